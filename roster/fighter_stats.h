@@ -1,0 +1,47 @@
+// One fighter's stat record and the editor's per-column rules.
+//
+// The record is 8 unsigned bytes, stored in the ROM in exactly the order of
+// the members below: no padding, sign or checksum. Any byte 0..255 is a valid
+// table value; the column ranges only configure the editor's fields.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace roster {
+
+inline constexpr int StatsPerFighter = 8;
+
+struct TFighterStats {
+    std::uint8_t HP;
+    std::uint8_t Punch;
+    std::uint8_t Kick;
+    std::uint8_t Throw;
+    std::uint8_t Defense;
+    std::uint8_t Speed;
+    std::uint8_t BirthMonth;
+    std::uint8_t BirthDay;
+};
+static_assert(sizeof(TFighterStats) == StatsPerFighter, "the record is 8 packed bytes");
+
+struct TStatColumn {
+    std::string_view field;  // member name of TFighterStats
+    std::string_view label;  // caption above the column in the window
+    int minimum;
+    int maximum;
+};
+
+// Indexed by stat (byte position within the record).
+inline constexpr std::array<TStatColumn, StatsPerFighter> StatColumns{{
+    {"HP", "HP", 0, 255},
+    {"Punch", "Punch", 0, 99},
+    {"Kick", "Kick", 0, 99},
+    {"Throw", "Throw", 0, 99},
+    {"Defense", "Defense", 0, 99},
+    {"Speed", "Speed", 0, 11},
+    {"BirthMonth", "Mon", 0, 255},
+    {"BirthDay", "Day", 0, 255},
+}};
+
+}  // namespace roster

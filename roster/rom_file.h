@@ -1,0 +1,36 @@
+// An open ROM file, positioned by absolute offset, that turns every failing
+// step into an EInOutError at once.
+//
+// It opens only an existing file (never creates or truncates it), asks for
+// read access alone or write access alone, and is closed on every path: by
+// Close(), which reports a failing close, or by the destructor after an error.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace roster {
+
+class TRomFile {
+public:
+    enum class Access { ReadOnly, WriteOnly };
+
+    TRomFile(const std::string& path, Access access);
+    ~TRomFile();
+    TRomFile(const TRomFile&) = delete;
+    TRomFile& operator=(const TRomFile&) = delete;
+
+    // Exactly bytes.size() bytes at offset, or "Read beyond end of file".
+    void ReadAt(std::uint64_t offset, std::span<std::uint8_t> bytes);
+    // Exactly bytes.size() bytes at offset, or "Disk full".
+    void WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes);
+    // Hands what was written to the storage device.
+    void Flush();
+    void Close();
+
+private:
+    int fd_ = -1;
+};
+
+}  // namespace roster

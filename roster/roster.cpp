@@ -1,0 +1,24 @@
+#include "roster.h"
+
+#include <cstring>
+
+namespace roster {
+
+std::span<std::uint8_t, StatsPerFighter> RecordBytes(TStatsTable& table, int team, int member) {
+    return std::span<std::uint8_t, StatsPerFighter>(
+        table.data() + CellIndex(team, member, 0), StatsPerFighter);
+}
+
+std::span<const std::uint8_t, StatsPerFighter> RecordBytes(const TStatsTable& table, int team,
+                                                           int member) {
+    return std::span<const std::uint8_t, StatsPerFighter>(
+        table.data() + CellIndex(team, member, 0), StatsPerFighter);
+}
+
+TFighterStats FighterStats(const TStatsTable& table, int team, int member) {
+    TFighterStats stats{};
+    std::memcpy(&stats, RecordBytes(table, team, member).data(), sizeof stats);
+    return stats;
+}
+
+}  // namespace roster

@@ -1,0 +1,32 @@
+// The editor's mutable state: every stat record in memory and the ROM it came from.
+//
+// One instance lives for the whole run, owned by the front end. The table
+// starts all zero; only a load that succeeds replaces it and names the file,
+// so a file name always belongs to the table that was read from it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "fighter_stats.h"
+#include "rom_layout.h"
+
+namespace roster {
+
+using TStatsTable = std::array<std::uint8_t, CellCount>;
+
+struct TRoster {
+    TStatsTable StatsTable{};
+    std::string RomFileName;
+};
+
+// The 8 bytes of one record inside a table, team-major then member.
+std::span<std::uint8_t, StatsPerFighter> RecordBytes(TStatsTable& table, int team, int member);
+std::span<const std::uint8_t, StatsPerFighter> RecordBytes(const TStatsTable& table, int team,
+                                                           int member);
+
+TFighterStats FighterStats(const TStatsTable& table, int team, int member);
+
+}  // namespace roster

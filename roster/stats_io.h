@@ -1,0 +1,23 @@
+// Moving stat records between a ROM file and the roster.
+//
+// Only the sixteen 8-byte records are read or written; the header and every
+// other byte stay untouched, and the file is open only within one call.
+#pragma once
+
+#include <string>
+
+#include "roster.h"
+
+namespace roster {
+
+// Reads all sixteen records of fileName. Only when every read succeeds does it
+// replace roster.StatsTable and set roster.RomFileName; a failure leaves the
+// roster exactly as it was. Throws EInOutError.
+void LoadStats(TRoster& roster, const std::string& fileName);
+
+// Writes the four records of team (0..3) into roster.RomFileName and flushes
+// them to storage before returning. Throws EInOutError; the records written
+// before a failure stay in the file.
+void SaveTeam(const TRoster& roster, int team);
+
+}  // namespace roster

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "roster.h"
+
+namespace {
+
+struct TCellCase {
+    const char* name;
+    int team, member, stat;
+    int cell;
+    std::uint32_t fileOffset;
+};
+
+constexpr TCellCase CellCases[] = {
+    {"first byte of the first record", 0, 0, 0, 0, 0x10AF9},
+    {"member 1 punch of wrestlers", 0, 1, 1, 9, 0x10B0A},
+    {"member 2 kick of kung fu fighters", 2, 1, 2, 74, 0x10B8B},
+    {"first byte of street fighters", 1, 0, 0, 32, 0x10B39},
+    {"last byte of the last record", 3, 3, 7, 127, 0x10BF0},
+};
+
+TEST(RomLayout, CellIndexAndFileOffsetAgree) {
+    for (const TCellCase& c : CellCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(roster::CellIndex(c.team, c.member, c.stat), c.cell);
+        EXPECT_EQ(roster::RecordOffset(c.team, c.member) + static_cast<std::uint32_t>(c.stat),
+                  c.fileOffset);
+    }
+}
+
+TEST(RomLayout, RecordBytesViewTheTableInRecordOrder) {
+    roster::TStatsTable table{};
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        table[i] = static_cast<std::uint8_t>(i);
+    }
+    const roster::TFighterStats judo4 = roster::FighterStats(table, 3, 3);
+    EXPECT_EQ(judo4.HP, 120);
+    EXPECT_EQ(judo4.Speed, 125);
+    EXPECT_EQ(judo4.BirthDay, 127);
+    roster::RecordBytes(table, 2, 1)[2] = 0xEE;
+    EXPECT_EQ(table[74], 0xEE);
+}
+
+TEST(RomLayout, TableStartsAllZero) {
+    const roster::TRoster fresh;
+    for (std::uint8_t cell : fresh.StatsTable) {
+        ASSERT_EQ(cell, 0);
+    }
+    EXPECT_TRUE(fresh.RomFileName.empty());
+}
+
+}  // namespace

@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "in_out_error.h"
+#include "stats_io.h"
+#include "synthetic_rom.h"
+#include "temp_dir.h"
+#include "unprivileged.h"
+
+namespace {
+
+using testing_support::DifferingOffsets;
+using testing_support::PatternBytes;
+using testing_support::ReadBytes;
+using testing_support::RomWithStats;
+using testing_support::TBytes;
+using testing_support::TTempDir;
+using testing_support::WriteBytes;
+
+constexpr std::size_t TypicalRomSize = 0x40010;  // 16-byte header + 256 KiB
+
+TBytes CountingTable(std::uint8_t start) {
+    TBytes table(roster::CellCount);
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        table[i] = static_cast<std::uint8_t>(start + i);
+    }
+    return table;
+}
+
+roster::TStatsTable AsTable(const TBytes& bytes) {
+    roster::TStatsTable table{};
+    std::copy(bytes.begin(), bytes.end(), table.begin());
+    return table;
+}
+
+std::size_t OpenDescriptorCount() {
+    std::size_t count = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        ++count;
+    }
+    return count;
+}
+
+// Returns the message of the EInOutError that action throws, or "" if none.
+std::string ErrorOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const roster::EInOutError& error) {
+        return error.what();
+    }
+    return "";
+}
+
+class StatsIo : public ::testing::Test {
+protected:
+    TTempDir dir;
+
+    // A roster that already holds another file's records, to show a failed
+    // load keeps them.
+    roster::TRoster LoadedRoster() {
+        const std::string previous = dir.File("previous.nes");
+        WriteBytes(previous, RomWithStats(TypicalRomSize, CountingTable(200)));
+        roster::TRoster roster;
+        roster::LoadStats(roster, previous);
+        return roster;
+    }
+};
+
+TEST_F(StatsIo, LoadReadsEveryRecordAndWritesNothing) {
+    const std::string path = dir.File("rom.nes");
+    const TBytes rom = RomWithStats(TypicalRomSize, CountingTable(7));
+    WriteBytes(path, rom);
+
+    roster::TRoster roster;
+    roster::LoadStats(roster, path);
+
+    EXPECT_EQ(roster.StatsTable, AsTable(CountingTable(7)));
+    EXPECT_EQ(roster.RomFileName, path);
+    EXPECT_EQ(ReadBytes(path), rom);
+}
+
+TEST_F(StatsIo, ShortestFileLoadsAndOneByteLessKeepsThePreviousRoster) {
+    const std::string exact = dir.File("exact.nes");
+    WriteBytes(exact, RomWithStats(roster::MinimumRomSize, CountingTable(1)));
+    roster::TRoster fits;
+    roster::LoadStats(fits, exact);
+    EXPECT_EQ(fits.StatsTable, AsTable(CountingTable(1)));
+
+    const std::string shorter = dir.File("short.nes");
+    WriteBytes(shorter, RomWithStats(roster::MinimumRomSize - 1, CountingTable(1)));
+    roster::TRoster roster = LoadedRoster();
+    const roster::TRoster before = roster;
+    EXPECT_EQ(ErrorOf([&] { roster::LoadStats(roster, shorter); }), "Read beyond end of file");
+    EXPECT_EQ(roster.StatsTable, before.StatsTable);
+    EXPECT_EQ(roster.RomFileName, before.RomFileName);
+}
+
+TEST_F(StatsIo, SavingATeamChangesOnlyItsRecordsAndKeepsTheLength) {
+    for (int team = 0; team < roster::TeamCount; ++team) {
+        SCOPED_TRACE("team " + std::to_string(team));
+        const std::string path = dir.File("rom" + std::to_string(team) + ".nes");
+        // Stats that differ from every file byte, so each written byte shows.
+        const TBytes original = PatternBytes(TypicalRomSize, 3);
+        WriteBytes(path, original);
+        roster::TRoster roster;
+        roster::LoadStats(roster, path);
+        for (std::uint8_t& cell : roster.StatsTable) {
+            cell = static_cast<std::uint8_t>(~cell);
+        }
+
+        roster::SaveTeam(roster, team);
+
+        const TBytes saved = ReadBytes(path);
+        ASSERT_EQ(saved.size(), original.size());
+        std::vector<std::size_t> expected;
+        for (int member = 0; member < roster::MembersPerTeam; ++member) {
+            for (int stat = 0; stat < roster::StatsPerFighter; ++stat) {
+                expected.push_back(roster::RecordOffset(team, member) + static_cast<std::size_t>(stat));
+            }
+        }
+        EXPECT_EQ(DifferingOffsets(original, saved), expected);
+        roster::TRoster reread;
+        roster::LoadStats(reread, path);
+        for (int cell = 0; cell < roster::CellCount; ++cell) {
+            const bool ofTeam = cell / roster::CellsPerTeam == team;
+            EXPECT_EQ(reread.StatsTable[cell],
+                      ofTeam ? roster.StatsTable[cell] : static_cast<std::uint8_t>(~roster.StatsTable[cell]))
+                << "cell " << cell;
+        }
+    }
+}
+
+struct TFailureCase {
+    const char* name;
+    std::function<std::string(const TTempDir&)> makePath;
+    std::string loadMessage;
+    std::string saveMessage;
+};
+
+TEST_F(StatsIo, FailuresReportTheirMessageKeepTheRosterAndLeakNoDescriptor) {
+    const TFailureCase cases[] = {
+        {"missing file", [](const TTempDir& d) { return d.File("missing.nes"); },
+         "File not found", "File not found"},
+        {"missing folder", [](const TTempDir& d) { return d.File("nowhere/rom.nes"); },
+         "Invalid filename", "Invalid filename"},
+        {"path through a file",
+         [](const TTempDir& d) {
+             WriteBytes(d.File("plain"), PatternBytes(10));
+             return d.File("plain/rom.nes");
+         },
+         "Invalid filename", "Invalid filename"},
+        {"folder chosen as the file",
+         [](const TTempDir& d) {
+             std::filesystem::create_directory(d.Path() / "folder.nes");
+             return d.File("folder.nes");
+         },
+         "File access denied", "File access denied"},
+        {"empty file",
+         [](const TTempDir& d) {
+             WriteBytes(d.File("empty.nes"), {});
+             return d.File("empty.nes");
+         },
+         "Read beyond end of file", ""},
+    };
+    for (const TFailureCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = c.makePath(dir);
+        roster::TRoster roster = LoadedRoster();
+        const roster::TRoster before = roster;
+        const std::size_t descriptors = OpenDescriptorCount();
+
+        EXPECT_EQ(ErrorOf([&] { roster::LoadStats(roster, path); }), c.loadMessage);
+        EXPECT_EQ(roster.StatsTable, before.StatsTable);
+        EXPECT_EQ(roster.RomFileName, before.RomFileName);
+
+        if (!c.saveMessage.empty()) {
+            roster::TRoster target = roster;
+            target.RomFileName = path;
+            EXPECT_EQ(ErrorOf([&] { roster::SaveTeam(target, 0); }), c.saveMessage);
+            EXPECT_FALSE(std::filesystem::is_regular_file(path) && std::filesystem::file_size(path) > 0)
+                << "a failed save must not create or fill a file";
+        }
+        EXPECT_EQ(OpenDescriptorCount(), descriptors);
+    }
+}
+
+TEST_F(StatsIo, ReadOnlyFileLoadsButRefusesToSave) {
+    const std::string path = dir.File("locked.nes");
+    const TBytes rom = RomWithStats(TypicalRomSize, CountingTable(9));
+    WriteBytes(path, rom);
+    std::filesystem::permissions(dir.Path(), std::filesystem::perms(0755));
+    ::chmod(path.c_str(), 0444);
+
+    const std::string outcome = testing_support::RunUnprivileged([&] {
+        roster::TRoster roster;
+        roster::LoadStats(roster, path);
+        if (roster.StatsTable != AsTable(CountingTable(9))) {
+            return std::string("loaded wrong bytes");
+        }
+        return "loaded; save: " + ErrorOf([&] { roster::SaveTeam(roster, 1); });
+    });
+
+    EXPECT_EQ(outcome, "loaded; save: File access denied");
+    EXPECT_EQ(ReadBytes(path), rom);
+}
+
+TEST_F(StatsIo, FullDeviceReportsDiskFull) {
+    roster::TRoster roster;
+    roster.RomFileName = "/dev/full";
+    EXPECT_EQ(ErrorOf([&] { roster::SaveTeam(roster, 2); }), "Disk full");
+}
+
+TEST_F(StatsIo, NoDescriptorLeftReportsTooManyOpenFiles) {
+    const std::string path = dir.File("rom.nes");
+    WriteBytes(path, RomWithStats(TypicalRomSize, CountingTable(0)));
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    // The limit bounds descriptor numbers: at the lowest free one, no open succeeds.
+    const int lowestFree = ::dup(0);
+    ASSERT_GE(lowestFree, 0);
+    ::close(lowestFree);
+    rlimit tight = saved;
+    tight.rlim_cur = static_cast<rlim_t>(lowestFree);
+
+    roster::TRoster roster;
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &tight), 0);
+    const std::string message = ErrorOf([&] { roster::LoadStats(roster, path); });
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &saved), 0);
+
+    EXPECT_EQ(message, "Too many open files");
+    EXPECT_TRUE(roster.RomFileName.empty());
+}
+
+TEST(InOutError, OtherCodesCarryTheSystemNumber) {
+    // EIO shares its number with "File access denied" and must not borrow its text.
+    EXPECT_STREQ(roster::EInOutError::FromSystemError(EIO).what(), "I/O error 5");
+    EXPECT_STREQ(roster::EInOutError(roster::ErrAccessDenied).what(), "File access denied");
+    EXPECT_STREQ(roster::EInOutError(32).what(), "I/O error 32");
+}
+
+}  // namespace

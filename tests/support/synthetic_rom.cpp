@@ -1,0 +1,64 @@
+#include "synthetic_rom.h"
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "rom_layout.h"
+
+namespace testing_support {
+
+TBytes PatternBytes(std::size_t length, std::uint8_t seed) {
+    TBytes bytes(length);
+    for (std::size_t i = 0; i < length; ++i) {
+        bytes[i] = static_cast<std::uint8_t>((i * 131 + (i >> 8) * 7 + seed) & 0xFF);
+    }
+    return bytes;
+}
+
+void WriteBytes(const std::string& path, const TBytes& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out.flush()) {
+        throw std::runtime_error("cannot write " + path);
+    }
+}
+
+TBytes ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        throw std::runtime_error("cannot read " + path);
+    }
+    return TBytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TBytes RomWithStats(std::size_t length, const TBytes& table) {
+    TBytes rom = PatternBytes(length);
+    for (int team = 0; team < roster::TeamCount; ++team) {
+        for (int member = 0; member < roster::MembersPerTeam; ++member) {
+            for (int stat = 0; stat < roster::StatsPerFighter; ++stat) {
+                const std::size_t at = roster::RecordOffset(team, member) + static_cast<std::size_t>(stat);
+                if (at < rom.size()) {
+                    rom[at] = table.at(static_cast<std::size_t>(roster::CellIndex(team, member, stat)));
+                }
+            }
+        }
+    }
+    return rom;
+}
+
+std::vector<std::size_t> DifferingOffsets(const TBytes& a, const TBytes& b) {
+    std::vector<std::size_t> offsets;
+    const std::size_t common = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        if (a[i] != b[i]) {
+            offsets.push_back(i);
+        }
+    }
+    for (std::size_t i = common; i < std::max(a.size(), b.size()); ++i) {
+        offsets.push_back(i);
+    }
+    return offsets;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,27 @@
+// Synthetic ROM files for tests: every byte known, nothing from a real game.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+using TBytes = std::vector<std::uint8_t>;
+
+// length bytes whose value at offset i is a fixed function of i, so a byte
+// written in the wrong place, or one not written, shows up in a comparison.
+TBytes PatternBytes(std::size_t length, std::uint8_t seed = 0);
+
+void WriteBytes(const std::string& path, const TBytes& bytes);
+TBytes ReadBytes(const std::string& path);
+
+// A ROM of the given length whose stat records hold the bytes of table
+// (128 bytes, team-major) and whose other bytes follow PatternBytes.
+TBytes RomWithStats(std::size_t length, const TBytes& table);
+
+// Offsets at which two byte strings differ.
+std::vector<std::size_t> DifferingOffsets(const TBytes& a, const TBytes& b);
+
+}  // namespace testing_support

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, makes the demo ROM if there is none yet,
+# and starts the editor.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash tools/install-deps.sh
+cmake --preset default >/dev/null
+cmake --build --preset default -j "$(nproc)"
+build/tools/make_demo_rom build/demo.nes
+if [ ! -x build/zembrit_editor ]; then
+    echo "The editor window is not built yet; the demo ROM is at build/demo.nes."
+    exit 0
+fi
+exec build/zembrit_editor
