@@ -217,6 +217,9 @@ TEST_F(StatsIo, FullDeviceReportsDiskFull) {
 }
 
 TEST_F(StatsIo, NoDescriptorLeftReportsTooManyOpenFiles) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer runtime itself needs free descriptors to check the throw";
+#endif
     const std::string path = dir.File("rom.nes");
     WriteBytes(path, RomWithStats(TypicalRomSize, CountingTable(0)));
     rlimit saved{};
