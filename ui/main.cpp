@@ -1,0 +1,117 @@
+#include "main.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+
+#include "component_lookup.h"
+#include "error_display.h"
+#include "open_dialog.h"
+#include "picture_image.h"
+#include "spin_edit.h"
+#include "team_select_box.h"
+#include "ui_main.h"
+
+namespace {
+
+constexpr int StatFieldCount = roster::CellsPerTeam;
+
+// Hints only tag the stat fields with their row; they are never shown.
+class THintSuppressor : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        return event->type() == QEvent::ToolTip || QObject::eventFilter(watched, event);
+    }
+};
+
+template <typename T>
+T* Found(QObject* component) {
+    T* found = qobject_cast<T*>(component);
+    if (found == nullptr) {
+        throw std::logic_error("Invalid class typecast");
+    }
+    return found;
+}
+
+}  // namespace
+
+TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
+    : QWidget(parent), form_(std::make_unique<Ui::TMainForm>()), imageFolder_(imageFolder) {
+    // Fonts metric-compatible with the one the layout was drawn for, so its
+    // captions fit their places; any sans-serif font where none is installed.
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                      QStringLiteral("Helvetica"), font.family()});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    setFont(font);
+    form_->setupUi(this);
+    // Labels size themselves to their caption, from the place the form gives them.
+    for (QLabel* label : findChildren<QLabel*>()) {
+        label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+    }
+
+    StatsGroupBox = form_->StatsGroupBox;
+    ActionsGroupBox = form_->ActionsGroupBox;
+    TeamSelect = form_->TeamSelect;
+    LoadButton = form_->LoadButton;
+    SaveButton = form_->SaveButton;
+    OpenRom = new gui::TOpenDialog(this);
+    OpenRom->setObjectName(QStringLiteral("OpenRom"));
+    OpenRom->Filter = QStringLiteral("NES Rom (*.nes)|*.nes");
+
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(size());
+    QPalette background = palette();
+    background.setColor(QPalette::Window, background.color(QPalette::Button));
+    setPalette(background);
+    setAutoFillBackground(true);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+
+    auto* hintSuppressor = new THintSuppressor(this);
+    for (QWidget* child : findChildren<QWidget*>()) {
+        child->installEventFilter(hintSuppressor);
+    }
+
+    connect(LoadButton, &QPushButton::clicked, this,
+            [this] { gui::RunGuarded([this] { LoadButtonClick(LoadButton); }); });
+    connect(TeamSelect, &gui::TTeamSelectBox::Selected, this,
+            [this] { gui::RunGuarded([this] { TeamSelectSelect(TeamSelect); }); });
+    connect(SaveButton, &QPushButton::clicked, this,
+            [this] { gui::RunGuarded([this] { SaveButtonClick(SaveButton); }); });
+    for (int k = 1; k <= StatFieldCount; ++k) {
+        gui::TSpinEdit* field = StatsEdit(k);
+        connect(field, &gui::TSpinEdit::Changed, this,
+                [this, field] { gui::RunGuarded([this, field] { StatsEdit1Change(field); }); });
+        connect(field, &gui::TSpinEdit::editingFinished, this,
+                [this, field] { gui::RunGuarded([this, field] { StatsEdit1Exit(field); }); });
+    }
+}
+
+TMainForm::~TMainForm() = default;
+
+QString TMainForm::DefaultImageFolder() {
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/img/");
+}
+
+QObject* TMainForm::FindComponent(QStringView name) const {
+    return gui::FindComponent(this, name);
+}
+
+gui::TSpinEdit* TMainForm::StatsEdit(int k) const {
+    return Found<gui::TSpinEdit>(FindComponent(QStringLiteral("StatsEdit%1").arg(k)));
+}
+
+gui::TImage* TMainForm::TeamMemberImg(int n) const {
+    return Found<gui::TImage>(FindComponent(QStringLiteral("TeamMemberImg%1").arg(n)));
+}

@@ -1,0 +1,40 @@
+#include "open_dialog.h"
+
+#include <QFileDialog>
+
+namespace gui {
+
+QStringList NameFiltersFromPairs(const QString& filter) {
+    const QStringList parts = filter.split(u'|');
+    QStringList nameFilters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        // Qt reads the patterns from the last parentheses of each entry.
+        QString patterns = parts[i + 1];
+        patterns.replace(u';', u' ');
+        const QString& description = parts[i];
+        nameFilters << (description.endsWith(u'(' + patterns + u')')
+                            ? description
+                            : description + QStringLiteral(" (") + patterns + u')');
+    }
+    return nameFilters;
+}
+
+TOpenDialog::TOpenDialog(QObject* parent) : QObject(parent) {}
+
+bool TOpenDialog::Execute(QWidget* parent) {
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(NameFiltersFromPairs(Filter));
+    dialog.setWindowModality(Qt::ApplicationModal);
+    if (!FileName.isEmpty()) {
+        dialog.selectFile(FileName);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return false;
+    }
+    FileName = dialog.selectedFiles().constFirst();
+    return true;
+}
+
+}  // namespace gui

@@ -1,0 +1,184 @@
+#include "spin_edit.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QStyleOptionSpinBox>
+#include <QStylePainter>
+
+#include "spin_text.h"
+
+namespace gui {
+namespace {
+
+// Keys that edit or move within the text rather than type a character; some
+// of them carry a control character or DEL as their text.
+bool IsEditingKey(int key) {
+    switch (key) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Insert:
+    case Qt::Key_Escape: return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+TSpinEdit::TSpinEdit(QWidget* parent) : QAbstractSpinBox(parent) {
+    // The base class keeps no value of its own for us (we never give it a
+    // value type), so it neither rewrites nor validates the text.
+    lineEdit()->setText(QStringLiteral("0"));
+    connect(lineEdit(), &QLineEdit::textChanged, this, &TSpinEdit::Changed);
+    repeatTimer_.setSingleShot(false);
+    connect(&repeatTimer_, &QTimer::timeout, this, &TSpinEdit::RepeatStep);
+}
+
+QString TSpinEdit::Text() const {
+    return lineEdit()->text();
+}
+
+int TSpinEdit::Value() const {
+    return ParseSpinInteger(Text()).value_or(minimum_);
+}
+
+void TSpinEdit::SetValue(int value) {
+    SetClampedValue(value);
+}
+
+void TSpinEdit::SetClampedValue(std::int64_t value) {
+    std::int64_t clamped = ClampSpinValue(value, minimum_, maximum_);
+    // Without limits a step past the 32-bit range stays at its edge.
+    clamped = std::clamp<std::int64_t>(clamped, INT32_MIN, INT32_MAX);
+    const QString text = QString::number(clamped);
+    if (text != Text()) {
+        lineEdit()->setText(text);
+    }
+}
+
+void TSpinEdit::stepBy(int steps) {
+    SetClampedValue(std::int64_t{Value()} + steps);
+}
+
+QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const {
+    return StepUpEnabled | StepDownEnabled;
+}
+
+QValidator::State TSpinEdit::validate(QString&, int&) const {
+    return QValidator::Acceptable;
+}
+
+void TSpinEdit::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
+        stepBy(event->key() == Qt::Key_Up ? 1 : -1);
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        QApplication::beep();
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) {
+        event->ignore();
+        return;
+    }
+    const bool shortcut = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (!shortcut && !IsEditingKey(event->key())) {
+        const QChar separator = QLocale::system().decimalPoint().front();
+        for (const QChar character : event->text()) {
+            if (!IsAcceptedSpinCharacter(character, separator)) {
+                QApplication::beep();
+                event->accept();
+                return;
+            }
+        }
+    }
+    QAbstractSpinBox::keyPressEvent(event);
+}
+
+void TSpinEdit::focusOutEvent(QFocusEvent* event) {
+    const std::optional<std::int32_t> typed = ParseSpinInteger(Text());
+    if (typed && ClampSpinValue(*typed, minimum_, maximum_) != *typed) {
+        SetClampedValue(*typed);
+    }
+    QAbstractSpinBox::focusOutEvent(event);
+}
+
+QStyle::SubControl TSpinEdit::ButtonAt(QPoint position) const {
+    QStyleOptionSpinBox option;
+    initStyleOption(&option);
+    const QStyle::SubControl hit =
+        style()->hitTestComplexControl(QStyle::CC_SpinBox, &option, position, this);
+    return (hit == QStyle::SC_SpinBoxUp || hit == QStyle::SC_SpinBoxDown) ? hit : QStyle::SC_None;
+}
+
+void TSpinEdit::mousePressEvent(QMouseEvent* event) {
+    const QStyle::SubControl button = ButtonAt(event->position().toPoint());
+    if (event->button() != Qt::LeftButton || button == QStyle::SC_None) {
+        event->ignore();
+        return;
+    }
+    setFocus(Qt::MouseFocusReason);
+    pressedButton_ = button;
+    pointerOnPressedButton_ = true;
+    repeatTimer_.start(FirstRepeatDelayMs);
+    event->accept();
+    update();
+}
+
+void TSpinEdit::mouseMoveEvent(QMouseEvent* event) {
+    if (pressedButton_ == QStyle::SC_None) {
+        QAbstractSpinBox::mouseMoveEvent(event);
+        return;
+    }
+    const bool on = ButtonAt(event->position().toPoint()) == pressedButton_;
+    if (on != pointerOnPressedButton_) {
+        pointerOnPressedButton_ = on;
+        update();
+    }
+}
+
+void TSpinEdit::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || pressedButton_ == QStyle::SC_None) {
+        event->ignore();
+        return;
+    }
+    const QStyle::SubControl button = pressedButton_;
+    pressedButton_ = QStyle::SC_None;
+    repeatTimer_.stop();
+    update();
+    if (ButtonAt(event->position().toPoint()) == button) {
+        stepBy(button == QStyle::SC_SpinBoxUp ? 1 : -1);
+    }
+}
+
+void TSpinEdit::RepeatStep() {
+    repeatTimer_.setInterval(RepeatIntervalMs);
+    if (pointerOnPressedButton_ && isEnabled()) {
+        stepBy(pressedButton_ == QStyle::SC_SpinBoxUp ? 1 : -1);
+    }
+}
+
+void TSpinEdit::wheelEvent(QWheelEvent* event) {
+    // A stat changes only by typing, the arrow keys or the step buttons.
+    event->ignore();
+}
+
+void TSpinEdit::paintEvent(QPaintEvent*) {
+    QStyleOptionSpinBox option;
+    initStyleOption(&option);
+    if (pressedButton_ != QStyle::SC_None && pointerOnPressedButton_) {
+        option.activeSubControls = pressedButton_;
+        option.state |= QStyle::State_Sunken;
+    }
+    QStylePainter painter(this);
+    painter.drawComplexControl(QStyle::CC_SpinBox, option);
+}
+
+}  // namespace gui

@@ -1,0 +1,70 @@
+// The numeric spin field used for every stat.
+//
+// Its text is the only state it keeps: Value() reads the whole text each time
+// and never repairs it, and SetValue() clamps, writes the number in decimal
+// and raises Changed() once, synchronously, only when that changes the text.
+// Every change of the text by the user raises Changed() once as well.
+//
+// Step buttons follow desktop spin-button timing: a click steps once when it
+// is released over its button; a held button steps 400 ms after the press and
+// then every 100 ms while the pointer stays over it.
+#pragma once
+
+#include <QAbstractSpinBox>
+#include <QStyle>
+#include <QTimer>
+#include <cstdint>
+
+namespace gui {
+
+class TSpinEdit : public QAbstractSpinBox {
+    Q_OBJECT
+    Q_PROPERTY(int MinValue READ MinValue WRITE SetMinValue)
+    Q_PROPERTY(int MaxValue READ MaxValue WRITE SetMaxValue)
+    Q_PROPERTY(int Value READ Value WRITE SetValue)
+
+public:
+    static constexpr int FirstRepeatDelayMs = 400;
+    static constexpr int RepeatIntervalMs = 100;
+
+    explicit TSpinEdit(QWidget* parent = nullptr);
+
+    int MinValue() const { return minimum_; }
+    int MaxValue() const { return maximum_; }
+    void SetMinValue(int minimum) { minimum_ = minimum; }
+    void SetMaxValue(int maximum) { maximum_ = maximum; }
+
+    QString Text() const;
+    // The integer the text spells, unclamped; the minimum when it spells none.
+    int Value() const;
+    void SetValue(int value);
+
+    void stepBy(int steps) override;
+
+signals:
+    void Changed();
+
+protected:
+    StepEnabled stepEnabled() const override;
+    QValidator::State validate(QString& input, int& position) const override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void SetClampedValue(std::int64_t value);
+    QStyle::SubControl ButtonAt(QPoint position) const;
+    void RepeatStep();
+
+    std::int32_t minimum_ = 0;
+    std::int32_t maximum_ = 100;
+    QStyle::SubControl pressedButton_ = QStyle::SC_None;
+    bool pointerOnPressedButton_ = false;
+    QTimer repeatTimer_;
+};
+
+}  // namespace gui

@@ -1,0 +1,47 @@
+#include "team_select_box.h"
+
+#include <QKeyEvent>
+
+namespace gui {
+
+TTeamSelectBox::TTeamSelectBox(QWidget* parent) : QComboBox(parent) {
+    setEditable(false);
+    // activated() comes only from the user, but also when the same entry is
+    // picked again; only a change of entry counts as a selection.
+    connect(this, &QComboBox::activated, this, &TTeamSelectBox::UserActivated);
+}
+
+void TTeamSelectBox::UserActivated(int index) {
+    if (index == selected_) {
+        return;
+    }
+    selected_ = index;
+    emit Selected();
+}
+
+void TTeamSelectBox::keyPressEvent(QKeyEvent* event) {
+    const QString text = event->text();
+    const bool typed = !text.isEmpty() && text.front().isPrint() &&
+                       !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (!typed) {
+        QComboBox::keyPressEvent(event);
+        return;
+    }
+    if (!sinceLastKey_.isValid() || sinceLastKey_.elapsed() >= TypeAheadPauseMs) {
+        search_.clear();
+    }
+    sinceLastKey_.start();
+    search_ += text;
+    for (int i = 0; i < count(); ++i) {
+        if (itemText(i).startsWith(search_, Qt::CaseInsensitive)) {
+            if (i != currentIndex()) {
+                setCurrentIndex(i);
+                UserActivated(i);
+            }
+            break;
+        }
+    }
+    event->accept();
+}
+
+}  // namespace gui

@@ -1,0 +1,38 @@
+// The drop-down list of teams: fixed entries, no free text.
+//
+// Selected() is raised each time the user changes the selection (picking in
+// the open list, arrow/Home/End/page keys or the wheel on the closed list,
+// type-ahead) and never when the program sets the index.
+//
+// Type-ahead collects typed characters into a search text that starts afresh
+// after a pause of 500 ms, and selects the first entry beginning with it.
+#pragma once
+
+#include <QComboBox>
+#include <QElapsedTimer>
+
+namespace gui {
+
+class TTeamSelectBox : public QComboBox {
+    Q_OBJECT
+
+public:
+    static constexpr int TypeAheadPauseMs = 500;
+
+    explicit TTeamSelectBox(QWidget* parent = nullptr);
+
+signals:
+    void Selected();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void UserActivated(int index);
+
+    int selected_ = 0;
+    QString search_;
+    QElapsedTimer sinceLastKey_;
+};
+
+}  // namespace gui

@@ -1,0 +1,79 @@
+// Showing one team in the stat fields and portraits, and writing every edit
+// of a field back into the roster.
+#include <QToolTip>
+#include <stdexcept>
+
+#include "component_lookup.h"
+#include "main.h"
+#include "picture_image.h"
+#include "spin_edit.h"
+#include "spin_text.h"
+#include "team_select_box.h"
+
+namespace {
+
+std::uint8_t ClampedToField(std::int64_t value, const gui::TSpinEdit* field) {
+    return static_cast<std::uint8_t>(
+        gui::ClampSpinValue(value, field->MinValue(), field->MaxValue()));
+}
+
+}  // namespace
+
+void TMainForm::ShowTeam() {
+    for (int k = 1; k <= roster::CellsPerTeam; ++k) {
+        gui::TSpinEdit* field = StatsEdit(k);
+        const int cell = TeamSelect->currentIndex() * roster::CellsPerTeam + (k - 1);
+        const std::uint8_t stored = roster_.StatsTable[static_cast<std::size_t>(cell)];
+        field->SetValue(stored);
+        // The field may already have shown the clamped text, in which case no
+        // change event wrote it back; the table must hold what is shown.
+        roster_.StatsTable[static_cast<std::size_t>(cell)] = ClampedToField(stored, field);
+    }
+    const QString folder = imageFolder_;
+    for (int n = 1; n <= roster::MembersPerTeam; ++n) {
+        const auto team = static_cast<std::size_t>(TeamSelect->currentIndex());
+        const QString teamDir = QString::fromLatin1(roster::TeamImageDirs[team].data(),
+                                                    static_cast<qsizetype>(roster::TeamImageDirs[team].size()));
+        TeamMemberImg(n)->LoadFromFile(folder + teamDir + QStringLiteral("/0%1.bmp").arg(n));
+    }
+}
+
+// The cell a field stands for, from its tab position (column) and its hint (row).
+int TMainForm::CellOfField(const gui::TSpinEdit* field) const {
+    const int position = gui::TabPosition(field);
+    bool isNumber = false;
+    const int row = field->toolTip().toInt(&isNumber);
+    if (!isNumber) {
+        throw std::invalid_argument("'" + field->toolTip().toStdString() +
+                                    "' is not a valid integer value");
+    }
+    const int column = static_cast<std::int8_t>(static_cast<std::uint8_t>(position - 8 * row));
+    const int cell = TeamSelect->currentIndex() * roster::CellsPerTeam +
+                     row * roster::StatsPerFighter + column;
+    if (cell < 0 || cell >= roster::CellCount) {
+        throw std::out_of_range("Range check error");
+    }
+    return cell;
+}
+
+void TMainForm::StatsEdit1Change(QObject* sender) {
+    auto* field = qobject_cast<gui::TSpinEdit*>(sender);
+    if (field == nullptr) {
+        throw std::invalid_argument("Invalid class typecast");
+    }
+    const int cell = CellOfField(field);
+    if (field->Text().isEmpty()) {
+        return;
+    }
+    // Stored clamped, never wrapped: "300" in HP is 255, not 44.
+    roster_.StatsTable[static_cast<std::size_t>(cell)] = ClampedToField(field->Value(), field);
+}
+
+void TMainForm::StatsEdit1Exit(QObject* sender) {
+    auto* field = qobject_cast<gui::TSpinEdit*>(sender);
+    if (field == nullptr || gui::ParseSpinInteger(field->Text())) {
+        return;
+    }
+    // Empty or no integer: show the value a save would write.
+    field->SetValue(roster_.StatsTable[static_cast<std::size_t>(CellOfField(field))]);
+}
