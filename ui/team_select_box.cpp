@@ -12,14 +12,25 @@ TTeamSelectBox::TTeamSelectBox(QWidget* parent) : QComboBox(parent) {
 }
 
 void TTeamSelectBox::UserActivated(int index) {
-    if (index == selected_) {
+    if (index == beforeGesture_) {
         return;
     }
-    selected_ = index;
+    beforeGesture_ = index;
     emit Selected();
 }
 
+void TTeamSelectBox::showPopup() {
+    beforeGesture_ = currentIndex();
+    QComboBox::showPopup();
+}
+
+void TTeamSelectBox::wheelEvent(QWheelEvent* event) {
+    beforeGesture_ = currentIndex();
+    QComboBox::wheelEvent(event);
+}
+
 void TTeamSelectBox::keyPressEvent(QKeyEvent* event) {
+    beforeGesture_ = currentIndex();
     const QString text = event->text();
     const bool typed = !text.isEmpty() && text.front().isPrint() &&
                        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));

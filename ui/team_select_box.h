@@ -21,16 +21,20 @@ public:
 
     explicit TTeamSelectBox(QWidget* parent = nullptr);
 
+    void showPopup() override;
+
 signals:
     void Selected();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void UserActivated(int index);
 
-    int selected_ = 0;
+    // The entry at the start of the user's current gesture.
+    int beforeGesture_ = 0;
     QString search_;
     QElapsedTimer sinceLastKey_;
 };

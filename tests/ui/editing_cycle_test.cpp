@@ -1,0 +1,345 @@
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "error_display.h"
+#include "main.h"
+#include "modal_answerer.h"
+#include "open_dialog.h"
+#include "picture_image.h"
+#include "spin_edit.h"
+#include "synthetic_rom.h"
+#include "team_select_box.h"
+#include "temp_dir.h"
+
+using testing_support::DifferingOffsets;
+using testing_support::ReadBytes;
+using testing_support::RomWithStats;
+using testing_support::TBytes;
+using testing_support::WriteBytes;
+
+namespace {
+
+constexpr std::size_t RomSize = 0x40010;
+const char* const TeamDirs[4] = {"wrestlers", "street", "kung_fu", "judo"};
+
+// The colour that marks the portrait of (team, member).
+QRgb PortraitColour(int team, int member) {
+    return qRgb(40 + 50 * team, 40 + 50 * member, 200);
+}
+
+void WritePortraits(const QString& folder) {
+    for (int team = 0; team < 4; ++team) {
+        QDir().mkpath(folder + TeamDirs[team]);
+        for (int member = 0; member < 4; ++member) {
+            QImage portrait(23, 31, QImage::Format_RGB32);
+            portrait.fill(PortraitColour(team, member));
+            portrait.setPixel(0, 30, qRgb(255, 0, 255));
+            portrait.save(QStringLiteral("%1%2/0%3.bmp").arg(folder, TeamDirs[team]).arg(member + 1), "BMP");
+        }
+    }
+}
+
+TBytes Table(const std::function<std::uint8_t(int cell)>& value) {
+    TBytes table(128);
+    for (int cell = 0; cell < 128; ++cell) {
+        table[static_cast<std::size_t>(cell)] = value(cell);
+    }
+    return table;
+}
+
+// Every cell in range for its column, and different from its neighbours.
+TBytes InRangeTable() {
+    return Table([](int cell) { return static_cast<std::uint8_t>(cell % 8 == 5 ? cell % 11 : cell / 2 + 1); });
+}
+
+std::size_t FileOffset(int team, int member, int stat) {
+    return roster::RecordOffset(team, member) + static_cast<std::size_t>(stat);
+}
+
+}  // namespace
+
+class EditingCycleTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<testing_support::TTempDir> dir_;
+    std::unique_ptr<TModalAnswerer> answerer_;
+    std::unique_ptr<TMainForm> form_;
+    QString portraits_;
+
+    QString RomPath(const char* name) const { return QString::fromStdString(dir_->File(name)); }
+
+    QString MakeRom(const char* name, const TBytes& table, std::size_t size = RomSize) {
+        WriteBytes(dir_->File(name), RomWithStats(size, table));
+        return RomPath(name);
+    }
+
+    gui::TSpinEdit* Field(int k) const {
+        return qobject_cast<gui::TSpinEdit*>(form_->FindComponent(QStringLiteral("StatsEdit%1").arg(k)));
+    }
+    gui::TImage* Portrait(int n) const {
+        return qobject_cast<gui::TImage*>(form_->FindComponent(QStringLiteral("TeamMemberImg%1").arg(n)));
+    }
+    QRgb PortraitShown(int n) const {
+        const QImage& picture = Portrait(n)->Picture();
+        return picture.isNull() ? 0 : picture.pixel(5, 5) & RGB_MASK;
+    }
+
+    void ClickLoad(const QString& answer) {
+        answerer_->QueueOpenAnswer(answer);
+        QTest::mouseClick(form_->LoadButton, Qt::LeftButton);
+        Reactivate();
+    }
+    // The headless platform does not hand activation back when a modal
+    // window closes; without it no focus change would reach the fields.
+    void Reactivate() {
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    }
+    void ClickSave() { QTest::mouseClick(form_->SaveButton, Qt::LeftButton); }
+    void PickTeam(int team) {
+        form_->TeamSelect->setFocus(Qt::MouseFocusReason);
+        while (form_->TeamSelect->currentIndex() < team) QTest::keyClick(form_->TeamSelect, Qt::Key_Down);
+        while (form_->TeamSelect->currentIndex() > team) QTest::keyClick(form_->TeamSelect, Qt::Key_Up);
+    }
+    void TypeInto(int k, const QString& text) {
+        Field(k)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Field(k), Qt::Key_A, Qt::ControlModifier);
+        if (text.isEmpty()) {
+            QTest::keyClick(Field(k), Qt::Key_Backspace);
+        } else {
+            QTest::keyClicks(Field(k), text);
+        }
+    }
+    QStringList ShownTexts() const {
+        QStringList texts;
+        for (int k = 1; k <= 32; ++k) texts << Field(k)->Text();
+        return texts;
+    }
+    QStringList TeamTexts(const TBytes& table, int team) const {
+        QStringList texts;
+        for (int k = 0; k < 32; ++k) texts << QString::number(table[static_cast<std::size_t>(team * 32 + k)]);
+        return texts;
+    }
+
+private slots:
+    void initTestCase() { QApplication::setApplicationDisplayName(gui::ApplicationTitle); }
+
+    void init() {
+        dir_ = std::make_unique<testing_support::TTempDir>();
+        portraits_ = QString::fromStdString(dir_->File("img/"));
+        WritePortraits(portraits_);
+        answerer_ = std::make_unique<TModalAnswerer>();
+        form_ = std::make_unique<TMainForm>(portraits_);
+        form_->show();
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    }
+
+    void cleanup() {
+        QCOMPARE(answerer_->TakeMessages(), QStringList());
+        form_.reset();
+        answerer_.reset();
+        dir_.reset();
+    }
+
+    void loadShowsTheFirstTeamAndWritesNothing() {
+        const QString path = MakeRom("rom.nes", InRangeTable());
+        const TBytes before = ReadBytes(path.toStdString());
+
+        ClickLoad(path);
+
+        QCOMPARE(answerer_->TakeMessages().join(u'|'), QString());
+        QCOMPARE(ShownTexts(), TeamTexts(InRangeTable(), 0));
+        for (int n = 1; n <= 4; ++n) QCOMPARE(PortraitShown(n), PortraitColour(0, n - 1) & RGB_MASK);
+        QCOMPARE(form_->Roster().RomFileName, path.toStdString());
+        QVERIFY(form_->TeamSelect->isEnabled() && form_->SaveButton->isEnabled() && Field(32)->isEnabled());
+        QCOMPARE(ReadBytes(path.toStdString()), before);
+    }
+
+    void anEditChangesOneCellAndSaveWritesExactlyThatByte() {
+        const QString path = MakeRom("rom.nes", InRangeTable());
+        const TBytes before = ReadBytes(path.toStdString());
+        ClickLoad(path);
+        PickTeam(2);
+        const roster::TStatsTable tableBefore = form_->Roster().StatsTable;
+
+        TypeInto(11, "42");  // member 2 (row 1), Kick (column 2)
+
+        for (int cell = 0; cell < 128; ++cell) {
+            QCOMPARE(form_->Roster().StatsTable[cell], cell == 74 ? 42 : tableBefore[cell]);
+        }
+        ClickSave();
+        const TBytes after = ReadBytes(path.toStdString());
+        QCOMPARE(DifferingOffsets(before, after), std::vector<std::size_t>{FileOffset(2, 1, 2)});
+        QCOMPARE(after[FileOffset(2, 1, 2)], 42);
+    }
+
+    void switchingKeepsEditsAndSaveWritesOnlyTheShownTeam() {
+        const QString path = MakeRom("rom.nes", InRangeTable());
+        const TBytes original = ReadBytes(path.toStdString());
+        ClickLoad(path);
+        TypeInto(1, "200");
+        PickTeam(3);
+        ClickSave();
+        QCOMPARE(ReadBytes(path.toStdString()), original);  // team 3 unchanged, team 0 not written
+
+        PickTeam(0);
+        QCOMPARE(Field(1)->Text(), QStringLiteral("200"));
+        ClickSave();
+        QCOMPARE(DifferingOffsets(original, ReadBytes(path.toStdString())),
+                 std::vector<std::size_t>{FileOffset(0, 0, 0)});
+    }
+
+    void valuesAboveTheRangeAreShownAndSavedAsTheMaximum() {
+        // Team 1: every Speed 20, and member 1's Punch 150 where team 0 shows 99.
+        const TBytes table = Table([](int cell) -> std::uint8_t {
+            if (cell == 1) return 99;
+            if (cell == 33) return 150;
+            if (cell >= 32 && cell < 64 && cell % 8 == 5) return 20;
+            return 0;
+        });
+        const QString path = MakeRom("rom.nes", table);
+        ClickLoad(path);
+        QCOMPARE(Field(2)->Text(), QStringLiteral("99"));
+
+        PickTeam(1);
+        for (int k : {2, 6, 14, 22, 30}) {
+            QCOMPARE(Field(k)->Text(), k == 2 ? QStringLiteral("99") : QStringLiteral("11"));
+        }
+        QCOMPARE(form_->Roster().StatsTable[33], 99);
+        for (int cell : {37, 45, 53, 61}) QCOMPARE(form_->Roster().StatsTable[cell], 11);
+
+        ClickSave();
+        const TBytes saved = ReadBytes(path.toStdString());
+        QCOMPARE(saved[FileOffset(1, 0, 1)], 99);
+        for (int member = 0; member < 4; ++member) QCOMPARE(saved[FileOffset(1, member, 5)], 11);
+    }
+
+    void typedValuesAreStoredClampedNeverWrapped_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QString>("shownAfterSave");
+        QTest::newRow("300 in HP") << "300" << 255 << "255";
+        QTest::newRow("-5 in HP") << "-5" << 0 << "0";
+        QTest::newRow("hexadecimal") << "$7F" << 127 << "$7F";
+        QTest::newRow("lone minus") << "-" << 0 << "0";
+    }
+    void typedValuesAreStoredClampedNeverWrapped() {
+        QFETCH(QString, typed);
+        QFETCH(int, stored);
+        QFETCH(QString, shownAfterSave);
+        const QString path = MakeRom("rom.nes", InRangeTable());
+        ClickLoad(path);
+        Field(1)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Field(1), Qt::Key_Backspace);
+        Field(1)->findChild<QLineEdit*>()->insert(typed);  // pasted, so "$" gets in
+
+        QCOMPARE(form_->Roster().StatsTable[0], stored);
+        ClickSave();
+        QCOMPARE(Field(1)->Text(), shownAfterSave);
+        QCOMPARE(ReadBytes(path.toStdString())[FileOffset(0, 0, 0)], stored);
+    }
+
+    void anEmptiedFieldShowsWhatASaveWouldWrite() {
+        const QString path = MakeRom("rom.nes", InRangeTable());
+        ClickLoad(path);
+        TypeInto(3, "77");
+        TypeInto(3, "");
+        QCOMPARE(Field(3)->Text(), QString());
+        QCOMPARE(form_->Roster().StatsTable[2], 77);
+
+        ClickSave();  // the button takes the focus first
+        QCOMPARE(Field(3)->Text(), QStringLiteral("77"));
+        QCOMPARE(ReadBytes(path.toStdString())[FileOffset(0, 0, 2)], 77);
+    }
+
+    void cancellingTheFirstDialogLeavesNoRomChosen() {
+        ClickLoad(TModalAnswerer::Cancel);
+        QVERIFY(form_->Roster().RomFileName.empty());
+        QVERIFY(!form_->SaveButton->isEnabled() && !form_->TeamSelect->isEnabled() && !Field(1)->isEnabled());
+    }
+
+    void aFailedFirstLoadLeavesNoRomChosen() {
+        const QString shortRom = MakeRom("short.nes", InRangeTable(), roster::MinimumRomSize - 1);
+        ClickLoad(shortRom);
+        QCOMPARE(answerer_->TakeMessages(), QStringList{"Read beyond end of file."});
+        QVERIFY(form_->Roster().RomFileName.empty());
+        QVERIFY(!form_->SaveButton->isEnabled() && !Field(1)->isEnabled());
+        QCOMPARE(form_->OpenRom->FileName, shortRom);  // the dialog still offers it next time
+    }
+
+    void aFailedLoadKeepsTheRomTheTableAndTheFields_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("create");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing file") << "missing.nes" << false << "File not found.";
+        QTest::newRow("one byte short") << "short.nes" << true << "Read beyond end of file.";
+    }
+    void aFailedLoadKeepsTheRomTheTableAndTheFields() {
+        QFETCH(QString, name);
+        QFETCH(bool, create);
+        QFETCH(QString, message);
+        const QString good = MakeRom("good.nes", InRangeTable());
+        ClickLoad(good);
+        TypeInto(5, "12");
+        PickTeam(1);
+        const roster::TRoster before = form_->Roster();
+        const QStringList shown = ShownTexts();
+        if (create) MakeRom("short.nes", Table([](int) { return 3; }), roster::MinimumRomSize - 1);
+
+        ClickLoad(RomPath(name.toStdString().c_str()));
+
+        QCOMPARE(answerer_->TakeMessages(), QStringList{message});
+        QCOMPARE(form_->Roster().RomFileName, before.RomFileName);
+        QVERIFY(form_->Roster().StatsTable == before.StatsTable);
+        QCOMPARE(ShownTexts(), shown);
+        QVERIFY(form_->SaveButton->isEnabled());
+    }
+
+    void theDialogOpensWithThePathChosenLast() {
+        const QString path = MakeRom("rom.nes", InRangeTable());
+        ClickLoad(path);
+        ClickLoad(TModalAnswerer::Cancel);
+        QCOMPARE(answerer_->LastOpenDialogPrefill(), path);
+        QCOMPARE(form_->Roster().RomFileName, path.toStdString());
+    }
+
+    void aBadPortraitStopsAtItselfWhileTheFieldsShowTheNewTeam_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing") << QByteArray() << "Cannot open file \"%1\". No such file or directory.";
+        QTest::newRow("not a bitmap") << QByteArray("not a bitmap at all") << "Bitmap image is not valid.";
+    }
+    void aBadPortraitStopsAtItselfWhileTheFieldsShowTheNewTeam() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
+        const QString bad = portraits_ + "street/02.bmp";
+        QFile::remove(bad);
+        if (!content.isEmpty()) {
+            QFile file(bad);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        const QString path = MakeRom("rom.nes", InRangeTable());
+        ClickLoad(path);
+
+        PickTeam(1);
+
+        QCOMPARE(answerer_->TakeMessages(), QStringList{message.contains(u"%1") ? message.arg(bad) : message});
+        QCOMPARE(ShownTexts(), TeamTexts(InRangeTable(), 1));
+        QCOMPARE(PortraitShown(1), PortraitColour(1, 0) & RGB_MASK);
+        QCOMPARE(PortraitShown(2), PortraitColour(0, 1) & RGB_MASK);  // kept from the team before
+        QCOMPARE(PortraitShown(4), PortraitColour(0, 3) & RGB_MASK);
+
+        TypeInto(9, "5");
+        ClickSave();
+        QCOMPARE(ReadBytes(path.toStdString())[FileOffset(1, 1, 0)], 5);
+    }
+};
+
+QTEST_MAIN(EditingCycleTest)
+#include "editing_cycle_test.moc"

@@ -1,0 +1,68 @@
+// Answers the modal windows the editor opens, as a user would: the open
+// dialog with the next queued path (or a cancel), and message boxes with OK,
+// recording their texts.
+#pragma once
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QItemSelectionModel>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QQueue>
+#include <QStringList>
+#include <QTimer>
+
+class TModalAnswerer : public QObject {
+public:
+    static inline const QString Cancel = QStringLiteral("<cancel>");
+
+    TModalAnswerer() {
+        timer_.setInterval(10);
+        connect(&timer_, &QTimer::timeout, this, &TModalAnswerer::Answer);
+        timer_.start();
+    }
+
+    void QueueOpenAnswer(const QString& pathOrCancel) { openAnswers_.enqueue(pathOrCancel); }
+
+    // The texts of the message boxes closed so far, emptied by the call.
+    QStringList TakeMessages() {
+        QStringList messages = messages_;
+        messages_.clear();
+        return messages;
+    }
+
+    QString LastOpenDialogPrefill() const { return prefill_; }
+
+private:
+    void Answer() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            messages_ << box->text();
+            box->accept();
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            if (openAnswers_.isEmpty()) {
+                return;
+            }
+            const QString answer = openAnswers_.dequeue();
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            prefill_ = dialog->selectedFiles().value(0);
+            if (answer == Cancel || name == nullptr) {
+                dialog->reject();
+            } else {
+                // Typing into a focused name box drops the pre-selected file;
+                // the headless platform gives the box no focus, so drop it here.
+                if (auto* list = dialog->findChild<QAbstractItemView*>(QStringLiteral("listView"))) {
+                    list->selectionModel()->clearSelection();
+                }
+                name->setText(answer);
+                QMetaObject::invokeMethod(dialog, "accept");
+            }
+        }
+    }
+
+    QTimer timer_;
+    QQueue<QString> openAnswers_;
+    QStringList messages_;
+    QString prefill_;
+};
