@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# A person's whole editing cycle in the real editor: Load Rom through the real
+# open dialog, type a value, pick another team, type another, Save Current,
+# then back to the first team and save again. After each save the ROM must
+# differ from the original in exactly the intended bytes.
+# Usage: editing_cycle_test.sh ZEMBRIT_EDITOR MAKE_DEMO_ROM
+source "$(dirname "$0")/x_session.sh"
+
+# Client-area points of the controls, from the form's layout.
+load_button=(68 244)
+save_button=(364 244)
+team_list=(212 246)
+wrestler1_hp=(65 59)     # StatsEdit1: member 1, HP
+judo4_day=(404 179)      # StatsEdit32: member 4, Day
+
+rom="$work_dir/synthetic.nes"
+"$2" "$rom" >/dev/null
+cp "$rom" "$work_dir/original.nes"
+
+# Prints "offset:value" (decimal, 0-based) for every byte that differs.
+changed_bytes() {
+    cmp -l "$work_dir/original.nes" "$rom" | awk '
+        function octal(s,  v, i) { v = 0; for (i = 1; i <= length(s); i++) v = v * 8 + substr(s, i, 1); return v }
+        { printf "%d:%d\n", $1 - 1, octal($3) }' | tr '\n' ' ' || true
+}
+
+type_into() {
+    click_at "$main_window" "$1" "$2"
+    press ctrl+a
+    type_text "$3"
+}
+
+pick_team() {
+    click_at "$main_window" "${team_list[@]}"
+    press "$1" Return
+}
+
+start_x_server
+start_editor "$1"
+
+click_at "$main_window" "${load_button[@]}"
+dialog=$(wait_for_window '^Open')
+xdotool mousemove --window "$dialog" 100 100
+type_text "$rom"
+press Return
+wait_until_gone '^Open'
+sleep 0.5
+[ -z "$(changed_bytes)" ] || fail "loading changed the file: $(changed_bytes)"
+
+type_into "${wrestler1_hp[@]}" 222
+pick_team End                       # Judo Fighter
+type_into "${judo4_day[@]}" 9
+click_at "$main_window" "${save_button[@]}"
+sleep 0.5
+after_first=$(changed_bytes)
+[ "$after_first" = "$((0x10BE9 + 7)):9 " ] || fail "after saving Judo Fighter the changes are '$after_first'"
+
+pick_team Home                      # back to Wrestler: the edit is still there
+click_at "$main_window" "${save_button[@]}"
+sleep 0.5
+after_second=$(changed_bytes)
+[ "$after_second" = "$((0x10AF9)):222 $((0x10BE9 + 7)):9 " ] || fail "after saving Wrestler the changes are '$after_second'"
+
+[ "$(stat -c %s "$rom")" = "$(stat -c %s "$work_dir/original.nes")" ] || fail "the file's length changed"
+echo "editing_cycle_test: 1 passed, 0 failed"

@@ -1,0 +1,84 @@
+# Shared by the end-to-end tests: a private X server for the real editor,
+# and helpers that act on it as a person would. Source it, then call
+# start_x_server. Everything started here is stopped on exit.
+
+set -euo pipefail
+
+work_dir=$(mktemp -d)
+x_pid=""
+app_pid=""
+
+stop_all() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+    [ -n "$x_pid" ] && kill "$x_pid" 2>/dev/null || true
+    rm -rf "$work_dir"
+}
+trap stop_all EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    if [ -n "${DISPLAY:-}" ] && command -v import >/dev/null; then
+        local shot="${TMPDIR:-/tmp}/zembrit-e2e-failure.png"
+        import -window root "$shot" 2>/dev/null && echo "screen at the failure: $shot" >&2
+    fi
+    exit 1
+}
+
+start_x_server() {
+    command -v Xvfb >/dev/null || fail "Xvfb is not installed"
+    command -v xdotool >/dev/null || fail "xdotool is not installed"
+    # -displayfd picks a free display and reports its number.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work_dir/display" 2>/dev/null &
+    x_pid=$!
+    for _ in $(seq 100); do
+        [ -s "$work_dir/display" ] && break
+        sleep 0.05
+    done
+    [ -s "$work_dir/display" ] || fail "Xvfb did not start"
+    export DISPLAY=":$(cat "$work_dir/display")"
+    export QT_QPA_PLATFORM=xcb
+    unset QT_QPA_PLATFORMTHEME
+}
+
+start_editor() {
+    "$1" >"$work_dir/editor.log" 2>&1 &
+    app_pid=$!
+    main_window=$(wait_for_window '^Zembrit Editor$')
+}
+
+# Prints the id of the first visible window whose name matches, waiting up to 20 s.
+wait_for_window() {
+    local id=""
+    for _ in $(seq 200); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    fail "no window named '$1' appeared"
+}
+
+wait_until_gone() {
+    for _ in $(seq 200); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    fail "window '$1' did not close"
+}
+
+# Clicks at x, y within a window, leaving the pointer there so typed keys go to it.
+click_at() {
+    xdotool mousemove --window "$1" "$2" "$3"
+    sleep 0.1
+    xdotool click 1
+    sleep 0.2
+}
+
+type_text() {
+    xdotool type --delay 30 "$1"
+    sleep 0.2
+}
+
+press() {
+    xdotool key --delay 50 "$@"
+    sleep 0.2
+}
