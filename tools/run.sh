@@ -8,8 +8,4 @@ bash tools/install-deps.sh
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$(nproc)"
 build/tools/make_demo_rom build/demo.nes
-if [ ! -x build/zembrit_editor ]; then
-    echo "The editor window is not built yet; the demo ROM is at build/demo.nes."
-    exit 0
-fi
 exec build/zembrit_editor
