@@ -10,41 +10,8 @@
 namespace roster {
 namespace {
 
-bool IsDirectory(const std::string& path) {
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-// A missing file in an existing folder is "not found"; a missing folder on the
-// way to it, or a path that runs through a file, is an invalid name.
-EInOutError OpenError(const std::string& path, int error) {
-    switch (error) {
-    case ENOENT: {
-        const auto slash = path.find_last_of('/');
-        const std::string folder =
-            slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
-        return EInOutError(IsDirectory(folder) ? ErrFileNotFound : ErrInvalidFilename);
-    }
-    case ENOTDIR:
-    case ENAMETOOLONG: return EInOutError(ErrInvalidFilename);
-    case EMFILE:
-    case ENFILE: return EInOutError(ErrTooManyOpenFiles);
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EISDIR:
-    case ETXTBSY: return EInOutError(ErrAccessDenied);
-    default: return EInOutError::FromSystemError(error);
-    }
-}
-
 EInOutError ReadError(int error) {
     return error == EISDIR ? EInOutError(ErrAccessDenied) : EInOutError::FromSystemError(error);
-}
-
-EInOutError WriteError(int error) {
-    return (error == ENOSPC || error == EDQUOT) ? EInOutError(ErrDiskFull)
-                                                : EInOutError::FromSystemError(error);
 }
 
 }  // namespace
@@ -70,6 +37,14 @@ TRomFile::~TRomFile() {
     if (fd_ >= 0) {
         ::close(fd_);
     }
+}
+
+std::uint64_t TRomFile::Size() const {
+    struct stat info {};
+    if (::fstat(fd_, &info) != 0) {
+        throw EInOutError::FromSystemError(errno);
+    }
+    return static_cast<std::uint64_t>(info.st_size);
 }
 
 void TRomFile::ReadAt(std::uint64_t offset, std::span<std::uint8_t> bytes) {

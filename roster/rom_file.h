@@ -21,6 +21,7 @@ public:
     TRomFile(const TRomFile&) = delete;
     TRomFile& operator=(const TRomFile&) = delete;
 
+    std::uint64_t Size() const;
     // Exactly bytes.size() bytes at offset, or "Read beyond end of file".
     void ReadAt(std::uint64_t offset, std::span<std::uint8_t> bytes);
     // Exactly bytes.size() bytes at offset, or "Disk full".

@@ -1,0 +1,203 @@
+#include "commands.h"
+
+#include <cstdio>
+#include <iomanip>
+#include <sstream>
+#include <string_view>
+
+#include "bps.h"
+#include "cli_error.h"
+#include "crc32.h"
+#include "file_access.h"
+#include "in_out_error.h"
+#include "ines_header.h"
+#include "ips.h"
+#include "rom_file.h"
+#include "stats_io.h"
+
+namespace cli {
+namespace {
+
+roster::TRoster LoadRoster(const std::string& rom) {
+    roster::TRoster loaded;
+    try {
+        roster::LoadStats(loaded, rom);
+    } catch (const roster::EInOutError& error) {
+        throw ECliError(rom + ": " + error.what());
+    }
+    return loaded;
+}
+
+std::string Hex32(std::uint32_t value) {
+    char text[9];
+    std::snprintf(text, sizeof text, "%08X", value);
+    return text;
+}
+
+std::string Size(std::uint64_t bytes) {
+    return bytes % 1024 == 0 && bytes > 0 ? std::to_string(bytes / 1024) + " KiB" : std::to_string(bytes) + " bytes";
+}
+
+bool OutsideRange(int stat, std::uint8_t value) {
+    const roster::TStatColumn& column = roster::StatColumns[static_cast<std::size_t>(stat)];
+    return value < column.minimum || value > column.maximum;
+}
+
+std::string_view Yes(bool value) { return value ? "yes" : "no"; }
+
+void WriteRecordsInPlace(const std::string& rom, const roster::TStatsTable& table,
+                         const std::vector<TStatRow>& rows) {
+    try {
+        roster::TRomFile file(rom, roster::TRomFile::Access::WriteOnly);
+        for (const TStatRow& row : rows) {
+            file.WriteAt(roster::RecordOffset(row.team, row.member), roster::RecordBytes(table, row.team, row.member));
+        }
+        file.Flush();
+        file.Close();
+    } catch (const roster::EInOutError& error) {
+        throw ECliError(rom + ": " + error.what());
+    }
+}
+
+}  // namespace
+
+void RunInfo(const std::string& rom, std::ostream& out) {
+    const TBytes file = ReadWholeFile(rom);
+    const TInesHeader header = ReadInesHeader(file);
+    const auto line = [&out](std::string_view label) -> std::ostream& {
+        return out << std::left << std::setw(14) << label;
+    };
+    line("File:") << rom << '\n';
+    line("Length:") << file.size() << " bytes\n";
+    line("iNES magic:") << Yes(header.hasMagic) << '\n';
+    if (header.hasMagic) {
+        line("PRG ROM:") << Size(header.prgBytes) << '\n';
+        line("CHR ROM:") << Size(header.chrBytes) << (header.chrBytes == 0 ? " (CHR RAM)" : "") << '\n';
+        line("Mapper:") << header.mapper << '\n';
+        line("NES 2.0:") << Yes(header.isNes2) << '\n';
+        line("Trainer:") << Yes(header.hasTrainer) << '\n';
+    }
+    const bool complete = file.size() >= roster::MinimumRomSize;
+    line("Records:") << (complete ? "all sixteen present" : "incomplete: the file is too short")
+                     << " (they need " << roster::MinimumRomSize << " bytes)\n";
+    line("CRC32 file:") << Hex32(rompatch::Crc32(file)) << '\n';
+    if (file.size() >= InesHeaderSize) {
+        line("CRC32 data:") << Hex32(rompatch::Crc32(std::span(file).subspan(InesHeaderSize)))
+                            << " (without the 16-byte header)\n";
+    }
+    if (header.hasTrainer) {
+        out << "warning: a 512-byte trainer precedes the PRG ROM; the stat records may not lie at "
+               "the usual offsets\n";
+    }
+}
+
+void RunShow(const std::string& rom, std::ostream& out) {
+    const roster::TRoster loaded = LoadRoster(rom);
+    bool anyOutside = false;
+    for (int team = 0; team < roster::TeamCount; ++team) {
+        out << (team ? "\n" : "") << roster::TeamNames[static_cast<std::size_t>(team)] << '\n';
+        out << "  member";
+        for (const roster::TStatColumn& column : roster::StatColumns) {
+            out << std::right << std::setw(9) << column.label;
+        }
+        out << '\n';
+        for (int member = 0; member < roster::MembersPerTeam; ++member) {
+            std::ostringstream row;
+            row << "  " << std::left << std::setw(6) << member + 1;
+            for (int stat = 0; stat < roster::StatsPerFighter; ++stat) {
+                const std::uint8_t value = loaded.StatsTable[static_cast<std::size_t>(roster::CellIndex(team, member, stat))];
+                const bool outside = OutsideRange(stat, value);
+                anyOutside = anyOutside || outside;
+                row << std::right << std::setw(8) << static_cast<int>(value) << (outside ? '*' : ' ');
+            }
+            std::string text = row.str();
+            text.erase(text.find_last_not_of(' ') + 1);
+            out << text << '\n';
+        }
+    }
+    if (anyOutside) {
+        out << "\n* outside the editor's range for its column; the editor shows and saves its maximum\n";
+    }
+}
+
+void RunExport(const std::string& rom, TTableFormat format, const std::optional<std::string>& outFile,
+               std::ostream& out) {
+    const std::string text = ExportTable(LoadRoster(rom).StatsTable, format);
+    if (!outFile) {
+        out << text;
+        return;
+    }
+    WriteNewFile(*outFile, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), true);
+}
+
+void RunImport(const std::string& rom, const std::string& table, const std::optional<std::string>& outFile,
+               bool force, std::ostream& out) {
+    if (outFile) {
+        RefuseExisting(*outFile, force);
+    }
+    const TBytes tableBytes = ReadWholeFile(table);
+    const std::vector<TStatRow> rows = ParseTable(std::string(tableBytes.begin(), tableBytes.end()), table);
+    roster::TRoster edited = LoadRoster(rom);
+    std::size_t changed = 0;
+    for (const TStatRow& row : rows) {
+        const auto record = roster::RecordBytes(edited.StatsTable, row.team, row.member);
+        changed += !std::equal(record.begin(), record.end(), row.stats.begin());
+        std::copy(row.stats.begin(), row.stats.end(), record.begin());
+    }
+    if (outFile) {
+        TBytes image = ReadWholeFile(rom);
+        for (const TStatRow& row : rows) {
+            std::copy(row.stats.begin(), row.stats.end(),
+                      image.begin() + static_cast<std::ptrdiff_t>(roster::RecordOffset(row.team, row.member)));
+        }
+        WriteNewFile(*outFile, image, force);
+    } else {
+        WriteRecordsInPlace(rom, edited.StatsTable, rows);
+    }
+    out << rows.size() << " records imported, " << changed << " of them changed\n";
+}
+
+void RunPatch(const std::string& original, const std::string& edited, TPatchFormat format,
+              const std::string& patchFile, std::ostream& out) {
+    const TBytes source = ReadWholeFile(original);
+    const TBytes target = ReadWholeFile(edited);
+    try {
+        const TBytes patch = format == TPatchFormat::Ips ? rompatch::CreateIps(source, target)
+                                                         : rompatch::CreateBps(source, target);
+        const TBytes check = format == TPatchFormat::Ips ? rompatch::ApplyIps(patch, source)
+                                                         : rompatch::ApplyBps(patch, source);
+        if (check != target) {
+            throw ECliError("the patch made does not reproduce " + edited + "; nothing was written");
+        }
+        WriteNewFile(patchFile, patch, true);
+        out << "wrote " << patchFile << " (" << patch.size() << " bytes)\n";
+    } catch (const rompatch::EPatchError& error) {
+        throw ECliError(error.what());
+    }
+}
+
+void RunApply(const std::string& patch, const std::string& rom, const std::string& outFile, bool force,
+              std::ostream& out) {
+    RefuseExisting(outFile, force);
+    const TBytes patchBytes = ReadWholeFile(patch);
+    const TBytes source = ReadWholeFile(rom);
+    const auto startsWith = [&](std::string_view magic) {
+        return patchBytes.size() >= magic.size() && std::equal(magic.begin(), magic.end(), patchBytes.begin());
+    };
+    TBytes result;
+    try {
+        if (startsWith("PATCH")) {
+            result = rompatch::ApplyIps(patchBytes, source);
+        } else if (startsWith("BPS1")) {
+            result = rompatch::ApplyBps(patchBytes, source);
+        } else {
+            throw ECliError(patch + ": neither an IPS nor a BPS patch");
+        }
+    } catch (const rompatch::EPatchError& error) {
+        throw ECliError(patch + ": " + error.what());
+    }
+    WriteNewFile(outFile, result, force);
+    out << "wrote " << outFile << " (" << result.size() << " bytes)\n";
+}
+
+}  // namespace cli

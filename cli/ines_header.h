@@ -1,0 +1,23 @@
+// What the 16-byte iNES header of a cartridge image says.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+namespace cli {
+
+struct TInesHeader {
+    bool hasMagic = false;  // "NES" 0x1A
+    bool isNes2 = false;
+    bool hasTrainer = false;  // 512 bytes between header and PRG ROM
+    std::uint64_t prgBytes = 0;
+    std::uint64_t chrBytes = 0;
+    int mapper = 0;
+};
+
+inline constexpr std::size_t InesHeaderSize = 16;
+
+// Fields other than hasMagic are read only when the magic is there.
+TInesHeader ReadInesHeader(std::span<const std::uint8_t> file);
+
+}  // namespace cli

@@ -1,0 +1,158 @@
+#include "ips.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace rompatch {
+namespace {
+
+constexpr std::string_view Magic = "PATCH";
+constexpr std::string_view EndMarker = "EOF";
+constexpr std::size_t MaxRecordSize = 0xFFFF;
+// A new record costs 5 bytes of header; a gap shorter than that is cheaper
+// to carry inside the record.
+constexpr std::size_t MergeGap = 5;
+// The largest output a patch can describe: a record at the last offset.
+constexpr std::size_t MaxIpsOutput = IpsMaxOffset + MaxRecordSize + 1;
+
+void Append(TBytes& out, std::string_view text) {
+    out.insert(out.end(), text.begin(), text.end());
+}
+
+void AppendBigEndian(TBytes& out, std::uint32_t value, int bytes) {
+    for (int i = bytes - 1; i >= 0; --i) {
+        out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+    }
+}
+
+void AppendRecord(TBytes& out, std::span<const std::uint8_t> edited, std::size_t start, std::size_t end) {
+    while (start < end) {
+        if (start > IpsMaxOffset) {
+            throw EPatchError("IPS cannot address changes beyond offset 0xFFFFFF");
+        }
+        std::size_t size = std::min(end - start, MaxRecordSize);
+        std::size_t at = start;
+        if (at == IpsEofOffset) {
+            // Begin one byte early: the unchanged byte before rides along.
+            --at;
+            size = std::min(size, MaxRecordSize - 1);
+        }
+        AppendBigEndian(out, static_cast<std::uint32_t>(at), 3);
+        const std::size_t length = start + size - at;
+        AppendBigEndian(out, static_cast<std::uint32_t>(length), 2);
+        out.insert(out.end(), edited.begin() + static_cast<std::ptrdiff_t>(at),
+                   edited.begin() + static_cast<std::ptrdiff_t>(at + length));
+        start += size;
+    }
+}
+
+class TReader {
+public:
+    explicit TReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+    bool AtEnd() const { return at_ == bytes_.size(); }
+    std::size_t Remaining() const { return bytes_.size() - at_; }
+    bool Next(std::string_view text) const {
+        return Remaining() >= text.size() &&
+               std::equal(text.begin(), text.end(), bytes_.begin() + static_cast<std::ptrdiff_t>(at_));
+    }
+    std::uint32_t BigEndian(int count) {
+        Need(static_cast<std::size_t>(count));
+        std::uint32_t value = 0;
+        for (int i = 0; i < count; ++i) {
+            value = (value << 8) | bytes_[at_++];
+        }
+        return value;
+    }
+    std::span<const std::uint8_t> Take(std::size_t count) {
+        Need(count);
+        const auto taken = bytes_.subspan(at_, count);
+        at_ += count;
+        return taken;
+    }
+
+private:
+    void Need(std::size_t count) const {
+        if (Remaining() < count) {
+            throw EPatchError("the IPS patch is cut short");
+        }
+    }
+    std::span<const std::uint8_t> bytes_;
+    std::size_t at_ = 0;
+};
+
+void EnsureSize(TBytes& out, std::size_t size) {
+    if (size > MaxIpsOutput) {
+        throw EPatchError("the IPS patch writes beyond what IPS can address");
+    }
+    if (out.size() < size) {
+        out.resize(size, 0);
+    }
+}
+
+}  // namespace
+
+TBytes CreateIps(std::span<const std::uint8_t> original, std::span<const std::uint8_t> edited) {
+    if (original.size() != edited.size()) {
+        throw EPatchError("IPS needs both files to have the same length (" +
+                          std::to_string(original.size()) + " and " + std::to_string(edited.size()) +
+                          " bytes)");
+    }
+    TBytes patch;
+    Append(patch, Magic);
+    std::size_t at = 0;
+    while (at < edited.size()) {
+        if (original[at] == edited[at]) {
+            ++at;
+            continue;
+        }
+        const std::size_t start = at;
+        std::size_t end = at + 1;  // one past the last changed byte of this record
+        for (std::size_t probe = end; probe < edited.size() && probe - end < MergeGap; ++probe) {
+            if (original[probe] != edited[probe]) {
+                end = probe + 1;
+            }
+        }
+        AppendRecord(patch, edited, start, end);
+        at = end;
+    }
+    Append(patch, EndMarker);
+    return patch;
+}
+
+TBytes ApplyIps(std::span<const std::uint8_t> patch, std::span<const std::uint8_t> rom) {
+    TReader reader(patch);
+    if (!reader.Next(Magic)) {
+        throw EPatchError("not an IPS patch");
+    }
+    reader.Take(Magic.size());
+    TBytes out(rom.begin(), rom.end());
+    for (;;) {
+        if (reader.Next(EndMarker)) {
+            reader.Take(EndMarker.size());
+            break;
+        }
+        const std::size_t offset = reader.BigEndian(3);
+        const std::size_t size = reader.BigEndian(2);
+        if (size > 0) {
+            const auto data = reader.Take(size);
+            EnsureSize(out, offset + size);
+            std::copy(data.begin(), data.end(), out.begin() + static_cast<std::ptrdiff_t>(offset));
+        } else {
+            const std::size_t run = reader.BigEndian(2);
+            const std::uint8_t value = reader.Take(1)[0];
+            EnsureSize(out, offset + run);
+            std::fill_n(out.begin() + static_cast<std::ptrdiff_t>(offset), run, value);
+        }
+    }
+    if (reader.Remaining() == 3) {
+        const std::size_t length = reader.BigEndian(3);
+        if (length < out.size()) {
+            out.resize(length);
+        }
+    } else if (!reader.AtEnd()) {
+        throw EPatchError("the IPS patch has data after its end marker");
+    }
+    return out;
+}
+
+}  // namespace rompatch

@@ -1,0 +1,26 @@
+// IPS patches: "PATCH", then records of a 3-byte big-endian offset, a 2-byte
+// big-endian size and that many bytes (size 0: a 2-byte run length and one
+// byte to repeat), then "EOF", optionally followed by a 3-byte length to
+// truncate the result to.
+#pragma once
+
+#include <span>
+
+#include "patch_error.h"
+
+namespace rompatch {
+
+// The largest offset a record can start at.
+inline constexpr std::uint32_t IpsMaxOffset = 0xFFFFFF;
+// A record starting here would read as the end marker "EOF".
+inline constexpr std::uint32_t IpsEofOffset = 0x454F46;
+
+// A patch that turns original into edited, with nearby changes merged into
+// one record. Throws EPatchError when the files differ in length or differ
+// beyond the last offset IPS can address.
+TBytes CreateIps(std::span<const std::uint8_t> original, std::span<const std::uint8_t> edited);
+
+// Throws EPatchError for a patch that is cut short or malformed.
+TBytes ApplyIps(std::span<const std::uint8_t> patch, std::span<const std::uint8_t> rom);
+
+}  // namespace rompatch

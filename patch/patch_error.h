@@ -1,0 +1,18 @@
+// The error raised for a patch that cannot be made or applied; its text is
+// the one-line message the user sees.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <vector>
+
+namespace rompatch {
+
+class EPatchError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+using TBytes = std::vector<std::uint8_t>;
+
+}  // namespace rompatch

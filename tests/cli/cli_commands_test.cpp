@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "cli_error.h"
+#include "commands.h"
+#include "synthetic_rom.h"
+#include "temp_dir.h"
+
+namespace {
+
+using testing_support::DifferingOffsets;
+using testing_support::ReadBytes;
+using testing_support::RomWithStats;
+using testing_support::TBytes;
+using testing_support::WriteBytes;
+
+constexpr std::size_t RomSize = 0x40010;
+
+// In range for every column.
+TBytes Stats() {
+    TBytes table(roster::CellCount);
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        table[i] = static_cast<std::uint8_t>(i % 8 == 5 ? i % 12 : i % 90 + 1);
+    }
+    return table;
+}
+
+std::string ReadText(const std::string& path) {
+    const TBytes bytes = ReadBytes(path);
+    return {bytes.begin(), bytes.end()};
+}
+
+void WriteText(const std::string& path, const std::string& text) {
+    WriteBytes(path, TBytes(text.begin(), text.end()));
+}
+
+std::string ErrorOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+    return "";
+}
+
+class CliCommands : public ::testing::Test {
+protected:
+    testing_support::TTempDir dir;
+    std::string rom = dir.File("rom.nes");
+    TBytes original = RomWithStats(RomSize, Stats());
+    std::ostringstream out;
+
+    void SetUp() override { WriteBytes(rom, original); }
+
+    std::string Export(cli::TTableFormat format) {
+        std::ostringstream text;
+        cli::RunExport(rom, format, std::nullopt, text);
+        return text.str();
+    }
+};
+
+TEST_F(CliCommands, ExportThenImportOfAnUnchangedTableChangesNoByte) {
+    for (const auto format : {cli::TTableFormat::Csv, cli::TTableFormat::Json}) {
+        const std::string table = dir.File(format == cli::TTableFormat::Csv ? "t.csv" : "t.json");
+        cli::RunExport(rom, format, table, out);
+        cli::RunImport(rom, table, std::nullopt, false, out);
+        EXPECT_EQ(ReadBytes(rom), original);
+        const std::string copy = dir.File(format == cli::TTableFormat::Csv ? "copy.nes" : "copy2.nes");
+        cli::RunImport(rom, table, copy, false, out);
+        EXPECT_EQ(ReadBytes(copy), original);
+    }
+    const std::string csv = Export(cli::TTableFormat::Csv);
+    EXPECT_EQ(csv.rfind("team,member,HP,Punch,Kick,Throw,Defense,Speed,BirthMonth,BirthDay\n"
+                        "Wrestler,1,1,2,3,4,5,5,7,8\n",
+                        0),
+              0u)
+        << csv;
+}
+
+TEST_F(CliCommands, ImportingASubsetChangesOnlyThoseRecordsAndOutputLeavesTheOriginal) {
+    const std::string table = dir.File("subset.csv");
+    WriteText(table,
+              "team,member,HP,Punch,Kick,Throw,Defense,Speed,BirthMonth,BirthDay\n"
+              "Kung Fu Fighter,2,1,2,42,4,5,6,7,8\n");
+    const std::string copy = dir.File("edited.nes");
+    cli::RunImport(rom, table, copy, false, out);
+    EXPECT_EQ(ReadBytes(rom), original);
+
+    std::vector<std::size_t> expected;
+    const std::uint8_t wanted[8] = {1, 2, 42, 4, 5, 6, 7, 8};
+    for (int stat = 0; stat < 8; ++stat) {
+        const std::size_t at = roster::RecordOffset(2, 1) + static_cast<std::size_t>(stat);
+        if (original[at] != wanted[stat]) expected.push_back(at);
+    }
+    EXPECT_EQ(DifferingOffsets(original, ReadBytes(copy)), expected);
+
+    cli::RunImport(rom, table, std::nullopt, false, out);
+    EXPECT_EQ(ReadBytes(rom), ReadBytes(copy));
+}
+
+TEST_F(CliCommands, JsonImportTakesTheSameRecords) {
+    const std::string table = dir.File("one.json");
+    WriteText(table, R"([{"team": "Judo Fighter", "member": 4, "HP": 200, "Punch": 1, "Kick": 2,
+                          "Throw": 3, "Defense": 4, "Speed": 11, "BirthMonth": 12, "BirthDay": 31}])");
+    cli::RunImport(rom, table, std::nullopt, false, out);
+    const TBytes saved = ReadBytes(rom);
+    EXPECT_EQ(saved[roster::RecordOffset(3, 3)], 200);
+    EXPECT_EQ(saved[roster::RecordOffset(3, 3) + 7], 31);
+}
+
+TEST_F(CliCommands, OneBadCellAnywhereWritesNothingAndSaysWhere) {
+    const std::string good = Export(cli::TTableFormat::Csv);
+    // Each case replaces one cell (line is 1-based, the header being line 1).
+    const struct {
+        const char* name;
+        int line, column;
+        const char* value;
+        const char* message;
+    } cases[] = {
+        {"HP above 255", 2, 3, "256", "line 2, column 3: HP must be 0 to 255, not 256"},
+        {"Speed above 11", 9, 8, "12", "line 9, column 8: Speed must be 0 to 11, not 12"},
+        {"negative kick", 17, 5, "-1", "line 17, column 5: Kick must be 0 to 99, not -1"},
+        {"not a number", 5, 10, "ten", "line 5, column 10: BirthDay must be a whole number, not \"ten\""},
+        {"a fraction", 5, 4, "4.5", "line 5, column 4: Punch must be a whole number, not \"4.5\""},
+        {"unknown team", 12, 1, "Boxer", "line 12, column 1: no team is named \"Boxer\""},
+        {"member 5", 3, 2, "5", "line 3, column 2: member must be 1 to 4, not 5"},
+        {"a duplicate record", 3, 2, "1", "line 3: Wrestler member 1 is already given at line 2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::istringstream lines(good);
+        std::string line, text;
+        for (int number = 1; std::getline(lines, line); ++number) {
+            if (number == c.line) {
+                std::vector<std::string> cells;
+                std::stringstream split(line);
+                for (std::string cell; std::getline(split, cell, ',');) cells.push_back(cell);
+                cells[static_cast<std::size_t>(c.column - 1)] = c.value;
+                line.clear();
+                for (std::size_t i = 0; i < cells.size(); ++i) line += (i ? "," : "") + cells[i];
+            }
+            text += line + "\n";
+        }
+        const std::string table = dir.File("bad.csv");
+        WriteText(table, text);
+        const std::string copy = dir.File("never.nes");
+
+        EXPECT_EQ(ErrorOf([&] { cli::RunImport(rom, table, std::nullopt, false, out); }), table + ": " + c.message);
+        EXPECT_EQ(ErrorOf([&] { cli::RunImport(rom, table, copy, false, out); }), table + ": " + c.message);
+        EXPECT_EQ(ReadBytes(rom), original);
+        EXPECT_FALSE(std::filesystem::exists(copy));
+    }
+}
+
+TEST_F(CliCommands, JsonFaultsNameTheirPath) {
+    const struct {
+        const char* name;
+        const char* json;
+        const char* where;
+    } cases[] = {
+        {"out of range", R"([{"team":"Wrestler","member":1,"HP":1,"Punch":100,"Kick":1,"Throw":1,"Defense":1,"Speed":1,"BirthMonth":1,"BirthDay":1}])", "$[0].Punch: Punch must be 0 to 99, not 100"},
+        {"missing field", R"([{"team":"Wrestler","member":1,"HP":1,"Punch":1,"Kick":1,"Throw":1,"Defense":1,"Speed":1,"BirthMonth":1}])", "$[0].BirthDay: missing"},
+        {"string number", R"([{"team":"Wrestler","member":"1","HP":1,"Punch":1,"Kick":1,"Throw":1,"Defense":1,"Speed":1,"BirthMonth":1,"BirthDay":1}])", "$[0].member: member must be a whole number, not \"1\""},
+        {"not an array", R"({"team":"Wrestler"})", "$: expected an array of records"},
+        {"broken json", R"([{"team": )", "$: parse error"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string table = dir.File("bad.json");
+        WriteText(table, c.json);
+        const std::string message = ErrorOf([&] { cli::RunImport(rom, table, std::nullopt, false, out); });
+        EXPECT_EQ(message.rfind(table + ": " + c.where, 0), 0u) << message;
+        EXPECT_EQ(ReadBytes(rom), original);
+    }
+}
+
+TEST_F(CliCommands, AnExistingOutputIsReplacedOnlyWithForce) {
+    const std::string table = dir.File("t.csv");
+    cli::RunExport(rom, cli::TTableFormat::Csv, table, out);
+    const std::string existing = dir.File("existing.nes");
+    WriteText(existing, "keep me");
+    EXPECT_EQ(ErrorOf([&] { cli::RunImport(rom, table, existing, false, out); }),
+              existing + " exists; give --force to replace it");
+    EXPECT_EQ(ReadText(existing), "keep me");
+    cli::RunImport(rom, table, existing, true, out);
+    EXPECT_EQ(ReadBytes(existing), original);
+}
+
+TEST_F(CliCommands, PatchThenApplyReproducesTheEditedRom) {
+    const std::string edited = dir.File("edited.nes");
+    TBytes changed = original;
+    changed[roster::RecordOffset(1, 2) + 3] = 77;
+    changed[4] = 9;  // the header too
+    WriteBytes(edited, changed);
+    for (const auto format : {cli::TPatchFormat::Ips, cli::TPatchFormat::Bps}) {
+        const std::string patch = dir.File(format == cli::TPatchFormat::Ips ? "p.ips" : "p.bps");
+        const std::string result = dir.File(format == cli::TPatchFormat::Ips ? "r1.nes" : "r2.nes");
+        cli::RunPatch(rom, edited, format, patch, out);
+        cli::RunApply(patch, rom, result, false, out);
+        EXPECT_EQ(ReadBytes(result), changed);
+        EXPECT_EQ(ReadBytes(rom), original);
+    }
+}
+
+TEST_F(CliCommands, ReadErrorsCarryTheFileNameAndTheRosterText) {
+    const std::string missing = dir.File("missing.nes");
+    EXPECT_EQ(ErrorOf([&] { cli::RunShow(missing, out); }), missing + ": File not found");
+    const std::string shortRom = dir.File("short.nes");
+    WriteBytes(shortRom, TBytes(roster::MinimumRomSize - 1));
+    EXPECT_EQ(ErrorOf([&] { cli::RunExport(shortRom, cli::TTableFormat::Csv, std::nullopt, out); }),
+              shortRom + ": Read beyond end of file");
+}
+
+TEST_F(CliCommands, ShowMarksValuesOutsideTheEditorsRange) {
+    TBytes stats = Stats();
+    stats[5] = 20;  // Wrestler member 1 Speed
+    WriteBytes(rom, RomWithStats(RomSize, stats));
+    cli::RunShow(rom, out);
+    EXPECT_NE(out.str().find("      20*"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("* outside the editor's range"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# The built zembrit run as a user would: exit statuses, messages, and an
+# export / edit / import / patch / apply round.
+# Usage: zembrit_cli_test.sh ZEMBRIT MAKE_DEMO_ROM
+set -uo pipefail
+zembrit=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+check() {  # check NAME EXPECTED ACTUAL
+    if [ "$2" != "$3" ]; then
+        echo "FAIL: $1: expected '$2', got '$3'" >&2
+        failures=$((failures + 1))
+    fi
+}
+
+"$2" "$work/rom.nes" >/dev/null
+cp "$work/rom.nes" "$work/original.nes"
+
+"$zembrit" --help >/dev/null; check "help" 0 $?
+"$zembrit" import --help | grep -q -- "--in-place"; check "import help" 0 $?
+"$zembrit" >/dev/null 2>&1; check "no subcommand" 1 $?
+"$zembrit" export "$work/rom.nes" --format xml >/dev/null 2>&1; check "bad format" 1 $?
+message=$("$zembrit" show "$work/missing.nes" 2>&1 >/dev/null); check "missing rom status" 2 $?
+check "missing rom message" "zembrit: $work/missing.nes: File not found" "$message"
+
+"$zembrit" export "$work/rom.nes" -o "$work/stats.csv"; check "export" 0 $?
+sed -i 's/^Street Fighter,3,\([0-9]*\),/Street Fighter,3,222,/' "$work/stats.csv"
+"$zembrit" import "$work/rom.nes" "$work/stats.csv" -o "$work/edited.nes" >/dev/null; check "import" 0 $?
+cmp -s "$work/rom.nes" "$work/original.nes"; check "original untouched" 0 $?
+check "one byte changed" "$((0x10B59)) 336" "$(cmp -l "$work/rom.nes" "$work/edited.nes" | awk '{print $1 - 1, $3}')"
+
+"$zembrit" patch "$work/rom.nes" "$work/edited.nes" --bps -o "$work/edit.bps" >/dev/null; check "patch" 0 $?
+"$zembrit" apply "$work/edit.bps" "$work/rom.nes" -o "$work/patched.nes" >/dev/null; check "apply" 0 $?
+cmp -s "$work/patched.nes" "$work/edited.nes"; check "patched equals edited" 0 $?
+"$zembrit" apply "$work/edit.bps" "$work/edited.nes" -o "$work/wrong.nes" 2>/dev/null; check "wrong rom refused" 2 $?
+[ ! -e "$work/wrong.nes" ]; check "nothing written for the wrong rom" 0 $?
+
+if [ "$failures" -eq 0 ]; then echo "zembrit_cli_test: 1 passed, 0 failed"; else exit 1; fi
