@@ -5,10 +5,13 @@
 
 #include "cli_error.h"
 #include "commands.h"
+#include "error_message.h"
 #include "synthetic_rom.h"
 #include "temp_dir.h"
 
 namespace {
+
+using testing_support::ErrorMessageOf;
 
 using testing_support::DifferingOffsets;
 using testing_support::ReadBytes;
@@ -36,14 +39,6 @@ void WriteText(const std::string& path, const std::string& text) {
     WriteBytes(path, TBytes(text.begin(), text.end()));
 }
 
-std::string ErrorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const std::exception& error) {
-        return error.what();
-    }
-    return "";
-}
 
 class CliCommands : public ::testing::Test {
 protected:
@@ -147,8 +142,8 @@ TEST_F(CliCommands, OneBadCellAnywhereWritesNothingAndSaysWhere) {
         WriteText(table, text);
         const std::string copy = dir.File("never.nes");
 
-        EXPECT_EQ(ErrorOf([&] { cli::RunImport(rom, table, std::nullopt, false, out); }), table + ": " + c.message);
-        EXPECT_EQ(ErrorOf([&] { cli::RunImport(rom, table, copy, false, out); }), table + ": " + c.message);
+        EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunImport(rom, table, std::nullopt, false, out); }), table + ": " + c.message);
+        EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunImport(rom, table, copy, false, out); }), table + ": " + c.message);
         EXPECT_EQ(ReadBytes(rom), original);
         EXPECT_FALSE(std::filesystem::exists(copy));
     }
@@ -170,7 +165,7 @@ TEST_F(CliCommands, JsonFaultsNameTheirPath) {
         SCOPED_TRACE(c.name);
         const std::string table = dir.File("bad.json");
         WriteText(table, c.json);
-        const std::string message = ErrorOf([&] { cli::RunImport(rom, table, std::nullopt, false, out); });
+        const std::string message = ErrorMessageOf<std::exception>([&] { cli::RunImport(rom, table, std::nullopt, false, out); });
         EXPECT_EQ(message.rfind(table + ": " + c.where, 0), 0u) << message;
         EXPECT_EQ(ReadBytes(rom), original);
     }
@@ -181,7 +176,7 @@ TEST_F(CliCommands, AnExistingOutputIsReplacedOnlyWithForce) {
     cli::RunExport(rom, cli::TTableFormat::Csv, table, out);
     const std::string existing = dir.File("existing.nes");
     WriteText(existing, "keep me");
-    EXPECT_EQ(ErrorOf([&] { cli::RunImport(rom, table, existing, false, out); }),
+    EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunImport(rom, table, existing, false, out); }),
               existing + " exists; give --force to replace it");
     EXPECT_EQ(ReadText(existing), "keep me");
     cli::RunImport(rom, table, existing, true, out);
@@ -206,10 +201,10 @@ TEST_F(CliCommands, PatchThenApplyReproducesTheEditedRom) {
 
 TEST_F(CliCommands, ReadErrorsCarryTheFileNameAndTheRosterText) {
     const std::string missing = dir.File("missing.nes");
-    EXPECT_EQ(ErrorOf([&] { cli::RunShow(missing, out); }), missing + ": File not found");
+    EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunShow(missing, out); }), missing + ": File not found");
     const std::string shortRom = dir.File("short.nes");
     WriteBytes(shortRom, TBytes(roster::MinimumRomSize - 1));
-    EXPECT_EQ(ErrorOf([&] { cli::RunExport(shortRom, cli::TTableFormat::Csv, std::nullopt, out); }),
+    EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunExport(shortRom, cli::TTableFormat::Csv, std::nullopt, out); }),
               shortRom + ": Read beyond end of file");
 }
 

@@ -4,9 +4,12 @@
 
 #include "bps.h"
 #include "crc32.h"
+#include "error_message.h"
 #include "ips.h"
 
 namespace {
+
+using testing_support::ErrorMessageOf;
 
 using rompatch::TBytes;
 
@@ -18,14 +21,6 @@ TBytes Pattern(std::size_t size, std::uint8_t seed) {
     return bytes;
 }
 
-std::string MessageOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const rompatch::EPatchError& error) {
-        return error.what();
-    }
-    return "";
-}
 
 TEST(PatchChecksums, Crc32MatchesThePublishedCheckValue) {
     const std::string check = "123456789";
@@ -131,10 +126,10 @@ TEST(PatchRefusals, IpsRefusesWhatItCannotDescribe) {
     const TBytes original = Pattern(0x1000010, 3);
     TBytes edited = original;
     edited[0x1000005] ^= 1;
-    EXPECT_EQ(MessageOf([&] { rompatch::CreateIps(original, edited); }),
+    EXPECT_EQ(ErrorMessageOf<rompatch::EPatchError>([&] { rompatch::CreateIps(original, edited); }),
               "IPS cannot address changes beyond offset 0xFFFFFF");
     edited.push_back(0);
-    EXPECT_EQ(MessageOf([&] { rompatch::CreateIps(original, edited); }),
+    EXPECT_EQ(ErrorMessageOf<rompatch::EPatchError>([&] { rompatch::CreateIps(original, edited); }),
               "IPS needs both files to have the same length (16777232 and 16777233 bytes)");
 }
 
@@ -147,11 +142,11 @@ TEST(PatchRefusals, CutShortPatchesAreRefused) {
     const TBytes bps = rompatch::CreateBps(original, edited);
     for (std::size_t length = 0; length < ips.size(); ++length) {
         SCOPED_TRACE("IPS cut to " + std::to_string(length));
-        EXPECT_NE(MessageOf([&] { rompatch::ApplyIps(std::span(ips).first(length), original); }), "");
+        EXPECT_NE(ErrorMessageOf<rompatch::EPatchError>([&] { rompatch::ApplyIps(std::span(ips).first(length), original); }), "");
     }
     for (std::size_t length = 0; length < bps.size(); ++length) {
         SCOPED_TRACE("BPS cut to " + std::to_string(length));
-        EXPECT_NE(MessageOf([&] { rompatch::ApplyBps(std::span(bps).first(length), original); }), "");
+        EXPECT_NE(ErrorMessageOf<rompatch::EPatchError>([&] { rompatch::ApplyBps(std::span(bps).first(length), original); }), "");
     }
 }
 
@@ -163,12 +158,12 @@ TEST(PatchRefusals, BpsRefusesAnotherRomAndACorruptPatch) {
 
     TBytes otherRom = original;
     otherRom[0] ^= 1;
-    EXPECT_NE(MessageOf([&] { rompatch::ApplyBps(patch, otherRom); }).find("made for another ROM"),
+    EXPECT_NE(ErrorMessageOf<rompatch::EPatchError>([&] { rompatch::ApplyBps(patch, otherRom); }).find("made for another ROM"),
               std::string::npos);
 
     TBytes corrupt = patch;
     corrupt[patch.size() / 2] ^= 0x10;
-    EXPECT_NE(MessageOf([&] { rompatch::ApplyBps(corrupt, original); }).find("corrupt"), std::string::npos);
+    EXPECT_NE(ErrorMessageOf<rompatch::EPatchError>([&] { rompatch::ApplyBps(corrupt, original); }).find("corrupt"), std::string::npos);
 }
 
 }  // namespace

@@ -9,11 +9,14 @@
 
 #include "in_out_error.h"
 #include "stats_io.h"
+#include "error_message.h"
 #include "synthetic_rom.h"
 #include "temp_dir.h"
 #include "unprivileged.h"
 
 namespace {
+
+using testing_support::ErrorMessageOf;
 
 using testing_support::DifferingOffsets;
 using testing_support::PatternBytes;
@@ -47,15 +50,6 @@ std::size_t OpenDescriptorCount() {
     return count;
 }
 
-// Returns the message of the EInOutError that action throws, or "" if none.
-std::string ErrorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const roster::EInOutError& error) {
-        return error.what();
-    }
-    return "";
-}
 
 class StatsIo : public ::testing::Test {
 protected:
@@ -96,7 +90,7 @@ TEST_F(StatsIo, ShortestFileLoadsAndOneByteLessKeepsThePreviousRoster) {
     WriteBytes(shorter, RomWithStats(roster::MinimumRomSize - 1, CountingTable(1)));
     roster::TRoster roster = LoadedRoster();
     const roster::TRoster before = roster;
-    EXPECT_EQ(ErrorOf([&] { roster::LoadStats(roster, shorter); }), "Read beyond end of file");
+    EXPECT_EQ(ErrorMessageOf<roster::EInOutError>([&] { roster::LoadStats(roster, shorter); }), "Read beyond end of file");
     EXPECT_EQ(roster.StatsTable, before.StatsTable);
     EXPECT_EQ(roster.RomFileName, before.RomFileName);
 }
@@ -175,14 +169,14 @@ TEST_F(StatsIo, FailuresReportTheirMessageKeepTheRosterAndLeakNoDescriptor) {
         const roster::TRoster before = roster;
         const std::size_t descriptors = OpenDescriptorCount();
 
-        EXPECT_EQ(ErrorOf([&] { roster::LoadStats(roster, path); }), c.loadMessage);
+        EXPECT_EQ(ErrorMessageOf<roster::EInOutError>([&] { roster::LoadStats(roster, path); }), c.loadMessage);
         EXPECT_EQ(roster.StatsTable, before.StatsTable);
         EXPECT_EQ(roster.RomFileName, before.RomFileName);
 
         if (!c.saveMessage.empty()) {
             roster::TRoster target = roster;
             target.RomFileName = path;
-            EXPECT_EQ(ErrorOf([&] { roster::SaveTeam(target, 0); }), c.saveMessage);
+            EXPECT_EQ(ErrorMessageOf<roster::EInOutError>([&] { roster::SaveTeam(target, 0); }), c.saveMessage);
             EXPECT_FALSE(std::filesystem::is_regular_file(path) && std::filesystem::file_size(path) > 0)
                 << "a failed save must not create or fill a file";
         }
@@ -203,7 +197,7 @@ TEST_F(StatsIo, ReadOnlyFileLoadsButRefusesToSave) {
         if (roster.StatsTable != AsTable(CountingTable(9))) {
             return std::string("loaded wrong bytes");
         }
-        return "loaded; save: " + ErrorOf([&] { roster::SaveTeam(roster, 1); });
+        return "loaded; save: " + ErrorMessageOf<roster::EInOutError>([&] { roster::SaveTeam(roster, 1); });
     });
 
     EXPECT_EQ(outcome, "loaded; save: File access denied");
@@ -213,7 +207,7 @@ TEST_F(StatsIo, ReadOnlyFileLoadsButRefusesToSave) {
 TEST_F(StatsIo, FullDeviceReportsDiskFull) {
     roster::TRoster roster;
     roster.RomFileName = "/dev/full";
-    EXPECT_EQ(ErrorOf([&] { roster::SaveTeam(roster, 2); }), "Disk full");
+    EXPECT_EQ(ErrorMessageOf<roster::EInOutError>([&] { roster::SaveTeam(roster, 2); }), "Disk full");
 }
 
 TEST_F(StatsIo, NoDescriptorLeftReportsTooManyOpenFiles) {
@@ -233,7 +227,7 @@ TEST_F(StatsIo, NoDescriptorLeftReportsTooManyOpenFiles) {
 
     roster::TRoster roster;
     ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &tight), 0);
-    const std::string message = ErrorOf([&] { roster::LoadStats(roster, path); });
+    const std::string message = ErrorMessageOf<roster::EInOutError>([&] { roster::LoadStats(roster, path); });
     ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &saved), 0);
 
     EXPECT_EQ(message, "Too many open files");
