@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QStyleOptionSpinBox>
 #include <QStylePainter>
+#include <algorithm>
 
 #include "spin_text.h"
 

@@ -1,6 +1,5 @@
 // Showing one team in the stat fields and portraits, and writing every edit
 // of a field back into the roster.
-#include <QToolTip>
 #include <stdexcept>
 
 #include "component_lookup.h"
@@ -29,12 +28,11 @@ void TMainForm::ShowTeam() {
         // change event wrote it back; the table must hold what is shown.
         roster_.StatsTable[static_cast<std::size_t>(cell)] = ClampedToField(stored, field);
     }
-    const QString folder = imageFolder_;
     for (int n = 1; n <= roster::MembersPerTeam; ++n) {
-        const auto team = static_cast<std::size_t>(TeamSelect->currentIndex());
-        const QString teamDir = QString::fromLatin1(roster::TeamImageDirs[team].data(),
-                                                    static_cast<qsizetype>(roster::TeamImageDirs[team].size()));
-        TeamMemberImg(n)->LoadFromFile(folder + teamDir + QStringLiteral("/0%1.bmp").arg(n));
+        const std::string_view teamDir = roster::TeamImageDirs[static_cast<std::size_t>(TeamSelect->currentIndex())];
+        TeamMemberImg(n)->LoadFromFile(imageFolder_ +
+                                       QString::fromLatin1(teamDir.data(), static_cast<qsizetype>(teamDir.size())) +
+                                       QStringLiteral("/0%1.bmp").arg(n));
     }
 }
 
