@@ -12,7 +12,6 @@
 #include "in_out_error.h"
 #include "ines_header.h"
 #include "ips.h"
-#include "rom_file.h"
 #include "stats_io.h"
 
 namespace cli {
@@ -45,17 +44,15 @@ bool OutsideRange(int stat, std::uint8_t value) {
 
 std::string_view Yes(bool value) { return value ? "yes" : "no"; }
 
-void WriteRecordsInPlace(const std::string& rom, const roster::TStatsTable& table,
-                         const std::vector<TStatRow>& rows) {
+void WriteRecordsInPlace(const roster::TRoster& edited, const std::vector<TStatRow>& rows) {
+    std::vector<roster::TRecordId> records;
+    for (const TStatRow& row : rows) {
+        records.push_back({row.team, row.member});
+    }
     try {
-        roster::TRomFile file(rom, roster::TRomFile::Access::WriteOnly);
-        for (const TStatRow& row : rows) {
-            file.WriteAt(roster::RecordOffset(row.team, row.member), roster::RecordBytes(table, row.team, row.member));
-        }
-        file.Flush();
-        file.Close();
+        roster::SaveRecords(edited, records);
     } catch (const roster::EInOutError& error) {
-        throw ECliError(rom + ": " + error.what());
+        throw ECliError(edited.RomFileName + ": " + error.what());
     }
 }
 
@@ -152,7 +149,7 @@ void RunImport(const std::string& rom, const std::string& table, const std::opti
         }
         WriteNewFile(*outFile, image, force);
     } else {
-        WriteRecordsInPlace(rom, edited.StatsTable, rows);
+        WriteRecordsInPlace(edited, rows);
     }
     out << rows.size() << " records imported, " << changed << " of them changed\n";
 }

@@ -19,9 +19,18 @@ void LoadStats(TRoster& roster, const std::string& fileName) {
 }
 
 void SaveTeam(const TRoster& roster, int team) {
-    TRomFile file(roster.RomFileName, TRomFile::Access::WriteOnly);
+    std::array<TRecordId, MembersPerTeam> members{};
     for (int member = 0; member < MembersPerTeam; ++member) {
-        file.WriteAt(RecordOffset(team, member), RecordBytes(roster.StatsTable, team, member));
+        members[static_cast<std::size_t>(member)] = {team, member};
+    }
+    SaveRecords(roster, members);
+}
+
+void SaveRecords(const TRoster& roster, std::span<const TRecordId> records) {
+    TRomFile file(roster.RomFileName, TRomFile::Access::WriteOnly);
+    for (const TRecordId& record : records) {
+        file.WriteAt(RecordOffset(record.team, record.member),
+                     RecordBytes(roster.StatsTable, record.team, record.member));
     }
     file.Flush();
     file.Close();

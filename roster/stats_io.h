@@ -4,6 +4,7 @@
 // other byte stay untouched, and the file is open only within one call.
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "roster.h"
@@ -19,5 +20,13 @@ void LoadStats(TRoster& roster, const std::string& fileName);
 // them to storage before returning. Throws EInOutError; the records written
 // before a failure stay in the file.
 void SaveTeam(const TRoster& roster, int team);
+
+struct TRecordId {
+    int team;
+    int member;
+};
+
+// Writes the named records the same way, and no others.
+void SaveRecords(const TRoster& roster, std::span<const TRecordId> records);
 
 }  // namespace roster

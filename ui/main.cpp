@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr int StatFieldCount = roster::CellsPerTeam;
-
 // Hints only tag the stat fields with their row; they are never shown.
 class THintSuppressor : public QObject {
 public:
@@ -90,7 +88,7 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
             [this] { gui::RunGuarded([this] { TeamSelectSelect(TeamSelect); }); });
     connect(SaveButton, &QPushButton::clicked, this,
             [this] { gui::RunGuarded([this] { SaveButtonClick(SaveButton); }); });
-    for (int k = 1; k <= StatFieldCount; ++k) {
+    for (int k = 1; k <= roster::CellsPerTeam; ++k) {
         gui::TSpinEdit* field = StatsEdit(k);
         connect(field, &gui::TSpinEdit::Changed, this,
                 [this, field] { gui::RunGuarded([this, field] { StatsEdit1Change(field); }); });
