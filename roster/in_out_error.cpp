@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <sys/stat.h>
 
+#include "file_path.h"
+
 namespace roster {
 
 std::string InOutErrorMessage(int code) {
@@ -38,10 +40,7 @@ bool IsDirectory(const std::string& path) {
 EInOutError OpenError(const std::string& path, int errorNumber) {
     switch (errorNumber) {
     case ENOENT: {
-        const auto slash = path.find_last_of('/');
-        const std::string folder =
-            slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
-        return EInOutError(IsDirectory(folder) ? ErrFileNotFound : ErrInvalidFilename);
+        return EInOutError(IsDirectory(FolderOf(path)) ? ErrFileNotFound : ErrInvalidFilename);
     }
     case ENOTDIR:
     case ENAMETOOLONG: return EInOutError(ErrInvalidFilename);
@@ -51,7 +50,9 @@ EInOutError OpenError(const std::string& path, int errorNumber) {
     case EPERM:
     case EROFS:
     case EISDIR:
-    case ETXTBSY: return EInOutError(ErrAccessDenied);
+    case ETXTBSY:
+    case ENXIO:  // a FIFO without a reader, a socket, a device that is not there
+        return EInOutError(ErrAccessDenied);
     default: return EInOutError::FromSystemError(errorNumber);
     }
 }

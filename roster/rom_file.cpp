@@ -6,27 +6,37 @@
 #include <unistd.h>
 
 #include "in_out_error.h"
+#include "posix_io.h"
 
 namespace roster {
 namespace {
 
-EInOutError ReadError(int error) {
-    return error == EISDIR ? EInOutError(ErrAccessDenied) : EInOutError::FromSystemError(error);
+// Only a regular file is a ROM. A pipe, socket or device would block, never
+// end, or act on hardware; to the user it is a file that cannot be used.
+bool IsRegularFile(const struct stat& info) {
+    return S_ISREG(info.st_mode);
 }
 
 }  // namespace
 
 TRomFile::TRomFile(const std::string& path, Access access) {
-    const int mode = access == Access::ReadOnly ? O_RDONLY : O_WRONLY;
+    // Refuse what is no regular file before opening it at all, so that no
+    // device sees an open; the check after the open closes the race.
+    struct stat before {};
+    if (::stat(path.c_str(), &before) == 0 && !IsRegularFile(before)) {
+        throw EInOutError(ErrAccessDenied);
+    }
+    // Non-blocking, so a name swapped for a FIFO in between cannot hang the
+    // open; on a regular file the flag changes nothing.
+    const int mode = (access == Access::ReadOnly ? O_RDONLY : O_WRONLY) | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
     do {
-        fd_ = ::open(path.c_str(), mode | O_CLOEXEC | O_NOCTTY);
+        fd_ = ::open(path.c_str(), mode);
     } while (fd_ < 0 && errno == EINTR);
     if (fd_ < 0) {
         throw OpenError(path, errno);
     }
-    // A folder opens for reading on POSIX; to the user it is still no file.
     struct stat info {};
-    if (::fstat(fd_, &info) == 0 && S_ISDIR(info.st_mode)) {
+    if (::fstat(fd_, &info) != 0 || !IsRegularFile(info)) {
         ::close(fd_);
         fd_ = -1;
         throw EInOutError(ErrAccessDenied);
@@ -48,39 +58,17 @@ std::uint64_t TRomFile::Size() const {
 }
 
 void TRomFile::ReadAt(std::uint64_t offset, std::span<std::uint8_t> bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::pread(fd_, bytes.data() + done, bytes.size() - done,
-                                  static_cast<off_t>(offset + done));
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            throw ReadError(errno);
-        }
-        if (n == 0) {
-            throw EInOutError(ErrReadBeyondEnd);
-        }
-        done += static_cast<std::size_t>(n);
+    if (ReadUpToAt(fd_, offset, bytes) != bytes.size()) {
+        throw EInOutError(ErrReadBeyondEnd);
     }
 }
 
+std::size_t TRomFile::ReadUpTo(std::uint64_t offset, std::span<std::uint8_t> bytes) {
+    return ReadUpToAt(fd_, offset, bytes);
+}
+
 void TRomFile::WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::pwrite(fd_, bytes.data() + done, bytes.size() - done,
-                                   static_cast<off_t>(offset + done));
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            throw WriteError(errno);
-        }
-        if (n == 0) {
-            throw EInOutError(ErrDiskFull);
-        }
-        done += static_cast<std::size_t>(n);
-    }
+    WriteAllAt(fd_, offset, bytes);
 }
 
 void TRomFile::Flush() {

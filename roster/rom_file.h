@@ -1,8 +1,10 @@
 // An open ROM file, positioned by absolute offset, that turns every failing
 // step into an EInOutError at once.
 //
-// It opens only an existing file (never creates or truncates it), asks for
-// read access alone or write access alone, and is closed on every path: by
+// It opens only an existing regular file (never creates or truncates it; a
+// folder, pipe, socket or device is "File access denied"), never blocks in the
+// open, asks for read access alone or write access alone, and is closed on
+// every path: by
 // Close(), which reports a failing close, or by the destructor after an error.
 #pragma once
 
@@ -24,6 +26,8 @@ public:
     std::uint64_t Size() const;
     // Exactly bytes.size() bytes at offset, or "Read beyond end of file".
     void ReadAt(std::uint64_t offset, std::span<std::uint8_t> bytes);
+    // As many bytes as the file holds at offset, up to bytes.size().
+    std::size_t ReadUpTo(std::uint64_t offset, std::span<std::uint8_t> bytes);
     // Exactly bytes.size() bytes at offset, or "Disk full".
     void WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes);
     // Hands what was written to the storage device.

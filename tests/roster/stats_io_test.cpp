@@ -10,6 +10,7 @@
 #include "in_out_error.h"
 #include "stats_io.h"
 #include "error_message.h"
+#include "full_file_system.h"
 #include "synthetic_rom.h"
 #include "temp_dir.h"
 #include "unprivileged.h"
@@ -155,6 +156,14 @@ TEST_F(StatsIo, FailuresReportTheirMessageKeepTheRosterAndLeakNoDescriptor) {
              return d.File("folder.nes");
          },
          "File access denied", "File access denied"},
+        {"named pipe, which must not block",
+         [](const TTempDir& d) {
+             ::mkfifo(d.File("pipe.nes").c_str(), 0600);
+             return d.File("pipe.nes");
+         },
+         "File access denied", "File access denied"},
+        {"character device", [](const TTempDir&) { return std::string("/dev/zero"); },
+         "File access denied", "File access denied"},
         {"empty file",
          [](const TTempDir& d) {
              WriteBytes(d.File("empty.nes"), {});
@@ -204,9 +213,13 @@ TEST_F(StatsIo, ReadOnlyFileLoadsButRefusesToSave) {
     EXPECT_EQ(ReadBytes(path), rom);
 }
 
-TEST_F(StatsIo, FullDeviceReportsDiskFull) {
+TEST_F(StatsIo, AFullDiskReportsDiskFull) {
+    const testing_support::TFullFileSystem disk(dir.File("full"));
+    if (!disk.Ready()) {
+        GTEST_SKIP() << disk.Reason();
+    }
     roster::TRoster roster;
-    roster.RomFileName = "/dev/full";
+    roster.RomFileName = disk.HollowFile();
     EXPECT_EQ(ErrorMessageOf<roster::EInOutError>([&] { roster::SaveTeam(roster, 2); }), "Disk full");
 }
 

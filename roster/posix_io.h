@@ -1,0 +1,16 @@
+// Exact transfers on a file descriptor: retried after interruptions and short
+// transfers, every failure an EInOutError with the user's texts.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+namespace roster {
+
+// Reads until bytes is full or the file ends; returns how many were read.
+std::size_t ReadUpToAt(int fd, std::uint64_t offset, std::span<std::uint8_t> bytes);
+// Writes all of bytes at offset, or throws ("Disk full" when the system
+// stores none of what is left).
+void WriteAllAt(int fd, std::uint64_t offset, std::span<const std::uint8_t> bytes);
+
+}  // namespace roster

@@ -1,0 +1,48 @@
+#include "full_file_system.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/mount.h>
+#include <unistd.h>
+#include <vector>
+
+namespace testing_support {
+
+namespace {
+constexpr off_t HollowLength = 0x40010;
+}
+
+TFullFileSystem::TFullFileSystem(const std::string& folder) : folder_(folder) {
+    if (::geteuid() != 0) {
+        reason_ = "mounting a small file system needs root";
+        return;
+    }
+    std::filesystem::create_directories(folder_);
+    if (::mount("tmpfs", folder_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k,mode=0777") != 0) {
+        reason_ = std::string("cannot mount a tmpfs here: ") + std::strerror(errno);
+        return;
+    }
+    mounted_ = true;
+    const int hollow = ::open(HollowFile().c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0666);
+    const bool sized = hollow >= 0 && ::ftruncate(hollow, HollowLength) == 0;
+    if (hollow >= 0) ::close(hollow);
+    const int filler = ::open((folder_ + "/filler").c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0666);
+    const std::vector<char> block(4096, 'f');
+    while (filler >= 0 && ::write(filler, block.data(), block.size()) > 0) {
+    }
+    const bool full = errno == ENOSPC;
+    if (filler >= 0) ::close(filler);
+    if (!sized || !full) {
+        reason_ = "could not fill the small file system";
+    }
+}
+
+TFullFileSystem::~TFullFileSystem() {
+    if (mounted_) {
+        ::umount2(folder_.c_str(), MNT_DETACH);
+    }
+}
+
+}  // namespace testing_support
