@@ -1,5 +1,6 @@
 #include "spin_text.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace gui {
@@ -26,7 +27,8 @@ std::optional<std::int32_t> ParseSpinInteger(const QString& text) {
     if (at == size) {
         return std::nullopt;
     }
-    // One past the largest magnitude, so that "-2147483648" still fits.
+    // One past the largest magnitude, so that "-2147483648" still fits;
+    // a larger magnitude saturates there.
     constexpr std::int64_t Limit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
     std::int64_t magnitude = 0;
     for (; at < size; ++at) {
@@ -41,16 +43,10 @@ std::optional<std::int32_t> ParseSpinInteger(const QString& text) {
         } else {
             return std::nullopt;
         }
-        magnitude = magnitude * base + digit;
-        if (magnitude > Limit) {
-            return std::nullopt;
-        }
+        magnitude = std::min(magnitude * base + digit, Limit);
     }
     const std::int64_t value = negative ? -magnitude : magnitude;
-    if (value > std::numeric_limits<std::int32_t>::max()) {
-        return std::nullopt;
-    }
-    return static_cast<std::int32_t>(value);
+    return static_cast<std::int32_t>(std::min<std::int64_t>(value, std::numeric_limits<std::int32_t>::max()));
 }
 
 std::int64_t ClampSpinValue(std::int64_t value, std::int32_t minimum, std::int32_t maximum) {

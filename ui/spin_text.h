@@ -12,7 +12,9 @@ namespace gui {
 
 // The signed 32-bit integer the whole text spells: optional leading blanks, an
 // optional sign, then decimal digits, or hexadecimal digits after "$", "x",
-// "X" or "0x". Anything else, overflow included, spells no integer.
+// "X" or "0x". A number beyond 32 bits reads as the nearest 32-bit value, so
+// that it clamps to a field's limit like any other number too large; anything
+// else spells no integer.
 std::optional<std::int32_t> ParseSpinInteger(const QString& text);
 
 // Below the minimum gives the minimum, above the maximum the maximum; equal

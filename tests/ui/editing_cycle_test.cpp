@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <sys/stat.h>
 
 #include "error_display.h"
 #include "main.h"
@@ -225,6 +226,7 @@ private slots:
         QTest::addColumn<QString>("shownAfterSave");
         QTest::newRow("300 in HP") << "300" << 255 << "255";
         QTest::newRow("-5 in HP") << "-5" << 0 << "0";
+        QTest::newRow("beyond 32 bits in HP") << "99999999999" << 255 << "255";
         QTest::newRow("hexadecimal") << "$7F" << 127 << "$7F";
         QTest::newRow("lone minus") << "-" << 0 << "0";
     }
@@ -278,6 +280,7 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("missing file") << "missing.nes" << false << "File not found.";
         QTest::newRow("one byte short") << "short.nes" << true << "Read beyond end of file.";
+        QTest::newRow("a named pipe, which must not block") << "pipe.nes" << true << "File access denied.";
     }
     void aFailedLoadKeepsTheRomTheTableAndTheFields() {
         QFETCH(QString, name);
@@ -289,7 +292,11 @@ private slots:
         PickTeam(1);
         const roster::TRoster before = form_->Roster();
         const QStringList shown = ShownTexts();
-        if (create) MakeRom("short.nes", Table([](int) { return 3; }), roster::MinimumRomSize - 1);
+        if (create && name == u"pipe.nes") {
+            QCOMPARE(::mkfifo(dir_->File("pipe.nes").c_str(), 0600), 0);
+        } else if (create) {
+            MakeRom("short.nes", Table([](int) { return 3; }), roster::MinimumRomSize - 1);
+        }
 
         ClickLoad(RomPath(name.toStdString().c_str()));
 

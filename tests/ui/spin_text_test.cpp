@@ -35,8 +35,9 @@ private slots:
         QTest::newRow("trailing blank") << "12 " << false << 0;
         QTest::newRow("trailing letter") << "12a" << false << 0;
         QTest::newRow("hex digit without prefix") << "1F" << false << 0;
-        QTest::newRow("overflow") << "2147483648" << false << 0;
-        QTest::newRow("huge overflow") << "99999999999999999999" << false << 0;
+        QTest::newRow("beyond 32 bits saturates") << "2147483648" << true << 2147483647;
+        QTest::newRow("far beyond 32 bits") << "99999999999999999999" << true << 2147483647;
+        QTest::newRow("far below 32 bits") << "-99999999999" << true << -2147483647 - 1;
         QTest::newRow("line break") << "12\n" << false << 0;
     }
     void readsTheWholeTextAsAnInteger() {
