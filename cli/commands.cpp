@@ -1,6 +1,5 @@
 #include "commands.h"
 
-#include <cstdio>
 #include <iomanip>
 #include <sstream>
 #include <string_view>
@@ -12,6 +11,7 @@
 #include "in_out_error.h"
 #include "ines_header.h"
 #include "ips.h"
+#include "rom_image.h"
 #include "stats_io.h"
 
 namespace cli {
@@ -27,10 +27,23 @@ roster::TRoster LoadRoster(const std::string& rom) {
     return loaded;
 }
 
-std::string Hex32(std::uint32_t value) {
-    char text[9];
-    std::snprintf(text, sizeof text, "%08X", value);
-    return text;
+// Tables of this kind are a few kilobytes; anything near this is no table.
+constexpr std::size_t MaxTableSize = std::size_t{1} << 20;
+
+TBytes ReadRomFile(const std::string& path) {
+    return ReadWholeFile(path, rompatch::MaxImageSize, "a ROM");
+}
+
+roster::TStatsTable StatsOfRomImage(const std::string& rom, std::span<const std::uint8_t> image) {
+    try {
+        return roster::StatsOfImage(image);
+    } catch (const roster::EInOutError& error) {
+        throw ECliError(rom + ": " + error.what());
+    }
+}
+
+std::span<const std::uint8_t> AsBytes(const std::string& text) {
+    return std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
 }
 
 std::string Size(std::uint64_t bytes) {
@@ -44,10 +57,9 @@ bool OutsideRange(int stat, std::uint8_t value) {
 
 std::string_view Yes(bool value) { return value ? "yes" : "no"; }
 
-void WriteRecordsInPlace(const roster::TRoster& edited, const std::vector<TStatRow>& rows) {
-    std::vector<roster::TRecordId> records;
-    for (const TStatRow& row : rows) {
-        records.push_back({row.team, row.member});
+void WriteRecordsInPlace(const roster::TRoster& edited, const std::vector<roster::TRecordId>& records) {
+    if (records.empty()) {
+        return;
     }
     try {
         roster::SaveRecords(edited, records);
@@ -59,7 +71,7 @@ void WriteRecordsInPlace(const roster::TRoster& edited, const std::vector<TStatR
 }  // namespace
 
 void RunInfo(const std::string& rom, std::ostream& out) {
-    const TBytes file = ReadWholeFile(rom);
+    const TBytes file = ReadRomFile(rom);
     const TInesHeader header = ReadInesHeader(file);
     const auto line = [&out](std::string_view label) -> std::ostream& {
         return out << std::left << std::setw(14) << label;
@@ -77,9 +89,9 @@ void RunInfo(const std::string& rom, std::ostream& out) {
     const bool complete = file.size() >= roster::MinimumRomSize;
     line("Records:") << (complete ? "all sixteen present" : "incomplete: the file is too short")
                      << " (they need " << roster::MinimumRomSize << " bytes)\n";
-    line("CRC32 file:") << Hex32(rompatch::Crc32(file)) << '\n';
+    line("CRC32 file:") << rompatch::FormatCrc32(rompatch::Crc32(file)) << '\n';
     if (file.size() >= InesHeaderSize) {
-        line("CRC32 data:") << Hex32(rompatch::Crc32(std::span(file).subspan(InesHeaderSize)))
+        line("CRC32 data:") << rompatch::FormatCrc32(rompatch::Crc32(std::span(file).subspan(InesHeaderSize)))
                             << " (without the 16-byte header)\n";
     }
     if (header.hasTrainer) {
@@ -117,47 +129,62 @@ void RunShow(const std::string& rom, std::ostream& out) {
     }
 }
 
-void RunExport(const std::string& rom, TTableFormat format, const std::optional<std::string>& outFile,
+void RunExport(const std::string& rom, TTableFormat format, const std::optional<std::string>& outFile, bool force,
                std::ostream& out) {
+    if (outFile) {
+        CheckOutput(*outFile, force, {rom});
+    }
     const std::string text = ExportTable(LoadRoster(rom).StatsTable, format);
     if (!outFile) {
         out << text;
         return;
     }
-    WriteNewFile(*outFile, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), true);
+    WriteNewFile(*outFile, AsBytes(text), force, {rom});
 }
 
 void RunImport(const std::string& rom, const std::string& table, const std::optional<std::string>& outFile,
                bool force, std::ostream& out) {
     if (outFile) {
-        RefuseExisting(*outFile, force);
+        CheckOutput(*outFile, force, {rom, table});
     }
-    const TBytes tableBytes = ReadWholeFile(table);
-    const std::vector<TStatRow> rows = ParseTable(std::string(tableBytes.begin(), tableBytes.end()), table);
-    roster::TRoster edited = LoadRoster(rom);
-    std::size_t changed = 0;
+    const TBytes tableBytes = ReadWholeFile(table, MaxTableSize, "a table");
+    const std::string tableText(tableBytes.begin(), tableBytes.end());
+    // The ROM is read once: the records checked against and the image
+    // written out are the same bytes, whatever happens to the file meanwhile.
+    TBytes image;
+    roster::TRoster edited;
+    if (outFile) {
+        image = ReadRomFile(rom);
+        edited.StatsTable = StatsOfRomImage(rom, image);
+        edited.RomFileName = rom;
+    } else {
+        edited = LoadRoster(rom);
+    }
+    const std::vector<TStatRow> rows = ParseTable(tableText, table, edited.StatsTable);
+    std::vector<roster::TRecordId> changed;
     for (const TStatRow& row : rows) {
         const auto record = roster::RecordBytes(edited.StatsTable, row.team, row.member);
-        changed += !std::equal(record.begin(), record.end(), row.stats.begin());
-        std::copy(row.stats.begin(), row.stats.end(), record.begin());
+        if (!std::equal(record.begin(), record.end(), row.stats.begin())) {
+            changed.push_back({row.team, row.member});
+            std::copy(row.stats.begin(), row.stats.end(), record.begin());
+        }
     }
     if (outFile) {
-        TBytes image = ReadWholeFile(rom);
-        for (const TStatRow& row : rows) {
-            std::copy(row.stats.begin(), row.stats.end(),
-                      image.begin() + static_cast<std::ptrdiff_t>(roster::RecordOffset(row.team, row.member)));
+        for (const roster::TRecordId& record : changed) {
+            roster::PutRecord(image, edited.StatsTable, record.team, record.member);
         }
-        WriteNewFile(*outFile, image, force);
+        WriteNewFile(*outFile, image, force, {rom, table});
     } else {
-        WriteRecordsInPlace(edited, rows);
+        WriteRecordsInPlace(edited, changed);
     }
-    out << rows.size() << " records imported, " << changed << " of them changed\n";
+    out << rows.size() << " records imported, " << changed.size() << " of them changed\n";
 }
 
 void RunPatch(const std::string& original, const std::string& edited, TPatchFormat format,
-              const std::string& patchFile, std::ostream& out) {
-    const TBytes source = ReadWholeFile(original);
-    const TBytes target = ReadWholeFile(edited);
+              const std::string& patchFile, bool force, std::ostream& out) {
+    CheckOutput(patchFile, force, {original, edited});
+    const TBytes source = ReadRomFile(original);
+    const TBytes target = ReadRomFile(edited);
     try {
         const TBytes patch = format == TPatchFormat::Ips ? rompatch::CreateIps(source, target)
                                                          : rompatch::CreateBps(source, target);
@@ -166,7 +193,7 @@ void RunPatch(const std::string& original, const std::string& edited, TPatchForm
         if (check != target) {
             throw ECliError("the patch made does not reproduce " + edited + "; nothing was written");
         }
-        WriteNewFile(patchFile, patch, true);
+        WriteNewFile(patchFile, patch, force, {original, edited});
         out << "wrote " << patchFile << " (" << patch.size() << " bytes)\n";
     } catch (const rompatch::EPatchError& error) {
         throw ECliError(error.what());
@@ -175,9 +202,9 @@ void RunPatch(const std::string& original, const std::string& edited, TPatchForm
 
 void RunApply(const std::string& patch, const std::string& rom, const std::string& outFile, bool force,
               std::ostream& out) {
-    RefuseExisting(outFile, force);
-    const TBytes patchBytes = ReadWholeFile(patch);
-    const TBytes source = ReadWholeFile(rom);
+    CheckOutput(outFile, force, {patch, rom});
+    const TBytes patchBytes = ReadWholeFile(patch, rompatch::MaxImageSize, "a patch");
+    const TBytes source = ReadRomFile(rom);
     const auto startsWith = [&](std::string_view magic) {
         return patchBytes.size() >= magic.size() && std::equal(magic.begin(), magic.end(), patchBytes.begin());
     };
@@ -193,7 +220,7 @@ void RunApply(const std::string& patch, const std::string& rom, const std::strin
     } catch (const rompatch::EPatchError& error) {
         throw ECliError(patch + ": " + error.what());
     }
-    WriteNewFile(outFile, result, force);
+    WriteNewFile(outFile, result, force, {patch, rom});
     out << "wrote " << outFile << " (" << result.size() << " bytes)\n";
 }
 

@@ -1,7 +1,12 @@
 // The subcommands of the zembrit command-line tool, apart from argument
 // parsing so they can be run and tested directly. Each writes its report to
-// out and raises ECliError (or ETableError) for a failure; a failure leaves
-// every file as it was.
+// out and raises ECliError (or ETableError) for a failure.
+//
+// A new file (-o) is written whole or not at all; it is never one of the
+// command's inputs, and replaces an existing file only with force. A failure
+// before any writing leaves every file as it was. An import into the ROM
+// itself writes record by record: a write that fails there can leave the
+// records before it written.
 #pragma once
 
 #include <optional>
@@ -16,15 +21,15 @@ enum class TPatchFormat { Ips, Bps };
 
 void RunInfo(const std::string& rom, std::ostream& out);
 void RunShow(const std::string& rom, std::ostream& out);
-// To outFile (replaced whole when it exists), or to out.
-void RunExport(const std::string& rom, TTableFormat format, const std::optional<std::string>& outFile,
+// To a new file outFile, or to out.
+void RunExport(const std::string& rom, TTableFormat format, const std::optional<std::string>& outFile, bool force,
                std::ostream& out);
-// Into a new file outFile (refused when it exists, unless force), or, with
-// no outFile, into rom itself, changing only the records the table names.
+// Into a new file outFile, or, with no outFile, into rom itself, writing
+// only the records the table changes.
 void RunImport(const std::string& rom, const std::string& table, const std::optional<std::string>& outFile,
                bool force, std::ostream& out);
 void RunPatch(const std::string& original, const std::string& edited, TPatchFormat format,
-              const std::string& patchFile, std::ostream& out);
+              const std::string& patchFile, bool force, std::ostream& out);
 void RunApply(const std::string& patch, const std::string& rom, const std::string& outFile, bool force,
               std::ostream& out);
 

@@ -6,20 +6,29 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace cli {
 
 using TBytes = std::vector<std::uint8_t>;
 
-TBytes ReadWholeFile(const std::string& path);
+// The whole of a regular file, read once. A file larger than limit is
+// refused ("PATH: too large for WHAT ...") without reading it, and so is one
+// that grows past limit while it is read.
+TBytes ReadWholeFile(const std::string& path, std::size_t limit, std::string_view what);
 
-// Writes bytes to path through a temporary file in the same folder, so path
-// either gets the whole content or is left as it was. Without replace, an
-// existing path is refused ("PATH exists; ...").
-void WriteNewFile(const std::string& path, std::span<const std::uint8_t> bytes, bool replace);
+// Refuses, before any work, an output path that is one of the command's
+// inputs (also through another name or a link), whatever replace says, and
+// an existing one unless replace.
+void CheckOutput(const std::string& path, bool replace, const std::vector<std::string>& inputs);
 
-// Refuses early, before any work, when path exists and may not be replaced.
-void RefuseExisting(const std::string& path, bool replace);
+// Writes bytes to path, so that path either gets the whole content or is left
+// as it was, checking it as CheckOutput does. The content is written to an
+// unnamed file in the same folder where the system allows (a named
+// ".zembrit-XXXXXX" elsewhere) and only then given its name; a replaced file
+// passes its permission bits on, and the folder is synced after the naming.
+void WriteNewFile(const std::string& path, std::span<const std::uint8_t> bytes, bool replace,
+                  const std::vector<std::string>& inputs);
 
 }  // namespace cli

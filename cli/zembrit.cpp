@@ -2,15 +2,50 @@
 // Exit status: 0 success, 1 usage error, 2 I/O or data error.
 #include <CLI/CLI.hpp>
 
+#include <cerrno>
 #include <iostream>
+#include <new>
+#include <string_view>
 
 #include "cli_error.h"
 #include "commands.h"
+#include "in_out_error.h"
 
 namespace {
 
 constexpr int UsageError = 1;
 constexpr int DataError = 2;
+
+// The first word that is no option must name a command; CLI11 would only
+// say that one is missing.
+std::optional<std::string> UnknownCommand(int argc, char** argv, const CLI::App& app) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view word = argv[i];
+        if (word.empty() || word[0] == '-') {
+            continue;
+        }
+        for (const CLI::App* command : app.get_subcommands({})) {
+            if (command->get_name() == word) {
+                return std::nullopt;
+            }
+        }
+        return std::string(word);
+    }
+    return std::nullopt;
+}
+
+// Standard output is a file like any other: a failed write is an error.
+bool StandardOutputWritten() {
+    errno = 0;
+    std::cout.flush();
+    if (std::cout) {
+        return true;
+    }
+    const int error = errno;
+    std::cerr << "zembrit: standard output: "
+              << (error ? roster::WriteError(error).what() : std::string("write failed")) << '\n';
+    return false;
+}
 
 }  // namespace
 
@@ -18,6 +53,7 @@ int main(int argc, char** argv) {
     CLI::App app{"Inspect, export, import and patch the fighters' stats of a ROM."};
     app.name("zembrit");
     app.require_subcommand(1);
+    app.set_version_flag("--version", "zembrit " ZEMBRIT_VERSION);
 
     std::string rom, table, original, edited, patch, output;
     std::optional<std::string> outFile;
@@ -37,6 +73,7 @@ int main(int argc, char** argv) {
     exportCommand->add_option("--format", format, "csv (the default) or json")
         ->transform(CLI::CheckedTransformer(formats, CLI::ignore_case));
     exportCommand->add_option("-o,--output", outFile, "Write to FILE instead of standard output");
+    exportCommand->add_flag("--force", force, "Replace the -o file if it exists");
 
     CLI::App* importCommand = app.add_subcommand(
         "import", "Write the records of a CSV or JSON table; all or nothing.");
@@ -54,6 +91,7 @@ int main(int argc, char** argv) {
     CLI::Option* bpsFlag = patchCommand->add_flag("--bps", bps, "Make a BPS patch");
     ipsFlag->excludes(bpsFlag);
     patchCommand->add_option("-o,--output", output, "The patch file to write")->required();
+    patchCommand->add_flag("--force", force, "Replace the -o file if it exists");
 
     CLI::App* apply = app.add_subcommand("apply", "Apply an IPS or BPS patch to a copy of ROM.");
     apply->add_option("PATCH", patch, "The patch file")->required();
@@ -62,6 +100,10 @@ int main(int argc, char** argv) {
     apply->add_flag("--force", force, "Replace the -o file if it exists");
 
     try {
+        if (const std::optional<std::string> unknown = UnknownCommand(argc, argv, app)) {
+            throw CLI::ValidationError("unknown command \"" + *unknown +
+                                       "\"; the commands are info, show, export, import, patch and apply");
+        }
         app.parse(argc, argv);
         if (importCommand->parsed() && !outFile && !inPlace) {
             throw CLI::ValidationError("import needs -o OUT or --in-place");
@@ -71,6 +113,8 @@ int main(int argc, char** argv) {
         }
     } catch (const CLI::CallForHelp& help) {
         return app.exit(help);
+    } catch (const CLI::CallForVersion& version) {
+        return app.exit(version);
     } catch (const CLI::ParseError& error) {
         std::cerr << "zembrit: " << error.what() << " (see zembrit --help)\n";
         return UsageError;
@@ -79,17 +123,21 @@ int main(int argc, char** argv) {
     try {
         if (info->parsed()) cli::RunInfo(rom, std::cout);
         if (show->parsed()) cli::RunShow(rom, std::cout);
-        if (exportCommand->parsed()) cli::RunExport(rom, format, outFile, std::cout);
+        if (exportCommand->parsed()) cli::RunExport(rom, format, outFile, force, std::cout);
         if (importCommand->parsed()) cli::RunImport(rom, table, outFile, force, std::cout);
         if (patchCommand->parsed()) {
-            cli::RunPatch(original, edited, ips ? cli::TPatchFormat::Ips : cli::TPatchFormat::Bps, output, std::cout);
+            cli::RunPatch(original, edited, ips ? cli::TPatchFormat::Ips : cli::TPatchFormat::Bps, output, force,
+                          std::cout);
         }
         if (apply->parsed()) cli::RunApply(patch, rom, output, force, std::cout);
+    } catch (const std::bad_alloc&) {
+        StandardOutputWritten();
+        std::cerr << "zembrit: not enough memory\n";
+        return DataError;
     } catch (const std::exception& error) {
-        std::cout.flush();
+        StandardOutputWritten();
         std::cerr << "zembrit: " << error.what() << '\n';
         return DataError;
     }
-    std::cout.flush();
-    return std::cout ? 0 : DataError;
+    return StandardOutputWritten() ? 0 : DataError;
 }

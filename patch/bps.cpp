@@ -1,7 +1,6 @@
 #include "bps.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -16,8 +15,6 @@ enum : std::uint64_t { SourceRead = 0, TargetRead = 1, SourceCopy = 2, TargetCop
 // A stretch of unchanged bytes shorter than this is cheaper sent as literal
 // bytes than as a source-read action between two target-reads.
 constexpr std::size_t MinSourceRun = 4;
-// No NES image comes near this; a bigger declared size is a corrupt patch.
-constexpr std::uint64_t MaxTargetSize = 256u << 20;
 
 void AppendLittleEndian32(TBytes& out, std::uint32_t value) {
     for (int i = 0; i < 4; ++i) {
@@ -42,12 +39,6 @@ std::int64_t ReadBpsOffset(std::span<const std::uint8_t> bytes, std::size_t& at)
     const std::uint64_t encoded = ReadBpsNumber(bytes, at);
     const auto magnitude = static_cast<std::int64_t>((encoded >> 1) & 0x3FFFFFFFFFFFFFFF);
     return (encoded & 1) ? -magnitude : magnitude;
-}
-
-std::string Hex(std::uint32_t value) {
-    char text[11];
-    std::snprintf(text, sizeof text, "0x%08X", value);
-    return text;
 }
 
 }  // namespace
@@ -140,8 +131,8 @@ TBytes ApplyBps(std::span<const std::uint8_t> patch, std::span<const std::uint8_
     const std::uint32_t sourceCrc = LittleEndian32(patch, footer);
     const std::uint32_t targetCrc = LittleEndian32(patch, footer + 4);
     if (Crc32(rom) != sourceCrc) {
-        throw EPatchError("the BPS patch was made for another ROM: its source CRC32 is " +
-                          Hex(sourceCrc) + ", this ROM's is " + Hex(Crc32(rom)));
+        throw EPatchError(std::string("the BPS patch was made for another ROM: its source CRC32 is ") +
+                          "0x" + FormatCrc32(sourceCrc) + ", this ROM's is " + "0x" + FormatCrc32(Crc32(rom)));
     }
     const auto body = patch.first(footer);
     std::size_t at = Magic.size();
@@ -152,7 +143,7 @@ TBytes ApplyBps(std::span<const std::uint8_t> patch, std::span<const std::uint8_
         throw EPatchError("the BPS patch was made for a ROM of " + std::to_string(sourceSize) +
                           " bytes, this one has " + std::to_string(rom.size()));
     }
-    if (targetSize > MaxTargetSize) {
+    if (targetSize > MaxImageSize) {
         throw EPatchError("the BPS patch declares an impossibly large result");
     }
     if (metadataSize > body.size() - at) {

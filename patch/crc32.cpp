@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <limits>
 
 namespace rompatch {
@@ -16,6 +17,12 @@ std::uint32_t Crc32(std::span<const std::uint8_t> bytes) {
         crc = crc32(crc, bytes.data() + at, n);
     }
     return static_cast<std::uint32_t>(crc);
+}
+
+std::string FormatCrc32(std::uint32_t crc) {
+    char text[9];
+    std::snprintf(text, sizeof text, "%08X", crc);
+    return text;
 }
 
 }  // namespace rompatch

@@ -15,4 +15,8 @@ public:
 
 using TBytes = std::vector<std::uint8_t>;
 
+// NES images are a few MiB; a patch that declares a larger result, or a file
+// larger than this handed to the tools, is no cartridge image.
+inline constexpr std::size_t MaxImageSize = std::size_t{64} << 20;
+
 }  // namespace rompatch

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
+#include <sys/stat.h>
 
 #include "cli_error.h"
 #include "commands.h"
 #include "error_message.h"
+#include "full_file_system.h"
 #include "synthetic_rom.h"
 #include "temp_dir.h"
 
@@ -51,7 +54,7 @@ protected:
 
     std::string Export(cli::TTableFormat format) {
         std::ostringstream text;
-        cli::RunExport(rom, format, std::nullopt, text);
+        cli::RunExport(rom, format, std::nullopt, false, text);
         return text.str();
     }
 };
@@ -59,7 +62,7 @@ protected:
 TEST_F(CliCommands, ExportThenImportOfAnUnchangedTableChangesNoByte) {
     for (const auto format : {cli::TTableFormat::Csv, cli::TTableFormat::Json}) {
         const std::string table = dir.File(format == cli::TTableFormat::Csv ? "t.csv" : "t.json");
-        cli::RunExport(rom, format, table, out);
+        cli::RunExport(rom, format, table, false, out);
         cli::RunImport(rom, table, std::nullopt, false, out);
         EXPECT_EQ(ReadBytes(rom), original);
         const std::string copy = dir.File(format == cli::TTableFormat::Csv ? "copy.nes" : "copy2.nes");
@@ -149,31 +152,116 @@ TEST_F(CliCommands, OneBadCellAnywhereWritesNothingAndSaysWhere) {
     }
 }
 
-TEST_F(CliCommands, JsonFaultsNameTheirPath) {
+// One Wrestler member 1 record whose HP is hp as written; every other value
+// is what the ROM holds (HP 1 there too).
+std::string JsonWithHp(const std::string& hp) {
+    return R"([{"team":"Wrestler","member":1,"HP":)" + hp +
+           R"(,"Punch":2,"Kick":3,"Throw":4,"Defense":5,"Speed":5,"BirthMonth":7,"BirthDay":8}])";
+}
+
+TEST_F(CliCommands, JsonFaultsNameTheirPathAndShowValuesAsWritten) {
+    const std::string deep = std::string(200000, '[') + std::string(200000, ']');
     const struct {
         const char* name;
-        const char* json;
-        const char* where;
+        std::string json;
+        std::string fault;
     } cases[] = {
-        {"out of range", R"([{"team":"Wrestler","member":1,"HP":1,"Punch":100,"Kick":1,"Throw":1,"Defense":1,"Speed":1,"BirthMonth":1,"BirthDay":1}])", "$[0].Punch: Punch must be 0 to 99, not 100"},
-        {"missing field", R"([{"team":"Wrestler","member":1,"HP":1,"Punch":1,"Kick":1,"Throw":1,"Defense":1,"Speed":1,"BirthMonth":1}])", "$[0].BirthDay: missing"},
-        {"string number", R"([{"team":"Wrestler","member":"1","HP":1,"Punch":1,"Kick":1,"Throw":1,"Defense":1,"Speed":1,"BirthMonth":1,"BirthDay":1}])", "$[0].member: member must be a whole number, not \"1\""},
+        {"out of range", R"([{"team":"Wrestler","member":1,"HP":1,"Punch":100,"Kick":3,"Throw":4,"Defense":5,"Speed":5,"BirthMonth":7,"BirthDay":8}])",
+         "$[0].Punch: Punch must be 0 to 99, not 100"},
+        {"missing field", R"([{"team":"Wrestler","member":1,"HP":1,"Punch":2,"Kick":3,"Throw":4,"Defense":5,"Speed":5,"BirthMonth":7}])",
+         "$[0].BirthDay: missing"},
+        {"string number", R"([{"team":"Wrestler","member":"1","HP":1,"Punch":2,"Kick":3,"Throw":4,"Defense":5,"Speed":5,"BirthMonth":7,"BirthDay":8}])",
+         "$[0].member: member must be a whole number, not \"1\""},
+        {"a key given twice", R"([{"team":"Wrestler","member":1,"HP":1,"HP":1,"Punch":2,"Kick":3,"Throw":4,"Defense":5,"Speed":5,"BirthMonth":7,"BirthDay":8}])",
+         "$[0].HP: given twice"},
         {"not an array", R"({"team":"Wrestler"})", "$: expected an array of records"},
-        {"broken json", R"([{"team": )", "$: parse error"},
+        {"broken json", R"([{"team": )",
+         "line 1, column 11: syntax error while parsing value - unexpected end of input; expected '[', '{', or a literal"},
+        {"number overflow", JsonWithHp("1e400"), "line 1, column 37: number overflow parsing '1e400'"},
+        {"largest unsigned", JsonWithHp("18446744073709551615"), "$[0].HP: HP must be 0 to 255, not 18446744073709551615"},
+        {"beyond 64 bits", JsonWithHp("99999999999999999999"), "$[0].HP: HP must be 0 to 255, not 99999999999999999999"},
+        {"a fraction as written", JsonWithHp("4.50"), "$[0].HP: HP must be a whole number, not 4.50"},
+        {"an array value", JsonWithHp("[1]"), "$[0].HP: HP must be a whole number, not an array"},
+        {"deep nesting", JsonWithHp(deep), "$[0].HP: nested deeper than 16 levels"},
+        {"a long name in short", R"([{"team":")" + std::string(1000, 'x') + R"(","member":1,"HP":1,"Punch":2,"Kick":3,"Throw":4,"Defense":5,"Speed":5,"BirthMonth":7,"BirthDay":8}])",
+         "$[0].team: no team is named \"" + std::string(32, 'x') + "...\""},
+        {"control characters spelled out", JsonWithHp("\"a\\u0007b\""), "$[0].HP: HP must be a whole number, not \"a\\x07b\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string table = dir.File("bad.json");
         WriteText(table, c.json);
-        const std::string message = ErrorMessageOf<std::exception>([&] { cli::RunImport(rom, table, std::nullopt, false, out); });
-        EXPECT_EQ(message.rfind(table + ": " + c.where, 0), 0u) << message;
+        EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunImport(rom, table, std::nullopt, false, out); }),
+                  table + ": " + c.fault);
         EXPECT_EQ(ReadBytes(rom), original);
     }
 }
 
+TEST_F(CliCommands, EveryFaultIsReportedUpToAReadableNumber) {
+    const std::string header = "team,member,HP,Punch,Kick,Throw,Defense,Speed,BirthMonth,BirthDay\n";
+    const std::string table = dir.File("faults.csv");
+    WriteText(table, header +
+                         "Wrestler,1,256,2,3,4,5,5,7,8\n"
+                         "Boxer,2,1,2,3,4,5,5,7,8\n"
+                         "Judo Fighter,3,1,2,3,4,5,12,7,x\n");
+    EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunImport(rom, table, std::nullopt, false, out); }),
+              table + ": 4 faults:\n"
+                      "  line 2, column 3: HP must be 0 to 255, not 256\n"
+                      "  line 3, column 1: no team is named \"Boxer\"\n"
+                      "  line 4, column 8: Speed must be 0 to 11, not 12\n"
+                      "  line 4, column 10: BirthDay must be a whole number, not \"x\"");
+
+    std::string many = header;
+    for (int i = 0; i < 25; ++i) many += "Wrestler,1,1,2,3,4,5,5,7\n";
+    WriteText(table, many);
+    const std::string message =
+        ErrorMessageOf<std::exception>([&] { cli::RunImport(rom, table, std::nullopt, false, out); });
+    EXPECT_EQ(message.substr(0, message.find('\n')), table + ": 25 faults:");
+    EXPECT_NE(message.find("\n  line 21: expected 10 values, found 9\n  ... and 5 more"), std::string::npos) << message;
+    EXPECT_EQ(message.find("line 22"), std::string::npos);
+    EXPECT_EQ(ReadBytes(rom), original);
+}
+
+TEST_F(CliCommands, UnchangedValuesOutsideTheEditorsRangeImportBack) {
+    TBytes stats = Stats();
+    stats[roster::CellIndex(0, 0, 5)] = 200;  // Speed
+    stats[roster::CellIndex(2, 3, 1)] = 150;  // Punch
+    const TBytes odd = RomWithStats(RomSize, stats);
+    WriteBytes(rom, odd);
+    for (const auto format : {cli::TTableFormat::Csv, cli::TTableFormat::Json}) {
+        SCOPED_TRACE(format == cli::TTableFormat::Csv ? "csv" : "json");
+        const std::string table = dir.File(format == cli::TTableFormat::Csv ? "t.csv" : "t.json");
+        cli::RunExport(rom, format, table, false, out);
+        cli::RunImport(rom, table, std::nullopt, false, out);
+        EXPECT_EQ(ReadBytes(rom), odd);
+        const std::string copy = dir.File(format == cli::TTableFormat::Csv ? "copy.nes" : "copy2.nes");
+        cli::RunImport(rom, table, copy, false, out);
+        EXPECT_EQ(ReadBytes(copy), odd);
+    }
+    const std::string table = dir.File("changed.csv");
+    WriteText(table, "team,member,HP,Punch,Kick,Throw,Defense,Speed,BirthMonth,BirthDay\n"
+                     "Wrestler,1,1,2,3,4,5,201,7,8\n");
+    EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunImport(rom, table, std::nullopt, false, out); }),
+              table + ": line 2, column 8: Speed must be 0 to 11, not 201");
+    EXPECT_EQ(ReadBytes(rom), odd);
+}
+
+TEST_F(CliCommands, ReplacingWithForceKeepsThePermissionBits) {
+    const std::string table = dir.File("t.csv");
+    cli::RunExport(rom, cli::TTableFormat::Csv, table, false, out);
+    const std::string existing = dir.File("existing.nes");
+    WriteText(existing, "keep my mode");
+    ASSERT_EQ(::chmod(existing.c_str(), 0640), 0);
+    cli::RunImport(rom, table, existing, true, out);
+    struct stat info {};
+    ASSERT_EQ(::stat(existing.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_EQ(ReadBytes(existing), original);
+}
+
 TEST_F(CliCommands, AnExistingOutputIsReplacedOnlyWithForce) {
     const std::string table = dir.File("t.csv");
-    cli::RunExport(rom, cli::TTableFormat::Csv, table, out);
+    cli::RunExport(rom, cli::TTableFormat::Csv, table, false, out);
     const std::string existing = dir.File("existing.nes");
     WriteText(existing, "keep me");
     EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunImport(rom, table, existing, false, out); }),
@@ -181,6 +269,28 @@ TEST_F(CliCommands, AnExistingOutputIsReplacedOnlyWithForce) {
     EXPECT_EQ(ReadText(existing), "keep me");
     cli::RunImport(rom, table, existing, true, out);
     EXPECT_EQ(ReadBytes(existing), original);
+}
+
+TEST_F(CliCommands, ANewFileThatDoesNotFitLeavesNothingBehind) {
+    const testing_support::TFullFileSystem disk(dir.File("full"));
+    if (!disk.Ready()) {
+        GTEST_SKIP() << disk.Reason();
+    }
+    const auto entries = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.File("full"))) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const std::vector<std::string> before = entries();
+    const std::string copy = dir.File("full/copy.nes");
+    const std::string table = dir.File("t.csv");
+    cli::RunExport(rom, cli::TTableFormat::Csv, table, false, out);
+    EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunImport(rom, table, copy, false, out); }),
+              copy + ": Disk full");
+    EXPECT_EQ(entries(), before);
 }
 
 TEST_F(CliCommands, PatchThenApplyReproducesTheEditedRom) {
@@ -192,7 +302,7 @@ TEST_F(CliCommands, PatchThenApplyReproducesTheEditedRom) {
     for (const auto format : {cli::TPatchFormat::Ips, cli::TPatchFormat::Bps}) {
         const std::string patch = dir.File(format == cli::TPatchFormat::Ips ? "p.ips" : "p.bps");
         const std::string result = dir.File(format == cli::TPatchFormat::Ips ? "r1.nes" : "r2.nes");
-        cli::RunPatch(rom, edited, format, patch, out);
+        cli::RunPatch(rom, edited, format, patch, false, out);
         cli::RunApply(patch, rom, result, false, out);
         EXPECT_EQ(ReadBytes(result), changed);
         EXPECT_EQ(ReadBytes(rom), original);
@@ -204,7 +314,7 @@ TEST_F(CliCommands, ReadErrorsCarryTheFileNameAndTheRosterText) {
     EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunShow(missing, out); }), missing + ": File not found");
     const std::string shortRom = dir.File("short.nes");
     WriteBytes(shortRom, TBytes(roster::MinimumRomSize - 1));
-    EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunExport(shortRom, cli::TTableFormat::Csv, std::nullopt, out); }),
+    EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunExport(shortRom, cli::TTableFormat::Csv, std::nullopt, false, out); }),
               shortRom + ": Read beyond end of file");
 }
 

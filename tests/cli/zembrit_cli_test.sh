@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The built zembrit run as a user would: exit statuses, messages, and an
 # export / edit / import / patch / apply round.
-# Usage: zembrit_cli_test.sh ZEMBRIT MAKE_DEMO_ROM
+# Usage: zembrit_cli_test.sh ZEMBRIT MAKE_DEMO_ROM LINKING VERSION
+# LINKING is static-pie when the tool must be a static position-independent
+# executable (so address randomisation covers it), dynamic otherwise.
 set -uo pipefail
 zembrit=$1
 work=$(mktemp -d)
@@ -18,6 +20,12 @@ check() {  # check NAME EXPECTED ACTUAL
 cp "$work/rom.nes" "$work/original.nes"
 
 "$zembrit" --help >/dev/null; check "help" 0 $?
+check "version" "zembrit $4" "$("$zembrit" --version)"
+if [ "$3" = static-pie ]; then
+    check "an ELF shared object, so it loads at a random address" "DYN" \
+        "$(readelf -h "$zembrit" | awk '/Type:/ { print $2 }')"
+    readelf -l "$zembrit" | grep -q INTERP; check "no program interpreter: fully static" 1 $?
+fi
 "$zembrit" import --help | grep -q -- "--in-place"; check "import help" 0 $?
 "$zembrit" >/dev/null 2>&1; check "no subcommand" 1 $?
 "$zembrit" export "$work/rom.nes" --format xml >/dev/null 2>&1; check "bad format" 1 $?

@@ -1,0 +1,137 @@
+#!/usr/bin/env bash
+# zembrit against hostile files and careless commands. Each case runs in a
+# fresh folder holding rom.nes (a demo ROM), table.csv (its export) and
+# edited.nes (rom.nes with one stat changed), and is judged by its exit
+# status, its whole standard error, and the bytes of every file there: only
+# the files a case names may change or appear. Nothing may hang.
+# Usage: hostile_inputs_test.sh ZEMBRIT MAKE_DEMO_ROM
+set -uo pipefail
+zembrit=$(realpath "$1")
+make_demo_rom=$(realpath "$2")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+passed=0
+header="team,member,HP,Punch,Kick,Throw,Defense,Speed,BirthMonth,BirthDay"
+
+"$make_demo_rom" "$work/base.nes" >/dev/null
+"$zembrit" export "$work/base.nes" -o "$work/base.csv"
+
+# setbyte FILE OFFSET VALUE
+setbyte() { printf "\\x$(printf %02x "$3")" | dd of="$1" bs=1 seek="$2" conv=notrunc status=none; }
+snapshot() { find . -type f -o -type l | sort | while read -r f; do echo "$f $(sha256sum < "$f" 2>/dev/null | cut -c1-16)"; done; }
+
+# hostile NAME STATUS STDERR MAY_CHANGE SETUP COMMAND
+hostile() {
+    local name=$1 status=$2 expected=$3 may_change=$4 setup=$5 command=$6
+    local dir="$work/case$((passed + failures))"
+    mkdir "$dir" && cd "$dir" || exit 1
+    cp "$work/base.nes" rom.nes
+    cp "$work/base.csv" table.csv
+    cp rom.nes edited.nes
+    setbyte edited.nes $((0x10B59)) 77
+    eval "$setup"
+    local before; before=$(snapshot)
+    local actual
+    actual=$(eval "timeout 20 \"\$zembrit\" $command" 2>&1 >/dev/null)
+    local got=$?
+    local problems=""
+    [ "$got" = 124 ] && problems+=" it hung;"
+    [ "$got" = "$status" ] || problems+=" exit status $got, not $status;"
+    [ "$actual" = "$expected" ] || problems+=$'\n'"  stderr:   $actual"$'\n'"  expected: $expected"$'\n'
+    local after; after=$(snapshot)
+    local changed
+    changed=$(diff <(echo "$before") <(echo "$after") | sed -n 's/^[<>] \.\/\([^ ]*\) .*/\1/p' | sort -u)
+    for file in $changed; do
+        case " $may_change " in *" $file "*) ;; *) problems+=" $file changed;" ;; esac
+    done
+    if [ -n "$problems" ]; then
+        echo "FAIL: $name:$problems" >&2
+        failures=$((failures + 1))
+    else
+        passed=$((passed + 1))
+    fi
+    cd "$work" || exit 1
+}
+
+deep=$(printf '%*s' 200000 '' | tr ' ' '[')$(printf '%*s' 200000 '' | tr ' ' ']')
+record='"team":"Wrestler","member":1,"Punch":2,"Kick":3,"Throw":4,"Defense":5,"Speed":6,"BirthMonth":7,"BirthDay":8'
+
+hostile "deep JSON value" 2 'zembrit: deep.json: $[0].HP: nested deeper than 16 levels' "" \
+    'echo "[{$record,\"HP\":$deep}]" > deep.json' 'import rom.nes deep.json --in-place'
+hostile "JSON number overflow" 2 "zembrit: big.json: line 1, column 116: number overflow parsing '1e400'" "" \
+    'echo "[{$record,\"HP\":1e400}]" > big.json' 'import rom.nes big.json --in-place'
+hostile "/dev/zero as the ROM" 2 "zembrit: /dev/zero: File access denied" "" \
+    '' 'import /dev/zero table.csv -o out.nes'
+hostile "a FIFO as the ROM" 2 "zembrit: fifo.nes: File access denied" "" \
+    'mkfifo fifo.nes' 'show fifo.nes'
+hostile "a FIFO as the table" 2 "zembrit: fifo.csv: File access denied" "" \
+    'mkfifo fifo.csv' 'import rom.nes fifo.csv --in-place'
+hostile "a device as the patch" 2 "zembrit: /dev/null: File access denied" "" \
+    '' 'apply /dev/null rom.nes -o out.nes'
+hostile "export onto its ROM" 2 "zembrit: rom.nes is the input rom.nes; give another output file" "" \
+    '' 'export rom.nes -o rom.nes'
+hostile "export onto its ROM through a link, forced" 2 "zembrit: link.nes is the input rom.nes; give another output file" "" \
+    'ln -s rom.nes link.nes' 'export rom.nes -o link.nes --force'
+hostile "patch onto its original through a hard link, forced" 2 "zembrit: hard.nes is the input rom.nes; give another output file" "" \
+    'ln rom.nes hard.nes' 'patch rom.nes edited.nes --ips -o hard.nes --force'
+hostile "import -o onto its table, forced" 2 "zembrit: ./table.csv is the input table.csv; give another output file" "" \
+    '' 'import rom.nes table.csv -o ./table.csv --force'
+hostile "apply onto its patch, forced" 2 "zembrit: p.ips is the input p.ips; give another output file" "" \
+    '"$zembrit" patch rom.nes edited.nes --ips -o p.ips >/dev/null' 'apply p.ips rom.nes -o p.ips --force'
+hostile "export over an existing file" 2 "zembrit: old.csv exists; give --force to replace it" "" \
+    'echo keep > old.csv' 'export rom.nes -o old.csv'
+hostile "patch over an existing file" 2 "zembrit: old.ips exists; give --force to replace it" "" \
+    'echo keep > old.ips' 'patch rom.nes edited.nes --ips -o old.ips'
+hostile "export over an existing file, forced" 0 "" "old.csv" \
+    'echo keep > old.csv' 'export rom.nes -o old.csv --force'
+hostile "a CSV with a UTF-8 byte-order mark" 0 "" "rom.nes" \
+    'printf "\xEF\xBB\xBF%s\nWrestler,1,1,2,3,4,5,6,7,8\n" "$header" > bom.csv' 'import rom.nes bom.csv --in-place'
+hostile "a JSON table with a UTF-8 byte-order mark" 0 "" "rom.nes" \
+    'printf "\xEF\xBB\xBF[{%s,\"HP\":1}]" "$record" > bom.json' 'import rom.nes bom.json --in-place'
+hostile "a UTF-16 table" 2 "zembrit: wide.csv: line 1: the table is UTF-16 text; save it as UTF-8" "" \
+    'iconv -f UTF-8 -t UTF-16 table.csv > wide.csv' 'import rom.nes wide.csv --in-place'
+hostile "several bad cells" 2 "zembrit: bad.csv: 3 faults:
+  line 2, column 3: HP must be 0 to 255, not 300
+  line 3, column 8: Speed must be 0 to 11, not 12
+  line 4: expected 10 values, found 3" "" \
+    'printf "%s\nWrestler,1,300,2,3,4,5,6,7,8\nWrestler,2,1,2,3,4,5,12,7,8\nJudo Fighter,1,1\n" "$header" > bad.csv' \
+    'import rom.nes bad.csv -o out.nes'
+hostile "an unchanged value outside the editor's range imports back" 0 "" "" \
+    'setbyte rom.nes $((0x10AF9 + 5)) 200; "$zembrit" export rom.nes -o odd.csv' 'import rom.nes odd.csv --in-place'
+hostile "a table far too large" 2 "zembrit: big.csv: too large for a table (more than 1 MiB)" "" \
+    'head -c 2000000 /dev/zero | tr "\0" , > big.csv' 'import rom.nes big.csv --in-place'
+hostile "a ROM far too large" 2 "zembrit: huge.nes: too large for a ROM (more than 64 MiB)" "" \
+    'truncate -s 65M huge.nes' 'info huge.nes'
+hostile "standard output on a full device" 2 "zembrit: standard output: Disk full" "" \
+    '' 'show rom.nes >/dev/full'
+hostile "an unknown command" 1 'zembrit: unknown command "frobnicate"; the commands are info, show, export, import, patch and apply (see zembrit --help)' "" \
+    '' 'frobnicate rom.nes'
+
+# A process killed while it writes a new file leaves nothing behind. The
+# kills fall at random moments across the time one whole run takes.
+cd "$work" && mkdir killed && cd killed || exit 1
+truncate -s 8M big.nes
+cp big.nes big-edited.nes
+setbyte big-edited.nes 8000000 2
+"$zembrit" patch big.nes big-edited.nes --bps -o grow.bps >/dev/null
+start=$(date +%s%N)
+"$zembrit" apply grow.bps big.nes -o whole.nes >/dev/null
+whole_ms=$(( ($(date +%s%N) - start) / 1000000 + 1 ))
+for attempt in $(seq 1 30); do
+    "$zembrit" apply grow.bps big.nes -o "out$attempt.nes" >/dev/null 2>&1 &
+    sleep "$(awk -v ms=$((RANDOM % whole_ms)) 'BEGIN { printf "%.3f", ms / 1000 }')"
+    kill -9 $! 2>/dev/null
+    wait $! 2>/dev/null
+    rm -f "out$attempt.nes"
+done
+leftovers=$(find . -name '.zembrit-*')
+if [ -n "$leftovers" ]; then
+    echo "FAIL: killed while writing: left $leftovers" >&2
+    failures=$((failures + 1))
+else
+    passed=$((passed + 1))
+fi
+
+echo "hostile_inputs_test: $passed passed, $failures failed"
+[ "$failures" -eq 0 ]
