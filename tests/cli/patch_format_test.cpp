@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "bps.h"
@@ -164,6 +165,120 @@ TEST(PatchRefusals, BpsRefusesAnotherRomAndACorruptPatch) {
     TBytes corrupt = patch;
     corrupt[patch.size() / 2] ^= 0x10;
     EXPECT_NE(ErrorMessageOf<rompatch::EPatchError>([&] { rompatch::ApplyBps(corrupt, original); }).find("corrupt"), std::string::npos);
+}
+
+// IPS records by hand: offset (3 bytes), size (2), data; or size 0, a run
+// length (2) and the byte to repeat.
+void IpsRecord(TBytes& patch, std::uint32_t offset, const std::string& data) {
+    patch.insert(patch.end(), {std::uint8_t(offset >> 16), std::uint8_t(offset >> 8), std::uint8_t(offset),
+                               std::uint8_t(data.size() >> 8), std::uint8_t(data.size())});
+    patch.insert(patch.end(), data.begin(), data.end());
+}
+void IpsRun(TBytes& patch, std::uint32_t offset, std::uint16_t length, char value) {
+    patch.insert(patch.end(), {std::uint8_t(offset >> 16), std::uint8_t(offset >> 8), std::uint8_t(offset), 0, 0,
+                               std::uint8_t(length >> 8), std::uint8_t(length), std::uint8_t(value)});
+}
+TBytes Bytes(const std::string& text) { return TBytes(text.begin(), text.end()); }
+
+TEST(PatchDecoding, IpsRunsGrowthAndTruncation) {
+    const TBytes rom = Bytes("ABCDEFGH");
+    const struct {
+        const char* name;
+        std::function<void(TBytes&)> records;
+        std::string tail;  // after the records: "EOF", maybe a length
+        std::string result;
+        std::string refusal;
+    } cases[] = {
+        {"a run-length record", [](TBytes& p) { IpsRun(p, 2, 3, 'z'); }, "EOF", "ABzzzFGH", ""},
+        {"a record that grows the file", [](TBytes& p) { IpsRecord(p, 6, "wxyz"); }, "EOF", "ABCDEFwxyz", ""},
+        {"a run past a gap", [](TBytes& p) { IpsRun(p, 10, 2, 'q'); }, "EOF", std::string("ABCDEFGH\0\0qq", 12), ""},
+        {"truncation after the end marker", [](TBytes& p) { IpsRecord(p, 0, "a"); }, std::string("EOF\0\0\5", 6), "aBCDE", ""},
+        {"a truncation length beyond the end", [](TBytes&) {}, std::string("EOF\0\0\x20", 6), "ABCDEFGH", ""},
+        {"data after the end marker", [](TBytes&) {}, "EOFx", "", "the IPS patch has data after its end marker"},
+        {"a run cut short", [](TBytes& p) { IpsRun(p, 2, 3, 'z'); p.pop_back(); }, "", "", "the IPS patch is cut short"},
+        {"no end marker", [](TBytes& p) { IpsRecord(p, 1, "b"); }, "", "", "the IPS patch is cut short"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TBytes patch = Bytes("PATCH");
+        c.records(patch);
+        patch.insert(patch.end(), c.tail.begin(), c.tail.end());
+        if (c.refusal.empty()) {
+            EXPECT_EQ(rompatch::ApplyIps(patch, rom), Bytes(c.result));
+        } else {
+            EXPECT_EQ(ErrorMessageOf<rompatch::EPatchError>([&] { rompatch::ApplyIps(patch, rom); }), c.refusal);
+        }
+    }
+}
+
+// A BPS action as the decoder reads it; copies move their cursor by offset.
+struct TBpsAction {
+    std::uint64_t kind;  // 0 source-read, 1 target-read, 2 source-copy, 3 target-copy
+    std::uint64_t length;
+    std::int64_t offset = 0;
+    std::string data = {};
+};
+
+// A patch whose three checksums are right, so the decoder itself is what
+// accepts or refuses it: source's CRC, result's CRC and its own.
+TBytes BpsPatch(const TBytes& source, std::uint64_t targetSize, const std::vector<TBpsAction>& actions,
+                const TBytes& result, std::uint64_t metadataSize = 0) {
+    TBytes patch = Bytes("BPS1");
+    rompatch::AppendBpsNumber(patch, source.size());
+    rompatch::AppendBpsNumber(patch, targetSize);
+    rompatch::AppendBpsNumber(patch, metadataSize);
+    for (const TBpsAction& action : actions) {
+        rompatch::AppendBpsNumber(patch, (action.length - 1) << 2 | action.kind);
+        if (action.kind >= 2) {
+            const std::uint64_t magnitude = static_cast<std::uint64_t>(action.offset < 0 ? -action.offset : action.offset);
+            rompatch::AppendBpsNumber(patch, magnitude << 1 | (action.offset < 0 ? 1 : 0));
+        }
+        patch.insert(patch.end(), action.data.begin(), action.data.end());
+    }
+    for (const std::uint32_t crc : {rompatch::Crc32(source), rompatch::Crc32(result)}) {
+        for (int i = 0; i < 4; ++i) patch.push_back(static_cast<std::uint8_t>(crc >> (8 * i)));
+    }
+    const std::uint32_t own = rompatch::Crc32(patch);
+    for (int i = 0; i < 4; ++i) patch.push_back(static_cast<std::uint8_t>(own >> (8 * i)));
+    return patch;
+}
+
+TEST(PatchDecoding, BpsCopiesAndTheBoundsBehindAValidChecksum) {
+    const TBytes source = Bytes("ABCDEFGHIJ");
+    const std::string corrupt = "the BPS patch is corrupt";
+    const struct {
+        const char* name;
+        std::uint64_t targetSize;
+        std::vector<TBpsAction> actions;
+        std::string result;
+        std::string refusal;
+    } cases[] = {
+        {"source-copies forward and back", 5, {{2, 3, 5}, {2, 2, -8}}, "FGHAB", ""},
+        {"a target-copy that overlaps what it writes", 8, {{1, 2, 0, "xy"}, {3, 6, 0}}, "xyxyxyxy", ""},
+        {"a source-read then a target-copy", 6, {{0, 4}, {3, 2, 2}}, "ABCDCD", ""},
+        {"a source-copy before the start", 3, {{2, 3, -1}}, "", corrupt},
+        {"a source-copy past the end", 3, {{2, 3, 9}}, "", corrupt},
+        {"a target-copy of bytes not yet written", 2, {{1, 1, 0, "x"}, {3, 1, 1}}, "", corrupt},
+        {"a target-copy before the start", 2, {{1, 1, 0, "x"}, {3, 1, -1}}, "", corrupt},
+        {"an action longer than the target", 2, {{1, 3, 0, "xyz"}}, "", corrupt},
+        {"a source-read beyond the source", 12, {{0, 12}}, "", corrupt},
+        {"a target-read longer than the patch", 5, {{1, 5, 0, "xy"}}, "", "the BPS patch is cut short"},
+        {"a result shorter than declared", 5, {{0, 3}}, "",
+         "the BPS patch is corrupt (its result does not match its target CRC32)"},
+        {"a declared result far too large", std::uint64_t{65} << 20, {{0, 3}}, "",
+         "the BPS patch declares an impossibly large result"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TBytes patch = BpsPatch(source, c.targetSize, c.actions, Bytes(c.result));
+        if (c.refusal.empty()) {
+            EXPECT_EQ(rompatch::ApplyBps(patch, source), Bytes(c.result));
+        } else {
+            EXPECT_EQ(ErrorMessageOf<rompatch::EPatchError>([&] { rompatch::ApplyBps(patch, source); }), c.refusal);
+        }
+    }
+    EXPECT_EQ(ErrorMessageOf<rompatch::EPatchError>([&] { rompatch::ApplyBps(BpsPatch(source, 1, {}, {}, 100), source); }),
+              "the BPS patch is cut short");
 }
 
 }  // namespace
