@@ -10,6 +10,7 @@ packages=(
     libcli11-dev nlohmann-json3-dev zlib1g-dev hyperfine
     fonts-dejavu-core fonts-liberation2
     xvfb xdotool x11-utils xauth
+    clang libclang-rt-14-dev
 )
 
 missing=()

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: once built
 # with AddressSanitizer and UndefinedBehaviorSanitizer, once in the ordinary
-# build. The ordinary run comes last so its summary closes the output.
+# build; in between, the fuzz targets (clang, under the same sanitizers)
+# replay their saved inputs and fuzz for a few seconds each. The ordinary run
+# comes last so its summary closes the output.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,6 +15,10 @@ cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --preset sanitize -j "$jobs"
+
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$jobs"
+ctest --preset fuzz -j "$jobs"
 
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$jobs"

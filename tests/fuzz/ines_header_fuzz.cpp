@@ -1,0 +1,16 @@
+// The iNES header reader on any bytes, including fewer than a header.
+#include <cstdint>
+#include <cstdlib>
+
+#include "ines_header.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const cli::TInesHeader header = cli::ReadInesHeader({data, size});
+    if (!header.hasMagic && (header.prgBytes != 0 || header.chrBytes != 0 || header.mapper != 0)) {
+        std::abort();
+    }
+    if (header.mapper < 0 || header.mapper > 4095) {
+        std::abort();
+    }
+    return 0;
+}
