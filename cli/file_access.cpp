@@ -1,12 +1,13 @@
 #include "file_access.h"
 
-#include <cerrno>
-#include <cstdlib>
 #include <fcntl.h>
-#include <optional>
-#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <optional>
+#include <random>
 
 #include "cli_error.h"
 #include "file_path.h"
@@ -22,7 +23,8 @@ namespace {
 }
 
 std::string SizeText(std::size_t bytes) {
-    return bytes % (1 << 20) == 0 ? std::to_string(bytes >> 20) + " MiB" : std::to_string(bytes) + " bytes";
+    return bytes % (1 << 20) == 0 ? std::to_string(bytes >> 20) + " MiB"
+                                  : std::to_string(bytes) + " bytes";
 }
 
 std::optional<struct stat> StatOf(const std::string& path) {
@@ -35,7 +37,8 @@ std::optional<struct stat> StatOf(const std::string& path) {
 
 std::string RandomName(const std::string& folder) {
     static std::mt19937_64 generator{std::random_device{}()};
-    static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    static constexpr char Letters[] =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     std::string name = folder + "/.zembrit-";
     for (int i = 0; i < 6; ++i) {
         name += Letters[generator() % (sizeof Letters - 1)];
@@ -49,7 +52,8 @@ std::string RandomName(const std::string& folder) {
 // path but success.
 class TPendingFile {
 public:
-    explicit TPendingFile(const std::string& finalPath) : finalPath_(finalPath), folder_(roster::FolderOf(finalPath)) {
+    explicit TPendingFile(const std::string& finalPath)
+        : finalPath_(finalPath), folder_(roster::FolderOf(finalPath)) {
         fd_ = ::open(folder_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
         if (fd_ >= 0) {
             return;
@@ -195,7 +199,8 @@ private:
 
 TBytes ReadWholeFile(const std::string& path, std::size_t limit, std::string_view what) {
     const auto tooLarge = [&] {
-        return ECliError(path + ": too large for " + std::string(what) + " (more than " + SizeText(limit) + ")");
+        return ECliError(path + ": too large for " + std::string(what) + " (more than " +
+                         SizeText(limit) + ")");
     };
     try {
         roster::TRomFile file(path, roster::TRomFile::Access::ReadOnly);

@@ -86,7 +86,8 @@ struct TNumber {
 TNumber NumberOfText(const std::string& text) {
     TNumber number{text, false, std::nullopt};
     std::size_t digits = (!text.empty() && (text[0] == '+' || text[0] == '-')) ? 1 : 0;
-    number.whole = digits < text.size() && text.find_first_not_of("0123456789", digits) == std::string::npos;
+    number.whole =
+        digits < text.size() && text.find_first_not_of("0123456789", digits) == std::string::npos;
     if (number.whole) {
         long long value = 0;
         const char* begin = text.data() + (text[0] == '+' ? 1 : 0);
@@ -118,7 +119,8 @@ std::string CheckStat(int field, const TNumber& number, const std::string& shown
     const int stat = field - 2;
     const roster::TStatColumn& column = roster::StatColumns[static_cast<std::size_t>(stat)];
     const bool unchanged = number.value && current && *number.value == *current;
-    if (!unchanged && (!number.value || *number.value < column.minimum || *number.value > column.maximum)) {
+    if (!unchanged &&
+        (!number.value || *number.value < column.minimum || *number.value > column.maximum)) {
         return std::string(column.field) + " must be " + std::to_string(column.minimum) + " to " +
                std::to_string(column.maximum) + ", not " + Visible(number.written);
     }
@@ -133,10 +135,12 @@ std::string NoSuchTeam(const std::string& name) {
 // Collects rows and faults; keeps every row once and the first faults only.
 class TRowChecker {
 public:
-    TRowChecker(const std::string& source, const roster::TStatsTable& current) : source_(source), current_(current) {}
+    TRowChecker(const std::string& source, const roster::TStatsTable& current)
+        : source_(source), current_(current) {}
 
     void Fault(std::string where, std::string what) {
-        if (faults_.size() < ETableError::MaxReportedFaults) faults_.push_back({std::move(where), std::move(what)});
+        if (faults_.size() < ETableError::MaxReportedFaults)
+            faults_.push_back({std::move(where), std::move(what)});
         ++total_;
     }
     [[noreturn]] void Throw() const { throw ETableError(source_, faults_, total_); }
@@ -144,14 +148,15 @@ public:
 
     std::optional<std::uint8_t> Current(const TStatRow& row, bool recordKnown, int field) const {
         if (!recordKnown) return std::nullopt;
-        return current_[static_cast<std::size_t>(roster::CellIndex(row.team, row.member, field - 2))];
+        return current_[static_cast<std::size_t>(
+            roster::CellIndex(row.team, row.member, field - 2))];
     }
 
     void Accept(const TStatRow& row, const std::string& where) {
         const auto [first, inserted] = seen_.emplace(std::make_pair(row.team, row.member), where);
         if (!inserted) {
-            Fault(where, TeamName(row.team) + " member " + std::to_string(row.member + 1) + " is already given at " +
-                             first->second);
+            Fault(where, TeamName(row.team) + " member " + std::to_string(row.member + 1) +
+                             " is already given at " + first->second);
             return;
         }
         rows_.push_back(row);
@@ -223,24 +228,27 @@ std::vector<TStatRow> ParseCsv(const std::string& text, const std::string& sourc
                     if (cells[i] == FieldName(f)) field = f;
                 }
                 if (field < 0 || i >= FieldCount || given[static_cast<std::size_t>(field)]) {
-                    checker.Fault(CsvPlace(lineNumber, i),
-                                  "the header must name team, member and the eight stats once each, not " +
-                                      Quoted(cells[i]));
+                    checker.Fault(
+                        CsvPlace(lineNumber, i),
+                        "the header must name team, member and the eight stats once each, not " +
+                            Quoted(cells[i]));
                     checker.Throw();
                 }
                 given[static_cast<std::size_t>(field)] = true;
                 columnOf[static_cast<std::size_t>(field)] = i;
             }
             if (cells.size() != FieldCount) {
-                checker.Fault("line " + std::to_string(lineNumber), "the header names " + std::to_string(cells.size()) +
-                                                                         " columns, not " + std::to_string(FieldCount));
+                checker.Fault("line " + std::to_string(lineNumber),
+                              "the header names " + std::to_string(cells.size()) +
+                                  " columns, not " + std::to_string(FieldCount));
                 checker.Throw();
             }
             continue;
         }
         if (cells.size() != FieldCount) {
             checker.Fault("line " + std::to_string(lineNumber),
-                          "expected " + std::to_string(FieldCount) + " values, found " + std::to_string(cells.size()));
+                          "expected " + std::to_string(FieldCount) + " values, found " +
+                              std::to_string(cells.size()));
             continue;
         }
         // Team and member first: the stats are checked against that record.
@@ -260,7 +268,8 @@ std::vector<TStatRow> ParseCsv(const std::string& text, const std::string& sourc
         const bool recordKnown = good;
         for (int field = 2; field < FieldCount; ++field) {
             const std::string& cell = cells[columnOf[static_cast<std::size_t>(field)]];
-            check(field, CheckStat(field, NumberOfText(cell), Quoted(cell), checker.Current(row, recordKnown, field), row));
+            check(field, CheckStat(field, NumberOfText(cell), Quoted(cell),
+                                   checker.Current(row, recordKnown, field), row));
         }
         if (good) checker.Accept(row, "line " + std::to_string(lineNumber));
     }
@@ -278,12 +287,12 @@ struct TJsonValue {
 
     std::string Shown() const {
         switch (kind) {
-        case Kind::Null: return "null";
-        case Kind::Boolean: return text;
-        case Kind::Number: return Visible(number.written);
-        case Kind::String: return Quoted(text);
-        case Kind::Array: return "an array";
-        case Kind::Object: return "an object";
+            case Kind::Null: return "null";
+            case Kind::Boolean: return text;
+            case Kind::Number: return Visible(number.written);
+            case Kind::String: return Quoted(text);
+            case Kind::Array: return "an array";
+            case Kind::Object: return "an object";
         }
         return "";
     }
@@ -310,11 +319,13 @@ std::string TextPlace(const std::string& text, std::size_t offset) {
 // The parser's own words, without its exception's name and its place (ours is better).
 std::string ParserMessage(const std::string& what) {
     std::string message = what;
-    if (const auto bracket = message.find("] "); message.rfind("[json.exception.", 0) == 0 && bracket != std::string::npos) {
+    if (const auto bracket = message.find("] ");
+        message.rfind("[json.exception.", 0) == 0 && bracket != std::string::npos) {
         message.erase(0, bracket + 2);
     }
     if (message.rfind("parse error", 0) == 0) {
-        if (const auto colon = message.find(": "); colon != std::string::npos) message.erase(0, colon + 2);
+        if (const auto colon = message.find(": "); colon != std::string::npos)
+            message.erase(0, colon + 2);
     }
     return Visible(message, 200);
 }
@@ -324,12 +335,15 @@ std::string ParserMessage(const std::string& what) {
 // so no later step ever walks a deep value.
 class TJsonTableReader : public nlohmann::json_sax<nlohmann::json> {
 public:
-    TJsonTableReader(const std::string& text, TRowChecker& checker) : text_(text), checker_(checker) {}
+    TJsonTableReader(const std::string& text, TRowChecker& checker)
+        : text_(text), checker_(checker) {}
 
     std::vector<TJsonRecord> records;
 
     bool null() override { return Scalar({TJsonValue::Kind::Null, "", {}}); }
-    bool boolean(bool value) override { return Scalar({TJsonValue::Kind::Boolean, value ? "true" : "false", {}}); }
+    bool boolean(bool value) override {
+        return Scalar({TJsonValue::Kind::Boolean, value ? "true" : "false", {}});
+    }
     bool number_integer(number_integer_t value) override {
         return Scalar({TJsonValue::Kind::Number, "", {std::to_string(value), true, value}});
     }
@@ -357,9 +371,12 @@ public:
     // position is just past the token the parser stopped at; the place shown
     // is where that token starts, when the token is text of the table (it may
     // also be a description such as "<end of input>").
-    bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& error) override {
-        const bool tokenIsText = token.size() <= position && text_.compare(position - token.size(), token.size(), token) == 0;
-        checker_.Fault(TextPlace(text_, tokenIsText ? position - token.size() : position), ParserMessage(error.what()));
+    bool parse_error(std::size_t position, const std::string& token,
+                     const nlohmann::detail::exception& error) override {
+        const bool tokenIsText = token.size() <= position &&
+                                 text_.compare(position - token.size(), token.size(), token) == 0;
+        checker_.Fault(TextPlace(text_, tokenIsText ? position - token.size() : position),
+                       ParserMessage(error.what()));
         return false;
     }
 
@@ -390,7 +407,8 @@ private:
 
     bool Open(TJsonValue::Kind kind) {
         if (levels_.size() >= MaxJsonDepth) {
-            checker_.Fault(Place(), "nested deeper than " + std::to_string(MaxJsonDepth) + " levels");
+            checker_.Fault(Place(),
+                           "nested deeper than " + std::to_string(MaxJsonDepth) + " levels");
             return false;
         }
         if (levels_.empty()) {
@@ -455,7 +473,8 @@ void CheckJsonRecord(const TJsonRecord& record, TRowChecker& checker) {
         }
     };
     check(TeamField, [&](const TJsonValue& team) -> std::string {
-        if (team.kind != TJsonValue::Kind::String) return "team must be a team's name, not " + team.Shown();
+        if (team.kind != TJsonValue::Kind::String)
+            return "team must be a team's name, not " + team.Shown();
         const std::optional<int> index = TeamIndex(team.text);
         if (!index) return NoSuchTeam(team.text);
         row.team = *index;
@@ -464,7 +483,9 @@ void CheckJsonRecord(const TJsonRecord& record, TRowChecker& checker) {
     const auto numberOf = [](const TJsonValue& value) {
         return value.kind == TJsonValue::Kind::Number ? value.number : TNumber{};
     };
-    check(MemberField, [&](const TJsonValue& member) { return CheckMember(numberOf(member), member.Shown(), row); });
+    check(MemberField, [&](const TJsonValue& member) {
+        return CheckMember(numberOf(member), member.Shown(), row);
+    });
     for (int field = 2; field < FieldCount; ++field) {
         const std::optional<std::uint8_t> current = checker.Current(row, recordKnown, field);
         check(field, [&](const TJsonValue& value) {
@@ -501,7 +522,8 @@ std::string FaultList(const std::vector<TTableFault>& faults, std::size_t total)
     if (total == 1) return faults.front().where + ": " + faults.front().what;
     std::string text = std::to_string(total) + " faults:";
     for (const TTableFault& fault : faults) text += "\n  " + fault.where + ": " + fault.what;
-    if (total > faults.size()) text += "\n  ... and " + std::to_string(total - faults.size()) + " more";
+    if (total > faults.size())
+        text += "\n  ... and " + std::to_string(total - faults.size()) + " more";
     return text;
 }
 
@@ -509,8 +531,11 @@ constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
 
 }  // namespace
 
-ETableError::ETableError(const std::string& source, std::vector<TTableFault> faults, std::size_t total)
-    : std::runtime_error(source + ": " + FaultList(faults, total)), faults_(std::move(faults)), total_(total) {}
+ETableError::ETableError(const std::string& source, std::vector<TTableFault> faults,
+                         std::size_t total)
+    : std::runtime_error(source + ": " + FaultList(faults, total)),
+      faults_(std::move(faults)),
+      total_(total) {}
 
 std::string ExportTable(const roster::TStatsTable& table, TTableFormat format) {
     if (format == TTableFormat::Json) {
@@ -521,7 +546,8 @@ std::string ExportTable(const roster::TStatsTable& table, TTableFormat format) {
                 record["team"] = TeamName(team);
                 record["member"] = member + 1;
                 for (int stat = 0; stat < roster::StatsPerFighter; ++stat) {
-                    record[FieldName(stat + 2)] = table[static_cast<std::size_t>(roster::CellIndex(team, member, stat))];
+                    record[FieldName(stat + 2)] =
+                        table[static_cast<std::size_t>(roster::CellIndex(team, member, stat))];
                 }
                 records.push_back(record);
             }
@@ -537,7 +563,9 @@ std::string ExportTable(const roster::TStatsTable& table, TTableFormat format) {
         for (int member = 0; member < roster::MembersPerTeam; ++member) {
             csv += CsvField(TeamName(team)) + "," + std::to_string(member + 1);
             for (int stat = 0; stat < roster::StatsPerFighter; ++stat) {
-                csv += "," + std::to_string(table[static_cast<std::size_t>(roster::CellIndex(team, member, stat))]);
+                csv += "," +
+                       std::to_string(
+                           table[static_cast<std::size_t>(roster::CellIndex(team, member, stat))]);
             }
             csv += "\n";
         }

@@ -1,7 +1,8 @@
 #include "posix_io.h"
 
-#include <cerrno>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include "in_out_error.h"
 
@@ -10,12 +11,14 @@ namespace roster {
 std::size_t ReadUpToAt(int fd, std::uint64_t offset, std::span<std::uint8_t> bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ::pread(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
+        const ssize_t n = ::pread(fd, bytes.data() + done, bytes.size() - done,
+                                  static_cast<off_t>(offset + done));
         if (n < 0) {
             if (errno == EINTR) {
                 continue;
             }
-            throw errno == EISDIR ? EInOutError(ErrAccessDenied) : EInOutError::FromSystemError(errno);
+            throw errno == EISDIR ? EInOutError(ErrAccessDenied)
+                                  : EInOutError::FromSystemError(errno);
         }
         if (n == 0) {
             break;
@@ -28,7 +31,8 @@ std::size_t ReadUpToAt(int fd, std::uint64_t offset, std::span<std::uint8_t> byt
 void WriteAllAt(int fd, std::uint64_t offset, std::span<const std::uint8_t> bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
+        const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done,
+                                   static_cast<off_t>(offset + done));
         if (n < 0) {
             if (errno == EINTR) {
                 continue;

@@ -246,29 +246,20 @@ TEST_F(CliCommands, UnchangedValuesOutsideTheEditorsRangeImportBack) {
     EXPECT_EQ(ReadBytes(rom), odd);
 }
 
-TEST_F(CliCommands, ReplacingWithForceKeepsThePermissionBits) {
-    const std::string table = dir.File("t.csv");
-    cli::RunExport(rom, cli::TTableFormat::Csv, table, false, out);
-    const std::string existing = dir.File("existing.nes");
-    WriteText(existing, "keep my mode");
-    ASSERT_EQ(::chmod(existing.c_str(), 0640), 0);
-    cli::RunImport(rom, table, existing, true, out);
-    struct stat info {};
-    ASSERT_EQ(::stat(existing.c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 07777, 0640u);
-    EXPECT_EQ(ReadBytes(existing), original);
-}
-
-TEST_F(CliCommands, AnExistingOutputIsReplacedOnlyWithForce) {
+TEST_F(CliCommands, AnExistingOutputIsReplacedOnlyWithForceAndKeepsItsPermissions) {
     const std::string table = dir.File("t.csv");
     cli::RunExport(rom, cli::TTableFormat::Csv, table, false, out);
     const std::string existing = dir.File("existing.nes");
     WriteText(existing, "keep me");
+    ASSERT_EQ(::chmod(existing.c_str(), 0640), 0);
     EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunImport(rom, table, existing, false, out); }),
               existing + " exists; give --force to replace it");
     EXPECT_EQ(ReadText(existing), "keep me");
     cli::RunImport(rom, table, existing, true, out);
     EXPECT_EQ(ReadBytes(existing), original);
+    struct stat info {};
+    ASSERT_EQ(::stat(existing.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
 }
 
 TEST_F(CliCommands, ANewFileThatDoesNotFitLeavesNothingBehind) {

@@ -20,7 +20,8 @@ void AppendCrc(rompatch::TBytes& out, std::uint32_t crc) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const rompatch::TBytes rom = [] {
         rompatch::TBytes bytes(512);
-        for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i * 13 + (i >> 4));
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            bytes[i] = static_cast<std::uint8_t>(i * 13 + (i >> 4));
         return bytes;
     }();
     if (size < 7) {
@@ -30,8 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t at = 1;
     if (data[0] % 2 == 0) {
         rompatch::AppendBpsNumber(patch, rom.size());
-        rompatch::AppendBpsNumber(patch, (std::size_t{data[1]} << 8 | data[2]) % 2048);  // target size
-        rompatch::AppendBpsNumber(patch, 0);                                              // no metadata
+        rompatch::AppendBpsNumber(patch,
+                                  (std::size_t{data[1]} << 8 | data[2]) % 2048);  // target size
+        rompatch::AppendBpsNumber(patch, 0);                                      // no metadata
         at = 3;
     }
     patch.insert(patch.end(), data + at, data + size - 4);

@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const bool bitmap = data[0] % 2 == 0;
-    const QString path = folder.filePath(bitmap ? QStringLiteral("p.bmp") : QStringLiteral("p.ico"));
+    const QString path =
+        folder.filePath(bitmap ? QStringLiteral("p.bmp") : QStringLiteral("p.ico"));
     {
         std::ofstream file(path.toStdString(), std::ios::binary | std::ios::trunc);
         file.write(reinterpret_cast<const char*>(data + 1), static_cast<std::streamsize>(size - 1));

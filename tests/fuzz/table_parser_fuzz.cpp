@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data), size);
     try {
         for (const cli::TStatRow& row : cli::ParseTable(text, "fuzz.csv", current)) {
-            if (row.team < 0 || row.team >= roster::TeamCount || row.member < 0 || row.member >= roster::MembersPerTeam) {
+            if (row.team < 0 || row.team >= roster::TeamCount || row.member < 0 ||
+                row.member >= roster::MembersPerTeam) {
                 std::abort();
             }
         }

@@ -1,11 +1,12 @@
 #include "full_file_system.h"
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
-#include <filesystem>
 #include <sys/mount.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <vector>
 
 namespace testing_support {
@@ -20,7 +21,8 @@ TFullFileSystem::TFullFileSystem(const std::string& folder) : folder_(folder) {
         return;
     }
     std::filesystem::create_directories(folder_);
-    if (::mount("tmpfs", folder_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k,mode=0777") != 0) {
+    if (::mount("tmpfs", folder_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k,mode=0777") !=
+        0) {
         reason_ = std::string("cannot mount a tmpfs here: ") + std::strerror(errno);
         return;
     }
