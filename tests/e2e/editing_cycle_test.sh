@@ -24,6 +24,18 @@ changed_bytes() {
         { printf "%d:%d\n", $1 - 1, octal($3) }' | tr '\n' ' ' || true
 }
 
+# Waits up to 20 s for the file to differ in exactly the bytes given, since
+# a loaded machine (sanitizers, parallel tests) may take a while to save.
+expect_changes() {  # expect_changes WHAT EXPECTED
+    local actual
+    for _ in $(seq 1 100); do
+        actual=$(changed_bytes)
+        [ "$actual" = "$2" ] && return 0
+        sleep 0.2
+    done
+    fail "$1 the changes are '$actual'"
+}
+
 type_into() {
     click_at "$main_window" "$1" "$2"
     press ctrl+a
@@ -51,15 +63,11 @@ type_into "${wrestler1_hp[@]}" 222
 pick_team End                       # Judo Fighter
 type_into "${judo4_day[@]}" 9
 click_at "$main_window" "${save_button[@]}"
-sleep 0.5
-after_first=$(changed_bytes)
-[ "$after_first" = "$((0x10BE9 + 7)):9 " ] || fail "after saving Judo Fighter the changes are '$after_first'"
+expect_changes "after saving Judo Fighter" "$((0x10BE9 + 7)):9 "
 
 pick_team Home                      # back to Wrestler: the edit is still there
 click_at "$main_window" "${save_button[@]}"
-sleep 0.5
-after_second=$(changed_bytes)
-[ "$after_second" = "$((0x10AF9)):222 $((0x10BE9 + 7)):9 " ] || fail "after saving Wrestler the changes are '$after_second'"
+expect_changes "after saving Wrestler" "$((0x10AF9)):222 $((0x10BE9 + 7)):9 "
 
 [ "$(stat -c %s "$rom")" = "$(stat -c %s "$work_dir/original.nes")" ] || fail "the file's length changed"
 echo "editing_cycle_test: 1 passed, 0 failed"
