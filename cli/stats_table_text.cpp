@@ -85,7 +85,7 @@ struct TNumber {
 
 TNumber NumberOfText(const std::string& text) {
     TNumber number{text, false, std::nullopt};
-    std::size_t digits = (!text.empty() && (text[0] == '+' || text[0] == '-')) ? 1 : 0;
+    const std::size_t digits = (!text.empty() && (text[0] == '+' || text[0] == '-')) ? 1 : 0;
     number.whole =
         digits < text.size() && text.find_first_not_of("0123456789", digits) == std::string::npos;
     if (number.whole) {
