@@ -1,4 +1,5 @@
-// The window's three commands: Load Rom, picking a team, and Save Current.
+// The window's three commands: Load Rom, picking a team, and Save Current,
+// and the question that keeps unsaved teams from being dropped.
 #include <QFile>
 #include <QPushButton>
 
@@ -7,14 +8,17 @@
 #include "spin_edit.h"
 #include "stats_io.h"
 #include "team_select_box.h"
+#include "unsaved_question.h"
 
 void TMainForm::LoadButtonClick(QObject*) {
-    if (!OpenRom->Execute(this)) {
+    if (!SettleUnsavedTeams(QStringLiteral("before loading another ROM")) || !OpenRom->Execute(this)) {
         return;
     }
     // Until the file has been read whole, the window stays as it was: a file
     // that could not be read must never become the target of a save.
     roster::LoadStats(roster_, QFile::encodeName(OpenRom->FileName).toStdString());
+    saved_ = roster_.StatsTable;
+    UpdateTitle();
     TeamSelect->setEnabled(true);
     SaveButton->setEnabled(true);
     for (int k = 1; k <= roster::CellsPerTeam; ++k) {
@@ -28,5 +32,34 @@ void TMainForm::TeamSelectSelect(QObject*) {
 }
 
 void TMainForm::SaveButtonClick(QObject*) {
-    roster::SaveTeam(roster_, TeamSelect->currentIndex());
+    SaveTeamRecords(TeamSelect->currentIndex());
 }
+
+void TMainForm::SaveTeamRecords(int team) {
+    roster::SaveTeam(roster_, team);
+    const auto begin = static_cast<std::ptrdiff_t>(team * roster::CellsPerTeam);
+    std::copy_n(roster_.StatsTable.begin() + begin, roster::CellsPerTeam, saved_.begin() + begin);
+    UpdateTitle();
+}
+
+bool TMainForm::SettleUnsavedTeams(const QString& before) {
+    const std::vector<int> unsaved = UnsavedTeams();
+    if (unsaved.empty()) {
+        return true;
+    }
+    QStringList names;
+    for (int team : unsaved) {
+        const std::string_view name = roster::TeamNames[static_cast<std::size_t>(team)];
+        names << QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+    }
+    switch (gui::AskAboutUnsaved(this, names, before)) {
+    case gui::TUnsavedAnswer::Cancel: return false;
+    case gui::TUnsavedAnswer::Discard: return true;
+    case gui::TUnsavedAnswer::Save: break;
+    }
+    for (int team : unsaved) {
+        SaveTeamRecords(team);
+    }
+    return true;
+}
+

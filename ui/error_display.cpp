@@ -2,6 +2,8 @@
 
 #include <QMessageBox>
 
+#include "message_box.h"
+
 namespace gui {
 
 QString WithClosingFullStop(const QString& message) {
@@ -14,7 +16,7 @@ QString WithClosingFullStop(const QString& message) {
 void ShowErrorMessage(const QString& message) {
     QMessageBox box(QMessageBox::Critical, ApplicationTitle, WithClosingFullStop(message),
                     QMessageBox::Ok);
-    box.setWindowModality(Qt::ApplicationModal);
+    PrepareMessageBox(box);
     box.exec();
 }
 

@@ -1,11 +1,15 @@
 #include "main.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QShortcut>
 #include <algorithm>
 
 #include "component_lookup.h"
@@ -88,6 +92,16 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
             [this] { gui::RunGuarded([this] { TeamSelectSelect(TeamSelect); }); });
     connect(SaveButton, &QPushButton::clicked, this,
             [this] { gui::RunGuarded([this] { SaveButtonClick(SaveButton); }); });
+    // Keyboard commands for the two buttons, only while they are enabled.
+    const auto shortcut = [this](QKeyCombination keys, QPushButton* button) {
+        connect(new QShortcut(QKeySequence(keys), this), &QShortcut::activated, button, [button] {
+            if (button->isEnabled()) {
+                button->click();
+            }
+        });
+    };
+    shortcut(Qt::CTRL | Qt::Key_O, LoadButton);
+    shortcut(Qt::CTRL | Qt::Key_S, SaveButton);
     for (int k = 1; k <= roster::CellsPerTeam; ++k) {
         gui::TSpinEdit* field = StatsEdit(k);
         connect(field, &gui::TSpinEdit::Changed, this,
@@ -98,6 +112,37 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
 }
 
 TMainForm::~TMainForm() = default;
+
+std::vector<int> TMainForm::UnsavedTeams() const {
+    std::vector<int> teams;
+    for (int team = 0; team < roster::TeamCount; ++team) {
+        const auto begin = static_cast<std::ptrdiff_t>(team * roster::CellsPerTeam);
+        if (!std::equal(roster_.StatsTable.begin() + begin,
+                        roster_.StatsTable.begin() + begin + roster::CellsPerTeam,
+                        saved_.begin() + begin)) {
+            teams.push_back(team);
+        }
+    }
+    return teams;
+}
+
+void TMainForm::UpdateTitle() {
+    if (roster_.RomFileName.empty()) {
+        setWindowTitle(gui::ApplicationTitle);
+        return;
+    }
+    // The desktop's usual form; Qt shows "[*]" as a mark while modified.
+    const QString file = QFileInfo(QFile::decodeName(QByteArray::fromStdString(roster_.RomFileName))).fileName();
+    setWindowTitle(file + QStringLiteral("[*] \u2014 ") + gui::ApplicationTitle);
+    setWindowModified(!UnsavedTeams().empty());
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    // A failing save shows its error and keeps the window, nothing discarded.
+    bool mayClose = false;
+    gui::RunGuarded([&] { mayClose = SettleUnsavedTeams(QStringLiteral("before closing")); });
+    event->setAccepted(mayClose);
+}
 
 QString TMainForm::DefaultImageFolder() {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/img/");

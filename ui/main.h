@@ -3,17 +3,22 @@
 //
 // The layout lives in main.ui. The window owns the roster it edits: the table
 // always holds the records of RomFileName (or zeros before the first load),
-// plus the user's edits. The shown team is never stored; every handler reads
-// it from TeamSelect when it needs it.
+// plus the user's edits. Beside it the window keeps the records as last read
+// from or written to the file; a team is unsaved while its cells differ from
+// them, and no edit is dropped (at close or at a new load) without asking.
+// The shown team is never stored; every handler reads it from TeamSelect
+// when it needs it.
 #pragma once
 
 #include <QString>
 #include <QStringView>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 #include "roster.h"
 
+class QCloseEvent;
 class QGroupBox;
 class QPushButton;
 
@@ -50,6 +55,9 @@ public:
 
     roster::TRoster& Roster() { return roster_; }
 
+    // The teams whose cells differ from the file as last read or written.
+    std::vector<int> UnsavedTeams() const;
+
     void LoadButtonClick(QObject* sender);
     void TeamSelectSelect(QObject* sender);
     void SaveButtonClick(QObject* sender);
@@ -58,6 +66,9 @@ public:
 
     void ShowTeam();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     // The families of controls, found by name: "StatsEdit1".."StatsEdit32"
     // and "TeamMemberImg1".."TeamMemberImg4".
@@ -65,7 +76,18 @@ private:
     gui::TImage* TeamMemberImg(int n) const;
     int CellOfField(const gui::TSpinEdit* field) const;
 
+    // Saves one team and records that the file now holds it.
+    void SaveTeamRecords(int team);
+    // Asks what to do with unsaved teams before closing or loading ("before
+    // closing" / "before loading another ROM"); saves them when told to.
+    // False when the user cancels. A failing save throws, with the teams
+    // not yet saved still unsaved.
+    bool SettleUnsavedTeams(const QString& before);
+    // The file's name and the program's, marked while any team is unsaved.
+    void UpdateTitle();
+
     std::unique_ptr<Ui::TMainForm> form_;
     roster::TRoster roster_;
+    roster::TStatsTable saved_{};
     QString imageFolder_;
 };

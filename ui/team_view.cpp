@@ -28,6 +28,7 @@ void TMainForm::ShowTeam() {
         // change event wrote it back; the table must hold what is shown.
         roster_.StatsTable[static_cast<std::size_t>(cell)] = ClampedToField(stored, field);
     }
+    UpdateTitle();
     for (int n = 1; n <= roster::MembersPerTeam; ++n) {
         const std::string_view teamDir = roster::TeamImageDirs[static_cast<std::size_t>(TeamSelect->currentIndex())];
         TeamMemberImg(n)->LoadFromFile(imageFolder_ +
@@ -65,6 +66,7 @@ void TMainForm::StatsEdit1Change(QObject* sender) {
     }
     // Stored clamped, never wrapped: "300" in HP is 255, not 44.
     roster_.StatsTable[static_cast<std::size_t>(cell)] = ClampedToField(field->Value(), field);
+    UpdateTitle();
 }
 
 void TMainForm::StatsEdit1Exit(QObject* sender) {

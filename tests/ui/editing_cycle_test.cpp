@@ -2,11 +2,13 @@
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <sys/stat.h>
 
 #include "error_display.h"
+#include "full_file_system.h"
 #include "main.h"
 #include "modal_answerer.h"
 #include "open_dialog.h"
@@ -298,13 +300,134 @@ private slots:
             MakeRom("short.nes", Table([](int) { return 3; }), roster::MinimumRomSize - 1);
         }
 
+        answerer_->QueueQuestionAnswer(QMessageBox::Discard);
         ClickLoad(RomPath(name.toStdString().c_str()));
 
-        QCOMPARE(answerer_->TakeMessages(), QStringList{message});
+        QCOMPARE(answerer_->TakeMessages(),
+                 (QStringList{"Save changes to Wrestler before loading another ROM?", message}));
+        QCOMPARE(form_->windowTitle(), QStringLiteral("good.nes[*] \u2014 Zembrit Editor"));
+        QVERIFY(form_->isWindowModified());
         QCOMPARE(form_->Roster().RomFileName, before.RomFileName);
         QVERIFY(form_->Roster().StatsTable == before.StatsTable);
         QCOMPARE(ShownTexts(), shown);
         QVERIFY(form_->SaveButton->isEnabled());
+    }
+
+    void unsavedTeamsAndTheTitleFollowEditsSavesAndLoads() {
+        QCOMPARE(form_->windowTitle(), QStringLiteral("Zembrit Editor"));
+        const QString path = MakeRom("rom.nes", InRangeTable());
+        ClickLoad(path);
+        QCOMPARE(form_->windowTitle(), QStringLiteral("rom.nes[*] \u2014 Zembrit Editor"));
+        QVERIFY(!form_->isWindowModified());
+        QCOMPARE(form_->UnsavedTeams(), std::vector<int>{});
+
+        const QString original = Field(2)->Text();
+        TypeInto(2, "77");
+        PickTeam(3);
+        TypeInto(32, "9");
+        QCOMPARE(form_->UnsavedTeams(), (std::vector<int>{0, 3}));
+        QVERIFY(form_->isWindowModified());
+
+        QTest::keyClick(Field(32), Qt::Key_S, Qt::ControlModifier);  // Save Current
+        QCOMPARE(form_->UnsavedTeams(), std::vector<int>{0});
+        PickTeam(0);
+        TypeInto(2, original);  // typed back to what the file holds: nothing unsaved
+        QCOMPARE(form_->UnsavedTeams(), std::vector<int>{});
+        QVERIFY(!form_->isWindowModified());
+
+        TypeInto(2, "78");
+        const QString other = MakeRom("other.nes", InRangeTable());
+        answerer_->QueueQuestionAnswer(QMessageBox::Discard);
+        ClickLoad(other);
+        QCOMPARE(answerer_->TakeMessages(), QStringList{"Save changes to Wrestler before loading another ROM?"});
+        QCOMPARE(form_->windowTitle(), QStringLiteral("other.nes[*] \u2014 Zembrit Editor"));
+        QCOMPARE(form_->UnsavedTeams(), std::vector<int>{});
+        QCOMPARE(ReadBytes(path.toStdString())[FileOffset(0, 0, 1)], InRangeTable()[1]);  // discarded
+    }
+
+    void aSaveThatFailsLeavesTheTeamUnsaved() {
+        const testing_support::TFullFileSystem disk(dir_->File("full"));
+        if (!disk.Ready()) {
+            QSKIP(disk.Reason().c_str());
+        }
+        ClickLoad(QString::fromStdString(disk.HollowFile()));
+        TypeInto(1, "5");
+        ClickSave();
+        QCOMPARE(answerer_->TakeMessages(), QStringList{"Disk full."});
+        QCOMPARE(form_->UnsavedTeams(), std::vector<int>{0});
+        QVERIFY(form_->isWindowModified());
+    }
+
+    void closingAsksAboutUnsavedTeams_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("Save writes both teams and closes") << int(QMessageBox::Save) << true << true;
+        QTest::newRow("Discard closes and writes nothing") << int(QMessageBox::Discard) << true << false;
+        QTest::newRow("Cancel keeps the window and writes nothing") << int(QMessageBox::Cancel) << false << false;
+    }
+    void closingAsksAboutUnsavedTeams() {
+        QFETCH(int, answer);
+        QFETCH(bool, closed);
+        QFETCH(bool, written);
+        const QString path = MakeRom("rom.nes", InRangeTable());
+        const TBytes before = ReadBytes(path.toStdString());
+        ClickLoad(path);
+        PickTeam(1);
+        TypeInto(1, "201");
+        PickTeam(3);
+        TypeInto(10, "42");
+        answerer_->QueueQuestionAnswer(static_cast<QMessageBox::StandardButton>(answer));
+
+        QCOMPARE(form_->close(), closed);
+
+        QCOMPARE(answerer_->TakeMessages(), QStringList{"Save changes to Street Fighter and Judo Fighter before closing?"});
+        QCOMPARE(form_->isVisible(), !closed);
+        const std::vector<std::size_t> changes =
+            written ? std::vector<std::size_t>{FileOffset(1, 0, 0), FileOffset(3, 1, 1)} : std::vector<std::size_t>{};
+        QCOMPARE(DifferingOffsets(before, ReadBytes(path.toStdString())), changes);
+    }
+
+    void closingWithNothingUnsavedAsksNothing() {
+        const QString path = MakeRom("rom.nes", InRangeTable());
+        ClickLoad(path);
+        TypeInto(3, "50");
+        ClickSave();
+        QVERIFY(form_->close());
+    }
+
+    void aSaveAtCloseThatFailsKeepsTheWindowAndTheEdits() {
+        const testing_support::TFullFileSystem disk(dir_->File("full"));
+        if (!disk.Ready()) {
+            QSKIP(disk.Reason().c_str());
+        }
+        ClickLoad(QString::fromStdString(disk.HollowFile()));
+        TypeInto(1, "5");
+        answerer_->QueueQuestionAnswer(QMessageBox::Save);
+        QVERIFY(!form_->close());
+        QCOMPARE(answerer_->TakeMessages(), (QStringList{"Save changes to Wrestler before closing?", "Disk full."}));
+        QCOMPARE(form_->UnsavedTeams(), std::vector<int>{0});
+        QCOMPARE(form_->Roster().StatsTable[0], 5);
+    }
+
+    void loadingWithUnsavedTeamsCanBeCancelledOrSaveFirst() {
+        const QString path = MakeRom("rom.nes", InRangeTable());
+        const QString other = MakeRom("other.nes", InRangeTable());
+        ClickLoad(path);
+        TypeInto(4, "33");
+
+        answerer_->QueueQuestionAnswer(QMessageBox::Cancel);
+        ClickLoad(other);  // the dialog never opens: its queued answer stays unused
+        QCOMPARE(answerer_->TakeMessages(), QStringList{"Save changes to Wrestler before loading another ROM?"});
+        QCOMPARE(form_->Roster().RomFileName, path.toStdString());
+        QCOMPARE(form_->UnsavedTeams(), std::vector<int>{0});
+
+        answerer_->QueueQuestionAnswer(QMessageBox::Save);
+        QTest::mouseClick(form_->LoadButton, Qt::LeftButton);  // answered with the path still queued
+        Reactivate();
+        QCOMPARE(answerer_->TakeMessages(), QStringList{"Save changes to Wrestler before loading another ROM?"});
+        QCOMPARE(ReadBytes(path.toStdString())[FileOffset(0, 0, 3)], 33);
+        QCOMPARE(form_->Roster().RomFileName, other.toStdString());
     }
 
     void theDialogOpensWithThePathChosenLast() {

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr int ColumnMaxima[8] = {255, 99, 99, 99, 99, 11, 255, 255};
 constexpr int ColumnLefts[8] = {45, 96, 144, 192, 240, 288, 336, 384};
 constexpr int RowTops[4] = {40, 80, 120, 160};
 
@@ -55,9 +55,9 @@ private slots:
         QTest::newRow("portrait 4") << "TeamMemberImg4" << "StatsGroupBox" << QRect(10, 151, 23, 31) << "";
         QTest::newRow("HP label") << "lblHP" << "StatsGroupBox" << QRect(45, 24, 15, 13) << "HP";
         QTest::newRow("Kick label") << "lblKick" << "StatsGroupBox" << QRect(145, 24, 21, 13) << "Kick";
-        QTest::newRow("Birth Day label") << "lblBirthDay" << "StatsGroupBox" << QRect(336, 8, 57, 13) << "Birth Day:";
+        QTest::newRow("Birth Day label") << "lblBirthDay" << "StatsGroupBox" << QRect(336, 3, 57, 13) << "Birth Day:";
         QTest::newRow("Day label") << "lblDay" << "StatsGroupBox" << QRect(384, 24, 19, 13) << "Day";
-        QTest::newRow("team label") << "lblTeamSelect" << "ActionsGroupBox" << QRect(128, 8, 63, 13) << "Team Select:";
+        QTest::newRow("team label") << "lblTeamSelect" << "ActionsGroupBox" << QRect(128, 3, 63, 13) << "Team Select:";
         QTest::newRow("team list") << "TeamSelect" << "ActionsGroupBox" << QRect(128, 28, 153, 21) << "Wrestler";
         QTest::newRow("load button") << "LoadButton" << "ActionsGroupBox" << QRect(8, 24, 105, 25) << "Load Rom";
         QTest::newRow("save button") << "SaveButton" << "ActionsGroupBox" << QRect(288, 24, 137, 25) << "Save Current";
@@ -99,13 +99,88 @@ private slots:
                 QCOMPARE(field->geometry(), QRect(left, RowTops[r], 42, 22));
                 QCOMPARE(field->parentWidget(), form.StatsGroupBox);
                 QCOMPARE(field->MinValue(), 0);
-                QCOMPARE(field->MaxValue(), ColumnMaxima[c]);
+                QCOMPARE(field->MaxValue(), roster::StatColumns[static_cast<std::size_t>(c)].maximum);
+                QCOMPARE(field->MinValue(), roster::StatColumns[static_cast<std::size_t>(c)].minimum);
                 QCOMPARE(field->toolTip(), QString::number(r));
                 QCOMPARE(gui::TabPosition(field), k - 1);
                 QCOMPARE(field->Text(), QStringLiteral("0"));
                 QVERIFY(!field->isEnabled());
             }
         }
+    }
+
+    // The form and the roster's tables, which zembrit uses too, must agree.
+    void columnCaptionsAndTeamNamesAreTheRostersOwn() {
+        TMainForm form;
+        for (const roster::TStatColumn& column : roster::StatColumns) {
+            const QString caption = QString::fromLatin1(column.label.data(), static_cast<qsizetype>(column.label.size()));
+            auto* label = qobject_cast<QLabel*>(form.FindComponent(QStringLiteral("lbl") + caption));
+            QVERIFY2(label, qPrintable(caption));
+            QCOMPARE(label->text(), caption);
+        }
+        QCOMPARE(form.TeamSelect->count(), roster::TeamCount);
+        for (int team = 0; team < roster::TeamCount; ++team) {
+            const std::string_view name = roster::TeamNames[static_cast<std::size_t>(team)];
+            QCOMPARE(form.TeamSelect->itemText(team), QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+        }
+    }
+
+    // Captions inside a group box stand clear of its frame line, descenders included.
+    void captionsInsideGroupBoxesClearTheFrame_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Birth Day") << "lblBirthDay";
+        QTest::newRow("Team Select") << "lblTeamSelect";
+    }
+    // Judged on the drawn pixels: the frame line is the first row, below the
+    // caption's columns, that the group box draws without the caption; the
+    // caption's lowest drawn row must lie above it.
+    void captionsInsideGroupBoxesClearTheFrame() {
+        QFETCH(QString, name);
+        TMainForm form;
+        auto* label = qobject_cast<QLabel*>(form.FindComponent(name));
+        QVERIFY(label);
+        QWidget* group = label->parentWidget();
+        const int left = label->x();
+        const int right = label->x() + label->width();
+        label->hide();
+        const QImage bare = group->grab().toImage();
+        label->show();
+        const QImage captioned = group->grab().toImage();
+        const auto rowDiffers = [&](const QImage& image, int y, const QImage& from, int fromY) {
+            for (int x = left; x < right; ++x) {
+                if (image.pixel(x, y) != from.pixel(x, fromY)) return true;
+            }
+            return false;
+        };
+        int frameRow = -1;
+        for (int y = 1; y < bare.height() && frameRow < 0; ++y) {
+            if (rowDiffers(bare, y, bare, 0)) frameRow = y;
+        }
+        int captionBottom = -1;
+        for (int y = 0; y < captioned.height(); ++y) {
+            if (rowDiffers(captioned, y, bare, y)) captionBottom = y;
+        }
+        QVERIFY(frameRow > 0);
+        QVERIFY(captionBottom > 0);
+        QVERIFY2(captionBottom < frameRow,
+                 qPrintable(QStringLiteral("caption drawn down to row %1, frame at row %2").arg(captionBottom).arg(frameRow)));
+    }
+
+    void buttonsAnswerEnterAndTheirShortcuts() {
+        TMainForm form;
+        QSignalSpy loads(form.LoadButton, &QPushButton::clicked);
+        QSignalSpy saves(form.SaveButton, &QPushButton::clicked);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.LoadButton->setFocus();
+        // The open dialog would block; the button's click is what counts here.
+        form.LoadButton->disconnect(&form);
+        QTest::keyClick(form.LoadButton, Qt::Key_Return);
+        QTest::keyClick(form.LoadButton, Qt::Key_Enter);
+        QTest::keyClick(&form, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(loads.count(), 3);
+        QTest::keyClick(&form, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(saves.count(), 0);  // disabled before a load
     }
 
     void onlyLoadRomIsEnabledAtStart() {
@@ -179,6 +254,7 @@ private slots:
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         Qt::WindowModality modality = Qt::NonModal;
         int buttons = 0;
+        bool roomy = false;
         QTimer::singleShot(0, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             QVERIFY(box);
@@ -187,19 +263,19 @@ private slots:
             icon = box->icon();
             modality = box->windowModality();
             buttons = static_cast<int>(box->buttons().size());
+            QFont bold = box->font();
+            bold.setBold(true);
+            // Room for the whole caption and the title bar's own buttons.
+            roomy = box->width() >= QFontMetrics(bold).horizontalAdvance(box->windowTitle()) + 100;
             box->accept();
         });
-        bool after = false;
-        gui::RunGuarded([&] {
-            throw std::runtime_error("Disk full");
-            after = true;
-        });
+        gui::RunGuarded([] { throw std::runtime_error("Disk full"); });
         QCOMPARE(text, QStringLiteral("Disk full."));
         QCOMPARE(caption, QStringLiteral("Zembrit Editor"));
         QCOMPARE(icon, QMessageBox::Critical);
         QCOMPARE(modality, Qt::ApplicationModal);
         QCOMPARE(buttons, 1);
-        QVERIFY(!after);
+        QVERIFY(roomy);
     }
 };
 

@@ -1,6 +1,6 @@
 // Answers the modal windows the editor opens, as a user would: the open
-// dialog with the next queued path (or a cancel), and message boxes with OK,
-// recording their texts.
+// dialog with the next queued path (or a cancel), message boxes with OK and
+// questions with the next queued button, recording their texts.
 #pragma once
 
 #include <QAbstractItemView>
@@ -24,6 +24,9 @@ public:
     }
 
     void QueueOpenAnswer(const QString& pathOrCancel) { openAnswers_.enqueue(pathOrCancel); }
+    // The button to press in the next box that asks a question (one with more
+    // than one button); with none queued, Cancel.
+    void QueueQuestionAnswer(QMessageBox::StandardButton button) { questionAnswers_.enqueue(button); }
 
     // The texts of the message boxes closed so far, emptied by the call.
     QStringList TakeMessages() {
@@ -39,7 +42,13 @@ private:
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             messages_ << box->text();
-            box->accept();
+            if (box->buttons().size() > 1) {
+                const QMessageBox::StandardButton answer =
+                    questionAnswers_.isEmpty() ? QMessageBox::Cancel : questionAnswers_.dequeue();
+                box->button(answer)->click();
+            } else {
+                box->accept();
+            }
         } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
             if (openAnswers_.isEmpty()) {
                 return;
@@ -63,6 +72,7 @@ private:
 
     QTimer timer_;
     QQueue<QString> openAnswers_;
+    QQueue<QMessageBox::StandardButton> questionAnswers_;
     QStringList messages_;
     QString prefill_;
 };

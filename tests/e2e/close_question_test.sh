@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Closing the real editor with an unsaved team: edit two teams, save one,
+# close the window as a window manager would, answer the question with
+# Enter (Save is its default), and compare every byte of the file. The title
+# names the file and marks unsaved edits on the way.
+# Usage: close_question_test.sh ZEMBRIT_EDITOR MAKE_DEMO_ROM CLOSE_WINDOW
+source "$(dirname "$0")/x_session.sh"
+
+load_button=(68 244)
+save_button=(364 244)
+team_list=(212 246)
+wrestler1_hp=(65 59)     # StatsEdit1: member 1, HP
+judo4_day=(404 179)      # StatsEdit32: member 4, Day
+
+rom="$work_dir/synthetic.nes"
+"$2" "$rom" >/dev/null
+cp "$rom" "$work_dir/original.nes"
+
+title_is() {  # title_is WHAT EXPECTED
+    local title
+    for _ in $(seq 1 50); do
+        title=$(xdotool getwindowname "$main_window")
+        [ "$title" = "$2" ] && return 0
+        sleep 0.1
+    done
+    fail "$1: the title is '$title', not '$2'"
+}
+
+start_x_server
+start_editor "$1"
+
+click_at "$main_window" "${load_button[@]}"
+dialog=$(wait_for_window '^Open')
+xdotool mousemove --window "$dialog" 100 100
+type_text "$rom"
+press Return
+wait_until_gone '^Open'
+title_is "after the load" "synthetic.nes — Zembrit Editor"
+
+click_at "$main_window" "${wrestler1_hp[@]}"
+press ctrl+a
+type_text 222
+title_is "with an unsaved edit" "synthetic.nes* — Zembrit Editor"
+click_at "$main_window" "${team_list[@]}"
+press End Return                    # Judo Fighter
+click_at "$main_window" "${judo4_day[@]}"
+press ctrl+a
+type_text 9
+click_at "$main_window" "${save_button[@]}"
+
+"$3" "$main_window"
+question=$(wait_for_window '^Zembrit Editor$')
+xdotool mousemove --window "$question" 20 20
+press Return
+for _ in $(seq 1 100); do
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$app_pid" 2>/dev/null && fail "the editor did not close after Save"
+app_pid=""
+
+expected=$(cp "$work_dir/original.nes" "$work_dir/expected.nes"
+    printf '\xde' | dd of="$work_dir/expected.nes" bs=1 seek=$((0x10AF9)) conv=notrunc status=none
+    printf '\x09' | dd of="$work_dir/expected.nes" bs=1 seek=$((0x10BE9 + 7)) conv=notrunc status=none
+    sha256sum < "$work_dir/expected.nes")
+[ "$(sha256sum < "$rom")" = "$expected" ] || fail "the file is not the original with exactly the two edits: $(cmp -l "$work_dir/original.nes" "$rom" | tr '\n' ' ')"
+echo "close_question_test: 1 passed, 0 failed"

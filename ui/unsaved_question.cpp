@@ -1,0 +1,31 @@
+#include "unsaved_question.h"
+
+#include <QMessageBox>
+
+#include "message_box.h"
+
+namespace gui {
+
+QString UnsavedQuestion(const QStringList& teams, const QString& before) {
+    QString names = teams.value(0);
+    for (qsizetype i = 1; i < teams.size(); ++i) {
+        names +=
+            (i + 1 == teams.size() ? QStringLiteral(" and ") : QStringLiteral(", ")) + teams[i];
+    }
+    return QStringLiteral("Save changes to %1 %2?").arg(names, before);
+}
+
+TUnsavedAnswer AskAboutUnsaved(QWidget* parent, const QStringList& teams, const QString& before) {
+    QMessageBox box(QMessageBox::Warning, QString(), UnsavedQuestion(teams, before),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    PrepareMessageBox(box);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+        case QMessageBox::Save: return TUnsavedAnswer::Save;
+        case QMessageBox::Discard: return TUnsavedAnswer::Discard;
+        default: return TUnsavedAnswer::Cancel;
+    }
+}
+
+}  // namespace gui
