@@ -6,12 +6,6 @@
 # Usage: close_question_test.sh ZEMBRIT_EDITOR MAKE_DEMO_ROM CLOSE_WINDOW
 source "$(dirname "$0")/x_session.sh"
 
-load_button=(68 244)
-save_button=(364 244)
-team_list=(212 246)
-wrestler1_hp=(65 59)     # StatsEdit1: member 1, HP
-judo4_day=(404 179)      # StatsEdit32: member 4, Day
-
 rom="$work_dir/synthetic.nes"
 "$2" "$rom" >/dev/null
 cp "$rom" "$work_dir/original.nes"
@@ -29,23 +23,13 @@ title_is() {  # title_is WHAT EXPECTED
 start_x_server
 start_editor "$1"
 
-click_at "$main_window" "${load_button[@]}"
-dialog=$(wait_for_window '^Open')
-xdotool mousemove --window "$dialog" 100 100
-type_text "$rom"
-press Return
-wait_until_gone '^Open'
+load_rom "$rom"
 title_is "after the load" "synthetic.nes — Zembrit Editor"
 
-click_at "$main_window" "${wrestler1_hp[@]}"
-press ctrl+a
-type_text 222
+type_into "${wrestler1_hp[@]}" 222
 title_is "with an unsaved edit" "synthetic.nes* — Zembrit Editor"
-click_at "$main_window" "${team_list[@]}"
-press End Return                    # Judo Fighter
-click_at "$main_window" "${judo4_day[@]}"
-press ctrl+a
-type_text 9
+pick_team End                       # Judo Fighter
+type_into "${judo4_day[@]}" 9
 click_at "$main_window" "${save_button[@]}"
 
 "$3" "$main_window"

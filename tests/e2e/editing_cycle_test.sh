@@ -6,13 +6,6 @@
 # Usage: editing_cycle_test.sh ZEMBRIT_EDITOR MAKE_DEMO_ROM
 source "$(dirname "$0")/x_session.sh"
 
-# Client-area points of the controls, from the form's layout.
-load_button=(68 244)
-save_button=(364 244)
-team_list=(212 246)
-wrestler1_hp=(65 59)     # StatsEdit1: member 1, HP
-judo4_day=(404 179)      # StatsEdit32: member 4, Day
-
 rom="$work_dir/synthetic.nes"
 "$2" "$rom" >/dev/null
 cp "$rom" "$work_dir/original.nes"
@@ -36,26 +29,10 @@ expect_changes() {  # expect_changes WHAT EXPECTED
     fail "$1 the changes are '$actual'"
 }
 
-type_into() {
-    click_at "$main_window" "$1" "$2"
-    press ctrl+a
-    type_text "$3"
-}
-
-pick_team() {
-    click_at "$main_window" "${team_list[@]}"
-    press "$1" Return
-}
-
 start_x_server
 start_editor "$1"
 
-click_at "$main_window" "${load_button[@]}"
-dialog=$(wait_for_window '^Open')
-xdotool mousemove --window "$dialog" 100 100
-type_text "$rom"
-press Return
-wait_until_gone '^Open'
+load_rom "$rom"
 sleep 0.5
 [ -z "$(changed_bytes)" ] || fail "loading changed the file: $(changed_bytes)"
 

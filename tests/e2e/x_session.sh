@@ -82,3 +82,34 @@ press() {
     xdotool key --delay 50 "$@"
     sleep 0.2
 }
+
+# Client-area points of the editor's controls, from the form's layout.
+load_button=(68 244)
+save_button=(364 244)
+team_list=(212 246)
+wrestler1_hp=(65 59)     # StatsEdit1: member 1, HP
+judo4_day=(404 179)      # StatsEdit32: member 4, Day
+
+# Load Rom through the real open dialog, typing the path as a person would.
+load_rom() {
+    click_at "$main_window" "${load_button[@]}"
+    local dialog
+    dialog=$(wait_for_window '^Open')
+    xdotool mousemove --window "$dialog" 100 100
+    type_text "$1"
+    press Return
+    wait_until_gone '^Open'
+}
+
+# Replaces the text of the stat field at x, y.
+type_into() {
+    click_at "$main_window" "$1" "$2"
+    press ctrl+a
+    type_text "$3"
+}
+
+# Picks a team in the list with a key: Home for the first, End for the last.
+pick_team() {
+    click_at "$main_window" "${team_list[@]}"
+    press "$1" Return
+}

@@ -345,7 +345,7 @@ private slots:
         QCOMPARE(ReadBytes(path.toStdString())[FileOffset(0, 0, 1)], InRangeTable()[1]);  // discarded
     }
 
-    void aSaveThatFailsLeavesTheTeamUnsaved() {
+    void aSaveThatFailsLeavesTheTeamUnsavedAndTheWindowOpen() {
         const testing_support::TFullFileSystem disk(dir_->File("full"));
         if (!disk.Ready()) {
             QSKIP(disk.Reason().c_str());
@@ -356,6 +356,12 @@ private slots:
         QCOMPARE(answerer_->TakeMessages(), QStringList{"Disk full."});
         QCOMPARE(form_->UnsavedTeams(), std::vector<int>{0});
         QVERIFY(form_->isWindowModified());
+
+        answerer_->QueueQuestionAnswer(QMessageBox::Save);
+        QVERIFY(!form_->close());
+        QCOMPARE(answerer_->TakeMessages(), (QStringList{"Save changes to Wrestler before closing?", "Disk full."}));
+        QCOMPARE(form_->UnsavedTeams(), std::vector<int>{0});
+        QCOMPARE(form_->Roster().StatsTable[0], 5);
     }
 
     void closingAsksAboutUnsavedTeams_data() {
@@ -394,20 +400,6 @@ private slots:
         TypeInto(3, "50");
         ClickSave();
         QVERIFY(form_->close());
-    }
-
-    void aSaveAtCloseThatFailsKeepsTheWindowAndTheEdits() {
-        const testing_support::TFullFileSystem disk(dir_->File("full"));
-        if (!disk.Ready()) {
-            QSKIP(disk.Reason().c_str());
-        }
-        ClickLoad(QString::fromStdString(disk.HollowFile()));
-        TypeInto(1, "5");
-        answerer_->QueueQuestionAnswer(QMessageBox::Save);
-        QVERIFY(!form_->close());
-        QCOMPARE(answerer_->TakeMessages(), (QStringList{"Save changes to Wrestler before closing?", "Disk full."}));
-        QCOMPARE(form_->UnsavedTeams(), std::vector<int>{0});
-        QCOMPARE(form_->Roster().StatsTable[0], 5);
     }
 
     void loadingWithUnsavedTeamsCanBeCancelledOrSaveFirst() {
