@@ -1,13 +1,51 @@
-// Start-up: the application, its title, the one window, the event loop.
+// Start-up: the application, its title, the one window, the event loop, and
+// a ROM named on the command line.
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QTimer>
+#include <cstdio>
 
 #include "error_display.h"
 #include "main.h"
 
 int main(int argc, char** argv) {
+    QCoreApplication::setApplicationName(QStringLiteral("zembrit_editor"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZEMBRIT_VERSION));
+
+    // Read before the application exists, so that --help and --version work
+    // without a display.
+    QCommandLineParser options;
+    options.setApplicationDescription(QStringLiteral("Edit the fighters' stats of a NES ROM."));
+    const QCommandLineOption help = options.addHelpOption();
+    const QCommandLineOption version = options.addVersionOption();
+    options.addPositionalArgument(QStringLiteral("rom"), QStringLiteral("The ROM file to open (optional)."),
+                                  QStringLiteral("[rom]"));
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    if (options.parse(arguments) && (options.isSet(help) || options.isSet(QStringLiteral("help-all")))) {
+        std::fputs(qPrintable(options.helpText().replace(QStringLiteral("<executable_name>"),
+                                                         QCoreApplication::applicationName())),
+                   stdout);
+        return 0;
+    }
+    if (options.isSet(version)) {
+        std::printf("zembrit_editor %s\n", ZEMBRIT_VERSION);
+        return 0;
+    }
+
     QApplication application(argc, argv);
     QApplication::setApplicationDisplayName(gui::ApplicationTitle);
+    // Again, now without the options Qt itself took (-platform, -style ...).
+    options.process(application);
     TMainForm MainForm;
     MainForm.show();
+    if (const QStringList roms = options.positionalArguments(); !roms.isEmpty()) {
+        // Once the window is up, so that an error box has it as its parent.
+        QTimer::singleShot(0, &MainForm, [&MainForm, rom = roms.front()] {
+            gui::RunGuarded([&] { MainForm.OpenRomFile(rom); });
+        });
+    }
     return QApplication::exec();
 }

@@ -1,5 +1,7 @@
-// The window's three commands: Load Rom, picking a team, and Save Current,
-// and the question that keeps unsaved teams from being dropped.
+// The window's three commands: Load Rom, picking a team, and Save Current;
+// opening a ROM named on the command line or dropped on the window, which
+// loads it as Load Rom does after its dialog; and the question that keeps
+// unsaved teams from being dropped.
 #include <QFile>
 #include <QPushButton>
 
@@ -14,6 +16,18 @@ void TMainForm::LoadButtonClick(QObject*) {
     if (!SettleUnsavedTeams(QStringLiteral("before loading another ROM")) || !OpenRom->Execute(this)) {
         return;
     }
+    LoadChosenRom();
+}
+
+void TMainForm::OpenRomFile(const QString& path) {
+    if (!SettleUnsavedTeams(QStringLiteral("before loading another ROM"))) {
+        return;
+    }
+    OpenRom->FileName = path;
+    LoadChosenRom();
+}
+
+void TMainForm::LoadChosenRom() {
     // Until the file has been read whole, the window stays as it was: a file
     // that could not be read must never become the target of a save.
     roster::LoadStats(roster_, QFile::encodeName(OpenRom->FileName).toStdString());

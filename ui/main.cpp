@@ -2,6 +2,10 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -81,6 +85,8 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
         move(screen->availableGeometry().center() - rect().center());
     }
 
+    setAcceptDrops(true);
+
     auto* hintSuppressor = new THintSuppressor(this);
     for (QWidget* child : findChildren<QWidget*>()) {
         child->installEventFilter(hintSuppressor);
@@ -137,6 +143,33 @@ void TMainForm::UpdateTitle() {
     setWindowModified(!UnsavedTeams().empty());
 }
 
+namespace {
+
+// The one local file a drop carries, or "".
+QString DroppedFile(const QMimeData* data) {
+    if (data == nullptr || data->urls().size() != 1 || !data->urls().front().isLocalFile()) {
+        return QString();
+    }
+    return data->urls().front().toLocalFile();
+}
+
+}  // namespace
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DroppedFile(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void TMainForm::dropEvent(QDropEvent* event) {
+    const QString path = DroppedFile(event->mimeData());
+    if (path.isEmpty()) {
+        return;
+    }
+    event->acceptProposedAction();
+    gui::RunGuarded([&] { OpenRomFile(path); });
+}
+
 void TMainForm::closeEvent(QCloseEvent* event) {
     // A failing save shows its error and keeps the window, nothing discarded.
     bool mayClose = false;
@@ -145,7 +178,12 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 }
 
 QString TMainForm::DefaultImageFolder() {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/img/");
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    const QString beside = programFolder + QStringLiteral("/img/");
+    if (QDir(beside).exists()) {
+        return beside;
+    }
+    return programFolder + QStringLiteral("/../share/zembrit-editor/img/");
 }
 
 QObject* TMainForm::FindComponent(QStringView name) const {

@@ -19,6 +19,8 @@
 #include "roster.h"
 
 class QCloseEvent;
+class QDragEnterEvent;
+class QDropEvent;
 class QGroupBox;
 class QPushButton;
 
@@ -38,7 +40,9 @@ class TMainForm : public QWidget {
 
 public:
     // Portraits are read from imageFolder, which ends in a separator; by
-    // default the folder "img" beside the program's executable.
+    // default the folder "img" beside the program's executable or, where
+    // there is none (an installed program), share/zembrit-editor/img beside
+    // the executable's folder.
     explicit TMainForm(const QString& imageFolder = DefaultImageFolder(), QWidget* parent = nullptr);
     ~TMainForm() override;
 
@@ -66,8 +70,14 @@ public:
 
     void ShowTeam();
 
+    // Loads path as "Load Rom" does once its dialog returned it, asking
+    // first about unsaved teams. Throws the load's error.
+    void OpenRomFile(const QString& path);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // The families of controls, found by name: "StatsEdit1".."StatsEdit32"
@@ -76,6 +86,8 @@ private:
     gui::TImage* TeamMemberImg(int n) const;
     int CellOfField(const gui::TSpinEdit* field) const;
 
+    // The second half of Load Rom: reads OpenRom->FileName and shows it.
+    void LoadChosenRom();
     // Saves one team and records that the file now holds it.
     void SaveTeamRecords(int team);
     // Asks what to do with unsaved teams before closing or loading ("before

@@ -3,6 +3,10 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QUrl>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QPushButton>
 #include <QTest>
 #include <sys/stat.h>
@@ -420,6 +424,35 @@ private slots:
         QCOMPARE(answerer_->TakeMessages(), QStringList{"Save changes to Wrestler before loading another ROM?"});
         QCOMPARE(ReadBytes(path.toStdString())[FileOffset(0, 0, 3)], 33);
         QCOMPARE(form_->Roster().RomFileName, other.toStdString());
+    }
+
+    // A file dropped on the window loads as Load Rom does after its dialog.
+    void aDroppedRomLoadsAsLoadRomDoes() {
+        const auto drop = [this](const QString& path) {
+            QMimeData data;
+            data.setUrls({QUrl::fromLocalFile(path)});
+            QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(form_.get(), &enter);
+            QVERIFY(enter.isAccepted());
+            QDropEvent dropped(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(form_.get(), &dropped);
+            Reactivate();
+        };
+        const QString path = MakeRom("rom.nes", InRangeTable());
+        drop(path);
+        QCOMPARE(form_->Roster().RomFileName, path.toStdString());
+        QCOMPARE(ShownTexts(), TeamTexts(InRangeTable(), 0));
+        QVERIFY(form_->SaveButton->isEnabled() && Field(1)->isEnabled());
+        QCOMPARE(form_->OpenRom->FileName, path);
+
+        const QString shortRom = MakeRom("short.nes", InRangeTable(), roster::MinimumRomSize - 1);
+        TypeInto(1, "3");
+        answerer_->QueueQuestionAnswer(QMessageBox::Discard);
+        drop(shortRom);
+        QCOMPARE(answerer_->TakeMessages(),
+                 (QStringList{"Save changes to Wrestler before loading another ROM?", "Read beyond end of file."}));
+        QCOMPARE(form_->Roster().RomFileName, path.toStdString());
+        QCOMPARE(Field(1)->Text(), QStringLiteral("3"));
     }
 
     void theDialogOpensWithThePathChosenLast() {
