@@ -11,6 +11,7 @@ packages=(
     fonts-dejavu-core fonts-liberation2
     xvfb xdotool x11-utils xauth
     clang libclang-rt-14-dev
+    help2man desktop-file-utils appstream lintian dpkg-dev file
 )
 
 missing=()

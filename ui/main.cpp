@@ -16,6 +16,7 @@
 #include <QShortcut>
 #include <algorithm>
 
+#include "app_icon.h"
 #include "component_lookup.h"
 #include "error_display.h"
 #include "open_dialog.h"
@@ -86,6 +87,7 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
     }
 
     setAcceptDrops(true);
+    setWindowIcon(gui::AppIcon());
 
     auto* hintSuppressor = new THintSuppressor(this);
     for (QWidget* child : findChildren<QWidget*>()) {

@@ -32,8 +32,20 @@ pick_team End                       # Judo Fighter
 type_into "${judo4_day[@]}" 9
 click_at "$main_window" "${save_button[@]}"
 
+# Close only once the save has landed, so the window is idle.
+judo_saved="$((0x10BE9 + 7)) 11"
+for _ in $(seq 1 100); do
+    [ "$(cmp -l "$work_dir/original.nes" "$rom" | awk '{print $1 - 1, $3}')" = "$judo_saved" ] && break
+    sleep 0.2
+done
 "$3" "$main_window"
-question=$(wait_for_window '^Zembrit Editor$')
+question=""
+for _ in $(seq 1 100); do
+    question=$(xdotool search --onlyvisible --name '^Zembrit Editor$' 2>/dev/null | head -n 1 || true)
+    [ -n "$question" ] && break
+    sleep 0.1
+done
+[ -n "$question" ] || fail "no question appeared when the window was closed"
 xdotool mousemove --window "$question" 20 20
 press Return
 for _ in $(seq 1 100); do

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# The Debian package as a user's machine would see it: built by CPack,
+# unpacked into a private root, its programs run from there (zembrit's
+# version and a round trip; the editor under Xvfb opening the ROM named on
+# its command line, an edit saved with Ctrl+S), its desktop entry and
+# AppStream metadata validated, and lintian without errors.
+# Usage: package_test.sh BUILD_DIR MAKE_DEMO_ROM VERSION
+source "$(dirname "$0")/../e2e/x_session.sh"
+build_dir=$1 version=$3
+
+cpack -G DEB --config "$build_dir/CPackConfig.cmake" -B "$work_dir/package" >"$work_dir/cpack.log" 2>&1 ||
+    { cat "$work_dir/cpack.log" >&2; fail "cpack did not make the package"; }
+deb=$(ls "$work_dir"/package/zembrit-editor_"$version"_*.deb)
+root="$work_dir/root"
+dpkg-deb -x "$deb" "$root"
+
+check() {  # check WHAT EXPECTED ACTUAL
+    [ "$2" = "$3" ] || fail "$1: expected '$2', got '$3'"
+}
+
+check "zembrit --version" "zembrit $version" "$("$root/usr/bin/zembrit" --version)"
+check "zembrit_editor --version" "zembrit_editor $version" "$("$root/usr/bin/zembrit_editor" --version)"
+
+rom="$work_dir/synthetic.nes"
+"$2" "$rom" >/dev/null
+cp "$rom" "$work_dir/original.nes"
+"$root/usr/bin/zembrit" export "$rom" -o "$work_dir/stats.csv" || fail "export"
+sed -i 's/^Judo Fighter,2,\([0-9]*\),/Judo Fighter,2,123,/' "$work_dir/stats.csv"
+"$root/usr/bin/zembrit" import "$rom" "$work_dir/stats.csv" -o "$work_dir/imported.nes" >/dev/null || fail "import"
+check "the round trip changes one byte" "$((0x10BC9)) 173" \
+    "$(cmp -l "$rom" "$work_dir/imported.nes" | awk '{print $1 - 1, $3}')"
+
+desktop-file-validate "$root/usr/share/applications/zembrit-editor.desktop" || fail "desktop-file-validate"
+appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml >"$work_dir/appstream.log" 2>&1 ||
+    { cat "$work_dir/appstream.log" >&2; fail "appstreamcli validate"; }
+lintian --tag-display-limit 0 "$deb" >"$work_dir/lintian.log" 2>&1 || true
+if grep -q '^E:' "$work_dir/lintian.log"; then
+    cat "$work_dir/lintian.log" >&2
+    fail "lintian reports errors"
+fi
+
+# The installed editor finds its portraits under share/ (an error box would
+# be a second window named "Zembrit Editor") and opens the ROM it is given.
+start_x_server
+"$root/usr/bin/zembrit_editor" "$rom" >"$work_dir/editor.log" 2>&1 &
+app_pid=$!
+main_window=$(wait_for_window '^synthetic\.nes — Zembrit Editor$')
+sleep 0.5
+xdotool search --onlyvisible --name '^Zembrit Editor$' >/dev/null 2>&1 && fail "the installed editor showed an error"
+type_into "${wrestler1_hp[@]}" 7
+press ctrl+s
+for _ in $(seq 1 100); do
+    [ "$(cmp -l "$work_dir/original.nes" "$rom" | awk '{print $1 - 1, $3}')" = "$((0x10AF9)) 7" ] && break
+    sleep 0.2
+done
+check "Ctrl+S saved the edit into the ROM from the command line" "$((0x10AF9)) 7" \
+    "$(cmp -l "$work_dir/original.nes" "$rom" | awk '{print $1 - 1, $3}')"
+echo "package_test: 1 passed, 0 failed"

@@ -1,0 +1,19 @@
+// The program's icon, drawn in code like the portraits: a grey cartridge
+// whose label shows three stat bars. tools/make_icon writes it as the PNGs
+// that are installed; the window sets the same drawing as its icon.
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+
+namespace gui {
+
+// The icon at size × size pixels, scaled from its 16 × 16 pixel art.
+QImage AppIconImage(int size);
+
+// Every installed size, for the window.
+QIcon AppIcon();
+
+inline constexpr int AppIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+
+}  // namespace gui
