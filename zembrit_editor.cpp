@@ -5,8 +5,8 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "error_display.h"
-#include "main.h"
+#include "ui/error_display.h"
+#include "ui/main.h"
 
 int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("zembrit_editor"));

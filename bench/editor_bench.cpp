@@ -12,9 +12,9 @@
 #include <QTimer>
 #include <cstdlib>
 
-#include "main.h"
-#include "stats_io.h"
-#include "team_select_box.h"
+#include "ui/main.h"
+#include "roster/stats_io.h"
+#include "ui/team_select_box.h"
 
 namespace {
 

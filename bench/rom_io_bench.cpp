@@ -11,7 +11,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "stats_io.h"
+#include "roster/stats_io.h"
 
 namespace {
 

@@ -1,18 +1,18 @@
-#include "commands.h"
+#include "cli/commands.h"
 
 #include <iomanip>
 #include <sstream>
 #include <string_view>
 
-#include "bps.h"
-#include "cli_error.h"
-#include "crc32.h"
-#include "file_access.h"
-#include "in_out_error.h"
-#include "ines_header.h"
-#include "ips.h"
-#include "rom_image.h"
-#include "stats_io.h"
+#include "patch/bps.h"
+#include "cli/cli_error.h"
+#include "patch/crc32.h"
+#include "cli/file_access.h"
+#include "roster/in_out_error.h"
+#include "cli/ines_header.h"
+#include "patch/ips.h"
+#include "roster/rom_image.h"
+#include "roster/stats_io.h"
 
 namespace cli {
 namespace {

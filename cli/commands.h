@@ -13,7 +13,7 @@
 #include <ostream>
 #include <string>
 
-#include "stats_table_text.h"
+#include "cli/stats_table_text.h"
 
 namespace cli {
 

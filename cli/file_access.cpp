@@ -1,4 +1,4 @@
-#include "file_access.h"
+#include "cli/file_access.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,11 +9,11 @@
 #include <optional>
 #include <random>
 
-#include "cli_error.h"
-#include "file_path.h"
-#include "in_out_error.h"
-#include "posix_io.h"
-#include "rom_file.h"
+#include "cli/cli_error.h"
+#include "roster/file_path.h"
+#include "roster/in_out_error.h"
+#include "roster/posix_io.h"
+#include "roster/rom_file.h"
 
 namespace cli {
 namespace {

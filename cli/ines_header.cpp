@@ -1,4 +1,4 @@
-#include "ines_header.h"
+#include "cli/ines_header.h"
 
 namespace cli {
 namespace {

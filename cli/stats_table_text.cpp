@@ -1,4 +1,4 @@
-#include "stats_table_text.h"
+#include "cli/stats_table_text.h"
 
 #include <charconv>
 #include <functional>

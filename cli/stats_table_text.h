@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "roster.h"
+#include "roster/roster.h"
 
 namespace cli {
 

@@ -7,9 +7,9 @@
 #include <new>
 #include <string_view>
 
-#include "cli_error.h"
-#include "commands.h"
-#include "in_out_error.h"
+#include "cli/cli_error.h"
+#include "cli/commands.h"
+#include "roster/in_out_error.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "bps.h"
+#include "patch/bps.h"
 
 #include <algorithm>
 #include <string>
 #include <string_view>
 
-#include "crc32.h"
+#include "patch/crc32.h"
 
 namespace rompatch {
 namespace {

@@ -9,7 +9,7 @@
 
 #include <span>
 
-#include "patch_error.h"
+#include "patch/patch_error.h"
 
 namespace rompatch {
 

@@ -1,4 +1,4 @@
-#include "ips.h"
+#include "patch/ips.h"
 
 #include <algorithm>
 #include <string_view>

@@ -1,9 +1,9 @@
-#include "in_out_error.h"
+#include "roster/in_out_error.h"
 
 #include <cerrno>
 #include <sys/stat.h>
 
-#include "file_path.h"
+#include "roster/file_path.h"
 
 namespace roster {
 

@@ -1,10 +1,10 @@
-#include "posix_io.h"
+#include "roster/posix_io.h"
 
 #include <unistd.h>
 
 #include <cerrno>
 
-#include "in_out_error.h"
+#include "roster/in_out_error.h"
 
 namespace roster {
 

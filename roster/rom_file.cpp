@@ -1,12 +1,12 @@
-#include "rom_file.h"
+#include "roster/rom_file.h"
 
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "in_out_error.h"
-#include "posix_io.h"
+#include "roster/in_out_error.h"
+#include "roster/posix_io.h"
 
 namespace roster {
 namespace {

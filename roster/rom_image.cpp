@@ -1,9 +1,9 @@
-#include "rom_image.h"
+#include "roster/rom_image.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "in_out_error.h"
+#include "roster/in_out_error.h"
 
 namespace roster {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "roster.h"
+#include "roster/roster.h"
 
 namespace roster {
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "fighter_stats.h"
+#include "roster/fighter_stats.h"
 
 namespace roster {
 

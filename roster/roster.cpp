@@ -1,4 +1,4 @@
-#include "roster.h"
+#include "roster/roster.h"
 
 #include <cstring>
 

@@ -10,8 +10,8 @@
 #include <span>
 #include <string>
 
-#include "fighter_stats.h"
-#include "rom_layout.h"
+#include "roster/fighter_stats.h"
+#include "roster/rom_layout.h"
 
 namespace roster {
 

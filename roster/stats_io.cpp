@@ -1,6 +1,6 @@
-#include "stats_io.h"
+#include "roster/stats_io.h"
 
-#include "rom_file.h"
+#include "roster/rom_file.h"
 
 namespace roster {
 

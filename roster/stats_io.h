@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "roster.h"
+#include "roster/roster.h"
 
 namespace roster {
 

@@ -9,9 +9,9 @@
 #include <iostream>
 #include <vector>
 
-#include "in_out_error.h"
-#include "roster.h"
-#include "stats_io.h"
+#include "roster/in_out_error.h"
+#include "roster/roster.h"
+#include "roster/stats_io.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QDir>
 #include <cstdio>
 
-#include "app_icon.h"
+#include "ui/app_icon.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

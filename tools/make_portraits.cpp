@@ -11,7 +11,7 @@
 #include <iostream>
 #include <string>
 
-#include "rom_layout.h"
+#include "roster/rom_layout.h"
 
 namespace {
 

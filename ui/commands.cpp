@@ -5,12 +5,12 @@
 #include <QFile>
 #include <QPushButton>
 
-#include "main.h"
-#include "open_dialog.h"
-#include "spin_edit.h"
-#include "stats_io.h"
-#include "team_select_box.h"
-#include "unsaved_question.h"
+#include "ui/main.h"
+#include "ui/open_dialog.h"
+#include "ui/spin_edit.h"
+#include "roster/stats_io.h"
+#include "ui/team_select_box.h"
+#include "ui/unsaved_question.h"
 
 void TMainForm::LoadButtonClick(QObject*) {
     if (!SettleUnsavedTeams(QStringLiteral("before loading another ROM")) || !OpenRom->Execute(this)) {

@@ -1,4 +1,4 @@
-#include "component_lookup.h"
+#include "ui/component_lookup.h"
 
 #include <QObject>
 #include <QWidget>

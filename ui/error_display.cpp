@@ -1,8 +1,8 @@
-#include "error_display.h"
+#include "ui/error_display.h"
 
 #include <QMessageBox>
 
-#include "message_box.h"
+#include "ui/message_box.h"
 
 namespace gui {
 

@@ -1,4 +1,4 @@
-#include "main.h"
+#include "ui/main.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -16,13 +16,13 @@
 #include <QShortcut>
 #include <algorithm>
 
-#include "app_icon.h"
-#include "component_lookup.h"
-#include "error_display.h"
-#include "open_dialog.h"
-#include "picture_image.h"
-#include "spin_edit.h"
-#include "team_select_box.h"
+#include "ui/app_icon.h"
+#include "ui/component_lookup.h"
+#include "ui/error_display.h"
+#include "ui/open_dialog.h"
+#include "ui/picture_image.h"
+#include "ui/spin_edit.h"
+#include "ui/team_select_box.h"
 #include "ui_main.h"
 
 namespace {

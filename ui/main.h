@@ -16,7 +16,7 @@
 #include <memory>
 #include <vector>
 
-#include "roster.h"
+#include "roster/roster.h"
 
 class QCloseEvent;
 class QDragEnterEvent;

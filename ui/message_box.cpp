@@ -1,10 +1,10 @@
-#include "message_box.h"
+#include "ui/message_box.h"
 
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QSpacerItem>
 
-#include "error_display.h"
+#include "ui/error_display.h"
 
 namespace gui {
 namespace {

@@ -1,4 +1,4 @@
-#include "picture_file.h"
+#include "ui/picture_file.h"
 
 #include <QFile>
 #include <QFileInfo>

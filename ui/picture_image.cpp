@@ -1,8 +1,8 @@
-#include "picture_image.h"
+#include "ui/picture_image.h"
 
 #include <QPainter>
 
-#include "picture_file.h"
+#include "ui/picture_file.h"
 
 namespace gui {
 

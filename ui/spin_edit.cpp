@@ -1,4 +1,4 @@
-#include "spin_edit.h"
+#include "ui/spin_edit.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -8,7 +8,7 @@
 #include <QStylePainter>
 #include <algorithm>
 
-#include "spin_text.h"
+#include "ui/spin_text.h"
 
 namespace gui {
 namespace {

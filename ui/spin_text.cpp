@@ -1,4 +1,4 @@
-#include "spin_text.h"
+#include "ui/spin_text.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "team_select_box.h"
+#include "ui/team_select_box.h"
 
 #include <QKeyEvent>
 

@@ -2,12 +2,12 @@
 // of a field back into the roster.
 #include <stdexcept>
 
-#include "component_lookup.h"
-#include "main.h"
-#include "picture_image.h"
-#include "spin_edit.h"
-#include "spin_text.h"
-#include "team_select_box.h"
+#include "ui/component_lookup.h"
+#include "ui/main.h"
+#include "ui/picture_image.h"
+#include "ui/spin_edit.h"
+#include "ui/spin_text.h"
+#include "ui/team_select_box.h"
 
 namespace {
 

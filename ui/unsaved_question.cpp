@@ -1,8 +1,8 @@
-#include "unsaved_question.h"
+#include "ui/unsaved_question.h"
 
 #include <QMessageBox>
 
-#include "message_box.h"
+#include "ui/message_box.h"
 
 namespace gui {
 

@@ -5,12 +5,12 @@
 #include <sstream>
 #include <sys/stat.h>
 
-#include "cli_error.h"
-#include "commands.h"
-#include "error_message.h"
-#include "full_file_system.h"
-#include "synthetic_rom.h"
-#include "temp_dir.h"
+#include "cli/cli_error.h"
+#include "cli/commands.h"
+#include "tests/support/error_message.h"
+#include "tests/support/full_file_system.h"
+#include "tests/support/synthetic_rom.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <functional>
 #include <string>
 
-#include "bps.h"
-#include "crc32.h"
-#include "error_message.h"
-#include "ips.h"
+#include "patch/bps.h"
+#include "patch/crc32.h"
+#include "tests/support/error_message.h"
+#include "patch/ips.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "bps.h"
-#include "crc32.h"
+#include "patch/bps.h"
+#include "patch/crc32.h"
 
 namespace {
 

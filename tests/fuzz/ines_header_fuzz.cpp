@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "ines_header.h"
+#include "cli/ines_header.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const cli::TInesHeader header = cli::ReadInesHeader({data, size});

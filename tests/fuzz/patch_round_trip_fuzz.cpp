@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "bps.h"
-#include "ips.h"
+#include "patch/bps.h"
+#include "patch/ips.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2) {

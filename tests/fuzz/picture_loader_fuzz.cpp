@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "picture_file.h"
+#include "ui/picture_file.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "stats_table_text.h"
+#include "cli/stats_table_text.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "roster.h"
+#include "roster/roster.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "in_out_error.h"
-#include "stats_io.h"
-#include "error_message.h"
-#include "full_file_system.h"
-#include "synthetic_rom.h"
-#include "temp_dir.h"
-#include "unprivileged.h"
+#include "roster/in_out_error.h"
+#include "roster/stats_io.h"
+#include "tests/support/error_message.h"
+#include "tests/support/full_file_system.h"
+#include "tests/support/synthetic_rom.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/unprivileged.h"
 
 namespace {
 

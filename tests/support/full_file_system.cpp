@@ -1,4 +1,4 @@
-#include "full_file_system.h"
+#include "tests/support/full_file_system.h"
 
 #include <fcntl.h>
 #include <sys/mount.h>

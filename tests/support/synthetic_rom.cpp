@@ -1,10 +1,10 @@
-#include "synthetic_rom.h"
+#include "tests/support/synthetic_rom.h"
 
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 
-#include "rom_layout.h"
+#include "roster/rom_layout.h"
 
 namespace testing_support {
 

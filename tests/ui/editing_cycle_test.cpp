@@ -11,16 +11,16 @@
 #include <QTest>
 #include <sys/stat.h>
 
-#include "error_display.h"
-#include "full_file_system.h"
-#include "main.h"
-#include "modal_answerer.h"
-#include "open_dialog.h"
-#include "picture_image.h"
-#include "spin_edit.h"
-#include "synthetic_rom.h"
-#include "team_select_box.h"
-#include "temp_dir.h"
+#include "ui/error_display.h"
+#include "tests/support/full_file_system.h"
+#include "ui/main.h"
+#include "tests/ui/modal_answerer.h"
+#include "ui/open_dialog.h"
+#include "ui/picture_image.h"
+#include "ui/spin_edit.h"
+#include "tests/support/synthetic_rom.h"
+#include "ui/team_select_box.h"
+#include "tests/support/temp_dir.h"
 
 using testing_support::DifferingOffsets;
 using testing_support::ReadBytes;

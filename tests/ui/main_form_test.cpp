@@ -8,13 +8,13 @@
 #include <QTest>
 #include <QTimer>
 
-#include "component_lookup.h"
-#include "error_display.h"
-#include "main.h"
-#include "open_dialog.h"
-#include "picture_image.h"
-#include "spin_edit.h"
-#include "team_select_box.h"
+#include "ui/component_lookup.h"
+#include "ui/error_display.h"
+#include "ui/main.h"
+#include "ui/open_dialog.h"
+#include "ui/picture_image.h"
+#include "ui/spin_edit.h"
+#include "ui/team_select_box.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 #include <QtEndian>
 #include <fstream>
 
-#include "picture_file.h"
-#include "picture_image.h"
-#include "temp_dir.h"
+#include "ui/picture_file.h"
+#include "ui/picture_image.h"
+#include "tests/support/temp_dir.h"
 
 using gui::EPictureError;
 using gui::TImage;

@@ -4,7 +4,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "spin_edit.h"
+#include "ui/spin_edit.h"
 
 using gui::TSpinEdit;
 

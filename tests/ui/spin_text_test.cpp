@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "spin_text.h"
+#include "ui/spin_text.h"
 
 using gui::ClampSpinValue;
 using gui::IsAcceptedSpinCharacter;

@@ -1,7 +1,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "team_select_box.h"
+#include "ui/team_select_box.h"
 
 using gui::TTeamSelectBox;
 
