@@ -119,7 +119,14 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
     }
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm() {
+    // QWidget's destructor hides the window, which takes the focus from a
+    // field and raises its signals; they must not reach a window that is by
+    // then no longer a TMainForm.
+    for (QObject* child : findChildren<QObject*>()) {
+        child->disconnect(this);
+    }
+}
 
 std::vector<int> TMainForm::UnsavedTeams() const {
     std::vector<int> teams;

@@ -45,8 +45,16 @@ int main(int argc, char** argv) {
     message.type = Atom(x.get(), "WM_PROTOCOLS");
     message.data.data32[0] = Atom(x.get(), "WM_DELETE_WINDOW");
     message.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(x.get(), 0, window, XCB_EVENT_MASK_NO_EVENT,
-                   reinterpret_cast<const char*>(&message));
-    xcb_flush(x.get());
+    // Checked, and waited for: a request still unread when its client
+    // disconnects may be dropped by the server, which a busy machine shows.
+    const xcb_void_cookie_t sent = xcb_send_event_checked(x.get(), 0, window, XCB_EVENT_MASK_NO_EVENT,
+                                                          reinterpret_cast<const char*>(&message));
+    if (std::unique_ptr<xcb_generic_error_t, decltype(&std::free)> error(xcb_request_check(x.get(), sent),
+                                                                         &std::free);
+        error) {
+        std::fprintf(stderr, "close_window: the X server refused the message (error %d)\n",
+                     error->error_code);
+        return 1;
+    }
     return 0;
 }
