@@ -12,6 +12,9 @@ constexpr std::size_t MaxRecordSize = 0xFFFF;
 // A new record costs 5 bytes of header; a gap shorter than that is cheaper
 // to carry inside the record.
 constexpr std::size_t MergeGap = 5;
+// A run-length record takes 8 bytes, and splitting a literal record around
+// it another 5: shorter runs stay literal.
+constexpr std::size_t MinRunRecord = 14;
 // The largest output a patch can describe: a record at the last offset.
 constexpr std::size_t MaxIpsOutput = IpsMaxOffset + MaxRecordSize + 1;
 
@@ -25,7 +28,7 @@ void AppendBigEndian(TBytes& out, std::uint32_t value, int bytes) {
     }
 }
 
-void AppendRecord(TBytes& out, std::span<const std::uint8_t> edited, std::size_t start, std::size_t end) {
+void AppendLiteral(TBytes& out, std::span<const std::uint8_t> edited, std::size_t start, std::size_t end) {
     while (start < end) {
         if (start > IpsMaxOffset) {
             throw EPatchError("IPS cannot address changes beyond offset 0xFFFFFF");
@@ -44,6 +47,41 @@ void AppendRecord(TBytes& out, std::span<const std::uint8_t> edited, std::size_t
                    edited.begin() + static_cast<std::ptrdiff_t>(at + length));
         start += size;
     }
+}
+
+void AppendRun(TBytes& out, std::size_t at, std::size_t length, std::uint8_t value) {
+    if (at > IpsMaxOffset) {
+        throw EPatchError("IPS cannot address changes beyond offset 0xFFFFFF");
+    }
+    AppendBigEndian(out, static_cast<std::uint32_t>(at), 3);
+    AppendBigEndian(out, 0, 2);
+    AppendBigEndian(out, static_cast<std::uint32_t>(length), 2);
+    out.push_back(value);
+}
+
+// The changed stretch [start, end) of edited as records: runs of one byte
+// long enough to pay for their own record as run-length records, the rest
+// as literal bytes.
+void AppendRecord(TBytes& out, std::span<const std::uint8_t> edited, std::size_t start, std::size_t end) {
+    std::size_t literal = start;
+    std::size_t at = start;
+    while (at < end) {
+        if (at == IpsEofOffset) {
+            ++at;  // no record may start here; the byte rides with a literal one
+            continue;
+        }
+        std::size_t run = 1;
+        while (at + run < end && run < MaxRecordSize && edited[at + run] == edited[at]) {
+            ++run;
+        }
+        if (run >= MinRunRecord) {
+            AppendLiteral(out, edited, literal, at);
+            AppendRun(out, at, run, edited[at]);
+            literal = at + run;
+        }
+        at += run;
+    }
+    AppendLiteral(out, edited, literal, end);
 }
 
 class TReader {
@@ -92,23 +130,25 @@ void EnsureSize(TBytes& out, std::size_t size) {
 }  // namespace
 
 TBytes CreateIps(std::span<const std::uint8_t> original, std::span<const std::uint8_t> edited) {
-    if (original.size() != edited.size()) {
-        throw EPatchError("IPS needs both files to have the same length (" +
-                          std::to_string(original.size()) + " and " + std::to_string(edited.size()) +
+    // A shorter result is cut to its length by the 3-byte extension after
+    // the end marker; a longer one gets records past the original's end.
+    if (edited.size() < original.size() && edited.size() > IpsMaxOffset) {
+        throw EPatchError("IPS cannot cut a file to a length above 16 MiB (" + std::to_string(edited.size()) +
                           " bytes)");
     }
+    const auto changed = [&](std::size_t i) { return i >= original.size() || original[i] != edited[i]; };
     TBytes patch;
     Append(patch, Magic);
     std::size_t at = 0;
     while (at < edited.size()) {
-        if (original[at] == edited[at]) {
+        if (!changed(at)) {
             ++at;
             continue;
         }
         const std::size_t start = at;
         std::size_t end = at + 1;  // one past the last changed byte of this record
         for (std::size_t probe = end; probe < edited.size() && probe - end < MergeGap; ++probe) {
-            if (original[probe] != edited[probe]) {
+            if (changed(probe)) {
                 end = probe + 1;
             }
         }
@@ -116,6 +156,9 @@ TBytes CreateIps(std::span<const std::uint8_t> original, std::span<const std::ui
         at = end;
     }
     Append(patch, EndMarker);
+    if (edited.size() < original.size()) {
+        AppendBigEndian(patch, static_cast<std::uint32_t>(edited.size()), 3);
+    }
     return patch;
 }
 

@@ -16,8 +16,11 @@ inline constexpr std::uint32_t IpsMaxOffset = 0xFFFFFF;
 inline constexpr std::uint32_t IpsEofOffset = 0x454F46;
 
 // A patch that turns original into edited, with nearby changes merged into
-// one record. Throws EPatchError when the files differ in length or differ
-// beyond the last offset IPS can address.
+// one record and long runs of one byte as run-length records. A longer
+// edited file gets records past the original's end, a shorter one the
+// truncation length after the end marker. Throws EPatchError when the files
+// differ beyond the last offset IPS can address, or the result is shorter
+// than the original and longer than a truncation length can say.
 TBytes CreateIps(std::span<const std::uint8_t> original, std::span<const std::uint8_t> edited);
 
 // Throws EPatchError for a patch that is cut short or malformed.

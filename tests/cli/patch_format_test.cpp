@@ -90,27 +90,37 @@ const TRoundTrip SameLengthCases[] = {
     {"nothing", 0x40010, 0x40010, {}},
 };
 
+const TRoundTrip LengthChangingCases[] = {
+    {"a longer result", 0x40010, 0x40020, {5}},
+    {"a shorter result", 0x40010, 0x30010, {0x10AF9}},
+    {"an empty result", 0x40010, 0, {}},
+    {"from nothing", 0, 0x100, {}},
+};
+
 TEST(PatchRoundTrip, IpsReproducesTheEditedFile) {
-    for (const TRoundTrip& c : SameLengthCases) {
+    std::vector<TRoundTrip> cases(std::begin(SameLengthCases), std::end(SameLengthCases));
+    cases.insert(cases.end(), std::begin(LengthChangingCases), std::end(LengthChangingCases));
+    for (const TRoundTrip& c : cases) {
         SCOPED_TRACE(c.name);
         const TBytes original = Pattern(c.originalSize, 1);
         const TBytes edited = Edit(original, c);
         const TBytes patch = rompatch::CreateIps(original, edited);
         EXPECT_EQ(rompatch::ApplyIps(patch, original), edited);
-        // No record may start where its offset would read as "EOF".
-        for (std::size_t at = 5; at < patch.size() - 3;) {
+        // No record may start where its offset would read as "EOF". The
+        // records end before the marker and, for a shorter result, the length.
+        const std::size_t recordsEnd = patch.size() - 3 - (edited.size() < original.size() ? 3 : 0);
+        for (std::size_t at = 5; at < recordsEnd;) {
             const std::size_t offset = patch[at] << 16 | patch[at + 1] << 8 | patch[at + 2];
             const std::size_t size = patch[at + 3] << 8 | patch[at + 4];
             ASSERT_NE(offset, rompatch::IpsEofOffset);
-            at += 5 + size;
+            at += 5 + (size > 0 ? size : 3);  // a run: its length and its byte
         }
     }
 }
 
 TEST(PatchRoundTrip, BpsReproducesTheEditedFile) {
     std::vector<TRoundTrip> cases(std::begin(SameLengthCases), std::end(SameLengthCases));
-    cases.push_back({"a longer result", 0x40010, 0x40020, {5}});
-    cases.push_back({"a shorter result", 0x40010, 0x30010, {0x10AF9}});
+    cases.insert(cases.end(), std::begin(LengthChangingCases), std::end(LengthChangingCases));
     for (const TRoundTrip& c : cases) {
         SCOPED_TRACE(c.name);
         const TBytes original = Pattern(c.originalSize, 2);
@@ -123,15 +133,41 @@ TEST(PatchRoundTrip, BpsReproducesTheEditedFile) {
     }
 }
 
+TEST(PatchSize, IpsWritesLongRunsOfOneByteAsRunLengthRecords) {
+    const struct {
+        const char* name;
+        std::size_t size;
+        std::vector<std::size_t> runsAt;  // 16 KiB of one byte from each
+        std::size_t bound;
+    } cases[] = {
+        {"three runs in 1 MiB", 1 << 20, {0x1000, 0x40000, 0xF0000}, 100},
+        {"a run over 0x454F46, where no record may start", 0x500000, {0x454F46 - 0x2000}, 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TBytes original = Pattern(c.size, 6);
+        TBytes edited = original;
+        for (const std::size_t at : c.runsAt) {
+            std::fill_n(edited.begin() + static_cast<std::ptrdiff_t>(at), 0x4000, static_cast<std::uint8_t>(at >> 12));
+        }
+        const TBytes patch = rompatch::CreateIps(original, edited);
+        EXPECT_EQ(rompatch::ApplyIps(patch, original), edited);
+        EXPECT_LT(patch.size(), c.bound);
+    }
+}
+
 TEST(PatchRefusals, IpsRefusesWhatItCannotDescribe) {
     const TBytes original = Pattern(0x1000010, 3);
     TBytes edited = original;
     edited[0x1000005] ^= 1;
     EXPECT_EQ(ErrorMessageOf<rompatch::EPatchError>([&] { rompatch::CreateIps(original, edited); }),
               "IPS cannot address changes beyond offset 0xFFFFFF");
-    edited.push_back(0);
+    edited.push_back(0);  // growing past 16 MiB is the same fault
     EXPECT_EQ(ErrorMessageOf<rompatch::EPatchError>([&] { rompatch::CreateIps(original, edited); }),
-              "IPS needs both files to have the same length (16777232 and 16777233 bytes)");
+              "IPS cannot address changes beyond offset 0xFFFFFF");
+    const TBytes shorter(original.begin(), original.end() - 8);
+    EXPECT_EQ(ErrorMessageOf<rompatch::EPatchError>([&] { rompatch::CreateIps(original, shorter); }),
+              "IPS cannot cut a file to a length above 16 MiB (16777224 bytes)");
 }
 
 TEST(PatchRefusals, CutShortPatchesAreRefused) {

@@ -1,7 +1,7 @@
 // Making a patch from two files and applying it must give back the edited
 // file exactly, in both formats. The input is split into an original and an
-// edit: for IPS the edit is laid over a copy of the original (same length),
-// for BPS the two halves are taken as they are.
+// edit, taken as they are (lengths may differ) and also laid over a copy of
+// the original (same length, scattered changes).
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -26,6 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     if (rompatch::ApplyIps(rompatch::CreateIps(original, sameLength), original) != sameLength) {
+        std::abort();
+    }
+    if (rompatch::ApplyIps(rompatch::CreateIps(original, other), original) != other) {
         std::abort();
     }
     if (rompatch::ApplyBps(rompatch::CreateBps(original, other), original) != other) {
