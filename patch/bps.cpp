@@ -1,8 +1,11 @@
 #include "patch/bps.h"
 
 #include <algorithm>
+#include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "patch/crc32.h"
 
@@ -76,12 +79,12 @@ std::uint64_t ReadBpsNumber(std::span<const std::uint8_t> bytes, std::size_t& at
     }
 }
 
-TBytes CreateBps(std::span<const std::uint8_t> original, std::span<const std::uint8_t> edited) {
-    TBytes patch(Magic.begin(), Magic.end());
-    AppendBpsNumber(patch, original.size());
-    AppendBpsNumber(patch, edited.size());
-    AppendBpsNumber(patch, 0);  // no metadata
+namespace {
 
+// Source-read and target-read only, comparing byte i with byte i: the
+// smallest patch for same-length files with scattered edits, and fast.
+void AppendLinearActions(TBytes& patch, std::span<const std::uint8_t> original,
+                         std::span<const std::uint8_t> edited) {
     auto same = [&](std::size_t i) { return i < original.size() && original[i] == edited[i]; };
     std::size_t at = 0;
     while (at < edited.size()) {
@@ -111,6 +114,148 @@ TBytes CreateBps(std::span<const std::uint8_t> original, std::span<const std::ui
                      edited.begin() + static_cast<std::ptrdiff_t>(end));
         at = end;
     }
+}
+
+// Blocks of this many bytes are indexed; a match of twice as many is always found.
+constexpr std::size_t BlockSize = 16;
+// A copy costs an action and an offset; shorter matches go as literal bytes.
+constexpr std::size_t MinCopy = 12;
+
+std::uint64_t BlockHash(const std::uint8_t* block) {
+    std::uint64_t low = 0, high = 0;
+    std::memcpy(&low, block, 8);
+    std::memcpy(&high, block + 8, 8);
+    const std::uint64_t mixed = (low * 0x9E3779B97F4A7C15ull) ^ (high * 0xC2B2AE3D27D4EB4Full);
+    return mixed ^ (mixed >> 31);
+}
+
+// Positions of blocks by hash, one per bucket (0 = empty, else position + 1).
+class TBlockIndex {
+public:
+    explicit TBlockIndex(std::size_t blocks) {
+        std::size_t size = 1024;
+        while (size < 2 * blocks) size <<= 1;
+        slots_.assign(size, 0);
+    }
+    void Add(std::span<const std::uint8_t> data, std::size_t at) {
+        slots_[BlockHash(data.data() + at) & (slots_.size() - 1)] =
+            static_cast<std::uint32_t>(at + 1);
+    }
+    // A position whose block may equal the one at data[at], or none.
+    std::optional<std::size_t> Find(std::span<const std::uint8_t> data, std::size_t at) const {
+        const std::uint32_t slot = slots_[BlockHash(data.data() + at) & (slots_.size() - 1)];
+        if (slot == 0) return std::nullopt;
+        return slot - 1;
+    }
+
+private:
+    std::vector<std::uint32_t> slots_;
+};
+
+std::size_t CommonLength(std::span<const std::uint8_t> a, std::size_t from,
+                         std::span<const std::uint8_t> b, std::size_t at) {
+    std::size_t length = 0;
+    while (from + length < a.size() && at + length < b.size() &&
+           a[from + length] == b[at + length]) {
+        ++length;
+    }
+    return length;
+}
+
+void AppendOffset(TBytes& patch, std::int64_t offset) {
+    const auto magnitude = static_cast<std::uint64_t>(offset < 0 ? -offset : offset);
+    AppendBpsNumber(patch, magnitude << 1 | (offset < 0 ? 1 : 0));
+}
+
+// All four actions: data found anywhere in the source (source-copy), earlier
+// in the target (target-copy, runs of one byte included) or at the same
+// place (source-read), and literal bytes for the rest.
+void AppendMatchedActions(TBytes& patch, std::span<const std::uint8_t> original,
+                          std::span<const std::uint8_t> edited) {
+    TBlockIndex sourceBlocks(original.size() / BlockSize + 1);
+    for (std::size_t at = 0; at + BlockSize <= original.size(); at += BlockSize) {
+        sourceBlocks.Add(original, at);
+    }
+    TBlockIndex targetBlocks(edited.size() / BlockSize + 1);
+    std::size_t indexedUpTo = 0;  // target blocks before this are in targetBlocks
+
+    std::int64_t sourceCursor = 0, targetCursor = 0;
+    std::size_t literal = 0, at = 0;
+    const auto flushLiteral = [&](std::size_t end) {
+        if (end > literal) {
+            AppendAction(patch, TargetRead, end - literal);
+            patch.insert(patch.end(), edited.begin() + static_cast<std::ptrdiff_t>(literal),
+                         edited.begin() + static_cast<std::ptrdiff_t>(end));
+        }
+    };
+    while (at < edited.size()) {
+        while (indexedUpTo + BlockSize <= at) {
+            targetBlocks.Add(edited, indexedUpTo);
+            indexedUpTo += BlockSize;
+        }
+        const std::size_t same = at < original.size() ? CommonLength(original, at, edited, at) : 0;
+        if (same >= MinSourceRun || (same > 0 && at + same == edited.size())) {
+            flushLiteral(at);
+            AppendAction(patch, SourceRead, same);
+            at += same;
+            literal = at;
+            continue;
+        }
+        // The longest copy found from here: from the source, or from the
+        // target written so far (the byte before, for a run).
+        std::size_t bestLength = 0, bestFrom = 0;
+        bool fromSource = false;
+        const auto consider = [&](std::span<const std::uint8_t> data, std::size_t from,
+                                  bool source) {
+            const std::size_t length = CommonLength(data, from, edited, at);
+            if (length > bestLength) {
+                bestLength = length;
+                bestFrom = from;
+                fromSource = source;
+            }
+        };
+        if (at + BlockSize <= edited.size()) {
+            if (const auto from = sourceBlocks.Find(edited, at)) consider(original, *from, true);
+            if (const auto from = targetBlocks.Find(edited, at); from && *from < at)
+                consider(edited, *from, false);
+        }
+        if (at > 0) consider(edited, at - 1, false);
+        if (bestLength < MinCopy) {
+            ++at;
+            continue;
+        }
+        // Grow the copy backwards over the literal bytes just before it.
+        const std::span<const std::uint8_t> data = fromSource ? original : edited;
+        while (at > literal && bestFrom > 0 && data[bestFrom - 1] == edited[at - 1]) {
+            --at;
+            --bestFrom;
+            ++bestLength;
+        }
+        flushLiteral(at);
+        AppendAction(patch, fromSource ? SourceCopy : TargetCopy, bestLength);
+        std::int64_t& cursor = fromSource ? sourceCursor : targetCursor;
+        AppendOffset(patch, static_cast<std::int64_t>(bestFrom) - cursor);
+        cursor = static_cast<std::int64_t>(bestFrom + bestLength);
+        at += bestLength;
+        literal = at;
+    }
+    flushLiteral(edited.size());
+}
+
+}  // namespace
+
+TBytes CreateBps(std::span<const std::uint8_t> original, std::span<const std::uint8_t> edited) {
+    TBytes patch(Magic.begin(), Magic.end());
+    AppendBpsNumber(patch, original.size());
+    AppendBpsNumber(patch, edited.size());
+    AppendBpsNumber(patch, 0);  // no metadata
+
+    // Both ways; the smaller patch wins.
+    TBytes linear, matched;
+    AppendLinearActions(linear, original, edited);
+    AppendMatchedActions(matched, original, edited);
+    const TBytes& actions = matched.size() < linear.size() ? matched : linear;
+    patch.insert(patch.end(), actions.begin(), actions.end());
     AppendLittleEndian32(patch, Crc32(original));
     AppendLittleEndian32(patch, Crc32(edited));
     AppendLittleEndian32(patch, Crc32(patch));
@@ -131,8 +276,9 @@ TBytes ApplyBps(std::span<const std::uint8_t> patch, std::span<const std::uint8_
     const std::uint32_t sourceCrc = LittleEndian32(patch, footer);
     const std::uint32_t targetCrc = LittleEndian32(patch, footer + 4);
     if (Crc32(rom) != sourceCrc) {
-        throw EPatchError(std::string("the BPS patch was made for another ROM: its source CRC32 is ") +
-                          "0x" + FormatCrc32(sourceCrc) + ", this ROM's is " + "0x" + FormatCrc32(Crc32(rom)));
+        throw EPatchError(
+            std::string("the BPS patch was made for another ROM: its source CRC32 is ") + "0x" +
+            FormatCrc32(sourceCrc) + ", this ROM's is " + "0x" + FormatCrc32(Crc32(rom)));
     }
     const auto body = patch.first(footer);
     std::size_t at = Magic.size();
@@ -163,36 +309,40 @@ TBytes ApplyBps(std::span<const std::uint8_t> patch, std::span<const std::uint8_
             throw corrupt();
         }
         switch (action & 3) {
-        case SourceRead:
-            if (written + length > rom.size()) throw corrupt();
-            std::copy_n(rom.begin() + static_cast<std::ptrdiff_t>(written), length, out.begin() + static_cast<std::ptrdiff_t>(written));
-            break;
-        case TargetRead:
-            if (length > body.size() - at) throw EPatchError("the BPS patch is cut short");
-            std::copy_n(body.begin() + static_cast<std::ptrdiff_t>(at), length, out.begin() + static_cast<std::ptrdiff_t>(written));
-            at += length;
-            break;
-        case SourceCopy: {
-            sourceCursor += ReadBpsOffset(body, at);
-            if (sourceCursor < 0 || static_cast<std::uint64_t>(sourceCursor) + length > rom.size()) {
-                throw corrupt();
+            case SourceRead:
+                if (written + length > rom.size()) throw corrupt();
+                std::copy_n(rom.begin() + static_cast<std::ptrdiff_t>(written), length,
+                            out.begin() + static_cast<std::ptrdiff_t>(written));
+                break;
+            case TargetRead:
+                if (length > body.size() - at) throw EPatchError("the BPS patch is cut short");
+                std::copy_n(body.begin() + static_cast<std::ptrdiff_t>(at), length,
+                            out.begin() + static_cast<std::ptrdiff_t>(written));
+                at += length;
+                break;
+            case SourceCopy: {
+                sourceCursor += ReadBpsOffset(body, at);
+                if (sourceCursor < 0 ||
+                    static_cast<std::uint64_t>(sourceCursor) + length > rom.size()) {
+                    throw corrupt();
+                }
+                std::copy_n(rom.begin() + sourceCursor, length,
+                            out.begin() + static_cast<std::ptrdiff_t>(written));
+                sourceCursor += static_cast<std::int64_t>(length);
+                break;
             }
-            std::copy_n(rom.begin() + sourceCursor, length, out.begin() + static_cast<std::ptrdiff_t>(written));
-            sourceCursor += static_cast<std::int64_t>(length);
-            break;
-        }
-        case TargetCopy: {
-            // May overlap what it writes, byte by byte, but must start in what is written.
-            targetCursor += ReadBpsOffset(body, at);
-            if (targetCursor < 0 || static_cast<std::uint64_t>(targetCursor) >= written) {
-                throw corrupt();
+            case TargetCopy: {
+                // May overlap what it writes, byte by byte, but must start in what is written.
+                targetCursor += ReadBpsOffset(body, at);
+                if (targetCursor < 0 || static_cast<std::uint64_t>(targetCursor) >= written) {
+                    throw corrupt();
+                }
+                for (std::uint64_t i = 0; i < length; ++i) {
+                    out[written + i] = out[static_cast<std::size_t>(targetCursor) + i];
+                }
+                targetCursor += static_cast<std::int64_t>(length);
+                break;
             }
-            for (std::uint64_t i = 0; i < length; ++i) {
-                out[written + i] = out[static_cast<std::size_t>(targetCursor) + i];
-            }
-            targetCursor += static_cast<std::int64_t>(length);
-            break;
-        }
         }
         written += length;
     }

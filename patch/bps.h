@@ -18,7 +18,9 @@ void AppendBpsNumber(TBytes& out, std::uint64_t value);
 // end first or the number does not fit in 64 bits.
 std::uint64_t ReadBpsNumber(std::span<const std::uint8_t> bytes, std::size_t& at);
 
-// Uses only source-read and target-read actions.
+// Finds data anywhere in the source and earlier in the target (an index of
+// 16-byte blocks), and also tries the plain byte-for-byte comparison; the
+// smaller of the two patches is returned.
 TBytes CreateBps(std::span<const std::uint8_t> original, std::span<const std::uint8_t> edited);
 
 // Checks the patch's own checksum, that rom is the patch's source and that

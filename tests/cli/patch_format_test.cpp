@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <string>
 
 #include "patch/bps.h"
@@ -152,6 +153,54 @@ TEST(PatchSize, IpsWritesLongRunsOfOneByteAsRunLengthRecords) {
         }
         const TBytes patch = rompatch::CreateIps(original, edited);
         EXPECT_EQ(rompatch::ApplyIps(patch, original), edited);
+        EXPECT_LT(patch.size(), c.bound);
+    }
+}
+
+TBytes Random(std::size_t size, unsigned seed) {
+    std::mt19937 generator(seed);
+    TBytes bytes(size);
+    for (std::uint8_t& byte : bytes) byte = static_cast<std::uint8_t>(generator());
+    return bytes;
+}
+
+TBytes Concatenated(std::initializer_list<std::span<const std::uint8_t>> parts) {
+    TBytes bytes;
+    for (const auto part : parts) bytes.insert(bytes.end(), part.begin(), part.end());
+    return bytes;
+}
+
+// Random data around the changes, so that only a real match can shorten a patch.
+TEST(PatchSize, BpsFindsDataThatMovedOrRepeats) {
+    constexpr std::size_t Size = 1 << 20;
+    const TBytes source = Random(Size, 7);
+    const std::span<const std::uint8_t> all(source);
+    const TBytes inserted = Random(4096, 8);
+    TBytes runs = source;
+    for (const std::size_t at : {0x1000u, 0x40000u, 0xF0000u}) {
+        std::fill_n(runs.begin() + static_cast<std::ptrdiff_t>(at), 0x4000, static_cast<std::uint8_t>(at >> 12));
+    }
+    const struct {
+        const char* name;
+        TBytes original;
+        TBytes edited;
+        std::size_t bound;
+    } cases[] = {
+        {"4 KiB inserted", source, Concatenated({all.first(Size / 2), inserted, all.subspan(Size / 2)}), 4096 + 100},
+        {"64 KiB deleted", source, Concatenated({all.first(Size / 2), all.subspan(Size / 2 + 0x10000)}), 100},
+        {"a block moved", source,
+         Concatenated({all.first(0x10000), all.subspan(0x20000, 0x80000), all.subspan(0x10000, 0x10000),
+                       all.subspan(0xA0000)}),
+         100},
+        {"three 16 KiB runs of one byte", source, runs, 100},
+        {"unrelated files", Random(Size / 4, 9), Random(Size / 4, 10), Size / 4 + Size / 4000 + 100},
+        {"from nothing", {}, inserted, 4096 + 100},
+        {"to nothing", source, {}, 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TBytes patch = rompatch::CreateBps(c.original, c.edited);
+        EXPECT_EQ(rompatch::ApplyBps(patch, c.original), c.edited);
         EXPECT_LT(patch.size(), c.bound);
     }
 }
