@@ -130,26 +130,37 @@ std::uint64_t BlockHash(const std::uint8_t* block) {
 }
 
 // Positions of blocks by hash, one per bucket (0 = empty, else position + 1).
+// A bit filter eight times as large as the block count answers most misses
+// from cache, which is what keeps unrelated files fast.
 class TBlockIndex {
 public:
     explicit TBlockIndex(std::size_t blocks) {
         std::size_t size = 1024;
         while (size < 2 * blocks) size <<= 1;
         slots_.assign(size, 0);
+        filter_.assign(size / 16 + 1, 0);  // 4 bits per slot, 8 per block
     }
-    void Add(std::span<const std::uint8_t> data, std::size_t at) {
-        slots_[BlockHash(data.data() + at) & (slots_.size() - 1)] =
-            static_cast<std::uint32_t>(at + 1);
+    void Add(std::uint64_t hash, std::size_t at) {
+        slots_[hash & (slots_.size() - 1)] = static_cast<std::uint32_t>(at + 1);
+        const std::uint64_t bit = FilterBit(hash);
+        filter_[bit / 64] |= std::uint64_t{1} << (bit % 64);
     }
-    // A position whose block may equal the one at data[at], or none.
-    std::optional<std::size_t> Find(std::span<const std::uint8_t> data, std::size_t at) const {
-        const std::uint32_t slot = slots_[BlockHash(data.data() + at) & (slots_.size() - 1)];
+    // A position whose block may have this hash, or none.
+    std::optional<std::size_t> Find(std::uint64_t hash) const {
+        const std::uint64_t bit = FilterBit(hash);
+        if ((filter_[bit / 64] >> (bit % 64) & 1) == 0) return std::nullopt;
+        const std::uint32_t slot = slots_[hash & (slots_.size() - 1)];
         if (slot == 0) return std::nullopt;
         return slot - 1;
     }
 
 private:
+    std::uint64_t FilterBit(std::uint64_t hash) const {
+        return (hash >> 32) % (filter_.size() * 64);
+    }
+
     std::vector<std::uint32_t> slots_;
+    std::vector<std::uint64_t> filter_;
 };
 
 std::size_t CommonLength(std::span<const std::uint8_t> a, std::size_t from,
@@ -174,7 +185,7 @@ void AppendMatchedActions(TBytes& patch, std::span<const std::uint8_t> original,
                           std::span<const std::uint8_t> edited) {
     TBlockIndex sourceBlocks(original.size() / BlockSize + 1);
     for (std::size_t at = 0; at + BlockSize <= original.size(); at += BlockSize) {
-        sourceBlocks.Add(original, at);
+        sourceBlocks.Add(BlockHash(original.data() + at), at);
     }
     TBlockIndex targetBlocks(edited.size() / BlockSize + 1);
     std::size_t indexedUpTo = 0;  // target blocks before this are in targetBlocks
@@ -190,7 +201,7 @@ void AppendMatchedActions(TBytes& patch, std::span<const std::uint8_t> original,
     };
     while (at < edited.size()) {
         while (indexedUpTo + BlockSize <= at) {
-            targetBlocks.Add(edited, indexedUpTo);
+            targetBlocks.Add(BlockHash(edited.data() + indexedUpTo), indexedUpTo);
             indexedUpTo += BlockSize;
         }
         const std::size_t same = at < original.size() ? CommonLength(original, at, edited, at) : 0;
@@ -215,8 +226,9 @@ void AppendMatchedActions(TBytes& patch, std::span<const std::uint8_t> original,
             }
         };
         if (at + BlockSize <= edited.size()) {
-            if (const auto from = sourceBlocks.Find(edited, at)) consider(original, *from, true);
-            if (const auto from = targetBlocks.Find(edited, at); from && *from < at)
+            const std::uint64_t hash = BlockHash(edited.data() + at);
+            if (const auto from = sourceBlocks.Find(hash)) consider(original, *from, true);
+            if (const auto from = targetBlocks.Find(hash); from && *from < at)
                 consider(edited, *from, false);
         }
         if (at > 0) consider(edited, at - 1, false);
