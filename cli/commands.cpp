@@ -156,7 +156,6 @@ void RunImport(const std::string& rom, const std::string& table, const std::opti
     if (outFile) {
         image = ReadRomFile(rom);
         edited.StatsTable = StatsOfRomImage(rom, image);
-        edited.RomFileName = rom;
     } else {
         edited = LoadRoster(rom);
     }

@@ -22,6 +22,10 @@ namespace {
     throw ECliError(path + ": " + error.what());
 }
 
+ECliError OutputExists(const std::string& path) {
+    return ECliError(path + " exists; give --force to replace it");
+}
+
 std::string SizeText(std::size_t bytes) {
     return bytes % (1 << 20) == 0 ? std::to_string(bytes >> 20) + " MiB"
                                   : std::to_string(bytes) + " bytes";
@@ -165,7 +169,7 @@ private:
 
     [[noreturn]] void FailToCreate(int error) const {
         if (error == EEXIST) {
-            throw ECliError(finalPath_ + " exists; give --force to replace it");
+            throw OutputExists(finalPath_);
         }
         Fail(finalPath_, roster::OpenError(finalPath_, error));
     }
@@ -242,7 +246,7 @@ void CheckOutput(const std::string& path, bool replace, const std::vector<std::s
     }
     struct stat info {};
     if (!replace && ::lstat(path.c_str(), &info) == 0) {
-        throw ECliError(path + " exists; give --force to replace it");
+        throw OutputExists(path);
     }
 }
 

@@ -12,15 +12,21 @@
 #include "ui/team_select_box.h"
 #include "ui/unsaved_question.h"
 
+namespace {
+
+const QString BeforeLoading = QStringLiteral("before loading another ROM");
+
+}  // namespace
+
 void TMainForm::LoadButtonClick(QObject*) {
-    if (!SettleUnsavedTeams(QStringLiteral("before loading another ROM")) || !OpenRom->Execute(this)) {
+    if (!SettleUnsavedTeams(BeforeLoading) || !OpenRom->Execute(this)) {
         return;
     }
     LoadChosenRom();
 }
 
 void TMainForm::OpenRomFile(const QString& path) {
-    if (!SettleUnsavedTeams(QStringLiteral("before loading another ROM"))) {
+    if (!SettleUnsavedTeams(BeforeLoading)) {
         return;
     }
     OpenRom->FileName = path;
@@ -63,8 +69,7 @@ bool TMainForm::SettleUnsavedTeams(const QString& before) {
     }
     QStringList names;
     for (int team : unsaved) {
-        const std::string_view name = roster::TeamNames[static_cast<std::size_t>(team)];
-        names << QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+        names << QString::fromLatin1(roster::TeamNames[static_cast<std::size_t>(team)]);
     }
     switch (gui::AskAboutUnsaved(this, names, before)) {
     case gui::TUnsavedAnswer::Cancel: return false;

@@ -32,7 +32,7 @@ void TMainForm::ShowTeam() {
     for (int n = 1; n <= roster::MembersPerTeam; ++n) {
         const std::string_view teamDir = roster::TeamImageDirs[static_cast<std::size_t>(TeamSelect->currentIndex())];
         TeamMemberImg(n)->LoadFromFile(imageFolder_ +
-                                       QString::fromLatin1(teamDir.data(), static_cast<qsizetype>(teamDir.size())) +
+                                       QString::fromLatin1(teamDir) +
                                        QStringLiteral("/0%1.bmp").arg(n));
     }
 }

@@ -33,11 +33,7 @@ type_into "${judo4_day[@]}" 9
 click_at "$main_window" "${save_button[@]}"
 
 # Close only once the save has landed, so the window is idle.
-judo_saved="$((0x10BE9 + 7)) 11"
-for _ in $(seq 1 100); do
-    [ "$(cmp -l "$work_dir/original.nes" "$rom" | awk '{print $1 - 1, $3}')" = "$judo_saved" ] && break
-    sleep 0.2
-done
+expect_changes "after saving Judo Fighter" "$((0x10BE9 + 7)):9 "
 "$3" "$main_window"
 question=""
 for _ in $(seq 1 100); do

@@ -113,3 +113,23 @@ pick_team() {
     click_at "$main_window" "${team_list[@]}"
     press "$1" Return
 }
+
+# For tests that edit "$rom" and keep its untouched copy in "$work_dir/original.nes".
+# Prints "offset:value" (decimal, 0-based) for every byte that differs.
+changed_bytes() {
+    cmp -l "$work_dir/original.nes" "$rom" | awk '
+        function octal(s,  v, i) { v = 0; for (i = 1; i <= length(s); i++) v = v * 8 + substr(s, i, 1); return v }
+        { printf "%d:%d\n", $1 - 1, octal($3) }' | tr '\n' ' ' || true
+}
+
+# Waits up to 20 s for the file to differ in exactly the bytes given, since
+# a loaded machine (sanitizers, parallel tests) may take a while to save.
+expect_changes() {  # expect_changes WHAT EXPECTED
+    local actual
+    for _ in $(seq 1 100); do
+        actual=$(changed_bytes)
+        [ "$actual" = "$2" ] && return 0
+        sleep 0.2
+    done
+    fail "$1 the changes are '$actual'"
+}

@@ -49,10 +49,5 @@ sleep 0.5
 xdotool search --onlyvisible --name '^Zembrit Editor$' >/dev/null 2>&1 && fail "the installed editor showed an error"
 type_into "${wrestler1_hp[@]}" 7
 press ctrl+s
-for _ in $(seq 1 100); do
-    [ "$(cmp -l "$work_dir/original.nes" "$rom" | awk '{print $1 - 1, $3}')" = "$((0x10AF9)) 7" ] && break
-    sleep 0.2
-done
-check "Ctrl+S saved the edit into the ROM from the command line" "$((0x10AF9)) 7" \
-    "$(cmp -l "$work_dir/original.nes" "$rom" | awk '{print $1 - 1, $3}')"
+expect_changes "after Ctrl+S in the editor opened from the command line," "$((0x10AF9)):7 "
 echo "package_test: 1 passed, 0 failed"

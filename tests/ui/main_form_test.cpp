@@ -113,7 +113,7 @@ private slots:
     void columnCaptionsAndTeamNamesAreTheRostersOwn() {
         TMainForm form;
         for (const roster::TStatColumn& column : roster::StatColumns) {
-            const QString caption = QString::fromLatin1(column.label.data(), static_cast<qsizetype>(column.label.size()));
+            const QString caption = QString::fromLatin1(column.label);
             auto* label = qobject_cast<QLabel*>(form.FindComponent(QStringLiteral("lbl") + caption));
             QVERIFY2(label, qPrintable(caption));
             QCOMPARE(label->text(), caption);
@@ -121,7 +121,7 @@ private slots:
         QCOMPARE(form.TeamSelect->count(), roster::TeamCount);
         for (int team = 0; team < roster::TeamCount; ++team) {
             const std::string_view name = roster::TeamNames[static_cast<std::size_t>(team)];
-            QCOMPARE(form.TeamSelect->itemText(team), QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+            QCOMPARE(form.TeamSelect->itemText(team), QString::fromLatin1(name));
         }
     }
 
