@@ -1,203 +1,20 @@
 #include "cli/file_access.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdlib>
+#include <algorithm>
 #include <optional>
-#include <random>
 
 #include "cli/cli_error.h"
-#include "roster/file_path.h"
+#include "cli/new_file.h"
 #include "roster/in_out_error.h"
-#include "roster/posix_io.h"
 #include "roster/rom_file.h"
 
 namespace cli {
 namespace {
 
-[[noreturn]] void Fail(const std::string& path, const roster::EInOutError& error) {
-    throw ECliError(path + ": " + error.what());
-}
-
-ECliError OutputExists(const std::string& path) {
-    return ECliError(path + " exists; give --force to replace it");
-}
-
 std::string SizeText(std::size_t bytes) {
     return bytes % (1 << 20) == 0 ? std::to_string(bytes >> 20) + " MiB"
                                   : std::to_string(bytes) + " bytes";
 }
-
-std::optional<struct stat> StatOf(const std::string& path) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) {
-        return std::nullopt;
-    }
-    return info;
-}
-
-std::string RandomName(const std::string& folder) {
-    static std::mt19937_64 generator{std::random_device{}()};
-    static constexpr char Letters[] =
-        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    std::string name = folder + "/.zembrit-";
-    for (int i = 0; i < 6; ++i) {
-        name += Letters[generator() % (sizeof Letters - 1)];
-    }
-    return name;
-}
-
-// The new content of one path while it is being written. With O_TMPFILE the
-// file has no name until Publish, so a process killed before then leaves
-// nothing behind; elsewhere it is a named temporary file, removed on every
-// path but success.
-class TPendingFile {
-public:
-    explicit TPendingFile(const std::string& finalPath)
-        : finalPath_(finalPath), folder_(roster::FolderOf(finalPath)) {
-        fd_ = ::open(folder_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-        if (fd_ >= 0) {
-            return;
-        }
-        // Kernels and file systems without unnamed files say so in these ways.
-        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
-            Fail(finalPath_, roster::OpenError(finalPath_, errno));
-        }
-        namedPath_ = folder_ + "/.zembrit-XXXXXX";
-        fd_ = ::mkstemp(namedPath_.data());
-        if (fd_ < 0) {
-            namedPath_.clear();
-            Fail(finalPath_, roster::OpenError(finalPath_, errno));
-        }
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::fchmod(fd_, 0666 & ~mask);
-    }
-    ~TPendingFile() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-        if (!namedPath_.empty()) {
-            ::unlink(namedPath_.c_str());
-        }
-    }
-    TPendingFile(const TPendingFile&) = delete;
-    TPendingFile& operator=(const TPendingFile&) = delete;
-
-    void Write(std::span<const std::uint8_t> bytes) {
-        try {
-            roster::WriteAllAt(fd_, 0, bytes);
-        } catch (const roster::EInOutError& error) {
-            Fail(finalPath_, error);
-        }
-        if (::fsync(fd_) != 0) {
-            Fail(finalPath_, roster::WriteError(errno));
-        }
-    }
-
-    void TakePermissionsOf(const struct stat& replaced) {
-        if (::fchmod(fd_, replaced.st_mode & 07777) != 0) {
-            Fail(finalPath_, roster::WriteError(errno));
-        }
-    }
-
-    // Gives the content its final name: never over an existing file unless
-    // replace. Then syncs the folder, so the name survives a crash.
-    void Publish(bool replace) {
-        if (replace) {
-            const std::string name = NamedInFolder();
-            if (::rename(name.c_str(), finalPath_.c_str()) != 0) {
-                Fail(finalPath_, roster::OpenError(finalPath_, errno));
-            }
-            namedPath_.clear();
-        } else if (!namedPath_.empty()) {
-            PublishNamedWithoutReplacing();
-        } else if (LinkUnnamed(finalPath_) != 0) {
-            FailToCreate(errno);
-        }
-        CloseAndSyncFolder();
-    }
-
-private:
-    // A hard link, like the rename, never replaces an existing file.
-    int LinkUnnamed(const std::string& name) const {
-        if (::linkat(fd_, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0) {
-            return 0;
-        }
-        // Without the capability that AT_EMPTY_PATH needs, /proc names the file.
-        if (errno != ENOENT && errno != EPERM) {
-            return -1;
-        }
-        const std::string self = "/proc/self/fd/" + std::to_string(fd_);
-        return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW);
-    }
-
-    // The content under a name in the folder: the named temporary file, or
-    // the unnamed one linked to a fresh name there.
-    std::string NamedInFolder() {
-        for (int attempt = 0; namedPath_.empty(); ++attempt) {
-            const std::string name = RandomName(folder_);
-            if (LinkUnnamed(name) == 0) {
-                namedPath_ = name;
-            } else if (errno != EEXIST || attempt == 100) {
-                Fail(finalPath_, roster::OpenError(finalPath_, errno));
-            }
-        }
-        return namedPath_;
-    }
-
-    void PublishNamedWithoutReplacing() {
-        if (::link(namedPath_.c_str(), finalPath_.c_str()) == 0) {
-            return;  // the destructor removes the temporary name
-        }
-        const int error = errno;
-        // Some file systems (FAT among them) have no hard links: check, then rename.
-        if (error != EPERM && error != EOPNOTSUPP) {
-            FailToCreate(error);
-        }
-        if (StatOf(finalPath_)) {
-            FailToCreate(EEXIST);
-        }
-        if (::rename(namedPath_.c_str(), finalPath_.c_str()) != 0) {
-            FailToCreate(errno);
-        }
-        namedPath_.clear();
-    }
-
-    [[noreturn]] void FailToCreate(int error) const {
-        if (error == EEXIST) {
-            throw OutputExists(finalPath_);
-        }
-        Fail(finalPath_, roster::OpenError(finalPath_, error));
-    }
-
-    void CloseAndSyncFolder() {
-        const int fd = fd_;
-        fd_ = -1;
-        if (::close(fd) != 0 && errno != EINTR) {
-            Fail(finalPath_, roster::WriteError(errno));
-        }
-        const int folder = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (folder < 0) {
-            Fail(finalPath_, roster::WriteError(errno));
-        }
-        const int synced = ::fsync(folder);
-        const int error = errno;
-        ::close(folder);
-        // Some file systems cannot sync a folder; they say EINVAL.
-        if (synced != 0 && error != EINVAL) {
-            Fail(finalPath_, roster::WriteError(error));
-        }
-    }
-
-    std::string finalPath_;
-    std::string folder_;
-    std::string namedPath_;  // empty while the file has no name
-    int fd_ = -1;
-};
 
 }  // namespace
 
@@ -232,20 +49,18 @@ TBytes ReadWholeFile(const std::string& path, std::size_t limit, std::string_vie
         bytes.resize(done);
         return bytes;
     } catch (const roster::EInOutError& error) {
-        Fail(path, error);
+        FailOn(path, error);
     }
 }
 
 void CheckOutput(const std::string& path, bool replace, const std::vector<std::string>& inputs) {
-    const std::optional<struct stat> output = StatOf(path);
+    const std::optional<TFileId> output = FileIdOf(path);
     for (const std::string& input : inputs) {
-        const std::optional<struct stat> in = StatOf(input);
-        if (output && in && output->st_dev == in->st_dev && output->st_ino == in->st_ino) {
+        if (output && output == FileIdOf(input)) {
             throw ECliError(path + " is the input " + input + "; give another output file");
         }
     }
-    struct stat info {};
-    if (!replace && ::lstat(path.c_str(), &info) == 0) {
+    if (!replace && NameTaken(path)) {
         throw OutputExists(path);
     }
 }
@@ -253,14 +68,7 @@ void CheckOutput(const std::string& path, bool replace, const std::vector<std::s
 void WriteNewFile(const std::string& path, std::span<const std::uint8_t> bytes, bool replace,
                   const std::vector<std::string>& inputs) {
     CheckOutput(path, replace, inputs);
-    TPendingFile pending(path);
-    pending.Write(bytes);
-    if (replace) {
-        if (const std::optional<struct stat> replaced = StatOf(path)) {
-            pending.TakePermissionsOf(*replaced);
-        }
-    }
-    pending.Publish(replace);
+    PublishNewFile(path, bytes, replace);
 }
 
 }  // namespace cli

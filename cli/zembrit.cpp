@@ -9,6 +9,7 @@
 
 #include "cli/cli_error.h"
 #include "cli/commands.h"
+#include "cli/process_text.h"
 #include "roster/in_out_error.h"
 
 namespace {
@@ -49,9 +50,16 @@ bool StandardOutputWritten() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int rawCount, char** rawValues) {
+    cli::TProcessText text(rawCount, rawValues);
+    const int argc = text.Count();
+    char** const argv = text.Values();
+
     CLI::App app{"Inspect, export, import and patch the fighters' stats of a ROM."};
     app.name("zembrit");
+    // "/roms/a.nes" is a path on every system, not a Windows-style option;
+    // subcommands take this setting from the app when they are added.
+    app.allow_windows_style_options(false);
     app.require_subcommand(1);
     app.set_version_flag("--version", "zembrit " ZEMBRIT_VERSION);
 

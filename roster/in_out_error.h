@@ -35,9 +35,10 @@ private:
     int code_;
 };
 
-// The error for a failing open of path with the system's error number: a
-// missing file in an existing folder is "not found"; a missing folder on the
-// way, or a path through a file, is an invalid name.
+// The error for a failing open of path with the system's error number (errno,
+// or GetLastError() on Windows): a missing file in an existing folder is "not
+// found"; a missing folder on the way, or a path through a file, is an
+// invalid name.
 EInOutError OpenError(const std::string& path, int errorNumber);
 // The error for a failing write, flush or close: a full disk or quota is "Disk full".
 EInOutError WriteError(int errorNumber);

@@ -1,5 +1,6 @@
 #include "roster/posix_io.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -44,6 +45,15 @@ void WriteAllAt(int fd, std::uint64_t offset, std::span<const std::uint8_t> byte
         }
         done += static_cast<std::size_t>(n);
     }
+}
+
+int SyncToStorage(int fd) {
+#ifdef __APPLE__
+    if (::fcntl(fd, F_FULLFSYNC) == 0) {
+        return 0;
+    }
+#endif
+    return ::fsync(fd);
 }
 
 }  // namespace roster

@@ -12,5 +12,8 @@ std::size_t ReadUpToAt(int fd, std::uint64_t offset, std::span<std::uint8_t> byt
 // Writes all of bytes at offset, or throws ("Disk full" when the system
 // stores none of what is left).
 void WriteAllAt(int fd, std::uint64_t offset, std::span<const std::uint8_t> bytes);
+// fsync(), but on macOS a full sync: there fsync() reaches only the drive's
+// cache. Returns 0 or -1 with errno, as fsync() does.
+int SyncToStorage(int fd);
 
 }  // namespace roster

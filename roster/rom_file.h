@@ -4,8 +4,8 @@
 // It opens only an existing regular file (never creates or truncates it; a
 // folder, pipe, socket or device is "File access denied"), never blocks in the
 // open, asks for read access alone or write access alone, and is closed on
-// every path: by
-// Close(), which reports a failing close, or by the destructor after an error.
+// every path: by Close(), which reports a failing close, or by the destructor
+// after an error. Paths are UTF-8 on every system.
 #pragma once
 
 #include <cstdint>
@@ -35,7 +35,9 @@ public:
     void Close();
 
 private:
-    int fd_ = -1;
+    // A POSIX descriptor or a Win32 HANDLE; -1 when closed, which is also
+    // Win32's INVALID_HANDLE_VALUE.
+    std::intptr_t handle_ = -1;
 };
 
 }  // namespace roster

@@ -12,6 +12,7 @@ packages=(
     xvfb xdotool x11-utils xauth
     clang libclang-rt-14-dev
     help2man desktop-file-utils appstream lintian dpkg-dev file
+    g++-mingw-w64-x86-64-posix libz-mingw-w64-dev googletest wine
 )
 
 missing=()

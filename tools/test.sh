@@ -2,8 +2,10 @@
 # Installs what is missing, then builds and runs every test twice: once built
 # with AddressSanitizer and UndefinedBehaviorSanitizer, once in the ordinary
 # build; in between, the fuzz targets (clang, under the same sanitizers)
-# replay their saved inputs and fuzz for a few seconds each. The ordinary run
-# comes last so its summary closes the output.
+# replay their saved inputs and fuzz for a few seconds each, and the Windows
+# cross build (MinGW-w64) runs its tests under Wine, comparing zembrit.exe's
+# outputs with the ordinary build's zembrit. The ordinary run comes last so
+# its summary closes the output.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -22,4 +24,9 @@ ctest --preset fuzz -j "$jobs"
 
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$jobs"
+
+cmake --preset windows >/dev/null
+cmake --build --preset windows -j "$jobs"
+ctest --preset windows -j "$jobs"
+
 ctest --preset default -j "$jobs"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <sstream>
-#include <sys/stat.h>
 
 #include "cli/cli_error.h"
 #include "cli/commands.h"
@@ -251,15 +250,15 @@ TEST_F(CliCommands, AnExistingOutputIsReplacedOnlyWithForceAndKeepsItsPermission
     cli::RunExport(rom, cli::TTableFormat::Csv, table, false, out);
     const std::string existing = dir.File("existing.nes");
     WriteText(existing, "keep me");
-    ASSERT_EQ(::chmod(existing.c_str(), 0640), 0);
+    std::filesystem::permissions(existing, std::filesystem::perms(0640));
     EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunImport(rom, table, existing, false, out); }),
               existing + " exists; give --force to replace it");
     EXPECT_EQ(ReadText(existing), "keep me");
     cli::RunImport(rom, table, existing, true, out);
     EXPECT_EQ(ReadBytes(existing), original);
-    struct stat info {};
-    ASSERT_EQ(::stat(existing.c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 07777, 0640u);
+#ifndef _WIN32  // Windows files have no permission bits to pass on
+    EXPECT_EQ(std::filesystem::status(existing).permissions(), std::filesystem::perms(0640));
+#endif
 }
 
 TEST_F(CliCommands, ANewFileThatDoesNotFitLeavesNothingBehind) {

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # The built zembrit run as a user would: exit statuses, messages, and an
 # export / edit / import / patch / apply round.
-# Usage: zembrit_cli_test.sh ZEMBRIT MAKE_DEMO_ROM LINKING VERSION
-# LINKING is static-pie when the tool must be a static position-independent
-# executable (so address randomisation covers it), dynamic otherwise.
+# Usage: zembrit_cli_test.sh ZEMBRIT MAKE_DEMO_ROM LINKING VERSION BINARY
+# ZEMBRIT and MAKE_DEMO_ROM are commands (for a Windows build, scripts that
+# run the .exe under Wine); BINARY is zembrit's executable file. LINKING is
+# static-pie when it must be a static position-independent executable (so
+# address randomisation covers it), windows-static for a Windows executable
+# that needs no DLL beside it, dynamic otherwise.
 set -uo pipefail
 zembrit=$1
+binary=$5
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -23,8 +27,15 @@ cp "$work/rom.nes" "$work/original.nes"
 check "version" "zembrit $4" "$("$zembrit" --version)"
 if [ "$3" = static-pie ]; then
     check "an ELF shared object, so it loads at a random address" "DYN" \
-        "$(readelf -h "$zembrit" | awk '/Type:/ { print $2 }')"
-    readelf -l "$zembrit" | grep -q INTERP; check "no program interpreter: fully static" 1 $?
+        "$(readelf -h "$binary" | awk '/Type:/ { print $2 }')"
+    readelf -l "$binary" | grep -q INTERP; check "no program interpreter: fully static" 1 $?
+elif [ "$3" = windows-static ]; then
+    headers=$(x86_64-w64-mingw32-objdump -p "$binary")
+    check "only system DLLs imported" "" \
+        "$(echo "$headers" | awk '/DLL Name:/ { print tolower($3) }' | grep -v -x -E 'kernel32.dll|msvcrt.dll|shell32.dll|user32.dll|advapi32.dll')"
+    # Loaded anywhere in the 64-bit space, data never executable.
+    traits=$((0x$(echo "$headers" | awk '/^DllCharacteristics/ { print $2 }')))
+    check "HIGH_ENTROPY_VA, DYNAMIC_BASE and NX_COMPAT set" $((0x160)) $((traits & 0x160))
 fi
 "$zembrit" import --help | grep -q -- "--in-place"; check "import help" 0 $?
 "$zembrit" >/dev/null 2>&1; check "no subcommand" 1 $?

@@ -3,9 +3,13 @@
 #include <cerrno>
 #include <filesystem>
 #include <functional>
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include "roster/in_out_error.h"
 #include "roster/stats_io.h"
@@ -44,11 +48,17 @@ roster::TStatsTable AsTable(const TBytes& bytes) {
 }
 
 std::size_t OpenDescriptorCount() {
+#ifdef _WIN32
+    DWORD count = 0;
+    ::GetProcessHandleCount(::GetCurrentProcess(), &count);
+    return count;
+#else
     std::size_t count = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
         ++count;
     }
     return count;
+#endif
 }
 
 
@@ -156,6 +166,15 @@ TEST_F(StatsIo, FailuresReportTheirMessageKeepTheRosterAndLeakNoDescriptor) {
              return d.File("folder.nes");
          },
          "File access denied", "File access denied"},
+#ifdef _WIN32
+        // Devices are refused by name, before any open.
+        {"reserved device name", [](const TTempDir&) { return std::string("NUL"); },
+         "File access denied", "File access denied"},
+        {"serial port", [](const TTempDir&) { return std::string("COM1"); },
+         "File access denied", "File access denied"},
+        {"device namespace", [](const TTempDir&) { return std::string("\\\\.\\PhysicalDrive0"); },
+         "File access denied", "File access denied"},
+#else
         {"named pipe, which must not block",
          [](const TTempDir& d) {
              ::mkfifo(d.File("pipe.nes").c_str(), 0600);
@@ -164,6 +183,7 @@ TEST_F(StatsIo, FailuresReportTheirMessageKeepTheRosterAndLeakNoDescriptor) {
          "File access denied", "File access denied"},
         {"character device", [](const TTempDir&) { return std::string("/dev/zero"); },
          "File access denied", "File access denied"},
+#endif
         {"empty file",
          [](const TTempDir& d) {
              WriteBytes(d.File("empty.nes"), {});
@@ -198,7 +218,17 @@ TEST_F(StatsIo, ReadOnlyFileLoadsButRefusesToSave) {
     const TBytes rom = RomWithStats(TypicalRomSize, CountingTable(9));
     WriteBytes(path, rom);
     std::filesystem::permissions(dir.Path(), std::filesystem::perms(0755));
-    ::chmod(path.c_str(), 0444);
+    std::filesystem::permissions(path, std::filesystem::perms(0444));
+#ifdef _WIN32
+    // Wine run as root maps the read-only attribute to permission bits, which
+    // root may ignore; Windows itself always refuses.
+    const HANDLE probe = ::CreateFileW(std::filesystem::path(path).c_str(), GENERIC_WRITE, 0, nullptr,
+                                       OPEN_EXISTING, 0, nullptr);
+    if (probe != INVALID_HANDLE_VALUE) {
+        ::CloseHandle(probe);
+        GTEST_SKIP() << "this system lets a read-only file be written (Wine run as root)";
+    }
+#endif
 
     const std::string outcome = testing_support::RunUnprivileged([&] {
         roster::TRoster roster;
@@ -226,7 +256,9 @@ TEST_F(StatsIo, AFullDiskReportsDiskFull) {
 TEST_F(StatsIo, NoDescriptorLeftReportsTooManyOpenFiles) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the sanitizer runtime itself needs free descriptors to check the throw";
-#endif
+#elif defined(_WIN32)
+    GTEST_SKIP() << "a limit on open files is set with POSIX's setrlimit";
+#else
     const std::string path = dir.File("rom.nes");
     WriteBytes(path, RomWithStats(TypicalRomSize, CountingTable(0)));
     rlimit saved{};
@@ -245,11 +277,12 @@ TEST_F(StatsIo, NoDescriptorLeftReportsTooManyOpenFiles) {
 
     EXPECT_EQ(message, "Too many open files");
     EXPECT_TRUE(roster.RomFileName.empty());
+#endif
 }
 
 TEST(InOutError, OtherCodesCarryTheSystemNumber) {
     // EIO shares its number with "File access denied" and must not borrow its text.
-    EXPECT_STREQ(roster::EInOutError::FromSystemError(EIO).what(), "I/O error 5");
+    EXPECT_STREQ(roster::EInOutError::FromSystemError(5).what(), "I/O error 5");
     EXPECT_STREQ(roster::EInOutError(roster::ErrAccessDenied).what(), "File access denied");
     EXPECT_STREQ(roster::EInOutError(32).what(), "I/O error 32");
 }

@@ -1,5 +1,18 @@
 #include "tests/support/full_file_system.h"
 
+#ifdef _WIN32
+
+namespace testing_support {
+
+TFullFileSystem::TFullFileSystem(const std::string& folder)
+    : folder_(folder), reason_("a full disk is made as a Linux tmpfs mount") {}
+
+TFullFileSystem::~TFullFileSystem() = default;
+
+}  // namespace testing_support
+
+#else
+
 #include <fcntl.h>
 #include <sys/mount.h>
 #include <unistd.h>
@@ -48,3 +61,5 @@ TFullFileSystem::~TFullFileSystem() {
 }
 
 }  // namespace testing_support
+
+#endif

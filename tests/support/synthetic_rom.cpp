@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "roster/rom_layout.h"
+#include "tests/support/temp_dir.h"
 
 namespace testing_support {
 
@@ -17,7 +18,7 @@ TBytes PatternBytes(std::size_t length, std::uint8_t seed) {
 }
 
 void WriteBytes(const std::string& path, const TBytes& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    std::ofstream out(PathOf(path), std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (!out.flush()) {
         throw std::runtime_error("cannot write " + path);
@@ -25,7 +26,7 @@ void WriteBytes(const std::string& path, const TBytes& bytes) {
 }
 
 TBytes ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(PathOf(path), std::ios::binary);
     if (!in) {
         throw std::runtime_error("cannot read " + path);
     }

@@ -1,10 +1,21 @@
 #include "tests/support/unprivileged.h"
 
 #include <stdexcept>
+#ifndef _WIN32
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace testing_support {
+
+#ifdef _WIN32
+
+// The read-only attribute binds administrators too.
+std::string RunUnprivileged(const std::function<std::string()>& body) {
+    return body();
+}
+
+#else
 
 std::string RunUnprivileged(const std::function<std::string()>& body) {
     if (::geteuid() != 0) {
@@ -45,5 +56,7 @@ std::string RunUnprivileged(const std::function<std::string()>& body) {
     ::waitpid(child, &status, 0);
     return result;
 }
+
+#endif
 
 }  // namespace testing_support

@@ -11,6 +11,10 @@
 namespace roster {
 namespace {
 
+int Fd(std::intptr_t handle) {
+    return static_cast<int>(handle);
+}
+
 // Only a regular file is a ROM. A pipe, socket or device would block, never
 // end, or act on hardware; to the user it is a file that cannot be used.
 bool IsRegularFile(const struct stat& info) {
@@ -29,58 +33,59 @@ TRomFile::TRomFile(const std::string& path, Access access) {
     // Non-blocking, so a name swapped for a FIFO in between cannot hang the
     // open; on a regular file the flag changes nothing.
     const int mode = (access == Access::ReadOnly ? O_RDONLY : O_WRONLY) | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+    int fd = -1;
     do {
-        fd_ = ::open(path.c_str(), mode);
-    } while (fd_ < 0 && errno == EINTR);
-    if (fd_ < 0) {
+        fd = ::open(path.c_str(), mode);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
         throw OpenError(path, errno);
     }
     struct stat info {};
-    if (::fstat(fd_, &info) != 0 || !IsRegularFile(info)) {
-        ::close(fd_);
-        fd_ = -1;
+    if (::fstat(fd, &info) != 0 || !IsRegularFile(info)) {
+        ::close(fd);
         throw EInOutError(ErrAccessDenied);
     }
+    handle_ = fd;
 }
 
 TRomFile::~TRomFile() {
-    if (fd_ >= 0) {
-        ::close(fd_);
+    if (handle_ >= 0) {
+        ::close(Fd(handle_));
     }
 }
 
 std::uint64_t TRomFile::Size() const {
     struct stat info {};
-    if (::fstat(fd_, &info) != 0) {
+    if (::fstat(Fd(handle_), &info) != 0) {
         throw EInOutError::FromSystemError(errno);
     }
     return static_cast<std::uint64_t>(info.st_size);
 }
 
 void TRomFile::ReadAt(std::uint64_t offset, std::span<std::uint8_t> bytes) {
-    if (ReadUpToAt(fd_, offset, bytes) != bytes.size()) {
+    if (ReadUpToAt(Fd(handle_), offset, bytes) != bytes.size()) {
         throw EInOutError(ErrReadBeyondEnd);
     }
 }
 
 std::size_t TRomFile::ReadUpTo(std::uint64_t offset, std::span<std::uint8_t> bytes) {
-    return ReadUpToAt(fd_, offset, bytes);
+    return ReadUpToAt(Fd(handle_), offset, bytes);
 }
 
 void TRomFile::WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) {
-    WriteAllAt(fd_, offset, bytes);
+    WriteAllAt(Fd(handle_), offset, bytes);
 }
 
 void TRomFile::Flush() {
     // Files that cannot be synchronised (some devices and pipes) have nothing to flush.
-    if (::fsync(fd_) != 0 && errno != EINVAL && errno != EROFS) {
+    if (SyncToStorage(Fd(handle_)) != 0 && errno != EINVAL && errno != EROFS) {
         throw WriteError(errno);
     }
 }
 
 void TRomFile::Close() {
-    const int fd = fd_;
-    fd_ = -1;
+    const int fd = Fd(handle_);
+    handle_ = -1;
     // After EINTR the descriptor is already released on Linux; retrying could
     // close a descriptor another call has just been given.
     if (::close(fd) != 0 && errno != EINTR) {

@@ -1,0 +1,42 @@
+// The part of writing new files that differs by system: which file a name
+// stands for, and giving content a name only once the content is whole.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "cli/cli_error.h"
+#include "roster/in_out_error.h"
+
+namespace cli {
+
+// A file, whatever name or link reaches it.
+struct TFileId {
+    std::uint64_t device = 0;
+    std::uint64_t file = 0;
+    bool operator==(const TFileId&) const = default;
+};
+
+// The file path names, or nothing when it names none.
+std::optional<TFileId> FileIdOf(const std::string& path);
+// Whether path names anything at all, a dangling link included.
+bool NameTaken(const std::string& path);
+
+// Writes bytes to a fresh file in path's folder, hands them to the storage
+// device, and only then gives the file path's name: never over an existing
+// file unless replace. A replaced file passes its permission bits on where
+// the system has them.
+void PublishNewFile(const std::string& path, std::span<const std::uint8_t> bytes, bool replace);
+
+// A file operation's failure as the user reads it: "PATH: MESSAGE".
+[[noreturn]] inline void FailOn(const std::string& path, const roster::EInOutError& error) {
+    throw ECliError(path + ": " + error.what());
+}
+
+inline ECliError OutputExists(const std::string& path) {
+    return ECliError(path + " exists; give --force to replace it");
+}
+
+}  // namespace cli

@@ -1,0 +1,129 @@
+#include "cli/new_file.h"
+
+#include <windows.h>
+
+#include "cli/temporary_name.h"
+#include "roster/file_path.h"
+#include "roster/wide_path.h"
+#include "roster/win32_io.h"
+
+namespace cli {
+namespace {
+
+std::wstring WideOrFail(const std::string& path) {
+    try {
+        return roster::WidePath(path);
+    } catch (const roster::EInOutError& error) {
+        FailOn(path, error);
+    }
+}
+
+// The new content of one path while it is being written: a file of its own,
+// made with CREATE_NEW beside the final name, removed on every path but
+// success. Windows has no unnamed files, so a killed process leaves it behind.
+class TPendingFile {
+public:
+    explicit TPendingFile(const std::string& finalPath) : finalPath_(finalPath) {
+        const std::string folder = roster::FolderOf(finalPath);
+        for (int attempt = 0; handle_ == INVALID_HANDLE_VALUE; ++attempt) {
+            const std::wstring name = WideOrFail(TemporaryName(folder));
+            handle_ = ::CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+            if (handle_ != INVALID_HANDLE_VALUE) {
+                tempPath_ = name;
+                break;
+            }
+            const DWORD error = ::GetLastError();
+            if (error != ERROR_FILE_EXISTS || attempt == 100) {
+                FailOn(finalPath_, roster::OpenError(finalPath_, static_cast<int>(error)));
+            }
+        }
+    }
+    ~TPendingFile() {
+        if (handle_ != INVALID_HANDLE_VALUE) {
+            ::CloseHandle(handle_);
+        }
+        if (!tempPath_.empty()) {
+            ::DeleteFileW(tempPath_.c_str());
+        }
+    }
+    TPendingFile(const TPendingFile&) = delete;
+    TPendingFile& operator=(const TPendingFile&) = delete;
+
+    void Write(std::span<const std::uint8_t> bytes) {
+        try {
+            roster::WriteAllAt(handle_, 0, bytes);
+        } catch (const roster::EInOutError& error) {
+            FailOn(finalPath_, error);
+        }
+        if (!::FlushFileBuffers(handle_)) {
+            FailOn(finalPath_, roster::WriteError(static_cast<int>(::GetLastError())));
+        }
+        const HANDLE handle = handle_;
+        handle_ = INVALID_HANDLE_VALUE;
+        if (!::CloseHandle(handle)) {
+            FailOn(finalPath_, roster::WriteError(static_cast<int>(::GetLastError())));
+        }
+    }
+
+    // Gives the content its final name, never over an existing file unless
+    // replace; the move is on the disk when it returns.
+    void Publish(bool replace) {
+        const std::wstring finalName = WideOrFail(finalPath_);
+        const DWORD flags = MOVEFILE_WRITE_THROUGH | (replace ? MOVEFILE_REPLACE_EXISTING : 0);
+        if (!::MoveFileExW(tempPath_.c_str(), finalName.c_str(), flags)) {
+            const DWORD error = ::GetLastError();
+            if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS) {
+                throw OutputExists(finalPath_);
+            }
+            FailOn(finalPath_, roster::OpenError(finalPath_, static_cast<int>(error)));
+        }
+        tempPath_.clear();
+    }
+
+private:
+    std::string finalPath_;
+    std::wstring tempPath_;  // empty once the content has its name
+    HANDLE handle_ = INVALID_HANDLE_VALUE;
+};
+
+}  // namespace
+
+std::optional<TFileId> FileIdOf(const std::string& path) {
+    std::wstring name;
+    try {
+        name = roster::WidePath(path);
+    } catch (const roster::EInOutError&) {
+        return std::nullopt;
+    }
+    // No access asked for: the identity is readable even in a file others hold.
+    const HANDLE handle = ::CreateFileW(name.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                       nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        return std::nullopt;
+    }
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool known = ::GetFileInformationByHandle(handle, &info) != 0;
+    ::CloseHandle(handle);
+    if (!known) {
+        return std::nullopt;
+    }
+    return TFileId{info.dwVolumeSerialNumber,
+                   (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
+}
+
+bool NameTaken(const std::string& path) {
+    try {
+        return ::GetFileAttributesW(roster::WidePath(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+    } catch (const roster::EInOutError&) {
+        return false;
+    }
+}
+
+void PublishNewFile(const std::string& path, std::span<const std::uint8_t> bytes, bool replace) {
+    TPendingFile pending(path);
+    pending.Write(bytes);
+    pending.Publish(replace);
+}
+
+}  // namespace cli

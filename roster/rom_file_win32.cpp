@@ -1,0 +1,101 @@
+#include "roster/rom_file.h"
+
+#include <windows.h>
+
+#include <string_view>
+
+#include "roster/in_out_error.h"
+#include "roster/wide_path.h"
+#include "roster/win32_io.h"
+
+namespace roster {
+namespace {
+
+HANDLE Handle(std::intptr_t handle) {
+    return reinterpret_cast<HANDLE>(handle);
+}
+
+// A reserved name (CON, NUL, COM1, ...) or a path in the device namespace
+// names a device, whose very open may act on hardware; Windows spells all of
+// them as \\.\ once the path is made full.
+bool NamesADevice(const std::wstring& path) {
+    const DWORD length = ::GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+    if (length == 0) {
+        return false;  // the open reports what is wrong with the name
+    }
+    std::wstring full(length, L'\0');
+    const DWORD written = ::GetFullPathNameW(path.c_str(), length, full.data(), nullptr);
+    full.resize(written < length ? written : 0);
+    return std::wstring_view(full).starts_with(L"\\\\.\\");
+}
+
+}  // namespace
+
+TRomFile::TRomFile(const std::string& path, Access access) {
+    const std::wstring widePath = WidePath(path);
+    if (widePath.empty()) {
+        throw EInOutError(ErrFileNotFound);
+    }
+    if (NamesADevice(widePath)) {
+        throw EInOutError(ErrAccessDenied);
+    }
+    // Other programs (an emulator with the ROM loaded) may go on reading and
+    // writing it; OPEN_EXISTING never creates or truncates.
+    const HANDLE handle = ::CreateFileW(widePath.c_str(), access == Access::ReadOnly ? GENERIC_READ : GENERIC_WRITE,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        throw OpenError(path, static_cast<int>(::GetLastError()));
+    }
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (::GetFileType(handle) != FILE_TYPE_DISK || !::GetFileInformationByHandle(handle, &info) ||
+        (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        ::CloseHandle(handle);
+        throw EInOutError(ErrAccessDenied);
+    }
+    handle_ = reinterpret_cast<std::intptr_t>(handle);
+}
+
+TRomFile::~TRomFile() {
+    if (Handle(handle_) != INVALID_HANDLE_VALUE) {
+        ::CloseHandle(Handle(handle_));
+    }
+}
+
+std::uint64_t TRomFile::Size() const {
+    LARGE_INTEGER size{};
+    if (!::GetFileSizeEx(Handle(handle_), &size)) {
+        throw EInOutError::FromSystemError(static_cast<int>(::GetLastError()));
+    }
+    return static_cast<std::uint64_t>(size.QuadPart);
+}
+
+void TRomFile::ReadAt(std::uint64_t offset, std::span<std::uint8_t> bytes) {
+    if (ReadUpToAt(Handle(handle_), offset, bytes) != bytes.size()) {
+        throw EInOutError(ErrReadBeyondEnd);
+    }
+}
+
+std::size_t TRomFile::ReadUpTo(std::uint64_t offset, std::span<std::uint8_t> bytes) {
+    return ReadUpToAt(Handle(handle_), offset, bytes);
+}
+
+void TRomFile::WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) {
+    WriteAllAt(Handle(handle_), offset, bytes);
+}
+
+void TRomFile::Flush() {
+    if (!::FlushFileBuffers(Handle(handle_))) {
+        throw WriteError(static_cast<int>(::GetLastError()));
+    }
+}
+
+void TRomFile::Close() {
+    const HANDLE handle = Handle(handle_);
+    handle_ = -1;
+    if (!::CloseHandle(handle)) {
+        throw WriteError(static_cast<int>(::GetLastError()));
+    }
+}
+
+}  // namespace roster

@@ -1,0 +1,115 @@
+// What only Windows has: files held by other programs, UTF-16 names and '\'.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <filesystem>
+
+#include "roster/in_out_error.h"
+#include "roster/stats_io.h"
+#include "roster/wide_path.h"
+#include "tests/support/error_message.h"
+#include "tests/support/synthetic_rom.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using testing_support::ErrorMessageOf;
+using testing_support::ReadBytes;
+using testing_support::RomWithStats;
+using testing_support::TBytes;
+using testing_support::TTempDir;
+using testing_support::WriteBytes;
+
+constexpr std::size_t RomSize = 0x40010;
+
+TBytes Table(std::uint8_t start) {
+    TBytes table(roster::CellCount);
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        table[i] = static_cast<std::uint8_t>(start + i);
+    }
+    return table;
+}
+
+// A handle as another program holds it: open, sharing nothing.
+class THeldFile {
+public:
+    explicit THeldFile(const std::string& path)
+        : handle_(::CreateFileW(roster::WidePath(path).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr)) {}
+    ~THeldFile() {
+        if (handle_ != INVALID_HANDLE_VALUE) {
+            ::CloseHandle(handle_);
+        }
+    }
+    THeldFile(const THeldFile&) = delete;
+    THeldFile& operator=(const THeldFile&) = delete;
+    bool Held() const { return handle_ != INVALID_HANDLE_VALUE; }
+
+private:
+    HANDLE handle_;
+};
+
+TEST(WindowsFiles, AFileHeldWithoutSharingIsIoError32AndUntouched) {
+    const TTempDir dir;
+    const std::string path = dir.File("held.nes");
+    const TBytes rom = RomWithStats(RomSize, Table(1));
+    WriteBytes(path, rom);
+    roster::TRoster roster;
+    {
+        const THeldFile held(path);
+        ASSERT_TRUE(held.Held());
+        EXPECT_EQ(ErrorMessageOf<roster::EInOutError>([&] { roster::LoadStats(roster, path); }), "I/O error 32");
+        EXPECT_TRUE(roster.RomFileName.empty());
+        roster.RomFileName = path;
+        EXPECT_EQ(ErrorMessageOf<roster::EInOutError>([&] { roster::SaveTeam(roster, 0); }), "I/O error 32");
+    }
+    EXPECT_EQ(ReadBytes(path), rom);
+}
+
+TEST(WindowsFiles, NamesOutsideTheAnsiCodePageLoadAndSave) {
+    const TTempDir dir;
+    // Cyrillic, Japanese and an emoji (a surrogate pair in UTF-16): no one
+    // ANSI code page holds them all.
+    const std::string folder = dir.File("Бойцы ファイター");
+    const std::string path = folder + "\\ROM 🥋.nes";
+    std::filesystem::create_directory(testing_support::PathOf(folder));
+    const TBytes rom = RomWithStats(RomSize, Table(3));
+    WriteBytes(path, rom);
+    roster::TRoster roster;
+    roster::LoadStats(roster, path);
+    EXPECT_EQ(roster.RomFileName, path);
+    EXPECT_EQ(roster.StatsTable[0], 3);
+    roster.StatsTable[0] = 200;
+    roster::SaveTeam(roster, 0);
+    TBytes expected = rom;
+    expected[roster::RecordOffset(0, 0)] = 200;
+    EXPECT_EQ(ReadBytes(path), expected);
+}
+
+TEST(WindowsFiles, BackslashesForwardSlashesAndBadNames) {
+    const TTempDir dir;
+    const std::string path = dir.File("sub") + "\\..\\sub/rom.nes";
+    std::filesystem::create_directory(dir.Path() / "sub");
+    WriteBytes(path, RomWithStats(RomSize, Table(5)));
+    roster::TRoster roster;
+    roster::LoadStats(roster, path);
+    EXPECT_EQ(roster.StatsTable[0], 5);
+
+    EXPECT_EQ(ErrorMessageOf<roster::EInOutError>([&] { roster::LoadStats(roster, "bad \xff name.nes"); }),
+              "Invalid filename");
+    EXPECT_EQ(ErrorMessageOf<roster::EInOutError>([&] { roster::LoadStats(roster, ""); }), "File not found");
+    EXPECT_EQ(roster.RomFileName, path);
+}
+
+TEST(WindowsFiles, ErrorNumbersAreTheCodes) {
+    EXPECT_STREQ(roster::OpenError("x", ERROR_PATH_NOT_FOUND).what(), "Invalid filename");
+    EXPECT_STREQ(roster::OpenError("x", ERROR_TOO_MANY_OPEN_FILES).what(), "Too many open files");
+    EXPECT_STREQ(roster::OpenError("x", ERROR_SHARING_VIOLATION).what(), "I/O error 32");
+    EXPECT_STREQ(roster::WriteError(ERROR_DISK_FULL).what(), "Disk full");
+    EXPECT_STREQ(roster::WriteError(ERROR_HANDLE_DISK_FULL).what(), "Disk full");
+    // 100 and 101 are Windows errors too, not end of file or disk full.
+    EXPECT_STREQ(roster::OpenError("x", 100).what(), "I/O error 100");
+}
+
+}  // namespace
