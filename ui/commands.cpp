@@ -2,11 +2,11 @@
 // opening a ROM named on the command line or dropped on the window, which
 // loads it as Load Rom does after its dialog; and the question that keeps
 // unsaved teams from being dropped.
-#include <QFile>
 #include <QPushButton>
 
 #include "ui/main.h"
 #include "ui/open_dialog.h"
+#include "ui/roster_path.h"
 #include "ui/spin_edit.h"
 #include "roster/stats_io.h"
 #include "ui/team_select_box.h"
@@ -36,7 +36,7 @@ void TMainForm::OpenRomFile(const QString& path) {
 void TMainForm::LoadChosenRom() {
     // Until the file has been read whole, the window stays as it was: a file
     // that could not be read must never become the target of a save.
-    roster::LoadStats(roster_, QFile::encodeName(OpenRom->FileName).toStdString());
+    roster::LoadStats(roster_, gui::RosterPath(OpenRom->FileName));
     saved_ = roster_.StatsTable;
     UpdateTitle();
     TeamSelect->setEnabled(true);

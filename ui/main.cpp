@@ -7,7 +7,6 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -21,6 +20,7 @@
 #include "ui/error_display.h"
 #include "ui/open_dialog.h"
 #include "ui/picture_image.h"
+#include "ui/roster_path.h"
 #include "ui/spin_edit.h"
 #include "ui/team_select_box.h"
 #include "ui_main.h"
@@ -147,7 +147,7 @@ void TMainForm::UpdateTitle() {
         return;
     }
     // The desktop's usual form; Qt shows "[*]" as a mark while modified.
-    const QString file = QFileInfo(QFile::decodeName(QByteArray::fromStdString(roster_.RomFileName))).fileName();
+    const QString file = QFileInfo(gui::QtPath(roster_.RomFileName)).fileName();
     setWindowTitle(file + QStringLiteral("[*] \u2014 ") + gui::ApplicationTitle);
     setWindowModified(!UnsavedTeams().empty());
 }
