@@ -4,10 +4,13 @@
 # edited.nes (rom.nes with one stat changed), and is judged by its exit
 # status, its whole standard error, and the bytes of every file there: only
 # the files a case names may change or appear. Nothing may hang.
-# Usage: hostile_inputs_test.sh ZEMBRIT MAKE_DEMO_ROM
+# Usage: hostile_inputs_test.sh ZEMBRIT MAKE_DEMO_ROM [windows]
+# With "windows" (ZEMBRIT runs zembrit.exe under Wine) the cases that need
+# POSIX's FIFOs and devices, or its unnamed files, are skipped and named.
 set -uo pipefail
 zembrit=$(realpath "$1")
 make_demo_rom=$(realpath "$2")
+platform=${3:-posix}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -54,6 +57,15 @@ hostile() {
     cd "$work" || exit 1
 }
 
+# hostile_posix: a case only POSIX systems have.
+hostile_posix() {
+    if [ "$platform" = windows ]; then
+        echo "skipped on Windows (POSIX only): $1"
+    else
+        hostile "$@"
+    fi
+}
+
 deep=$(printf '%*s' 200000 '' | tr ' ' '[')$(printf '%*s' 200000 '' | tr ' ' ']')
 record='"team":"Wrestler","member":1,"Punch":2,"Kick":3,"Throw":4,"Defense":5,"Speed":6,"BirthMonth":7,"BirthDay":8'
 
@@ -61,13 +73,13 @@ hostile "deep JSON value" 2 'zembrit: deep.json: $[0].HP: nested deeper than 16 
     'echo "[{$record,\"HP\":$deep}]" > deep.json' 'import rom.nes deep.json --in-place'
 hostile "JSON number overflow" 2 "zembrit: big.json: line 1, column 116: number overflow parsing '1e400'" "" \
     'echo "[{$record,\"HP\":1e400}]" > big.json' 'import rom.nes big.json --in-place'
-hostile "/dev/zero as the ROM" 2 "zembrit: /dev/zero: File access denied" "" \
+hostile_posix "/dev/zero as the ROM" 2 "zembrit: /dev/zero: File access denied" "" \
     '' 'import /dev/zero table.csv -o out.nes'
-hostile "a FIFO as the ROM" 2 "zembrit: fifo.nes: File access denied" "" \
+hostile_posix "a FIFO as the ROM" 2 "zembrit: fifo.nes: File access denied" "" \
     'mkfifo fifo.nes' 'show fifo.nes'
-hostile "a FIFO as the table" 2 "zembrit: fifo.csv: File access denied" "" \
+hostile_posix "a FIFO as the table" 2 "zembrit: fifo.csv: File access denied" "" \
     'mkfifo fifo.csv' 'import rom.nes fifo.csv --in-place'
-hostile "a device as the patch" 2 "zembrit: /dev/null: File access denied" "" \
+hostile_posix "a device as the patch" 2 "zembrit: /dev/null: File access denied" "" \
     '' 'apply /dev/null rom.nes -o out.nes'
 hostile "export onto its ROM" 2 "zembrit: rom.nes is the input rom.nes; give another output file" "" \
     '' 'export rom.nes -o rom.nes'
@@ -103,13 +115,20 @@ hostile "a table far too large" 2 "zembrit: big.csv: too large for a table (more
     'head -c 2000000 /dev/zero | tr "\0" , > big.csv' 'import rom.nes big.csv --in-place'
 hostile "a ROM far too large" 2 "zembrit: huge.nes: too large for a ROM (more than 64 MiB)" "" \
     'truncate -s 65M huge.nes' 'info huge.nes'
-hostile "standard output on a full device" 2 "zembrit: standard output: Disk full" "" \
+hostile_posix "standard output on a full device" 2 "zembrit: standard output: Disk full" "" \
     '' 'show rom.nes >/dev/full'
 hostile "an unknown command" 1 'zembrit: unknown command "frobnicate"; the commands are info, show, export, import, patch and apply (see zembrit --help)' "" \
     '' 'frobnicate rom.nes'
 
 # A process killed while it writes a new file leaves nothing behind. The
-# kills fall at random moments across the time one whole run takes.
+# kills fall at random moments across the time one whole run takes. Windows
+# has no unnamed files: there a killed write leaves its temporary file.
+if [ "$platform" = windows ]; then
+    echo "skipped on Windows (no unnamed files): killed while writing"
+    echo "hostile_inputs_test: $passed passed, $failures failed"
+    [ "$failures" -eq 0 ]
+    exit
+fi
 cd "$work" && mkdir killed && cd killed || exit 1
 truncate -s 8M big.nes
 cp big.nes big-edited.nes
