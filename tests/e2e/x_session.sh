@@ -91,11 +91,22 @@ wrestler1_hp=(65 59)     # StatsEdit1: member 1, HP
 judo4_day=(404 179)      # StatsEdit32: member 4, Day
 
 # Load Rom through the real open dialog, typing the path as a person would.
+# Waits up to 20 s until window has the keyboard focus: a slow build shows a
+# dialog some time before it takes keys, and keys typed before then are lost.
+wait_for_focus() {
+    for _ in $(seq 200); do
+        [ "$(xdotool getwindowfocus 2>/dev/null || true)" = "$1" ] && return 0
+        sleep 0.1
+    done
+    fail "window $1 never took the keyboard focus"
+}
+
 load_rom() {
     click_at "$main_window" "${load_button[@]}"
     local dialog
     dialog=$(wait_for_window '^Open')
     xdotool mousemove --window "$dialog" 100 100
+    wait_for_focus "$dialog"
     type_text "$1"
     press Return
     wait_until_gone '^Open'
