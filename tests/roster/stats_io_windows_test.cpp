@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "roster/file_path.h"
 #include "roster/in_out_error.h"
 #include "roster/stats_io.h"
 #include "roster/wide_path.h"
@@ -100,6 +101,24 @@ TEST(WindowsFiles, BackslashesForwardSlashesAndBadNames) {
               "Invalid filename");
     EXPECT_EQ(ErrorMessageOf<roster::EInOutError>([&] { roster::LoadStats(roster, ""); }), "File not found");
     EXPECT_EQ(roster.RomFileName, path);
+}
+
+TEST(WindowsFiles, TheFolderOfAPathKeepsDrivesAndRoots) {
+    // New files are made in this folder and moved into place, which works
+    // only within one volume.
+    const std::pair<const char*, const char*> cases[] = {
+        {"rom.nes", "."},
+        {"C:\\rom.nes", "C:\\"},
+        {"C:rom.nes", "C:"},
+        {"C:\\roms\\rom.nes", "C:\\roms"},
+        {"C:/roms/rom.nes", "C:/roms"},
+        {"roms\\rom.nes", "roms"},
+        {"\\rom.nes", "\\"},
+        {"\\\\server\\share\\rom.nes", "\\\\server\\share"},
+    };
+    for (const auto& [path, folder] : cases) {
+        EXPECT_EQ(roster::FolderOf(path), folder) << path;
+    }
 }
 
 TEST(WindowsFiles, ErrorNumbersAreTheCodes) {
