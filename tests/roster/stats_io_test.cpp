@@ -226,7 +226,8 @@ TEST_F(StatsIo, ReadOnlyFileLoadsButRefusesToSave) {
                                        OPEN_EXISTING, 0, nullptr);
     if (probe != INVALID_HANDLE_VALUE) {
         ::CloseHandle(probe);
-        GTEST_SKIP() << "this system lets a read-only file be written (Wine run as root)";
+        GTEST_SKIP() << "this system lets a read-only file be written (Wine run as root); "
+                        "zembrit_read_only_rom checks it as an ordinary user";
     }
 #endif
 
