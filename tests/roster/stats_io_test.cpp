@@ -174,6 +174,9 @@ TEST_F(StatsIo, FailuresReportTheirMessageKeepTheRosterAndLeakNoDescriptor) {
          "File access denied", "File access denied"},
         {"device namespace", [](const TTempDir&) { return std::string("\\\\.\\PhysicalDrive0"); },
          "File access denied", "File access denied"},
+        {"device through the object root",
+         [](const TTempDir&) { return std::string("\\\\?\\GLOBALROOT\\Device\\Harddisk0\\Partition0"); },
+         "File access denied", "File access denied"},
 #else
         {"named pipe, which must not block",
          [](const TTempDir& d) {

@@ -96,6 +96,11 @@ TEST(WindowsFiles, BackslashesForwardSlashesAndBadNames) {
     roster::TRoster roster;
     roster::LoadStats(roster, path);
     EXPECT_EQ(roster.StatsTable[0], 5);
+    // The long form, which programs use for paths past 260 characters.
+    const std::string longForm = "\\\\?\\" + dir.File("sub\\rom.nes");
+    roster::LoadStats(roster, longForm);
+    EXPECT_EQ(roster.RomFileName, longForm);
+    roster::LoadStats(roster, path);
 
     EXPECT_EQ(ErrorMessageOf<roster::EInOutError>([&] { roster::LoadStats(roster, "bad \xff name.nes"); }),
               "Invalid filename");
