@@ -4,7 +4,7 @@
 
 #include "cli/temporary_name.h"
 #include "roster/file_path.h"
-#include "roster/wide_path.h"
+#include "roster/windows_path.h"
 #include "roster/win32_io.h"
 
 namespace cli {
@@ -95,6 +95,9 @@ std::optional<TFileId> FileIdOf(const std::string& path) {
         name = roster::WidePath(path);
     } catch (const roster::EInOutError&) {
         return std::nullopt;
+    }
+    if (!roster::NamesAFile(name)) {
+        return std::nullopt;  // a device is no input's file, and is not opened
     }
     // No access asked for: the identity is readable even in a file others hold.
     const HANDLE handle = ::CreateFileW(name.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,

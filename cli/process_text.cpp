@@ -8,7 +8,7 @@
 
 #include <cstdio>
 
-#include "roster/wide_path.h"
+#include "roster/windows_path.h"
 #endif
 
 namespace cli {

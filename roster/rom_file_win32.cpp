@@ -2,10 +2,8 @@
 
 #include <windows.h>
 
-#include <string_view>
-
 #include "roster/in_out_error.h"
-#include "roster/wide_path.h"
+#include "roster/windows_path.h"
 #include "roster/win32_io.h"
 
 namespace roster {
@@ -15,32 +13,6 @@ HANDLE Handle(std::intptr_t handle) {
     return reinterpret_cast<HANDLE>(handle);
 }
 
-// Only a path on a drive or a network share names a file. What else a path
-// can become once Windows makes it full (reserved names such as CON, NUL and
-// COM1 become \\.\CON ...; \\?\GLOBALROOT\Device\...) names a device,
-// whose very open may act on hardware, and is refused before any open.
-bool NamesAFile(const std::wstring& path) {
-    const DWORD length = ::GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
-    if (length == 0) {
-        return true;  // the open reports what is wrong with the name
-    }
-    std::wstring full(length, L'\0');
-    const DWORD written = ::GetFullPathNameW(path.c_str(), length, full.data(), nullptr);
-    full.resize(written < length ? written : 0);
-    std::wstring_view rest = full;
-    const auto isSlash = [](wchar_t c) { return c == L'\\' || c == L'/'; };
-    if (rest.starts_with(L"\\\\?\\")) {  // the long form of a drive or share path
-        rest.remove_prefix(4);
-        if (rest.starts_with(L"UNC\\")) {
-            return true;
-        }
-    } else if (rest.size() >= 3 && isSlash(rest[0]) && isSlash(rest[1])) {
-        return rest[2] != L'.' && rest[2] != L'?';  // \\server\share
-    }
-    return rest.size() >= 3 && ((rest[0] >= L'A' && rest[0] <= L'Z') || (rest[0] >= L'a' && rest[0] <= L'z')) &&
-           rest[1] == L':' && isSlash(rest[2]);
-}
-
 }  // namespace
 
 TRomFile::TRomFile(const std::string& path, Access access) {
@@ -48,7 +20,7 @@ TRomFile::TRomFile(const std::string& path, Access access) {
     if (widePath.empty()) {
         throw EInOutError(ErrFileNotFound);
     }
-    if (!NamesAFile(widePath)) {
+    if (!NamesAFile(widePath)) {  // a device: refused before any open
         throw EInOutError(ErrAccessDenied);
     }
     // Other programs (an emulator with the ROM loaded) may go on reading and

@@ -8,7 +8,7 @@
 #include "roster/file_path.h"
 #include "roster/in_out_error.h"
 #include "roster/stats_io.h"
-#include "roster/wide_path.h"
+#include "roster/windows_path.h"
 #include "tests/support/error_message.h"
 #include "tests/support/synthetic_rom.h"
 #include "tests/support/temp_dir.h"

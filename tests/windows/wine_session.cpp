@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "roster/wide_path.h"
+#include "roster/windows_path.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

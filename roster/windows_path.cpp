@@ -1,9 +1,10 @@
-#include "roster/wide_path.h"
+#include "roster/windows_path.h"
 
 #include <windows.h>
 
 #include <algorithm>
 #include <limits>
+#include <string_view>
 
 #include "roster/in_out_error.h"
 
@@ -36,6 +37,28 @@ std::string Utf8Of(std::wstring_view wide) {
     std::string utf8(static_cast<std::size_t>(std::max(utf8Length, 0)), '\0');
     ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, utf8.data(), utf8Length, nullptr, nullptr);
     return utf8;
+}
+
+bool NamesAFile(const std::wstring& path) {
+    const DWORD length = ::GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+    if (length == 0) {
+        return true;  // the open reports what is wrong with the name
+    }
+    std::wstring full(length, L'\0');
+    const DWORD written = ::GetFullPathNameW(path.c_str(), length, full.data(), nullptr);
+    full.resize(written < length ? written : 0);
+    std::wstring_view rest = full;
+    const auto isSlash = [](wchar_t c) { return c == L'\\' || c == L'/'; };
+    if (rest.starts_with(L"\\\\?\\")) {  // the long form of a drive or share path
+        rest.remove_prefix(4);
+        if (rest.starts_with(L"UNC\\")) {
+            return true;
+        }
+    } else if (rest.size() >= 3 && isSlash(rest[0]) && isSlash(rest[1])) {
+        return rest[2] != L'.' && rest[2] != L'?';  // \\server\share
+    }
+    return rest.size() >= 3 && ((rest[0] >= L'A' && rest[0] <= L'Z') || (rest[0] >= L'a' && rest[0] <= L'z')) &&
+           rest[1] == L':' && isSlash(rest[2]);
 }
 
 }  // namespace roster
