@@ -60,8 +60,17 @@ void CheckOutput(const std::string& path, bool replace, const std::vector<std::s
             throw ECliError(path + " is the input " + input + "; give another output file");
         }
     }
-    if (!replace && NameTaken(path)) {
-        throw OutputExists(path);
+    switch (UseOf(path)) {
+    case TNameUse::Free: break;
+    case TNameUse::File:
+        if (!replace) {
+            throw OutputExists(path);
+        }
+        break;
+    case TNameUse::Other:
+        // --force replaces files; a folder or a device node (as root,
+        // /dev/null itself) is left as it is.
+        FailOn(path, roster::EInOutError(roster::ErrAccessDenied));
     }
 }
 

@@ -19,8 +19,9 @@ using TBytes = std::vector<std::uint8_t>;
 TBytes ReadWholeFile(const std::string& path, std::size_t limit, std::string_view what);
 
 // Refuses, before any work, an output path that is one of the command's
-// inputs (also through another name or a link), whatever replace says, and
-// an existing one unless replace.
+// inputs (also through another name or a link), whatever replace says; an
+// existing file unless replace; and a folder or device whatever replace
+// says ("File access denied").
 void CheckOutput(const std::string& path, bool replace, const std::vector<std::string>& inputs);
 
 // Writes bytes to path, so that path either gets the whole content or is left

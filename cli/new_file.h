@@ -21,8 +21,11 @@ struct TFileId {
 
 // The file path names, or nothing when it names none.
 std::optional<TFileId> FileIdOf(const std::string& path);
-// Whether path names anything at all, a dangling link included.
-bool NameTaken(const std::string& path);
+// What a new file's path names now: nothing; a regular file, or a link to
+// one or to nothing (either is replaced by the new file); or anything else,
+// such as a folder or a device, which a new file must never replace.
+enum class TNameUse { Free, File, Other };
+TNameUse UseOf(const std::string& path);
 
 // Writes bytes to a fresh file in path's folder, hands them to the storage
 // device, and only then gives the file path's name: never over an existing

@@ -189,9 +189,16 @@ std::optional<TFileId> FileIdOf(const std::string& path) {
     return TFileId{static_cast<std::uint64_t>(info->st_dev), static_cast<std::uint64_t>(info->st_ino)};
 }
 
-bool NameTaken(const std::string& path) {
-    struct stat info {};
-    return ::lstat(path.c_str(), &info) == 0;
+TNameUse UseOf(const std::string& path) {
+    struct stat link {};
+    if (::lstat(path.c_str(), &link) != 0) {
+        return TNameUse::Free;
+    }
+    const std::optional<struct stat> target = StatOf(path);
+    if (!target) {
+        return S_ISLNK(link.st_mode) ? TNameUse::File : TNameUse::Other;
+    }
+    return S_ISREG(target->st_mode) ? TNameUse::File : TNameUse::Other;
 }
 
 void PublishNewFile(const std::string& path, std::span<const std::uint8_t> bytes, bool replace) {

@@ -115,12 +115,21 @@ std::optional<TFileId> FileIdOf(const std::string& path) {
                    (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
 }
 
-bool NameTaken(const std::string& path) {
+TNameUse UseOf(const std::string& path) {
+    std::wstring name;
     try {
-        return ::GetFileAttributesW(roster::WidePath(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+        name = roster::WidePath(path);
     } catch (const roster::EInOutError&) {
-        return false;
+        return TNameUse::Free;  // making the file reports the bad name
     }
+    if (!roster::NamesAFile(name)) {
+        return TNameUse::Other;
+    }
+    const DWORD attributes = ::GetFileAttributesW(name.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        return TNameUse::Free;
+    }
+    return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? TNameUse::Other : TNameUse::File;
 }
 
 void PublishNewFile(const std::string& path, std::span<const std::uint8_t> bytes, bool replace) {

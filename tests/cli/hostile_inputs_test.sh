@@ -95,6 +95,10 @@ hostile "export over an existing file" 2 "zembrit: old.csv exists; give --force 
     'echo keep > old.csv' 'export rom.nes -o old.csv'
 hostile "patch over an existing file" 2 "zembrit: old.ips exists; give --force to replace it" "" \
     'echo keep > old.ips' 'patch rom.nes edited.nes --ips -o old.ips'
+hostile "export over a folder, forced" 2 "zembrit: old: File access denied" "" \
+    'mkdir old' 'export rom.nes -o old --force'
+hostile_posix "export over a FIFO, forced" 2 "zembrit: old.fifo: File access denied" "" \
+    'mkfifo old.fifo' 'export rom.nes -o old.fifo --force'
 hostile "export over an existing file, forced" 0 "" "old.csv" \
     'echo keep > old.csv' 'export rom.nes -o old.csv --force'
 hostile "a CSV with a UTF-8 byte-order mark" 0 "" "rom.nes" \
