@@ -10,6 +10,15 @@
 namespace cli {
 namespace {
 
+// The UTF-16 form of path, or nothing when it is no UTF-8.
+std::optional<std::wstring> WideOrNothing(const std::string& path) {
+    try {
+        return roster::WidePath(path);
+    } catch (const roster::EInOutError&) {
+        return std::nullopt;
+    }
+}
+
 std::wstring WideOrFail(const std::string& path) {
     try {
         return roster::WidePath(path);
@@ -90,15 +99,11 @@ private:
 }  // namespace
 
 std::optional<TFileId> FileIdOf(const std::string& path) {
-    std::wstring name;
-    try {
-        name = roster::WidePath(path);
-    } catch (const roster::EInOutError&) {
-        return std::nullopt;
-    }
-    if (!roster::NamesAFile(name)) {
+    const std::optional<std::wstring> wide = WideOrNothing(path);
+    if (!wide || !roster::NamesAFile(*wide)) {
         return std::nullopt;  // a device is no input's file, and is not opened
     }
+    const std::wstring& name = *wide;
     // No access asked for: the identity is readable even in a file others hold.
     const HANDLE handle = ::CreateFileW(name.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
@@ -116,16 +121,14 @@ std::optional<TFileId> FileIdOf(const std::string& path) {
 }
 
 TNameUse UseOf(const std::string& path) {
-    std::wstring name;
-    try {
-        name = roster::WidePath(path);
-    } catch (const roster::EInOutError&) {
+    const std::optional<std::wstring> name = WideOrNothing(path);
+    if (!name) {
         return TNameUse::Free;  // making the file reports the bad name
     }
-    if (!roster::NamesAFile(name)) {
+    if (!roster::NamesAFile(*name)) {
         return TNameUse::Other;
     }
-    const DWORD attributes = ::GetFileAttributesW(name.c_str());
+    const DWORD attributes = ::GetFileAttributesW(name->c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         return TNameUse::Free;
     }

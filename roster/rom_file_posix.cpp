@@ -62,12 +62,6 @@ std::uint64_t TRomFile::Size() const {
     return static_cast<std::uint64_t>(info.st_size);
 }
 
-void TRomFile::ReadAt(std::uint64_t offset, std::span<std::uint8_t> bytes) {
-    if (ReadUpToAt(Fd(handle_), offset, bytes) != bytes.size()) {
-        throw EInOutError(ErrReadBeyondEnd);
-    }
-}
-
 std::size_t TRomFile::ReadUpTo(std::uint64_t offset, std::span<std::uint8_t> bytes) {
     return ReadUpToAt(Fd(handle_), offset, bytes);
 }

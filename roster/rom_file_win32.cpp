@@ -54,12 +54,6 @@ std::uint64_t TRomFile::Size() const {
     return static_cast<std::uint64_t>(size.QuadPart);
 }
 
-void TRomFile::ReadAt(std::uint64_t offset, std::span<std::uint8_t> bytes) {
-    if (ReadUpToAt(Handle(handle_), offset, bytes) != bytes.size()) {
-        throw EInOutError(ErrReadBeyondEnd);
-    }
-}
-
 std::size_t TRomFile::ReadUpTo(std::uint64_t offset, std::span<std::uint8_t> bytes) {
     return ReadUpToAt(Handle(handle_), offset, bytes);
 }

@@ -21,7 +21,7 @@ using testing_support::RomWithStats;
 using testing_support::TBytes;
 using testing_support::WriteBytes;
 
-constexpr std::size_t RomSize = 0x40010;
+using testing_support::TypicalRomSize;
 
 // In range for every column.
 TBytes Stats() {
@@ -46,7 +46,7 @@ class CliCommands : public ::testing::Test {
 protected:
     testing_support::TTempDir dir;
     std::string rom = dir.File("rom.nes");
-    TBytes original = RomWithStats(RomSize, Stats());
+    TBytes original = RomWithStats(TypicalRomSize, Stats());
     std::ostringstream out;
 
     void SetUp() override { WriteBytes(rom, original); }
@@ -225,7 +225,7 @@ TEST_F(CliCommands, UnchangedValuesOutsideTheEditorsRangeImportBack) {
     TBytes stats = Stats();
     stats[roster::CellIndex(0, 0, 5)] = 200;  // Speed
     stats[roster::CellIndex(2, 3, 1)] = 150;  // Punch
-    const TBytes odd = RomWithStats(RomSize, stats);
+    const TBytes odd = RomWithStats(TypicalRomSize, stats);
     WriteBytes(rom, odd);
     for (const auto format : {cli::TTableFormat::Csv, cli::TTableFormat::Json}) {
         SCOPED_TRACE(format == cli::TTableFormat::Csv ? "csv" : "json");
@@ -311,7 +311,7 @@ TEST_F(CliCommands, ReadErrorsCarryTheFileNameAndTheRosterText) {
 TEST_F(CliCommands, ShowMarksValuesOutsideTheEditorsRange) {
     TBytes stats = Stats();
     stats[5] = 20;  // Wrestler member 1 Speed
-    WriteBytes(rom, RomWithStats(RomSize, stats));
+    WriteBytes(rom, RomWithStats(TypicalRomSize, stats));
     cli::RunShow(rom, out);
     EXPECT_NE(out.str().find("      20*"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("* outside the editor's range"), std::string::npos);

@@ -21,6 +21,7 @@
 
 namespace {
 
+using testing_support::CountingTable;
 using testing_support::ErrorMessageOf;
 
 using testing_support::DifferingOffsets;
@@ -29,17 +30,9 @@ using testing_support::ReadBytes;
 using testing_support::RomWithStats;
 using testing_support::TBytes;
 using testing_support::TTempDir;
+using testing_support::TypicalRomSize;
 using testing_support::WriteBytes;
 
-constexpr std::size_t TypicalRomSize = 0x40010;  // 16-byte header + 256 KiB
-
-TBytes CountingTable(std::uint8_t start) {
-    TBytes table(roster::CellCount);
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        table[i] = static_cast<std::uint8_t>(start + i);
-    }
-    return table;
-}
 
 roster::TStatsTable AsTable(const TBytes& bytes) {
     roster::TStatsTable table{};

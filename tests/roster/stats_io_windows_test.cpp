@@ -15,22 +15,14 @@
 
 namespace {
 
+using testing_support::CountingTable;
 using testing_support::ErrorMessageOf;
 using testing_support::ReadBytes;
 using testing_support::RomWithStats;
 using testing_support::TBytes;
 using testing_support::TTempDir;
+using testing_support::TypicalRomSize;
 using testing_support::WriteBytes;
-
-constexpr std::size_t RomSize = 0x40010;
-
-TBytes Table(std::uint8_t start) {
-    TBytes table(roster::CellCount);
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        table[i] = static_cast<std::uint8_t>(start + i);
-    }
-    return table;
-}
 
 // A handle as another program holds it: open, sharing nothing.
 class THeldFile {
@@ -54,7 +46,7 @@ private:
 TEST(WindowsFiles, AFileHeldWithoutSharingIsIoError32AndUntouched) {
     const TTempDir dir;
     const std::string path = dir.File("held.nes");
-    const TBytes rom = RomWithStats(RomSize, Table(1));
+    const TBytes rom = RomWithStats(TypicalRomSize, CountingTable(1));
     WriteBytes(path, rom);
     roster::TRoster roster;
     {
@@ -75,7 +67,7 @@ TEST(WindowsFiles, NamesOutsideTheAnsiCodePageLoadAndSave) {
     const std::string folder = dir.File("Бойцы ファイター");
     const std::string path = folder + "\\ROM 🥋.nes";
     std::filesystem::create_directory(testing_support::PathOf(folder));
-    const TBytes rom = RomWithStats(RomSize, Table(3));
+    const TBytes rom = RomWithStats(TypicalRomSize, CountingTable(3));
     WriteBytes(path, rom);
     roster::TRoster roster;
     roster::LoadStats(roster, path);
@@ -92,7 +84,7 @@ TEST(WindowsFiles, BackslashesForwardSlashesAndBadNames) {
     const TTempDir dir;
     const std::string path = dir.File("sub") + "\\..\\sub/rom.nes";
     std::filesystem::create_directory(dir.Path() / "sub");
-    WriteBytes(path, RomWithStats(RomSize, Table(5)));
+    WriteBytes(path, RomWithStats(TypicalRomSize, CountingTable(5)));
     roster::TRoster roster;
     roster::LoadStats(roster, path);
     EXPECT_EQ(roster.StatsTable[0], 5);

@@ -33,6 +33,14 @@ TBytes ReadBytes(const std::string& path) {
     return TBytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+TBytes CountingTable(std::uint8_t start) {
+    TBytes table(roster::CellCount);
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        table[i] = static_cast<std::uint8_t>(start + i);
+    }
+    return table;
+}
+
 TBytes RomWithStats(std::size_t length, const TBytes& table) {
     TBytes rom = PatternBytes(length);
     for (int team = 0; team < roster::TeamCount; ++team) {

@@ -17,6 +17,12 @@ TBytes PatternBytes(std::size_t length, std::uint8_t seed = 0);
 void WriteBytes(const std::string& path, const TBytes& bytes);
 TBytes ReadBytes(const std::string& path);
 
+// A typical ROM's length: a 16-byte header and 256 KiB.
+inline constexpr std::size_t TypicalRomSize = 0x40010;
+
+// A whole stat table (128 bytes) counting up from start, wrapping at 256.
+TBytes CountingTable(std::uint8_t start);
+
 // A ROM of the given length whose stat records hold the bytes of table
 // (128 bytes, team-major) and whose other bytes follow PatternBytes.
 TBytes RomWithStats(std::size_t length, const TBytes& table);

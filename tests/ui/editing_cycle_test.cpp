@@ -26,11 +26,11 @@ using testing_support::DifferingOffsets;
 using testing_support::ReadBytes;
 using testing_support::RomWithStats;
 using testing_support::TBytes;
+using testing_support::TypicalRomSize;
 using testing_support::WriteBytes;
 
 namespace {
 
-constexpr std::size_t RomSize = 0x40010;
 const char* const TeamDirs[4] = {"wrestlers", "street", "kung_fu", "judo"};
 
 // The colour that marks the portrait of (team, member).
@@ -79,7 +79,7 @@ class EditingCycleTest : public QObject {
 
     QString RomPath(const char* name) const { return QString::fromStdString(dir_->File(name)); }
 
-    QString MakeRom(const char* name, const TBytes& table, std::size_t size = RomSize) {
+    QString MakeRom(const char* name, const TBytes& table, std::size_t size = TypicalRomSize) {
         WriteBytes(dir_->File(name), RomWithStats(size, table));
         return RomPath(name);
     }
