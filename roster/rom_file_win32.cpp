@@ -24,8 +24,10 @@ TRomFile::TRomFile(const std::string& path, Access access) {
         throw EInOutError(ErrAccessDenied);
     }
     // Other programs (an emulator with the ROM loaded) may go on reading and
-    // writing it; OPEN_EXISTING never creates or truncates.
-    const HANDLE handle = ::CreateFileW(widePath.c_str(), access == Access::ReadOnly ? GENERIC_READ : GENERIC_WRITE,
+    // writing it; OPEN_EXISTING never creates or truncates. A save reads the
+    // file's size first, which takes the right to read its attributes.
+    const DWORD rights = access == Access::ReadOnly ? GENERIC_READ : GENERIC_WRITE | FILE_READ_ATTRIBUTES;
+    const HANDLE handle = ::CreateFileW(widePath.c_str(), rights,
                                         FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                                         FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {

@@ -1,5 +1,8 @@
 #include "roster/stats_io.h"
 
+#include <algorithm>
+
+#include "roster/in_out_error.h"
 #include "roster/rom_file.h"
 
 namespace roster {
@@ -28,12 +31,33 @@ void SaveTeam(const TRoster& roster, int team) {
 
 void SaveRecords(const TRoster& roster, std::span<const TRecordId> records) {
     TRomFile file(roster.RomFileName, TRomFile::Access::WriteOnly);
+    // A write past the end would grow the file; one that has become too short
+    // for the records since it was read is no longer the ROM that was loaded.
+    if (file.Size() < MinimumRomSize) {
+        throw EInOutError(ErrReadBeyondEnd);
+    }
     for (const TRecordId& record : records) {
         file.WriteAt(RecordOffset(record.team, record.member),
                      RecordBytes(roster.StatsTable, record.team, record.member));
     }
     file.Flush();
     file.Close();
+}
+
+std::array<std::uint8_t, CellsPerTeam> ReadTeam(const std::string& fileName, int team) {
+    TStatsTable scratch{};
+    TRomFile file(fileName, TRomFile::Access::ReadOnly);
+    if (file.Size() < MinimumRomSize) {
+        throw EInOutError(ErrReadBeyondEnd);
+    }
+    for (int member = 0; member < MembersPerTeam; ++member) {
+        file.ReadAt(RecordOffset(team, member), RecordBytes(scratch, team, member));
+    }
+    file.Close();
+    std::array<std::uint8_t, CellsPerTeam> records{};
+    const auto begin = scratch.begin() + static_cast<std::ptrdiff_t>(team * CellsPerTeam);
+    std::copy_n(begin, CellsPerTeam, records.begin());
+    return records;
 }
 
 }  // namespace roster

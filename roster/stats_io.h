@@ -4,6 +4,8 @@
 // other byte stay untouched, and the file is open only within one call.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <span>
 #include <string>
 
@@ -17,8 +19,10 @@ namespace roster {
 void LoadStats(TRoster& roster, const std::string& fileName);
 
 // Writes the four records of team (0..3) into roster.RomFileName and flushes
-// them to storage before returning. Throws EInOutError; the records written
-// before a failure stay in the file.
+// them to storage before returning. Never grows the file: one too short to
+// hold every record is "Read beyond end of file", as a load of it is, and
+// nothing is written. Throws EInOutError; the records written before a
+// failure stay in the file.
 void SaveTeam(const TRoster& roster, int team);
 
 struct TRecordId {
@@ -28,5 +32,9 @@ struct TRecordId {
 
 // Writes the named records the same way, and no others.
 void SaveRecords(const TRoster& roster, std::span<const TRecordId> records);
+
+// The four records of team as fileName holds them now, for telling whether
+// another program changed them. Throws EInOutError as LoadStats does.
+std::array<std::uint8_t, CellsPerTeam> ReadTeam(const std::string& fileName, int team);
 
 }  // namespace roster

@@ -185,7 +185,13 @@ TEST_F(StatsIo, FailuresReportTheirMessageKeepTheRosterAndLeakNoDescriptor) {
              WriteBytes(d.File("empty.nes"), {});
              return d.File("empty.nes");
          },
-         "Read beyond end of file", ""},
+         "Read beyond end of file", "Read beyond end of file"},
+        {"one byte short of the last record",
+         [](const TTempDir& d) {
+             WriteBytes(d.File("short.nes"), RomWithStats(roster::MinimumRomSize - 1, CountingTable(4)));
+             return d.File("short.nes");
+         },
+         "Read beyond end of file", "Read beyond end of file"},
     };
     for (const TFailureCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -198,12 +204,14 @@ TEST_F(StatsIo, FailuresReportTheirMessageKeepTheRosterAndLeakNoDescriptor) {
         EXPECT_EQ(roster.StatsTable, before.StatsTable);
         EXPECT_EQ(roster.RomFileName, before.RomFileName);
 
-        if (!c.saveMessage.empty()) {
-            roster::TRoster target = roster;
-            target.RomFileName = path;
-            EXPECT_EQ(ErrorMessageOf<roster::EInOutError>([&] { roster::SaveTeam(target, 0); }), c.saveMessage);
-            EXPECT_FALSE(std::filesystem::is_regular_file(path) && std::filesystem::file_size(path) > 0)
-                << "a failed save must not create or fill a file";
+        const bool existed = std::filesystem::is_regular_file(path);
+        const TBytes content = existed ? ReadBytes(path) : TBytes{};
+        roster::TRoster target = roster;
+        target.RomFileName = path;
+        EXPECT_EQ(ErrorMessageOf<roster::EInOutError>([&] { roster::SaveTeam(target, 0); }), c.saveMessage);
+        EXPECT_EQ(std::filesystem::is_regular_file(path), existed) << "a failed save must not create a file";
+        if (existed) {
+            EXPECT_EQ(ReadBytes(path), content) << "a failed save must not write a byte";
         }
         EXPECT_EQ(OpenDescriptorCount(), descriptors);
     }
