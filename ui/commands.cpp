@@ -1,8 +1,11 @@
 // The window's three commands: Load Rom, picking a team, and Save Current;
 // opening a ROM named on the command line or dropped on the window, which
 // loads it as Load Rom does after its dialog; and the question that keeps
-// unsaved teams from being dropped.
+// unsaved teams from being dropped or another program's changes from being
+// overwritten unasked.
+#include <QFileInfo>
 #include <QPushButton>
+#include <algorithm>
 
 #include "ui/main.h"
 #include "ui/open_dialog.h"
@@ -10,11 +13,16 @@
 #include "ui/spin_edit.h"
 #include "roster/stats_io.h"
 #include "ui/team_select_box.h"
+#include "ui/outside_change_question.h"
 #include "ui/unsaved_question.h"
 
 namespace {
 
 const QString BeforeLoading = QStringLiteral("before loading another ROM");
+
+QString TeamName(int team) {
+    return QString::fromLatin1(roster::TeamNames[static_cast<std::size_t>(team)]);
+}
 
 }  // namespace
 
@@ -34,9 +42,13 @@ void TMainForm::OpenRomFile(const QString& path) {
 }
 
 void TMainForm::LoadChosenRom() {
+    LoadRom(gui::RosterPath(OpenRom->FileName));
+}
+
+void TMainForm::LoadRom(const std::string& rosterPath) {
     // Until the file has been read whole, the window stays as it was: a file
     // that could not be read must never become the target of a save.
-    roster::LoadStats(roster_, gui::RosterPath(OpenRom->FileName));
+    roster::LoadStats(roster_, rosterPath);
     saved_ = roster_.StatsTable;
     UpdateTitle();
     TeamSelect->setEnabled(true);
@@ -52,7 +64,41 @@ void TMainForm::TeamSelectSelect(QObject*) {
 }
 
 void TMainForm::SaveButtonClick(QObject*) {
-    SaveTeamRecords(TeamSelect->currentIndex());
+    SaveTeams({TeamSelect->currentIndex()});
+}
+
+bool TMainForm::SaveTeams(const std::vector<int>& teams) {
+    QStringList changedOutside;
+    for (int team : teams) {
+        const auto onDisk = roster::ReadTeam(roster_.RomFileName, team);
+        const auto begin = saved_.begin() + static_cast<std::ptrdiff_t>(team * roster::CellsPerTeam);
+        if (!std::equal(onDisk.begin(), onDisk.end(), begin)) {
+            changedOutside << TeamName(team);
+        }
+    }
+    if (!changedOutside.isEmpty()) {
+        const QString file = QFileInfo(gui::QtPath(roster_.RomFileName)).fileName();
+        switch (gui::AskAboutOutsideChange(this, file, changedOutside)) {
+        case gui::TOutsideChangeAnswer::Overwrite: break;
+        case gui::TOutsideChangeAnswer::Reload: ReloadRom(); return false;
+        case gui::TOutsideChangeAnswer::Cancel: return false;
+        }
+    }
+    for (int team : teams) {
+        SaveTeamRecords(team);
+    }
+    return true;
+}
+
+void TMainForm::ReloadRom() {
+    QStringList unsaved;
+    for (int team : UnsavedTeams()) {
+        unsaved << TeamName(team);
+    }
+    if (!unsaved.isEmpty() && !gui::AskToDiscardForReload(this, unsaved)) {
+        return;
+    }
+    LoadRom(roster_.RomFileName);
 }
 
 void TMainForm::SaveTeamRecords(int team) {
@@ -69,16 +115,13 @@ bool TMainForm::SettleUnsavedTeams(const QString& before) {
     }
     QStringList names;
     for (int team : unsaved) {
-        names << QString::fromLatin1(roster::TeamNames[static_cast<std::size_t>(team)]);
+        names << TeamName(team);
     }
     switch (gui::AskAboutUnsaved(this, names, before)) {
     case gui::TUnsavedAnswer::Cancel: return false;
     case gui::TUnsavedAnswer::Discard: return true;
     case gui::TUnsavedAnswer::Save: break;
     }
-    for (int team : unsaved) {
-        SaveTeamRecords(team);
-    }
-    return true;
+    return SaveTeams(unsaved);
 }
 

@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
+#include <QToolTip>
 #include <algorithm>
 
 #include "ui/app_icon.h"
@@ -27,14 +29,29 @@
 
 namespace {
 
-// Hints only tag the stat fields with their row; they are never shown.
+// Hints only tag the stat fields with their row; they are never shown. A
+// field's note about the value it keeps is shown in their place.
 class THintSuppressor : public QObject {
 public:
     using QObject::QObject;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        return event->type() == QEvent::ToolTip || QObject::eventFilter(watched, event);
+        if (event->type() != QEvent::ToolTip) {
+            return QObject::eventFilter(watched, event);
+        }
+        // The pointer rests on the field's text box as often as on the field.
+        auto* widget = qobject_cast<QWidget*>(watched);
+        auto* field = qobject_cast<gui::TSpinEdit*>(widget);
+        if (field == nullptr && widget != nullptr) {
+            field = qobject_cast<gui::TSpinEdit*>(widget->parentWidget());
+        }
+        if (field != nullptr && !field->KeptNote().isEmpty()) {
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), field->KeptNote(), widget);
+        } else {
+            QToolTip::hideText();
+        }
+        return true;
     }
 };
 
@@ -176,7 +193,9 @@ void TMainForm::dropEvent(QDropEvent* event) {
         return;
     }
     event->acceptProposedAction();
-    gui::RunGuarded([&] { OpenRomFile(path); });
+    // Questions and errors wait until the drop has returned, so the program
+    // the file came from is not held up until the user answers them.
+    QTimer::singleShot(0, this, [this, path] { gui::RunGuarded([&] { OpenRomFile(path); }); });
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {

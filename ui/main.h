@@ -3,11 +3,15 @@
 //
 // The layout lives in main.ui. The window owns the roster it edits: the table
 // always holds the records of RomFileName (or zeros before the first load),
-// plus the user's edits. Beside it the window keeps the records as last read
-// from or written to the file; a team is unsaved while its cells differ from
-// them, and no edit is dropped (at close or at a new load) without asking.
-// The shown team is never stored; every handler reads it from TeamSelect
-// when it needs it.
+// plus the user's edits. A field shows its cell clamped to its column, but
+// only a change the user makes is written back: a byte the file holds beyond
+// its column's range stays in the table, and so in the file, until the user
+// edits that very field. Beside the table the window keeps the records as last
+// read from or written to the file; a team is unsaved while its cells differ
+// from them, no edit is dropped (at close or at a new load) without asking,
+// and no save overwrites records another program has changed meanwhile
+// without asking. The shown team is never stored; every handler reads it from
+// TeamSelect when it needs it.
 #pragma once
 
 #include <QString>
@@ -88,13 +92,25 @@ private:
 
     // The second half of Load Rom: reads OpenRom->FileName and shows it.
     void LoadChosenRom();
+    // Reads the ROM at rosterPath and shows it; a failure changes nothing.
+    void LoadRom(const std::string& rosterPath);
+    // Saves teams, first reading their records back: where another program
+    // has changed them since they were last read or written here, the user
+    // chooses to overwrite, to reload the file, or to cancel. False when
+    // nothing was written for that reason.
+    bool SaveTeams(const std::vector<int>& teams);
     // Saves one team and records that the file now holds it.
     void SaveTeamRecords(int team);
+    // Reads RomFileName anew, once the user has agreed to drop unsaved teams.
+    void ReloadRom();
     // Asks what to do with unsaved teams before closing or loading ("before
     // closing" / "before loading another ROM"); saves them when told to.
     // False when the user cancels. A failing save throws, with the teams
     // not yet saved still unsaved.
     bool SettleUnsavedTeams(const QString& before);
+    // Notes on field that it shows a clamped number while cell keeps the
+    // file's own byte, or clears the note.
+    void MarkKeptValue(gui::TSpinEdit* field, int cell);
     // The file's name and the program's, marked while any team is unsaved.
     void UpdateTitle();
 
@@ -102,4 +118,6 @@ private:
     roster::TRoster roster_;
     roster::TStatsTable saved_{};
     QString imageFolder_;
+    // True while the program itself sets the fields' values, which is no edit.
+    bool settingFields_ = false;
 };

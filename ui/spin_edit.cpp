@@ -29,6 +29,9 @@ bool IsEditingKey(int key) {
     }
 }
 
+// Dark enough to read on a light field, and unlike the usual black.
+const QColor KeptTextColour(0xA0, 0x30, 0x00);
+
 }  // namespace
 
 TSpinEdit::TSpinEdit(QWidget* parent) : QAbstractSpinBox(parent) {
@@ -108,7 +111,31 @@ void TSpinEdit::focusOutEvent(QFocusEvent* event) {
     if (typed && ClampSpinValue(*typed, minimum_, maximum_) != *typed) {
         SetClampedValue(*typed);
     }
+    StopRepeat();
     QAbstractSpinBox::focusOutEvent(event);
+}
+
+void TSpinEdit::hideEvent(QHideEvent* event) {
+    StopRepeat();
+    QAbstractSpinBox::hideEvent(event);
+}
+
+void TSpinEdit::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::EnabledChange && !isEnabled()) {
+        StopRepeat();
+    }
+    QAbstractSpinBox::changeEvent(event);
+}
+
+void TSpinEdit::SetKeptNote(const QString& note) {
+    if (note == keptNote_) {
+        return;
+    }
+    keptNote_ = note;
+    QPalette colours = lineEdit()->palette();
+    colours.setColor(QPalette::Text, note.isEmpty() ? palette().color(QPalette::Text) : KeptTextColour);
+    lineEdit()->setPalette(colours);
+    setAccessibleDescription(note);
 }
 
 QStyle::SubControl TSpinEdit::ButtonAt(QPoint position) const {
@@ -160,9 +187,23 @@ void TSpinEdit::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TSpinEdit::RepeatStep() {
+    // Some platforms take no focus from the field when a modal window opens.
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (modal != nullptr && !modal->isAncestorOf(this)) {
+        StopRepeat();
+        return;
+    }
     repeatTimer_.setInterval(RepeatIntervalMs);
     if (pointerOnPressedButton_ && isEnabled()) {
         stepBy(pressedButton_ == QStyle::SC_SpinBoxUp ? 1 : -1);
+    }
+}
+
+void TSpinEdit::StopRepeat() {
+    repeatTimer_.stop();
+    if (pressedButton_ != QStyle::SC_None) {
+        pressedButton_ = QStyle::SC_None;
+        update();
     }
 }
 

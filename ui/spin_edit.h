@@ -7,7 +7,9 @@
 //
 // Step buttons follow desktop spin-button timing: a click steps once when it
 // is released over its button; a held button steps 400 ms after the press and
-// then every 100 ms while the pointer stays over it.
+// then every 100 ms while the pointer stays over it. A repeat ends for good
+// when the field loses the focus, is hidden or disabled, or a modal window
+// opens over it: nothing may step while the user is asked something.
 #pragma once
 
 #include <QAbstractSpinBox>
@@ -41,6 +43,11 @@ public:
 
     void stepBy(int steps) override;
 
+    // While not empty, the field shows a number other than the one its data
+    // holds: the note is its tooltip and its text takes a distinct colour.
+    void SetKeptNote(const QString& note);
+    QString KeptNote() const { return keptNote_; }
+
 signals:
     void Changed();
 
@@ -49,6 +56,8 @@ protected:
     QValidator::State validate(QString& input, int& position) const override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -59,12 +68,14 @@ private:
     void SetClampedValue(std::int64_t value);
     QStyle::SubControl ButtonAt(QPoint position) const;
     void RepeatStep();
+    void StopRepeat();
 
     std::int32_t minimum_ = 0;
     std::int32_t maximum_ = 100;
     QStyle::SubControl pressedButton_ = QStyle::SC_None;
     bool pointerOnPressedButton_ = false;
     QTimer repeatTimer_;
+    QString keptNote_;
 };
 
 }  // namespace gui

@@ -1,5 +1,6 @@
 // Showing one team in the stat fields and portraits, and writing every edit
 // of a field back into the roster.
+#include <QScopedValueRollback>
 #include <stdexcept>
 
 #include "ui/component_lookup.h"
@@ -19,14 +20,16 @@ std::uint8_t ClampedToField(std::int64_t value, const gui::TSpinEdit* field) {
 }  // namespace
 
 void TMainForm::ShowTeam() {
-    for (int k = 1; k <= roster::CellsPerTeam; ++k) {
-        gui::TSpinEdit* field = StatsEdit(k);
-        const int cell = TeamSelect->currentIndex() * roster::CellsPerTeam + (k - 1);
-        const std::uint8_t stored = roster_.StatsTable[static_cast<std::size_t>(cell)];
-        field->SetValue(stored);
-        // The field may already have shown the clamped text, in which case no
-        // change event wrote it back; the table must hold what is shown.
-        roster_.StatsTable[static_cast<std::size_t>(cell)] = ClampedToField(stored, field);
+    {
+        // Showing is no edit: a byte beyond its column's range is shown
+        // clamped but stays in the table, so a save keeps what the file holds.
+        const QScopedValueRollback settingFields(settingFields_, true);
+        for (int k = 1; k <= roster::CellsPerTeam; ++k) {
+            gui::TSpinEdit* field = StatsEdit(k);
+            const int cell = TeamSelect->currentIndex() * roster::CellsPerTeam + (k - 1);
+            field->SetValue(roster_.StatsTable[static_cast<std::size_t>(cell)]);
+            MarkKeptValue(field, cell);
+        }
     }
     UpdateTitle();
     for (int n = 1; n <= roster::MembersPerTeam; ++n) {
@@ -55,10 +58,21 @@ int TMainForm::CellOfField(const gui::TSpinEdit* field) const {
     return cell;
 }
 
+void TMainForm::MarkKeptValue(gui::TSpinEdit* field, int cell) {
+    const std::uint8_t stored = roster_.StatsTable[static_cast<std::size_t>(cell)];
+    field->SetKeptNote(ClampedToField(stored, field) == stored
+                           ? QString()
+                           : QStringLiteral("The file holds %1; it is kept unless you change this field")
+                                 .arg(stored));
+}
+
 void TMainForm::StatsEdit1Change(QObject* sender) {
     auto* field = qobject_cast<gui::TSpinEdit*>(sender);
     if (field == nullptr) {
         throw std::invalid_argument("Invalid class typecast");
+    }
+    if (settingFields_) {
+        return;
     }
     const int cell = CellOfField(field);
     if (field->Text().isEmpty()) {
@@ -66,6 +80,7 @@ void TMainForm::StatsEdit1Change(QObject* sender) {
     }
     // Stored clamped, never wrapped: "300" in HP is 255, not 44.
     roster_.StatsTable[static_cast<std::size_t>(cell)] = ClampedToField(field->Value(), field);
+    MarkKeptValue(field, cell);
     UpdateTitle();
 }
 
@@ -74,6 +89,8 @@ void TMainForm::StatsEdit1Exit(QObject* sender) {
     if (field == nullptr || gui::ParseSpinInteger(field->Text())) {
         return;
     }
-    // Empty or no integer: show the value a save would write.
+    // Empty or no integer: show the value a save would write, without
+    // making that an edit of a byte the file holds beyond the range.
+    const QScopedValueRollback settingFields(settingFields_, true);
     field->SetValue(roster_.StatsTable[static_cast<std::size_t>(CellOfField(field))]);
 }

@@ -6,13 +6,17 @@
 
 namespace gui {
 
-QString UnsavedQuestion(const QStringList& teams, const QString& before) {
+QString TeamList(const QStringList& teams) {
     QString names = teams.value(0);
     for (qsizetype i = 1; i < teams.size(); ++i) {
         names +=
             (i + 1 == teams.size() ? QStringLiteral(" and ") : QStringLiteral(", ")) + teams[i];
     }
-    return QStringLiteral("Save changes to %1 %2?").arg(names, before);
+    return names;
+}
+
+QString UnsavedQuestion(const QStringList& teams, const QString& before) {
+    return QStringLiteral("Save changes to %1 %2?").arg(TeamList(teams), before);
 }
 
 TUnsavedAnswer AskAboutUnsaved(QWidget* parent, const QStringList& teams, const QString& before) {
@@ -26,6 +30,16 @@ TUnsavedAnswer AskAboutUnsaved(QWidget* parent, const QStringList& teams, const 
         case QMessageBox::Discard: return TUnsavedAnswer::Discard;
         default: return TUnsavedAnswer::Cancel;
     }
+}
+
+bool AskToDiscardForReload(QWidget* parent, const QStringList& teams) {
+    QMessageBox box(QMessageBox::Warning, QString(),
+                    QStringLiteral("Discard changes to %1 and reload the file?").arg(TeamList(teams)),
+                    QMessageBox::Discard | QMessageBox::Cancel, parent);
+    PrepareMessageBox(box);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Discard;
 }
 
 }  // namespace gui

@@ -1,6 +1,6 @@
 // The question asked before unsaved edits would be lost: one box naming the
 // unsaved teams, with Save (the default, so Enter saves), Discard and Cancel
-// (Escape).
+// (Escape); and the one asked before the file is read anew.
 #pragma once
 
 #include <QString>
@@ -12,9 +12,17 @@ namespace gui {
 
 enum class TUnsavedAnswer { Save, Discard, Cancel };
 
+// "Street Fighter and Judo Fighter", "Wrestler, Street Fighter and Judo Fighter".
+QString TeamList(const QStringList& teams);
+
 // "Save changes to Street Fighter and Judo Fighter before closing?"
 QString UnsavedQuestion(const QStringList& teams, const QString& before);
 
 TUnsavedAnswer AskAboutUnsaved(QWidget* parent, const QStringList& teams, const QString& before);
+
+// Before the file is read anew: Discard goes on, Cancel (the default and
+// Escape) keeps the edits. There is no Save: the user reloads because the
+// file changed, so saving there would be the overwrite just declined.
+bool AskToDiscardForReload(QWidget* parent, const QStringList& teams);
 
 }  // namespace gui

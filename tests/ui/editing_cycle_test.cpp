@@ -201,7 +201,9 @@ private slots:
                  std::vector<std::size_t>{FileOffset(0, 0, 0)});
     }
 
-    void valuesAboveTheRangeAreShownAndSavedAsTheMaximum() {
+    // A byte beyond its column's range is shown clamped, but only an edit of
+    // the user's ever replaces it.
+    void valuesBeyondTheRangeAreShownClampedAndKeptUntilEdited() {
         // Team 1: every Speed 20, and member 1's Punch 150 where team 0 shows 99.
         const TBytes table = Table([](int cell) -> std::uint8_t {
             if (cell == 1) return 99;
@@ -210,20 +212,124 @@ private slots:
             return 0;
         });
         const QString path = MakeRom("rom.nes", table);
+        const TBytes original = ReadBytes(path.toStdString());
         ClickLoad(path);
         QCOMPARE(Field(2)->Text(), QStringLiteral("99"));
+        QVERIFY(Field(2)->KeptNote().isEmpty());
 
         PickTeam(1);
         for (int k : {2, 6, 14, 22, 30}) {
             QCOMPARE(Field(k)->Text(), k == 2 ? QStringLiteral("99") : QStringLiteral("11"));
         }
-        QCOMPARE(form_->Roster().StatsTable[33], 99);
-        for (int cell : {37, 45, 53, 61}) QCOMPARE(form_->Roster().StatsTable[cell], 11);
+        QCOMPARE(Field(2)->KeptNote(), QStringLiteral("The file holds 150; it is kept unless you change this field"));
+        QCOMPARE(Field(6)->KeptNote(), QStringLiteral("The file holds 20; it is kept unless you change this field"));
+        QVERIFY(Field(6)->findChild<QLineEdit*>()->palette().color(QPalette::Text) !=
+                Field(5)->findChild<QLineEdit*>()->palette().color(QPalette::Text));
+        QVERIFY(Field(5)->KeptNote().isEmpty());
+        QCOMPARE(form_->UnsavedTeams(), std::vector<int>{});
+        QVERIFY(!form_->isWindowModified());
 
         ClickSave();
-        const TBytes saved = ReadBytes(path.toStdString());
-        QCOMPARE(saved[FileOffset(1, 0, 1)], 99);
-        for (int member = 0; member < 4; ++member) QCOMPARE(saved[FileOffset(1, member, 5)], 11);
+        QCOMPARE(ReadBytes(path.toStdString()), original);
+
+        Field(14)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Field(14), Qt::Key_Down);  // the user's own change: 11 - 1
+        QVERIFY(Field(14)->KeptNote().isEmpty());
+        QCOMPARE(form_->UnsavedTeams(), std::vector<int>{1});
+        ClickSave();
+        QCOMPARE(DifferingOffsets(original, ReadBytes(path.toStdString())),
+                 std::vector<std::size_t>{FileOffset(1, 1, 5)});
+        QCOMPARE(ReadBytes(path.toStdString())[FileOffset(1, 1, 5)], 10);
+        QVERIFY(form_->close());  // nothing unsaved: no question
+    }
+
+    void anEmptiedFieldBeyondTheRangeStillKeepsTheFilesByte() {
+        const QString path = MakeRom("rom.nes", Table([](int cell) -> std::uint8_t { return cell == 5 ? 20 : 1; }));
+        const TBytes original = ReadBytes(path.toStdString());
+        ClickLoad(path);
+        TypeInto(6, "");
+        ClickSave();
+        QCOMPARE(Field(6)->Text(), QStringLiteral("11"));
+        QVERIFY(!Field(6)->KeptNote().isEmpty());
+        QCOMPARE(ReadBytes(path.toStdString()), original);
+    }
+
+    // Another program wrote into the file after it was loaded here.
+    void aSaveAsksBeforeOverwritingOutsideChanges_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("reloadAnswer");
+        QTest::addColumn<int>("fileByte");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<QStringList>("messages");
+        const QString question = QStringLiteral(
+            "Another program has changed Wrestler in rom.nes since it was loaded or saved here. "
+            "Overwrite the file's records with the ones shown here, or reload the file?");
+        const QString discard = QStringLiteral("Discard changes to Wrestler and reload the file?");
+        QTest::newRow("Cancel writes nothing") << int(QMessageBox::Cancel) << 0 << 60 << 42 << QStringList{question};
+        QTest::newRow("Overwrite writes the edit")
+            << int(QMessageBox::Save) << 0 << 42 << 42 << QStringList{question};
+        QTest::newRow("Reload, edits discarded, shows the file")
+            << int(QMessageBox::Discard) << int(QMessageBox::Discard) << 60 << 60 << QStringList{question, discard};
+        QTest::newRow("Reload cancelled keeps the edit")
+            << int(QMessageBox::Discard) << int(QMessageBox::Cancel) << 60 << 42 << QStringList{question, discard};
+    }
+    void aSaveAsksBeforeOverwritingOutsideChanges() {
+        QFETCH(int, answer);
+        QFETCH(int, reloadAnswer);
+        QFETCH(int, fileByte);
+        QFETCH(int, shown);
+        QFETCH(QStringList, messages);
+        const QString path = MakeRom("rom.nes", InRangeTable());
+        ClickLoad(path);
+        TypeInto(3, "42");
+        TBytes changed = ReadBytes(path.toStdString());
+        changed[FileOffset(0, 0, 2)] = 60;  // the same field, changed by another program
+        changed[FileOffset(0, 3, 0)] = 61;
+        WriteBytes(path.toStdString(), changed);
+
+        answerer_->QueueQuestionAnswer(static_cast<QMessageBox::StandardButton>(answer));
+        answerer_->QueueQuestionAnswer(static_cast<QMessageBox::StandardButton>(reloadAnswer));
+        ClickSave();
+
+        QCOMPARE(answerer_->TakeMessages(), messages);
+        const TBytes after = ReadBytes(path.toStdString());
+        QCOMPARE(after[FileOffset(0, 0, 2)], fileByte);
+        QCOMPARE(Field(3)->Text(), QString::number(shown));
+        QCOMPARE(form_->UnsavedTeams(), shown == fileByte ? std::vector<int>{} : std::vector<int>{0});
+        if (answer == QMessageBox::Save) {
+            // Every record of the team as shown here, the other program's change included.
+            QCOMPARE(DifferingOffsets(changed, after), (std::vector<std::size_t>{FileOffset(0, 0, 2), FileOffset(0, 3, 0)}));
+            QCOMPARE(after[FileOffset(0, 3, 0)], InRangeTable()[24]);
+        } else {
+            QCOMPARE(after, changed);
+        }
+    }
+
+    void anOutsideChangeToAnotherTeamAsksNothing() {
+        const QString path = MakeRom("rom.nes", InRangeTable());
+        ClickLoad(path);
+        TypeInto(3, "42");
+        TBytes changed = ReadBytes(path.toStdString());
+        changed[FileOffset(2, 0, 0)] = 99;
+        WriteBytes(path.toStdString(), changed);
+        ClickSave();
+        QCOMPARE(DifferingOffsets(changed, ReadBytes(path.toStdString())),
+                 std::vector<std::size_t>{FileOffset(0, 0, 2)});
+    }
+
+    // A save never grows a file: one cut short since the load is refused whole.
+    void aFileCutShortSinceTheLoadIsNotWrittenOrGrown() {
+        const QString path = MakeRom("rom.nes", InRangeTable());
+        ClickLoad(path);
+        TypeInto(1, "5");
+        const TBytes cut = RomWithStats(roster::MinimumRomSize - 1, InRangeTable());
+        WriteBytes(path.toStdString(), cut);
+
+        ClickSave();
+
+        QCOMPARE(answerer_->TakeMessages(), QStringList{"Read beyond end of file."});
+        QCOMPARE(ReadBytes(path.toStdString()), cut);
+        QCOMPARE(form_->UnsavedTeams(), std::vector<int>{0});
     }
 
     void typedValuesAreStoredClampedNeverWrapped_data() {
@@ -435,7 +541,13 @@ private slots:
             QApplication::sendEvent(form_.get(), &enter);
             QVERIFY(enter.isAccepted());
             QDropEvent dropped(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            const std::string before = form_->Roster().RomFileName;
             QApplication::sendEvent(form_.get(), &dropped);
+            // Nothing is asked or loaded until the drop has returned.
+            QVERIFY(dropped.isAccepted());
+            QCOMPARE(answerer_->TakeMessages(), QStringList());
+            QCOMPARE(form_->Roster().RomFileName, before);
+            QTRY_VERIFY(form_->OpenRom->FileName == path);
             Reactivate();
         };
         const QString path = MakeRom("rom.nes", InRangeTable());

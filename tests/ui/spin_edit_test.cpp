@@ -1,4 +1,6 @@
+#include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QStyleOptionSpinBox>
 #include <QTest>
@@ -191,9 +193,14 @@ private slots:
         const QPoint up = w.ButtonCentre(QStyle::SC_SpinBoxUp);
         QSignalSpy changes(w.field, &TSpinEdit::Changed);
 
+        QElapsedTimer held;
+        held.start();
         QTest::mousePress(w.field, Qt::LeftButton, {}, up);
         QTest::qWait(TSpinEdit::FirstRepeatDelayMs - 150);
-        QCOMPARE(w.field->Text(), QStringLiteral("0"));
+        // A loaded machine may oversleep; only before the delay is "no step yet" owed.
+        if (held.elapsed() < TSpinEdit::FirstRepeatDelayMs) {
+            QCOMPARE(w.field->Text(), QStringLiteral("0"));
+        }
         QTRY_COMPARE_WITH_TIMEOUT(w.field->Text(), QStringLiteral("1"), 1000);
 
         QTest::mouseMove(w.field, QPoint(2, 2));
@@ -207,6 +214,34 @@ private slots:
         QTest::mouseRelease(w.field, Qt::LeftButton, {}, up);
         QCOMPARE(w.field->Text(), QStringLiteral("11"));
         QCOMPARE(changes.count(), 11);  // one per changed text, none at the limit
+    }
+
+    // Values must not move while the user is asked something.
+    void aModalWindowEndsARepeatForGood() {
+        TFieldWindow w(255);
+        const QPoint up = w.ButtonCentre(QStyle::SC_SpinBoxUp);
+        QTest::mousePress(w.field, Qt::LeftButton, {}, up);
+        QMessageBox question(QMessageBox::Question, QString(), QStringLiteral("Save?"),
+                             QMessageBox::Yes | QMessageBox::No);
+        question.setWindowModality(Qt::ApplicationModal);
+        question.show();
+
+        QTest::qWait(TSpinEdit::FirstRepeatDelayMs + 4 * TSpinEdit::RepeatIntervalMs);
+        QCOMPARE(w.field->Text(), QStringLiteral("0"));
+        question.close();
+        QTest::qWait(4 * TSpinEdit::RepeatIntervalMs);
+        QTest::mouseRelease(w.field, Qt::LeftButton, {}, up);
+        QCOMPARE(w.field->Text(), QStringLiteral("0"));
+    }
+
+    void losingTheFocusEndsARepeat() {
+        TFieldWindow w(255);
+        const QPoint up = w.ButtonCentre(QStyle::SC_SpinBoxUp);
+        QTest::mousePress(w.field, Qt::LeftButton, {}, up);
+        w.other->setFocus(Qt::OtherFocusReason);
+        QTest::qWait(TSpinEdit::FirstRepeatDelayMs + 4 * TSpinEdit::RepeatIntervalMs);
+        QTest::mouseRelease(w.field, Qt::LeftButton, {}, up);
+        QCOMPARE(w.field->Text(), QStringLiteral("0"));
     }
 
     void aDisabledFieldTakesNoInput() {
