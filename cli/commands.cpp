@@ -46,8 +46,12 @@ std::span<const std::uint8_t> AsBytes(const std::string& text) {
     return std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
 }
 
-std::string Size(std::uint64_t bytes) {
-    return bytes % 1024 == 0 && bytes > 0 ? std::to_string(bytes / 1024) + " KiB" : std::to_string(bytes) + " bytes";
+std::string Size(std::optional<std::uint64_t> bytes) {
+    if (!bytes) {
+        return "more than 2^64 bytes (not a real size)";
+    }
+    return *bytes % 1024 == 0 && *bytes > 0 ? std::to_string(*bytes / 1024) + " KiB"
+                                            : std::to_string(*bytes) + " bytes";
 }
 
 bool OutsideRange(int stat, std::uint8_t value) {
@@ -81,7 +85,7 @@ void RunInfo(const std::string& rom, std::ostream& out) {
     line("iNES magic:") << Yes(header.hasMagic) << '\n';
     if (header.hasMagic) {
         line("PRG ROM:") << Size(header.prgBytes) << '\n';
-        line("CHR ROM:") << Size(header.chrBytes) << (header.chrBytes == 0 ? " (CHR RAM)" : "") << '\n';
+        line("CHR ROM:") << Size(header.chrBytes) << (header.chrBytes == std::uint64_t{0} ? " (CHR RAM)" : "") << '\n';
         line("Mapper:") << header.mapper << '\n';
         line("NES 2.0:") << Yes(header.isNes2) << '\n';
         line("Trainer:") << Yes(header.hasTrainer) << '\n';

@@ -5,11 +5,14 @@ namespace {
 
 // NES 2.0 sizes: with the high nibble 0xF the low byte is an exponent and a
 // multiplier (2^E × (2M + 1)); otherwise 12 bits of units.
-std::uint64_t RomSize(std::uint8_t low, int highNibble, std::uint64_t unit) {
+std::optional<std::uint64_t> RomSize(std::uint8_t low, int highNibble, std::uint64_t unit) {
     if (highNibble == 0xF) {
-        const int exponent = low >> 2;
-        const int multiplier = (low & 3) * 2 + 1;
-        return exponent >= 63 ? 0 : (std::uint64_t{1} << exponent) * static_cast<std::uint64_t>(multiplier);
+        const std::uint64_t power = std::uint64_t{1} << (low >> 2);  // exponents reach 63 at most
+        const std::uint64_t multiplier = (low & 3U) * 2 + 1;
+        if (multiplier > UINT64_MAX / power) {
+            return std::nullopt;
+        }
+        return power * multiplier;
     }
     return (static_cast<std::uint64_t>(highNibble) << 8 | low) * unit;
 }

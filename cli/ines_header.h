@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 namespace cli {
@@ -10,8 +11,9 @@ struct TInesHeader {
     bool hasMagic = false;  // "NES" 0x1A
     bool isNes2 = false;
     bool hasTrainer = false;  // 512 bytes between header and PRG ROM
-    std::uint64_t prgBytes = 0;
-    std::uint64_t chrBytes = 0;
+    // Empty where an NES 2.0 exponent-multiplier size exceeds 64 bits.
+    std::optional<std::uint64_t> prgBytes = 0;
+    std::optional<std::uint64_t> chrBytes = 0;
     int mapper = 0;
 };
 

@@ -29,8 +29,9 @@ TNameUse UseOf(const std::string& path);
 
 // Writes bytes to a fresh file in path's folder, hands them to the storage
 // device, and only then gives the file path's name: never over an existing
-// file unless replace. A replaced file passes its permission bits on where
-// the system has them.
+// file unless replace. A replaced file passes its permission bits, and its
+// owner and group where this process may set them, on where the system has
+// them.
 void PublishNewFile(const std::string& path, std::span<const std::uint8_t> bytes, bool replace);
 
 // A file operation's failure as the user reads it: "PATH: MESSAGE".

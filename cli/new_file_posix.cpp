@@ -72,7 +72,15 @@ public:
         }
     }
 
-    void TakePermissionsOf(const struct stat& replaced) {
+    // The replaced file's owner and group, where this process may give them
+    // (root may; others only a group they belong to), then its mode bits,
+    // which a change of owner may have cleared.
+    void TakeOwnerAndPermissionsOf(const struct stat& replaced) {
+        if (::fchown(fd_, replaced.st_uid, replaced.st_gid) != 0) {
+            if (errno != EPERM || (::fchown(fd_, static_cast<uid_t>(-1), replaced.st_gid) != 0 && errno != EPERM)) {
+                FailOn(finalPath_, roster::WriteError(errno));
+            }
+        }
         if (::fchmod(fd_, replaced.st_mode & 07777) != 0) {
             FailOn(finalPath_, roster::WriteError(errno));
         }
@@ -206,7 +214,7 @@ void PublishNewFile(const std::string& path, std::span<const std::uint8_t> bytes
     pending.Write(bytes);
     if (replace) {
         if (const std::optional<struct stat> replaced = StatOf(path)) {
-            pending.TakePermissionsOf(*replaced);
+            pending.TakeOwnerAndPermissionsOf(*replaced);
         }
     }
     pending.Publish(replace);

@@ -120,9 +120,13 @@ int main(int rawCount, char** rawValues) {
             throw CLI::ValidationError("patch needs --ips or --bps");
         }
     } catch (const CLI::CallForHelp& help) {
-        return app.exit(help);
+        const int status = app.exit(help);
+        return StandardOutputWritten() ? status : DataError;
     } catch (const CLI::CallForVersion& version) {
-        return app.exit(version);
+        // Not CLI11's exit(), whose std::endl would flush a failure away
+        // before StandardOutputWritten() could read its reason.
+        std::cout << version.what() << '\n';
+        return StandardOutputWritten() ? 0 : DataError;
     } catch (const CLI::ParseError& error) {
         std::cerr << "zembrit: " << error.what() << " (see zembrit --help)\n";
         return UsageError;

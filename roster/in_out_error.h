@@ -37,8 +37,8 @@ private:
 
 // The error for a failing open of path with the system's error number (errno,
 // or GetLastError() on Windows): a missing file in an existing folder is "not
-// found"; a missing folder on the way, or a path through a file, is an
-// invalid name.
+// found"; a missing folder on the way, a path through a file, or a name the
+// system forbids is an invalid name; a full disk is "Disk full".
 EInOutError OpenError(const std::string& path, int errorNumber);
 // The error for a failing write, flush or close: a full disk or quota is "Disk full".
 EInOutError WriteError(int errorNumber);

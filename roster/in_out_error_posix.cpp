@@ -32,6 +32,9 @@ EInOutError OpenError(const std::string& path, int errorNumber) {
     case ETXTBSY:
     case ENXIO:  // a FIFO without a reader, a socket, a device that is not there
         return EInOutError(ErrAccessDenied);
+    // Creating a file or a name for one (open, link, rename) can fill the disk too.
+    case ENOSPC:
+    case EDQUOT: return EInOutError(ErrDiskFull);
     default: return EInOutError::FromSystemError(errorNumber);
     }
 }

@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <filesystem>
 #include <sstream>
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include "cli/cli_error.h"
 #include "cli/commands.h"
+#include "cli/ines_header.h"
 #include "tests/support/error_message.h"
 #include "tests/support/full_file_system.h"
 #include "tests/support/synthetic_rom.h"
@@ -251,6 +256,15 @@ TEST_F(CliCommands, AnExistingOutputIsReplacedOnlyWithForceAndKeepsItsPermission
     const std::string existing = dir.File("existing.nes");
     WriteText(existing, "keep me");
     std::filesystem::permissions(existing, std::filesystem::perms(0640));
+#ifndef _WIN32
+    // Root replaces another user's file: that user must still own it after.
+    constexpr uid_t Nobody = 65534;
+    constexpr gid_t NoGroup = 65534;
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown(existing.c_str(), Nobody, NoGroup), 0);
+    }
+#endif
     EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunImport(rom, table, existing, false, out); }),
               existing + " exists; give --force to replace it");
     EXPECT_EQ(ReadText(existing), "keep me");
@@ -258,29 +272,42 @@ TEST_F(CliCommands, AnExistingOutputIsReplacedOnlyWithForceAndKeepsItsPermission
     EXPECT_EQ(ReadBytes(existing), original);
 #ifndef _WIN32  // Windows files have no permission bits to pass on
     EXPECT_EQ(std::filesystem::status(existing).permissions(), std::filesystem::perms(0640));
+    struct stat replaced {};
+    ASSERT_EQ(::stat(existing.c_str(), &replaced), 0);
+    if (root) {
+        EXPECT_EQ(replaced.st_uid, Nobody);
+        EXPECT_EQ(replaced.st_gid, NoGroup);
+    } else {
+        EXPECT_EQ(replaced.st_uid, ::geteuid());
+    }
 #endif
 }
 
+// Whether the data finds no room or the file itself cannot be made.
 TEST_F(CliCommands, ANewFileThatDoesNotFitLeavesNothingBehind) {
-    const testing_support::TFullFileSystem disk(dir.File("full"));
-    if (!disk.Ready()) {
-        GTEST_SKIP() << disk.Reason();
-    }
-    const auto entries = [&] {
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(dir.File("full"))) {
-            names.push_back(entry.path().filename().string());
-        }
-        std::sort(names.begin(), names.end());
-        return names;
-    };
-    const std::vector<std::string> before = entries();
-    const std::string copy = dir.File("full/copy.nes");
+    using TExhausted = testing_support::TFullFileSystem::Exhausted;
     const std::string table = dir.File("t.csv");
     cli::RunExport(rom, cli::TTableFormat::Csv, table, false, out);
-    EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunImport(rom, table, copy, false, out); }),
-              copy + ": Disk full");
-    EXPECT_EQ(entries(), before);
+    for (const TExhausted exhausted : {TExhausted::Blocks, TExhausted::Inodes}) {
+        SCOPED_TRACE(exhausted == TExhausted::Blocks ? "no room for data" : "no file can be made");
+        const testing_support::TFullFileSystem disk(dir.File("full"), exhausted);
+        if (!disk.Ready()) {
+            GTEST_SKIP() << disk.Reason();
+        }
+        const auto entries = [&] {
+            std::vector<std::string> names;
+            for (const auto& entry : std::filesystem::directory_iterator(dir.File("full"))) {
+                names.push_back(entry.path().filename().string());
+            }
+            std::sort(names.begin(), names.end());
+            return names;
+        };
+        const std::vector<std::string> before = entries();
+        const std::string copy = dir.File("full/copy.nes");
+        EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunImport(rom, table, copy, false, out); }),
+                  copy + ": Disk full");
+        EXPECT_EQ(entries(), before);
+    }
 }
 
 TEST_F(CliCommands, PatchThenApplyReproducesTheEditedRom) {
@@ -315,6 +342,48 @@ TEST_F(CliCommands, ShowMarksValuesOutsideTheEditorsRange) {
     cli::RunShow(rom, out);
     EXPECT_NE(out.str().find("      20*"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("* outside the editor's range"), std::string::npos);
+}
+
+// NES 2.0 writes large sizes as 2^E × (2M + 1); the largest exceed 64 bits.
+TEST(InesHeader, ExponentSizesFitOrSaySoAndNeverWrap) {
+    struct TCase {
+        const char* name;
+        std::uint8_t sizeByte;
+        std::optional<std::uint64_t> bytes;
+    };
+    const TCase cases[] = {
+        {"2^0 x 1", 0x00, 1},
+        {"2^10 x 3", 10 << 2 | 1, 3072},
+        {"2^62 x 3, the largest with exponent 62", 62 << 2 | 1, std::uint64_t{3} << 62},
+        {"2^62 x 5", 62 << 2 | 2, std::nullopt},
+        {"2^63 x 1", 63 << 2 | 0, std::uint64_t{1} << 63},
+        {"2^63 x 7", 63 << 2 | 3, std::nullopt},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TBytes file(cli::InesHeaderSize);
+        file[0] = 'N', file[1] = 'E', file[2] = 'S', file[3] = 0x1A;
+        file[4] = c.sizeByte;
+        file[5] = c.sizeByte;
+        file[7] = 0x08;  // NES 2.0
+        file[9] = 0xFF;  // both sizes in exponent form
+        const cli::TInesHeader header = cli::ReadInesHeader(file);
+        EXPECT_EQ(header.prgBytes, c.bytes);
+        EXPECT_EQ(header.chrBytes, c.bytes);
+    }
+}
+
+TEST(InesHeader, InfoShowsASizeBeyond64BitsAsSuch) {
+    testing_support::TTempDir dir;
+    TBytes rom = RomWithStats(TypicalRomSize, Stats());
+    rom[0] = 'N', rom[1] = 'E', rom[2] = 'S', rom[3] = 0x1A;
+    rom[4] = 62 << 2 | 2;
+    rom[7] = 0x08;
+    rom[9] = 0x0F;
+    WriteBytes(dir.File("rom.nes"), rom);
+    std::ostringstream out;
+    cli::RunInfo(dir.File("rom.nes"), out);
+    EXPECT_NE(out.str().find("PRG ROM:      more than 2^64 bytes (not a real size)\n"), std::string::npos) << out.str();
 }
 
 }  // namespace

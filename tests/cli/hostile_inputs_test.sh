@@ -121,12 +121,18 @@ hostile "a ROM far too large" 2 "zembrit: huge.nes: too large for a ROM (more th
     'truncate -s 65M huge.nes' 'info huge.nes'
 hostile_posix "standard output on a full device" 2 "zembrit: standard output: Disk full" "" \
     '' 'show rom.nes >/dev/full'
+hostile_posix "help on a full device" 2 "zembrit: standard output: Disk full" "" \
+    '' '--help >/dev/full'
+hostile_posix "the version on a full device" 2 "zembrit: standard output: Disk full" "" \
+    '' '--version >/dev/full'
 hostile "an unknown command" 1 'zembrit: unknown command "frobnicate"; the commands are info, show, export, import, patch and apply (see zembrit --help)' "" \
     '' 'frobnicate rom.nes'
 
-# A process killed while it writes a new file leaves nothing behind. The
-# kills fall at random moments across the time one whole run takes. Windows
-# has no unnamed files: there a killed write leaves its temporary file.
+# A process killed while it writes a new file leaves it whole or absent, and
+# a file it was to replace (--force) whole as before or whole as new, never
+# anything in between; nor any temporary file. The kills fall at random
+# moments across the time one whole run takes. Windows has no unnamed files:
+# there a killed write leaves its temporary file.
 if [ "$platform" = windows ]; then
     echo "skipped on Windows (no unnamed files): killed while writing"
     echo "hostile_inputs_test: $passed passed, $failures failed"
@@ -141,16 +147,30 @@ setbyte big-edited.nes 8000000 2
 start=$(date +%s%N)
 "$zembrit" apply grow.bps big.nes -o whole.nes >/dev/null
 whole_ms=$(( ($(date +%s%N) - start) / 1000000 + 1 ))
+cmp -s whole.nes big-edited.nes || { echo "FAIL: the unkilled apply is not the edited ROM" >&2; failures=$((failures + 1)); }
+echo "old content" > old.nes
+kill_problems=""
 for attempt in $(seq 1 30); do
-    "$zembrit" apply grow.bps big.nes -o "out$attempt.nes" >/dev/null 2>&1 &
+    out="out$attempt.nes"
+    force=""
+    if [ $((attempt % 2)) = 0 ]; then
+        cp old.nes "$out"
+        force=--force
+    fi
+    "$zembrit" apply grow.bps big.nes -o "$out" $force >/dev/null 2>&1 &
     sleep "$(awk -v ms=$((RANDOM % whole_ms)) 'BEGIN { printf "%.3f", ms / 1000 }')"
     kill -9 $! 2>/dev/null
     wait $! 2>/dev/null
-    rm -f "out$attempt.nes"
+    if [ -e "$out" ] && ! cmp -s "$out" whole.nes && ! { [ -n "$force" ] && cmp -s "$out" old.nes; }; then
+        kill_problems+=" $out ($(stat -c %s "$out") bytes) is neither whole nor as before;"
+    fi
+    [ -n "$force" ] && [ ! -e "$out" ] && kill_problems+=" $out, to be replaced, is gone;"
+    rm -f "$out"
 done
 leftovers=$(find . -name '.zembrit-*')
-if [ -n "$leftovers" ]; then
-    echo "FAIL: killed while writing: left $leftovers" >&2
+[ -n "$leftovers" ] && kill_problems+=" left $leftovers;"
+if [ -n "$kill_problems" ]; then
+    echo "FAIL: killed while writing:$kill_problems" >&2
     failures=$((failures + 1))
 else
     passed=$((passed + 1))

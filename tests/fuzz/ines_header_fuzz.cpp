@@ -6,7 +6,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const cli::TInesHeader header = cli::ReadInesHeader({data, size});
-    if (!header.hasMagic && (header.prgBytes != 0 || header.chrBytes != 0 || header.mapper != 0)) {
+    if (!header.hasMagic && (header.prgBytes != std::uint64_t{0} || header.chrBytes != std::uint64_t{0} || header.mapper != 0)) {
         std::abort();
     }
     if (header.mapper < 0 || header.mapper > 4095) {

@@ -10,7 +10,11 @@ namespace testing_support {
 
 class TFullFileSystem {
 public:
-    explicit TFullFileSystem(const std::string& folder);
+    // What runs out: the space for data, or the files themselves (inodes), so
+    // that even creating an empty file or a name fails.
+    enum class Exhausted { Blocks, Inodes };
+
+    explicit TFullFileSystem(const std::string& folder, Exhausted exhausted = Exhausted::Blocks);
     ~TFullFileSystem();
     TFullFileSystem(const TFullFileSystem&) = delete;
     TFullFileSystem& operator=(const TFullFileSystem&) = delete;
