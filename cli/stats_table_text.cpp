@@ -1,6 +1,8 @@
 #include "cli/stats_table_text.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <functional>
 #include <limits>
 #include <map>
@@ -48,25 +50,63 @@ std::string Trim(const std::string& text) {
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-// Text from the table as a message may show it: control characters spelled
-// out, and no more than limit characters.
+// Characters a reader cannot see or would take for others: C1 controls,
+// unusual spaces, zero-width and direction marks, the byte-order mark, and
+// full-width digits and signs.
+bool LooksLikeSomethingElse(char32_t c) {
+    return (c >= 0x80 && c <= 0xA0) || c == 0xAD || c == 0x34F || c == 0x61C || c == 0x115F ||
+           c == 0x1160 || c == 0x1680 || c == 0x180E || (c >= 0x2000 && c <= 0x200F) ||
+           (c >= 0x2028 && c <= 0x202F) || (c >= 0x205F && c <= 0x206F) || c == 0x2212 ||
+           c == 0x3000 || c == 0x3164 || c == 0xFEFF || c == 0xFFA0 || (c >= 0xFFF9 && c <= 0xFFFB) ||
+           (c >= 0xFF01 && c <= 0xFF1F) || (c >= 0xE0000 && c <= 0xE007F);
+}
+
+// The code point of the UTF-8 sequence at text[i] and its length, or nothing
+// for a byte that starts no valid sequence.
+std::optional<std::pair<char32_t, std::size_t>> DecodeUtf8(std::string_view text, std::size_t i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    const std::size_t length = byte < 0x80 ? 1 : byte >= 0xF0 && byte < 0xF5 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC2 ? 2 : 0;
+    if (length == 0 || i + length > text.size()) return std::nullopt;
+    char32_t c = length == 1 ? byte : byte & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(text[i + k]);
+        if ((next & 0xC0) != 0x80) return std::nullopt;
+        c = c << 6 | (next & 0x3F);
+    }
+    static constexpr char32_t Smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (c < Smallest[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
+    return std::pair{c, length};
+}
+
+// Text from the table as a message may show it: ASCII control characters and
+// bytes that are no UTF-8 as \xNN, characters that look like nothing or like
+// others as <U+00A0>, and no more than limit characters.
 std::string Visible(std::string_view text, std::size_t limit = ExcerptLength) {
+    static constexpr char Digits[] = "0123456789ABCDEF";
     std::string shown;
     std::size_t characters = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        const bool continuation = (byte & 0xC0) == 0x80;
-        if (!continuation && characters++ == limit) {
+    for (std::size_t i = 0; i < text.size();) {
+        if (characters++ == limit) {
             return shown + "...";
         }
-        if (byte < 0x20 || byte == 0x7F) {
-            static constexpr char Digits[] = "0123456789ABCDEF";
+        const auto decoded = DecodeUtf8(text, i);
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (!decoded || byte < 0x20 || byte == 0x7F) {
             shown += "\\x";
             shown += Digits[byte >> 4];
             shown += Digits[byte & 15];
-        } else {
-            shown += static_cast<char>(byte);
+            ++i;
+            continue;
         }
+        const auto [c, length] = *decoded;
+        if (LooksLikeSomethingElse(c)) {
+            char code[16];
+            std::snprintf(code, sizeof code, "<U+%04X>", static_cast<unsigned>(c));
+            shown += code;
+        } else {
+            shown.append(text.substr(i, length));
+        }
+        i += length;
     }
     return shown;
 }
@@ -175,30 +215,69 @@ private:
     std::map<std::pair<int, int>, std::string> seen_;  // record -> where it stood first
 };
 
-// One CSV line into fields; quoted fields may hold commas and doubled quotes.
-std::vector<std::string> SplitCsvLine(const std::string& line) {
-    std::vector<std::string> fields(1);
+// The separator the header line uses: spreadsheets set to many European
+// locales write ';', and some programs tabs. Commas win a tie.
+char CsvSeparator(std::string_view text) {
+    std::size_t commas = 0, semicolons = 0, tabs = 0;
     bool quoted = false;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const char c = line[i];
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"') quoted = !quoted;
+        if (quoted) continue;
+        if (c == '\n' && commas + semicolons + tabs > 0) break;  // the first line with any
+        commas += c == ',';
+        semicolons += c == ';';
+        tabs += c == '\t';
+    }
+    if (semicolons > commas && semicolons >= tabs) return ';';
+    if (tabs > commas && tabs > semicolons) return '\t';
+    return ',';
+}
+
+// One record of a CSV table: the line it starts on and its fields.
+struct TCsvRecord {
+    std::size_t line;
+    std::vector<std::string> fields;
+};
+
+// The records of a CSV text. Quoted fields may hold separators, doubled
+// quotes and line breaks, as CSV allows; a record ends at a line break
+// outside quotes.
+std::vector<TCsvRecord> ReadCsvRecords(const std::string& text, char separator) {
+    std::vector<TCsvRecord> records;
+    TCsvRecord record{1, std::vector<std::string>(1)};
+    std::size_t line = 1;
+    bool quoted = false;
+    const auto finish = [&] {
+        std::string& last = record.fields.back();
+        if (!last.empty() && last.back() == '\r') last.pop_back();
+        records.push_back(std::move(record));
+        record = TCsvRecord{line, std::vector<std::string>(1)};
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\n') ++line;
         if (quoted) {
-            if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
-                fields.back() += '"';
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+                record.fields.back() += '"';
                 ++i;
             } else if (c == '"') {
                 quoted = false;
             } else {
-                fields.back() += c;
+                record.fields.back() += c;
             }
         } else if (c == '"') {
             quoted = true;
-        } else if (c == ',') {
-            fields.emplace_back();
+        } else if (c == separator) {
+            record.fields.emplace_back();
+        } else if (c == '\n') {
+            finish();
         } else {
-            fields.back() += c;
+            record.fields.back() += c;
         }
     }
-    return fields;
+    if (record.fields.size() > 1 || !record.fields.front().empty()) finish();
+    return records;
 }
 
 std::string CsvPlace(std::size_t line, std::size_t field) {
@@ -208,24 +287,23 @@ std::string CsvPlace(std::size_t line, std::size_t field) {
 std::vector<TStatRow> ParseCsv(const std::string& text, const std::string& source,
                                const roster::TStatsTable& current) {
     TRowChecker checker(source, current);
-    std::istringstream lines(text);
-    std::string line;
-    std::size_t lineNumber = 0;
     std::array<std::size_t, FieldCount> columnOf{};  // field -> position in the line
     bool header = true;
-    while (std::getline(lines, line)) {
-        ++lineNumber;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (Trim(line).empty()) continue;
-        std::vector<std::string> cells = SplitCsvLine(line);
+    for (TCsvRecord& record : ReadCsvRecords(text, CsvSeparator(text))) {
+        const std::size_t lineNumber = record.line;
+        std::vector<std::string>& cells = record.fields;
         for (std::string& cell : cells) cell = Trim(cell);
+        // Empty lines, and the rows of separators alone that spreadsheets write for them.
+        if (std::all_of(cells.begin(), cells.end(), [](const std::string& cell) { return cell.empty(); })) {
+            continue;
+        }
         if (header) {
             header = false;
             std::array<bool, FieldCount> given{};
             for (std::size_t i = 0; i < cells.size(); ++i) {
                 int field = -1;
                 for (int f = 0; f < FieldCount; ++f) {
-                    if (cells[i] == FieldName(f)) field = f;
+                    if (Lower(cells[i]) == Lower(FieldName(f))) field = f;  // as team names match
                 }
                 if (field < 0 || i >= FieldCount || given[static_cast<std::size_t>(field)]) {
                     checker.Fault(
@@ -385,7 +463,7 @@ private:
 
     std::string Place() const {
         std::string place = "$[" + std::to_string(index_) + "]";
-        if (levels_.size() >= 2 && levels_[1] == Level::Record) place += "." + key_;
+        if (levels_.size() >= 2 && levels_[1] == Level::Record) place += "." + Visible(key_);
         return place;
     }
 

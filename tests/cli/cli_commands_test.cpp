@@ -190,6 +190,10 @@ TEST_F(CliCommands, JsonFaultsNameTheirPathAndShowValuesAsWritten) {
         {"a long name in short", R"([{"team":")" + std::string(1000, 'x') + R"(","member":1,"HP":1,"Punch":2,"Kick":3,"Throw":4,"Defense":5,"Speed":5,"BirthMonth":7,"BirthDay":8}])",
          "$[0].team: no team is named \"" + std::string(32, 'x') + "...\""},
         {"control characters spelled out", JsonWithHp("\"a\\u0007b\""), "$[0].HP: HP must be a whole number, not \"a\\x07b\""},
+        {"an escape sequence in a key kept from the terminal",
+         R"([{"team":"Wrestler","member":1,"\u001b[2J":)" + deep + "}]", "$[0].\\x1B[2J: nested deeper than 16 levels"},
+        {"a long key in short", R"([{"team":"Wrestler","member":1,")" + std::string(100000, 'k') + R"(":)" + deep + "}]",
+         "$[0]." + std::string(32, 'k') + "...: nested deeper than 16 levels"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -198,6 +202,51 @@ TEST_F(CliCommands, JsonFaultsNameTheirPathAndShowValuesAsWritten) {
         EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunImport(rom, table, std::nullopt, false, out); }),
                   table + ": " + c.fault);
         EXPECT_EQ(ReadBytes(rom), original);
+    }
+}
+
+// Tables as spreadsheets save them import as they look there.
+TEST_F(CliCommands, CsvFromSpreadsheetsIsReadAsCsvDefinesIt) {
+    const std::string header = "team,member,HP,Punch,Kick,Throw,Defense,Speed,BirthMonth,BirthDay\n";
+    const std::string row = "Wrestler,1,1,2,3,4,5,5,7,8\n";  // HP 1 -> 9 below
+    const std::string changed = "Wrestler,1,9,2,3,4,5,5,7,8\n";
+    const auto separated = [](std::string text, char separator) {
+        std::replace(text.begin(), text.end(), ',', separator);
+        return text;
+    };
+    const struct {
+        const char* name;
+        std::string csv;
+        std::string fault;  // empty: the import succeeds and sets HP 9
+    } cases[] = {
+        {"rows of separators alone are empty rows", header + ",,,,,,,,,\n" + changed + " , ,,,,,,,,\r\n", ""},
+        {"column names in any case", "Team,MEMBER,hp,punch,Kick,Throw,Defense,Speed,birthmonth,BirthDay\n" + changed, ""},
+        {"semicolons between fields", separated(header + changed, ';'), ""},
+        {"tabs between fields", separated(header + changed, '\t'), ""},
+        {"a quoted field spanning lines, and the lines after it counted",
+         header + "\"Wrest\nler\",1,1,2,3,4,5,5,7,8\n" + "Wrestler,2,300,2,3,4,5,5,7,8\n",
+         "2 faults:\n  line 2, column 1: no team is named \"Wrest\\x0Aler\"\n"
+         "  line 4, column 3: HP must be 0 to 255, not 300"},
+        {"a no-break space shown", header + "Wrestler,1,1,5\u00a0,3,4,5,5,7,8\n",
+         "line 2, column 4: Punch must be a whole number, not \"5<U+00A0>\""},
+        {"a zero-width space and full-width digit shown", header + "Wrestler,1,\u200b1,\uff12,3,4,5,5,7,8\n",
+         "2 faults:\n  line 2, column 3: HP must be a whole number, not \"<U+200B>1\"\n"
+         "  line 2, column 4: Punch must be a whole number, not \"<U+FF12>\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(rom, original);
+        const std::string table = dir.File("sheet.csv");
+        WriteText(table, c.csv);
+        const std::string message =
+            ErrorMessageOf<std::exception>([&] { cli::RunImport(rom, table, std::nullopt, false, out); });
+        if (c.fault.empty()) {
+            EXPECT_EQ(message, "");
+            EXPECT_EQ(DifferingOffsets(original, ReadBytes(rom)), std::vector<std::size_t>{roster::RecordOffset(0, 0)});
+        } else {
+            EXPECT_EQ(message, table + ": " + c.fault);
+            EXPECT_EQ(ReadBytes(rom), original);
+        }
     }
 }
 
