@@ -38,10 +38,20 @@ void AppendAction(TBytes& out, std::uint64_t kind, std::size_t length) {
 }
 
 // A signed relative offset: magnitude shifted left, sign in the lowest bit.
-std::int64_t ReadBpsOffset(std::span<const std::uint8_t> bytes, std::size_t& at) {
+// Moves cursor by the signed distance encoded at bytes[at]. A distance that
+// takes it below 0 or past limit leaves the file, however large: false.
+bool MoveBpsCursor(std::span<const std::uint8_t> bytes, std::size_t& at, std::uint64_t& cursor,
+                   std::uint64_t limit) {
     const std::uint64_t encoded = ReadBpsNumber(bytes, at);
-    const auto magnitude = static_cast<std::int64_t>((encoded >> 1) & 0x3FFFFFFFFFFFFFFF);
-    return (encoded & 1) ? -magnitude : magnitude;
+    const std::uint64_t distance = encoded >> 1;
+    if (encoded & 1) {
+        if (distance > cursor) return false;
+        cursor -= distance;
+    } else {
+        if (cursor > limit || distance > limit - cursor) return false;
+        cursor += distance;
+    }
+    return true;
 }
 
 }  // namespace
@@ -311,8 +321,8 @@ TBytes ApplyBps(std::span<const std::uint8_t> patch, std::span<const std::uint8_
 
     TBytes out(targetSize);
     std::size_t written = 0;
-    std::int64_t sourceCursor = 0;
-    std::int64_t targetCursor = 0;
+    std::uint64_t sourceCursor = 0;
+    std::uint64_t targetCursor = 0;
     auto corrupt = [] { return EPatchError("the BPS patch is corrupt"); };
     while (at < body.size()) {
         const std::uint64_t action = ReadBpsNumber(body, at);
@@ -333,26 +343,23 @@ TBytes ApplyBps(std::span<const std::uint8_t> patch, std::span<const std::uint8_
                 at += length;
                 break;
             case SourceCopy: {
-                sourceCursor += ReadBpsOffset(body, at);
-                if (sourceCursor < 0 ||
-                    static_cast<std::uint64_t>(sourceCursor) + length > rom.size()) {
+                if (!MoveBpsCursor(body, at, sourceCursor, rom.size()) || length > rom.size() - sourceCursor) {
                     throw corrupt();
                 }
-                std::copy_n(rom.begin() + sourceCursor, length,
+                std::copy_n(rom.begin() + static_cast<std::ptrdiff_t>(sourceCursor), length,
                             out.begin() + static_cast<std::ptrdiff_t>(written));
-                sourceCursor += static_cast<std::int64_t>(length);
+                sourceCursor += length;
                 break;
             }
             case TargetCopy: {
                 // May overlap what it writes, byte by byte, but must start in what is written.
-                targetCursor += ReadBpsOffset(body, at);
-                if (targetCursor < 0 || static_cast<std::uint64_t>(targetCursor) >= written) {
+                if (!MoveBpsCursor(body, at, targetCursor, written) || targetCursor >= written) {
                     throw corrupt();
                 }
                 for (std::uint64_t i = 0; i < length; ++i) {
                     out[written + i] = out[static_cast<std::size_t>(targetCursor) + i];
                 }
-                targetCursor += static_cast<std::int64_t>(length);
+                targetCursor += length;
                 break;
             }
         }

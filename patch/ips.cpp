@@ -183,6 +183,10 @@ TBytes ApplyIps(std::span<const std::uint8_t> patch, std::span<const std::uint8_
         } else {
             const std::size_t run = reader.BigEndian(2);
             const std::uint8_t value = reader.Take(1)[0];
+            // It would write nothing yet still lengthen the file to its offset.
+            if (run == 0) {
+                throw EPatchError("the IPS patch is broken: a run record of length 0");
+            }
             EnsureSize(out, offset + run);
             std::fill_n(out.begin() + static_cast<std::ptrdiff_t>(offset), run, value);
         }

@@ -282,6 +282,8 @@ TEST(PatchDecoding, IpsRunsGrowthAndTruncation) {
         {"data after the end marker", [](TBytes&) {}, "EOFx", "", "the IPS patch has data after its end marker"},
         {"a run cut short", [](TBytes& p) { IpsRun(p, 2, 3, 'z'); p.pop_back(); }, "", "", "the IPS patch is cut short"},
         {"no end marker", [](TBytes& p) { IpsRecord(p, 1, "b"); }, "", "", "the IPS patch is cut short"},
+        {"a run of length 0, which would only lengthen the file", [](TBytes& p) { IpsRun(p, 0x1FFFF, 0, 0); }, "EOF", "",
+         "the IPS patch is broken: a run record of length 0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -343,6 +345,9 @@ TEST(PatchDecoding, BpsCopiesAndTheBoundsBehindAValidChecksum) {
         {"a source-read then a target-copy", 6, {{0, 4}, {3, 2, 2}}, "ABCDCD", ""},
         {"a source-copy before the start", 3, {{2, 3, -1}}, "", corrupt},
         {"a source-copy past the end", 3, {{2, 3, 9}}, "", corrupt},
+        // Results as a decoder that wrapped these distances would make them.
+        {"a source-copy 2^62 + 5 ahead", 3, {{2, 3, (std::int64_t{1} << 62) + 5}}, "FGH", corrupt},
+        {"a target-copy 2^62 back", 6, {{1, 3, 0, "xyz"}, {3, 3, -(std::int64_t{1} << 62)}}, "xyzxyz", corrupt},
         {"a target-copy of bytes not yet written", 2, {{1, 1, 0, "x"}, {3, 1, 1}}, "", corrupt},
         {"a target-copy before the start", 2, {{1, 1, 0, "x"}, {3, 1, -1}}, "", corrupt},
         {"an action longer than the target", 2, {{1, 3, 0, "xyz"}}, "", corrupt},
