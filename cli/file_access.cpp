@@ -67,6 +67,13 @@ void CheckOutput(const std::string& path, bool replace, const std::vector<std::s
             throw OutputExists(path);
         }
         break;
+    case TNameUse::ReadOnlyFile:
+        if (!replace) {
+            throw OutputExists(path);
+        }
+        // Marked so that nothing writes it: Windows refuses to replace it,
+        // and so does every system here.
+        FailOn(path, roster::EInOutError(roster::ErrAccessDenied));
     case TNameUse::Other:
         // --force replaces files; a folder or a device node (as root,
         // /dev/null itself) is left as it is.

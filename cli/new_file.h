@@ -16,15 +16,18 @@ namespace cli {
 struct TFileId {
     std::uint64_t device = 0;
     std::uint64_t file = 0;
+    std::uint64_t fileHigh = 0;  // ReFS numbers files with 128 bits
     bool operator==(const TFileId&) const = default;
 };
 
 // The file path names, or nothing when it names none.
 std::optional<TFileId> FileIdOf(const std::string& path);
 // What a new file's path names now: nothing; a regular file, or a link to
-// one or to nothing (either is replaced by the new file); or anything else,
-// such as a folder or a device, which a new file must never replace.
-enum class TNameUse { Free, File, Other };
+// one or to nothing (either is replaced by the new file); a read-only file
+// (no write permission for anyone; Windows' read-only attribute), which
+// is never replaced on any system; or anything else, such as a folder or a
+// device, which a new file must never replace.
+enum class TNameUse { Free, File, ReadOnlyFile, Other };
 TNameUse UseOf(const std::string& path);
 
 // Writes bytes to a fresh file in path's folder, hands them to the storage

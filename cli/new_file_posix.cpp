@@ -40,7 +40,7 @@ public:
             FailOn(finalPath_, roster::OpenError(finalPath_, errno));
         }
 #endif
-        namedPath_ = folder_ + "/.zembrit-XXXXXX";
+        namedPath_ = roster::PathIn(folder_, ".zembrit-XXXXXX");
         fd_ = ::mkstemp(namedPath_.data());
         if (fd_ < 0) {
             namedPath_.clear();
@@ -206,7 +206,10 @@ TNameUse UseOf(const std::string& path) {
     if (!target) {
         return S_ISLNK(link.st_mode) ? TNameUse::File : TNameUse::Other;
     }
-    return S_ISREG(target->st_mode) ? TNameUse::File : TNameUse::Other;
+    if (!S_ISREG(target->st_mode)) {
+        return TNameUse::Other;
+    }
+    return (target->st_mode & 0222) == 0 ? TNameUse::ReadOnlyFile : TNameUse::File;
 }
 
 void PublishNewFile(const std::string& path, std::span<const std::uint8_t> bytes, bool replace) {

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <cstring>
+
 #include "cli/temporary_name.h"
 #include "roster/file_path.h"
 #include "roster/windows_path.h"
@@ -33,9 +35,13 @@ std::wstring WideOrFail(const std::string& path) {
 class TPendingFile {
 public:
     explicit TPendingFile(const std::string& finalPath) : finalPath_(finalPath) {
-        const std::string folder = roster::FolderOf(finalPath);
         for (int attempt = 0; handle_ == INVALID_HANDLE_VALUE; ++attempt) {
-            const std::wstring name = WideOrFail(TemporaryName(folder));
+            std::wstring name;
+            try {
+                name = roster::WidePath(TemporaryName(roster::FolderOf(finalPath)));
+            } catch (const roster::EInOutError& error) {
+                FailOn(finalPath_, error);
+            }
             handle_ = ::CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
             if (handle_ != INVALID_HANDLE_VALUE) {
@@ -110,14 +116,22 @@ std::optional<TFileId> FileIdOf(const std::string& path) {
     if (handle == INVALID_HANDLE_VALUE) {
         return std::nullopt;
     }
+    // ReFS file ids take 128 bits, of which the older call returns only
+    // some; NTFS gives the same 64 bits both ways.
+    FILE_ID_INFO wideId{};
     BY_HANDLE_FILE_INFORMATION info{};
-    const bool known = ::GetFileInformationByHandle(handle, &info) != 0;
-    ::CloseHandle(handle);
-    if (!known) {
-        return std::nullopt;
+    std::optional<TFileId> id;
+    if (::GetFileInformationByHandleEx(handle, FileIdInfo, &wideId, sizeof wideId)) {
+        std::uint64_t low = 0, high = 0;
+        std::memcpy(&low, wideId.FileId.Identifier, sizeof low);
+        std::memcpy(&high, wideId.FileId.Identifier + sizeof low, sizeof high);
+        id = TFileId{wideId.VolumeSerialNumber, low, high};
+    } else if (::GetFileInformationByHandle(handle, &info)) {
+        id = TFileId{info.dwVolumeSerialNumber,
+                     (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow, 0};
     }
-    return TFileId{info.dwVolumeSerialNumber,
-                   (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
+    ::CloseHandle(handle);
+    return id;
 }
 
 TNameUse UseOf(const std::string& path) {
@@ -132,7 +146,10 @@ TNameUse UseOf(const std::string& path) {
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         return TNameUse::Free;
     }
-    return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? TNameUse::Other : TNameUse::File;
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        return TNameUse::Other;
+    }
+    return (attributes & FILE_ATTRIBUTE_READONLY) != 0 ? TNameUse::ReadOnlyFile : TNameUse::File;
 }
 
 void PublishNewFile(const std::string& path, std::span<const std::uint8_t> bytes, bool replace) {

@@ -27,8 +27,12 @@ TProcessText::TProcessText(int argc, char** argv) {
     // No CR before each LF, so that tables and messages match other systems.
     ::_setmode(::_fileno(stdout), _O_BINARY);
     ::_setmode(::_fileno(stderr), _O_BINARY);
-    // A console shows the UTF-8 it is given as such.
-    ::SetConsoleOutputCP(CP_UTF8);
+    // A console shows the UTF-8 it is given as such. The console outlives
+    // the process and is shared with the shell, so its setting goes back.
+    consoleCodePage_ = ::GetConsoleOutputCP();
+    if (consoleCodePage_ != 0) {
+        ::SetConsoleOutputCP(CP_UTF8);
+    }
 #else
     arguments_.assign(argv, argv + argc);
 #endif
@@ -36,6 +40,14 @@ TProcessText::TProcessText(int argc, char** argv) {
         pointers_.push_back(argument.data());
     }
     pointers_.push_back(nullptr);
+}
+
+TProcessText::~TProcessText() {
+#ifdef _WIN32
+    if (consoleCodePage_ != 0) {
+        ::SetConsoleOutputCP(consoleCodePage_);
+    }
+#endif
 }
 
 }  // namespace cli

@@ -13,6 +13,10 @@ public:
     // narrow argv has already lost every character outside the ANSI code
     // page, and standard output and error are switched out of text mode.
     TProcessText(int argc, char** argv);
+    // Gives the console back the output code page it had.
+    ~TProcessText();
+    TProcessText(const TProcessText&) = delete;
+    TProcessText& operator=(const TProcessText&) = delete;
 
     int Count() const { return static_cast<int>(pointers_.size()) - 1; }
     char** Values() { return pointers_.data(); }
@@ -20,6 +24,7 @@ public:
 private:
     std::vector<std::string> arguments_;
     std::vector<char*> pointers_;  // into arguments_, then a null pointer, as argv
+    unsigned consoleCodePage_ = 0;  // Windows: the console's before ours, 0 without a console
 };
 
 }  // namespace cli

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <sstream>
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -11,6 +13,7 @@
 #include "cli/cli_error.h"
 #include "cli/commands.h"
 #include "cli/ines_header.h"
+#include "cli/process_text.h"
 #include "tests/support/error_message.h"
 #include "tests/support/full_file_system.h"
 #include "tests/support/synthetic_rom.h"
@@ -359,6 +362,23 @@ TEST_F(CliCommands, ANewFileThatDoesNotFitLeavesNothingBehind) {
     }
 }
 
+TEST_F(CliCommands, NewFilesTakeWindowsLongPathForm) {
+#ifndef _WIN32
+    GTEST_SKIP() << "the \\\\?\\ form is Windows'";
+#else
+    // That form takes '\\' alone: no part of a new file's path may be built with '/'.
+    std::string folder = "\\\\?\\" + dir.File("");
+    std::replace(folder.begin(), folder.end(), '/', '\\');
+    const std::string table = folder + "long.csv";
+    const std::string copy = folder + "long.nes";
+    cli::RunExport(rom, cli::TTableFormat::Csv, table, false, out);
+    cli::RunImport(rom, table, copy, false, out);
+    cli::RunImport(rom, table, copy, true, out);
+    EXPECT_EQ(ReadBytes(dir.File("long.nes")), original);
+    EXPECT_EQ(ReadText(dir.File("long.csv")), Export(cli::TTableFormat::Csv));
+#endif
+}
+
 TEST_F(CliCommands, PatchThenApplyReproducesTheEditedRom) {
     const std::string edited = dir.File("edited.nes");
     TBytes changed = original;
@@ -433,6 +453,26 @@ TEST(InesHeader, InfoShowsASizeBeyond64BitsAsSuch) {
     std::ostringstream out;
     cli::RunInfo(dir.File("rom.nes"), out);
     EXPECT_NE(out.str().find("PRG ROM:      more than 2^64 bytes (not a real size)\n"), std::string::npos) << out.str();
+}
+
+// The console belongs to the shell as much as to zembrit.
+TEST(ProcessText, TheConsoleGetsItsCodePageBack) {
+#ifndef _WIN32
+    GTEST_SKIP() << "only Windows consoles have an output code page";
+#else
+    const UINT before = ::GetConsoleOutputCP();
+    if ((before == 0 && !::AllocConsole()) || !::SetConsoleOutputCP(437)) {
+        GTEST_SKIP() << "no console whose code page can be set";
+    }
+    {
+        char name[] = "zembrit";
+        char* argv[] = {name, nullptr};
+        const cli::TProcessText text(1, argv);
+        EXPECT_EQ(::GetConsoleOutputCP(), static_cast<UINT>(CP_UTF8));
+    }
+    EXPECT_EQ(::GetConsoleOutputCP(), 437u);
+    if (before != 0) ::SetConsoleOutputCP(before);
+#endif
 }
 
 }  // namespace

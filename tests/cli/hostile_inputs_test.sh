@@ -99,6 +99,8 @@ hostile "export over a folder, forced" 2 "zembrit: old: File access denied" "" \
     'mkdir old' 'export rom.nes -o old --force'
 hostile_posix "export over a FIFO, forced" 2 "zembrit: old.fifo: File access denied" "" \
     'mkfifo old.fifo' 'export rom.nes -o old.fifo --force'
+hostile "export over a read-only file, forced" 2 "zembrit: old.csv: File access denied" "" \
+    'echo keep > old.csv; chmod 444 old.csv' 'export rom.nes -o old.csv --force'
 hostile "export over an existing file, forced" 0 "" "old.csv" \
     'echo keep > old.csv' 'export rom.nes -o old.csv --force'
 hostile "a CSV with a UTF-8 byte-order mark" 0 "" "rom.nes" \

@@ -112,6 +112,9 @@ TEST(WindowsFiles, TheFolderOfAPathKeepsDrivesAndRoots) {
         {"roms\\rom.nes", "roms"},
         {"\\rom.nes", "\\"},
         {"\\\\server\\share\\rom.nes", "\\\\server\\share"},
+        {"\\\\?\\C:\\rom.nes", "\\\\?\\C:\\"},
+        {"\\\\?\\C:\\roms\\rom.nes", "\\\\?\\C:\\roms"},
+        {"\\\\?\\UNC\\server\\share\\rom.nes", "\\\\?\\UNC\\server\\share"},
     };
     for (const auto& [path, folder] : cases) {
         EXPECT_EQ(roster::FolderOf(path), folder) << path;
