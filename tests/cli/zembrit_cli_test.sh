@@ -4,9 +4,10 @@
 # Usage: zembrit_cli_test.sh ZEMBRIT MAKE_DEMO_ROM LINKING VERSION BINARY
 # ZEMBRIT and MAKE_DEMO_ROM are commands (for a Windows build, scripts that
 # run the .exe under Wine); BINARY is zembrit's executable file. LINKING is
-# static-pie when it must be a static position-independent executable (so
-# address randomisation covers it), windows-static for a Windows executable
-# that needs no DLL beside it, dynamic otherwise.
+# pie for a position-independent executable linked to the system's
+# libraries (so address randomisation covers it and library updates reach
+# it), static-pie for the same fully static, windows-static for a Windows
+# executable that needs no DLL beside it, dynamic otherwise.
 set -uo pipefail
 zembrit=$1
 binary=$5
@@ -25,10 +26,11 @@ cp "$work/rom.nes" "$work/original.nes"
 
 "$zembrit" --help >/dev/null; check "help" 0 $?
 check "version" "zembrit $4" "$("$zembrit" --version)"
-if [ "$3" = static-pie ]; then
+if [ "$3" = static-pie ] || [ "$3" = pie ]; then
     check "an ELF shared object, so it loads at a random address" "DYN" \
         "$(readelf -h "$binary" | awk '/Type:/ { print $2 }')"
-    readelf -l "$binary" | grep -q INTERP; check "no program interpreter: fully static" 1 $?
+    readelf -l "$binary" | grep -q INTERP
+    check "a program interpreter only when linked to the system's libraries" "$([ "$3" = pie ] && echo 0 || echo 1)" $?
 elif [ "$3" = windows-static ]; then
     headers=$(x86_64-w64-mingw32-objdump -p "$binary")
     check "only system DLLs imported" "" \

@@ -10,24 +10,14 @@ rom="$work_dir/synthetic.nes"
 "$2" "$rom" >/dev/null
 cp "$rom" "$work_dir/original.nes"
 
-title_is() {  # title_is WHAT EXPECTED
-    local title
-    for _ in $(seq 1 50); do
-        title=$(xdotool getwindowname "$main_window")
-        [ "$title" = "$2" ] && return 0
-        sleep 0.1
-    done
-    fail "$1: the title is '$title', not '$2'"
-}
-
 start_x_server
 start_editor "$1"
 
 load_rom "$rom"
-title_is "after the load" "synthetic.nes — Zembrit Editor"
+wait_for_title "after the load" "synthetic.nes — Zembrit Editor"
 
 type_into "${wrestler1_hp[@]}" 222
-title_is "with an unsaved edit" "synthetic.nes* — Zembrit Editor"
+wait_for_title "with an unsaved edit" "synthetic.nes* — Zembrit Editor"
 pick_team End                       # Judo Fighter
 type_into "${judo4_day[@]}" 9
 click_at "$main_window" "${save_button[@]}"

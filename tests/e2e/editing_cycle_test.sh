@@ -14,10 +14,11 @@ start_x_server
 start_editor "$1"
 
 load_rom "$rom"
-sleep 0.5
+wait_for_title "after the load" "synthetic.nes — Zembrit Editor"
 [ -z "$(changed_bytes)" ] || fail "loading changed the file: $(changed_bytes)"
 
 type_into "${wrestler1_hp[@]}" 222
+wait_for_title "after an edit" "synthetic.nes* — Zembrit Editor"
 pick_team End                       # Judo Fighter
 type_into "${judo4_day[@]}" 9
 click_at "$main_window" "${save_button[@]}"

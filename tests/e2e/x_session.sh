@@ -65,22 +65,46 @@ wait_until_gone() {
     fail "window '$1' did not close"
 }
 
+# Input needs no pause after it: the X server hands the editor its events in
+# the order they were made, and the editor handles them in that order. What
+# the tests wait for is what a person would see: a window, a title, the file.
+
 # Clicks at x, y within a window, leaving the pointer there so typed keys go to it.
 click_at() {
-    xdotool mousemove --window "$1" "$2" "$3"
-    sleep 0.1
+    xdotool mousemove --sync --window "$1" "$2" "$3"
     xdotool click 1
-    sleep 0.2
 }
 
 type_text() {
     xdotool type --delay 30 "$1"
-    sleep 0.2
 }
 
 press() {
     xdotool key --delay 50 "$@"
-    sleep 0.2
+}
+
+# The number of the editor's windows on screen, its popups included.
+shown_windows() {
+    xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l
+}
+
+wait_for_shown_windows() {  # wait_for_shown_windows WHAT COUNT
+    for _ in $(seq 200); do
+        [ "$(shown_windows)" = "$2" ] && return 0
+        sleep 0.1
+    done
+    fail "$1: $(shown_windows) windows shown, not $2"
+}
+
+# Waits up to 20 s for the editor's title to read exactly title.
+wait_for_title() {  # wait_for_title WHAT TITLE
+    local title=""
+    for _ in $(seq 200); do
+        title=$(xdotool getwindowname "$main_window" 2>/dev/null || true)
+        [ "$title" = "$2" ] && return 0
+        sleep 0.1
+    done
+    fail "$1: the title is '$title', not '$2'"
 }
 
 # Client-area points of the editor's controls, from the form's layout.
@@ -120,9 +144,14 @@ type_into() {
 }
 
 # Picks a team in the list with a key: Home for the first, End for the last.
+# The keys go to the list once it is open, and the pick is done once it closed.
 pick_team() {
+    local before
+    before=$(shown_windows)
     click_at "$main_window" "${team_list[@]}"
+    wait_for_shown_windows "the team list did not open" $((before + 1))
     press "$1" Return
+    wait_for_shown_windows "the team list did not close" "$before"
 }
 
 # For tests that edit "$rom" and keep its untouched copy in "$work_dir/original.nes".

@@ -19,6 +19,13 @@ check() {  # check WHAT EXPECTED ACTUAL
 }
 
 check "zembrit --version" "zembrit $version" "$("$root/usr/bin/zembrit" --version)"
+# Linked to the system's libraries, so that their security updates reach it.
+check "zembrit needs the system's zlib and C library" "libc.so.6 libz.so.1" \
+    "$(readelf -d "$root/usr/bin/zembrit" | sed -n 's/.*Shared library: \[\(libc\.so\.6\|libz\.so\.1\)\]/\1/p' | sort | tr '\n' ' ' | sed 's/ $//')"
+for component in "Files: CLI/\*" "Files: nlohmann/\*" "License: BSD-3-clause" "License: Expat"; do
+    grep -q "^$component" "$root/usr/share/doc/zembrit-editor/copyright" ||
+        fail "the copyright file does not list '$component'"
+done
 check "zembrit_editor --version" "zembrit_editor $version" "$("$root/usr/bin/zembrit_editor" --version)"
 
 rom="$work_dir/synthetic.nes"
@@ -34,9 +41,9 @@ desktop-file-validate "$root/usr/share/applications/zembrit-editor.desktop" || f
 appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml >"$work_dir/appstream.log" 2>&1 ||
     { cat "$work_dir/appstream.log" >&2; fail "appstreamcli validate"; }
 lintian --tag-display-limit 0 "$deb" >"$work_dir/lintian.log" 2>&1 || true
-if grep -q '^E:' "$work_dir/lintian.log"; then
+if grep -q '^[EW]:' "$work_dir/lintian.log"; then
     cat "$work_dir/lintian.log" >&2
-    fail "lintian reports errors"
+    fail "lintian reports errors or warnings"
 fi
 
 # The installed editor finds its portraits under share/ (an error box would
@@ -45,9 +52,10 @@ start_x_server
 "$root/usr/bin/zembrit_editor" "$rom" >"$work_dir/editor.log" 2>&1 &
 app_pid=$!
 main_window=$(wait_for_window '^synthetic\.nes — Zembrit Editor$')
-sleep 0.5
-xdotool search --onlyvisible --name '^Zembrit Editor$' >/dev/null 2>&1 && fail "the installed editor showed an error"
 type_into "${wrestler1_hp[@]}" 7
 press ctrl+s
+# A portrait error would have shown a modal box before the window took keys,
+# and the save would never land; once it has, the box would be there.
 expect_changes "after Ctrl+S in the editor opened from the command line," "$((0x10AF9)):7 "
+xdotool search --onlyvisible --name '^Zembrit Editor$' >/dev/null 2>&1 && fail "the installed editor showed an error"
 echo "package_test: 1 passed, 0 failed"
