@@ -104,7 +104,6 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
     }
 
     setAcceptDrops(true);
-    setWindowIcon(gui::AppIcon());
 
     auto* hintSuppressor = new THintSuppressor(this);
     for (QWidget* child : findChildren<QWidget*>()) {
@@ -196,6 +195,16 @@ void TMainForm::dropEvent(QDropEvent* event) {
     // Questions and errors wait until the drop has returned, so the program
     // the file came from is not held up until the user answers them.
     QTimer::singleShot(0, this, [this, path] { gui::RunGuarded([&] { OpenRomFile(path); }); });
+}
+
+bool TMainForm::event(QEvent* event) {
+    // The icon, drawn at every size and handed to the window system, costs
+    // as much as the rest of the start-up: it follows the first frame.
+    if (event->type() == QEvent::Paint && !iconSet_) {
+        iconSet_ = true;
+        QTimer::singleShot(0, this, [this] { setWindowIcon(gui::AppIcon()); });
+    }
+    return QWidget::event(event);
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {

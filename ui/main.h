@@ -79,6 +79,7 @@ public:
     void OpenRomFile(const QString& path);
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -120,4 +121,5 @@ private:
     QString imageFolder_;
     // True while the program itself sets the fields' values, which is no edit.
     bool settingFields_ = false;
+    bool iconSet_ = false;
 };

@@ -44,6 +44,17 @@ private slots:
         QCOMPARE(form.font().pixelSize(), 11);
     }
 
+    // Taskbars and window lists show the icon; it comes after the first frame.
+    void theIconFollowsTheFirstFrame() {
+        TMainForm form;
+        form.show();
+        QVERIFY(form.windowIcon().isNull());
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTRY_VERIFY(!form.windowIcon().isNull());
+        QVERIFY(form.windowIcon().availableSizes().contains(QSize(256, 256)));
+        QVERIFY(form.windowIcon().availableSizes().contains(QSize(16, 16)));
+    }
+
     void controlsStandWhereTheFormPutsThem_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("parent");
