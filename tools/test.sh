@@ -9,24 +9,41 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# Each stage's time is printed as the next begins; the last stage's, ctest's
+# own, comes just before its summary, which closes the output.
+stage_name=""
+stage_start=$SECONDS
+stage() {
+    [ -n "$stage_name" ] && echo "== $stage_name: $((SECONDS - stage_start)) s"
+    stage_name=$1
+    stage_start=$SECONDS
+    echo "== $stage_name"
+}
+
+stage "installing what is missing"
 bash tools/install-deps.sh
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
+stage "sanitizer build and tests"
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --preset sanitize -j "$jobs"
 
+stage "fuzz targets"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$jobs"
 ctest --preset fuzz -j "$jobs"
 
+stage "ordinary build"
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$jobs"
 
+stage "Windows cross build and tests under Wine"
 cmake --preset windows >/dev/null
 cmake --build --preset windows -j "$jobs"
 ctest --preset windows -j "$jobs"
 
+stage "ordinary tests"
 ctest --preset default -j "$jobs"
