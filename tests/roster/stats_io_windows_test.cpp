@@ -127,6 +127,11 @@ TEST(WindowsFiles, ErrorNumbersAreTheCodes) {
     EXPECT_STREQ(roster::OpenError("x", ERROR_SHARING_VIOLATION).what(), "I/O error 32");
     EXPECT_STREQ(roster::WriteError(ERROR_DISK_FULL).what(), "Disk full");
     EXPECT_STREQ(roster::WriteError(ERROR_HANDLE_DISK_FULL).what(), "Disk full");
+    // Names Windows forbids or finds too long read as POSIX's do.
+    EXPECT_STREQ(roster::OpenError("x", ERROR_INVALID_NAME).what(), "Invalid filename");
+    EXPECT_STREQ(roster::OpenError("x", ERROR_FILENAME_EXCED_RANGE).what(), "Invalid filename");
+    // A new file, or its name, can fill the disk too.
+    EXPECT_STREQ(roster::OpenError("x", ERROR_DISK_FULL).what(), "Disk full");
     // 100 and 101 are Windows errors too, not end of file or disk full.
     EXPECT_STREQ(roster::OpenError("x", 100).what(), "I/O error 100");
 }
