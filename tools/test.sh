@@ -3,7 +3,8 @@
 # with AddressSanitizer and UndefinedBehaviorSanitizer, once in the ordinary
 # build; in between, the fuzz targets (clang, under the same sanitizers)
 # replay their saved inputs and fuzz for a few seconds each, and the Windows
-# cross build (MinGW-w64) runs its tests under Wine, comparing zembrit.exe's
+# cross build (MinGW-w64, against Qt for Windows built once from Debian's
+# source and cached) runs its tests under Wine, comparing zembrit.exe's
 # outputs with the ordinary build's zembrit. The ordinary run comes last so
 # its summary closes the output.
 set -euo pipefail
@@ -40,10 +41,14 @@ stage "ordinary build"
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$jobs"
 
+stage "Qt for Windows (built once, then reused from the cache)"
+bash tools/build-qt-windows.sh
+
 stage "Windows cross build and tests under Wine"
 cmake --preset windows >/dev/null
 cmake --build --preset windows -j "$jobs"
-ctest --preset windows -j "$jobs"
+# The editor's widget tests need an X server for Wine's windows.
+xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" ctest --preset windows -j "$jobs"
 
 stage "ordinary tests"
 ctest --preset default -j "$jobs"
