@@ -3,10 +3,10 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QTimer>
-#include <cstdio>
 
 #include "ui/error_display.h"
 #include "ui/main.h"
+#include "ui/user_text.h"
 
 int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("zembrit_editor"));
@@ -25,13 +25,12 @@ int main(int argc, char** argv) {
         arguments << QString::fromLocal8Bit(argv[i]);
     }
     if (options.parse(arguments) && (options.isSet(help) || options.isSet(QStringLiteral("help-all")))) {
-        std::fputs(qPrintable(options.helpText().replace(QStringLiteral("<executable_name>"),
-                                                         QCoreApplication::applicationName())),
-                   stdout);
+        gui::ShowUserText(options.helpText().replace(QStringLiteral("<executable_name>"),
+                                                     QCoreApplication::applicationName()));
         return 0;
     }
     if (options.isSet(version)) {
-        std::printf("zembrit_editor %s\n", ZEMBRIT_VERSION);
+        gui::ShowUserText(QStringLiteral("zembrit_editor " ZEMBRIT_VERSION "\n"));
         return 0;
     }
 

@@ -6,14 +6,14 @@
 #include <QIcon>
 #include <QImage>
 
+#include "ui/icon_art.h"
+
 namespace gui {
 
 // The icon at size × size pixels, scaled from its 16 × 16 pixel art.
 QImage AppIconImage(int size);
 
-// Every installed size, for the window.
+// Every installed size (AppIconSizes), for the window.
 QIcon AppIcon();
-
-inline constexpr int AppIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 
 }  // namespace gui

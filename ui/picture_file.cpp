@@ -1,5 +1,6 @@
 #include "ui/picture_file.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -100,7 +101,7 @@ QImage LoadPictureFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         throw EPictureError(QStringLiteral("Cannot open file \"%1\". %2")
-                                .arg(QFileInfo(path).absoluteFilePath(), file.errorString()));
+                                .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), file.errorString()));
     }
     if (file.size() == 0) {
         return QImage();

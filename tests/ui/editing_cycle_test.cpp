@@ -9,12 +9,15 @@
 #include <QDropEvent>
 #include <QPushButton>
 #include <QTest>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include "ui/error_display.h"
 #include "tests/support/full_file_system.h"
 #include "ui/main.h"
 #include "tests/ui/modal_answerer.h"
+#include "tests/ui/system_text.h"
 #include "ui/open_dialog.h"
 #include "ui/picture_image.h"
 #include "ui/spin_edit.h"
@@ -133,7 +136,11 @@ class EditingCycleTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { QApplication::setApplicationDisplayName(gui::ApplicationTitle); }
+    void initTestCase() {
+        QApplication::setApplicationDisplayName(gui::ApplicationTitle);
+        // Windows' own open dialog is no Qt widget the answerer could fill in.
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    }
 
     void init() {
         dir_ = std::make_unique<testing_support::TTempDir>();
@@ -392,7 +399,9 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("missing file") << "missing.nes" << false << "File not found.";
         QTest::newRow("one byte short") << "short.nes" << true << "Read beyond end of file.";
+#ifndef _WIN32
         QTest::newRow("a named pipe, which must not block") << "pipe.nes" << true << "File access denied.";
+#endif
     }
     void aFailedLoadKeepsTheRomTheTableAndTheFields() {
         QFETCH(QString, name);
@@ -404,9 +413,12 @@ private slots:
         PickTeam(1);
         const roster::TRoster before = form_->Roster();
         const QStringList shown = ShownTexts();
+#ifndef _WIN32
         if (create && name == u"pipe.nes") {
             QCOMPARE(::mkfifo(dir_->File("pipe.nes").c_str(), 0600), 0);
-        } else if (create) {
+        } else
+#endif
+        if (create) {
             MakeRom("short.nes", Table([](int) { return 3; }), roster::MinimumRomSize - 1);
         }
 
@@ -578,7 +590,7 @@ private slots:
     void aBadPortraitStopsAtItselfWhileTheFieldsShowTheNewTeam_data() {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("message");
-        QTest::newRow("missing") << QByteArray() << "Cannot open file \"%1\". No such file or directory.";
+        QTest::newRow("missing") << QByteArray() << gui::WithClosingFullStop("Cannot open file \"%1\". " + MissingFileReason);
         QTest::newRow("not a bitmap") << QByteArray("not a bitmap at all") << "Bitmap image is not valid.";
     }
     void aBadPortraitStopsAtItselfWhileTheFieldsShowTheNewTeam() {
@@ -596,7 +608,8 @@ private slots:
 
         PickTeam(1);
 
-        QCOMPARE(answerer_->TakeMessages(), QStringList{message.contains(u"%1") ? message.arg(bad) : message});
+        QCOMPARE(answerer_->TakeMessages(),
+                 QStringList{message.contains(u"%1") ? message.arg(QDir::toNativeSeparators(bad)) : message});
         QCOMPARE(ShownTexts(), TeamTexts(InRangeTable(), 1));
         QCOMPARE(PortraitShown(1), PortraitColour(1, 0) & RGB_MASK);
         QCOMPARE(PortraitShown(2), PortraitColour(0, 1) & RGB_MASK);  // kept from the team before

@@ -1,8 +1,10 @@
+#include <QDir>
 #include <QTest>
 #include <QtEndian>
 #include <fstream>
 
 #include "ui/picture_file.h"
+#include "tests/ui/system_text.h"
 #include "ui/picture_image.h"
 #include "tests/support/temp_dir.h"
 
@@ -111,7 +113,7 @@ private slots:
         TImage image;
         const QString path = QString::fromStdString(dir.File("missing.bmp"));
         QCOMPARE(ErrorLoading(image, path),
-                 QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(path));
+                 QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(path), MissingFileReason));
         QVERIFY(image.Picture().isNull());
     }
 

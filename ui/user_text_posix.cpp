@@ -1,0 +1,11 @@
+#include "ui/user_text.h"
+
+#include <cstdio>
+
+namespace gui {
+
+void ShowUserText(const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), stdout);
+}
+
+}  // namespace gui
