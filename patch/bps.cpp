@@ -37,9 +37,9 @@ void AppendAction(TBytes& out, std::uint64_t kind, std::size_t length) {
     AppendBpsNumber(out, ((static_cast<std::uint64_t>(length) - 1) << 2) | kind);
 }
 
-// A signed relative offset: magnitude shifted left, sign in the lowest bit.
-// Moves cursor by the signed distance encoded at bytes[at]. A distance that
-// takes it below 0 or past limit leaves the file, however large: false.
+// Moves cursor by the signed distance encoded at bytes[at] (magnitude shifted
+// left, sign in the lowest bit). A distance that takes it below 0 or past
+// limit leaves the file, however large: false.
 bool MoveBpsCursor(std::span<const std::uint8_t> bytes, std::size_t& at, std::uint64_t& cursor,
                    std::uint64_t limit) {
     const std::uint64_t encoded = ReadBpsNumber(bytes, at);

@@ -27,6 +27,10 @@ std::span<std::uint8_t, StatsPerFighter> RecordBytes(TStatsTable& table, int tea
 std::span<const std::uint8_t, StatsPerFighter> RecordBytes(const TStatsTable& table, int team,
                                                            int member);
 
+// The 32 bytes of one team's four records inside a table.
+std::span<std::uint8_t, CellsPerTeam> TeamBytes(TStatsTable& table, int team);
+std::span<const std::uint8_t, CellsPerTeam> TeamBytes(const TStatsTable& table, int team);
+
 TFighterStats FighterStats(const TStatsTable& table, int team, int member);
 
 }  // namespace roster

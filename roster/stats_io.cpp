@@ -6,6 +6,18 @@
 #include "roster/rom_file.h"
 
 namespace roster {
+namespace {
+
+// A file too short for every record is no ROM of this game, or no longer the
+// one that was read: nothing is read from it for a save, nor written into it
+// (a write past the end would grow it).
+void RequireEveryRecord(const TRomFile& file) {
+    if (file.Size() < MinimumRomSize) {
+        throw EInOutError(ErrReadBeyondEnd);
+    }
+}
+
+}  // namespace
 
 void LoadStats(TRoster& roster, const std::string& fileName) {
     TStatsTable scratch{};
@@ -31,11 +43,7 @@ void SaveTeam(const TRoster& roster, int team) {
 
 void SaveRecords(const TRoster& roster, std::span<const TRecordId> records) {
     TRomFile file(roster.RomFileName, TRomFile::Access::WriteOnly);
-    // A write past the end would grow the file; one that has become too short
-    // for the records since it was read is no longer the ROM that was loaded.
-    if (file.Size() < MinimumRomSize) {
-        throw EInOutError(ErrReadBeyondEnd);
-    }
+    RequireEveryRecord(file);
     for (const TRecordId& record : records) {
         file.WriteAt(RecordOffset(record.team, record.member),
                      RecordBytes(roster.StatsTable, record.team, record.member));
@@ -47,16 +55,13 @@ void SaveRecords(const TRoster& roster, std::span<const TRecordId> records) {
 std::array<std::uint8_t, CellsPerTeam> ReadTeam(const std::string& fileName, int team) {
     TStatsTable scratch{};
     TRomFile file(fileName, TRomFile::Access::ReadOnly);
-    if (file.Size() < MinimumRomSize) {
-        throw EInOutError(ErrReadBeyondEnd);
-    }
+    RequireEveryRecord(file);
     for (int member = 0; member < MembersPerTeam; ++member) {
         file.ReadAt(RecordOffset(team, member), RecordBytes(scratch, team, member));
     }
     file.Close();
     std::array<std::uint8_t, CellsPerTeam> records{};
-    const auto begin = scratch.begin() + static_cast<std::ptrdiff_t>(team * CellsPerTeam);
-    std::copy_n(begin, CellsPerTeam, records.begin());
+    std::ranges::copy(TeamBytes(scratch, team), records.begin());
     return records;
 }
 

@@ -70,9 +70,7 @@ void TMainForm::SaveButtonClick(QObject*) {
 bool TMainForm::SaveTeams(const std::vector<int>& teams) {
     QStringList changedOutside;
     for (int team : teams) {
-        const auto onDisk = roster::ReadTeam(roster_.RomFileName, team);
-        const auto begin = saved_.begin() + static_cast<std::ptrdiff_t>(team * roster::CellsPerTeam);
-        if (!std::equal(onDisk.begin(), onDisk.end(), begin)) {
+        if (!std::ranges::equal(roster::ReadTeam(roster_.RomFileName, team), roster::TeamBytes(saved_, team))) {
             changedOutside << TeamName(team);
         }
     }
@@ -103,8 +101,7 @@ void TMainForm::ReloadRom() {
 
 void TMainForm::SaveTeamRecords(int team) {
     roster::SaveTeam(roster_, team);
-    const auto begin = static_cast<std::ptrdiff_t>(team * roster::CellsPerTeam);
-    std::copy_n(roster_.StatsTable.begin() + begin, roster::CellsPerTeam, saved_.begin() + begin);
+    std::ranges::copy(roster::TeamBytes(roster_.StatsTable, team), roster::TeamBytes(saved_, team).begin());
     UpdateTitle();
 }
 

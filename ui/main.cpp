@@ -147,10 +147,7 @@ TMainForm::~TMainForm() {
 std::vector<int> TMainForm::UnsavedTeams() const {
     std::vector<int> teams;
     for (int team = 0; team < roster::TeamCount; ++team) {
-        const auto begin = static_cast<std::ptrdiff_t>(team * roster::CellsPerTeam);
-        if (!std::equal(roster_.StatsTable.begin() + begin,
-                        roster_.StatsTable.begin() + begin + roster::CellsPerTeam,
-                        saved_.begin() + begin)) {
+        if (!std::ranges::equal(roster::TeamBytes(roster_.StatsTable, team), roster::TeamBytes(saved_, team))) {
             teams.push_back(team);
         }
     }

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "ui/error_display.h"
+
 namespace gui {
 namespace {
 
@@ -26,18 +28,22 @@ void ShowUserText(const QString& text) {
     if (::AttachConsole(ATTACH_PARENT_PROCESS)) {
         const HANDLE console = ::CreateFileW(L"CONOUT$", GENERIC_WRITE, FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
                                              nullptr);
-        if (Goes(console)) {
+        const bool shown = Goes(console);
+        if (shown) {
             const std::wstring wide = (QStringLiteral("\r\n") + text).toStdWString();
             DWORD written = 0;
             ::WriteConsoleW(console, wide.c_str(), static_cast<DWORD>(wide.size()), &written, nullptr);
+        }
+        if (console != INVALID_HANDLE_VALUE) {
             ::CloseHandle(console);
-            ::FreeConsole();
-            return;
         }
         ::FreeConsole();
+        if (shown) {
+            return;
+        }
     }
-    const std::wstring wide = text.toStdWString();
-    ::MessageBoxW(nullptr, wide.c_str(), L"Zembrit Editor", MB_OK | MB_ICONINFORMATION);
+    ::MessageBoxW(nullptr, text.toStdWString().c_str(), ApplicationTitle.toStdWString().c_str(),
+                  MB_OK | MB_ICONINFORMATION);
 }
 
 }  // namespace gui
