@@ -7,13 +7,19 @@ export WINEPREFIX=${ZEMBRIT_WINEPREFIX:-${TMPDIR:-/tmp}/zembrit-wine-$(id -u)}
 export WINEDEBUG=-all
 # No desktop integration or Mono/Gecko installers in a test prefix.
 export WINEDLLOVERRIDES="winemenubuilder.exe,mscoree,mshtml=d"
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
+# Windows are left unmanaged: with no window manager on a test display, Wine
+# would otherwise wait two seconds for one on every window it hides.
+unmanaged='"Managed"="N"'
+if ! grep -qs "$unmanaged" "$WINEPREFIX/user.reg"; then
     mkdir -p "$WINEPREFIX"
     # Parallel tests may all arrive first; one of them makes the prefix.
     (
         flock 9
-        [ -f "$WINEPREFIX/system.reg" ] || wineboot --init >/dev/null 2>&1
-        wineserver --wait
+        if ! grep -qs "$unmanaged" "$WINEPREFIX/user.reg"; then
+            [ -f "$WINEPREFIX/system.reg" ] || wineboot --init >/dev/null 2>&1
+            wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+            wineserver --wait
+        fi
     ) 9>"$WINEPREFIX.lock"
 fi
 exec wine "$@"

@@ -80,7 +80,8 @@ class EditingCycleTest : public QObject {
     std::unique_ptr<TMainForm> form_;
     QString portraits_;
 
-    QString RomPath(const char* name) const { return QString::fromStdString(dir_->File(name)); }
+    // In Qt's own form, with '/' on every system, as its dialogs and drops give it.
+    QString RomPath(const char* name) const { return QDir::fromNativeSeparators(QString::fromStdString(dir_->File(name))); }
 
     QString MakeRom(const char* name, const TBytes& table, std::size_t size = TypicalRomSize) {
         WriteBytes(dir_->File(name), RomWithStats(size, table));
