@@ -43,7 +43,10 @@ options=(
     "-DCMAKE_MODULE_LINKER_FLAGS=-static"
     "-DCMAKE_EXE_LINKER_FLAGS=-static"
 )
-hash=$( { printf '%s\n' "${options[@]}"; cat cmake/mingw-w64-x86_64.cmake; } | sha256sum | cut -c1-12)
+# Source file names compiled into Qt (__FILE__ in a few messages) are given
+# relative to the work folder, so no path of this machine is shipped.
+prefix_map='-ffile-prefix-map=WORK/='
+hash=$( { printf '%s\n' "${options[@]}" "$prefix_map"; cat cmake/mingw-w64-x86_64.cmake; } | sha256sum | cut -c1-12)
 prefix="$cache_root/qt-$upstream-windows-$hash"
 link="$cache_root/qt-windows"
 
@@ -94,6 +97,7 @@ source_dir=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
 echo "Qt $upstream for Windows: source ready after $((SECONDS - started)) s"
 
 echo "Qt $upstream for Windows: configuring"
+CFLAGS="${prefix_map/WORK/$work}" CXXFLAGS="${prefix_map/WORK/$work}" \
 cmake -G Ninja -S "$source_dir" -B "$work/build" \
     -DCMAKE_TOOLCHAIN_FILE="$project/cmake/mingw-w64-x86_64.cmake" \
     -DCMAKE_CROSSCOMPILING_EMULATOR= \

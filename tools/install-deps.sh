@@ -13,7 +13,7 @@ packages=(
     clang libclang-rt-14-dev
     help2man desktop-file-utils appstream lintian dpkg-dev file
     g++-mingw-w64-x86-64-posix libz-mingw-w64-dev googletest wine
-    ninja-build
+    ninja-build nsis unzip xclip
 )
 
 missing=()

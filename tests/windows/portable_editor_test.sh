@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# The portable ZIP as a Windows user gets it: made by CPack, unpacked, holding
+# exactly the files it should and no path of the build machine; then its
+# editor, in a real window under Wine on a private X server, used as a
+# person would: started with a ROM whose folder has non-ASCII letters, a
+# value typed and saved with Ctrl+S, closing with an unsaved edit (Cancel,
+# then Save), and a missing file's error box. Judged by the file's bytes, the
+# window titles and the boxes' texts (copied with Ctrl+C).
+# Usage: portable_editor_test.sh BUILD_DIR MAKE_DEMO_ROM VERSION SOURCE_DIR QT_DIR
+set -euo pipefail
+build_dir=$1 make_demo_rom=$2 version=$3 source_dir=$4 qt_dir=$5
+export WINEPREFIX=$build_dir/wineprefix-window
+source "$(dirname "$0")/wine_x_session.sh"
+
+cpack -G ZIP --config "$build_dir/CPackConfig.cmake" -B "$work_dir/package" >"$work_dir/cpack.log" 2>&1 ||
+    { cat "$work_dir/cpack.log" >&2; fail "cpack did not make the ZIP"; }
+zip=$work_dir/package/zembrit-editor-$version-windows-x86_64.zip
+[ -f "$zip" ] || fail "no $zip"
+unzip -q "$zip" -d "$work_dir/portable"
+folder=$work_dir/portable/zembrit-editor-$version-windows-x86_64
+
+expected_files="LICENSE.txt COPYRIGHT.txt Qt/LGPL-3.0-only.txt Qt/copyright Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll \
+README.txt platforms/qwindows.dll qt.conf styles/qwindowsvistastyle.dll zembrit.exe zembrit_editor.exe"
+for file in $expected_files; do
+    [ -f "$folder/$file" ] || [ -f "$folder/licenses/$file" ] || fail "the ZIP has no $file"
+done
+# Nothing else that runs: no other DLL, plugin or program.
+actual_code=$(cd "$folder" && find . -name '*.dll' -o -name '*.exe' | sort | tr '\n' ' ')
+[ "$actual_code" = "./Qt6Core.dll ./Qt6Gui.dll ./Qt6Widgets.dll ./platforms/qwindows.dll ./styles/qwindowsvistastyle.dll ./zembrit.exe ./zembrit_editor.exe " ] ||
+    fail "the ZIP's programs and DLLs are: $actual_code"
+[ "$(find "$folder/img" -name '*.bmp' | wc -l)" = 16 ] || fail "the ZIP does not hold the 16 portraits"
+for place in "$source_dir" "$build_dir" "$(realpath "$qt_dir")" "${XDG_CACHE_HOME:-$HOME/.cache}/zembrit-editor"; do
+    if grep -rlaF "$place" "$folder" >"$work_dir/paths.log"; then
+        fail "files name the build machine's $place: $(tr '\n' ' ' <"$work_dir/paths.log")"
+    fi
+done
+
+start_wine_session
+[ "$("$wine_run" "$folder/zembrit.exe" --version | tr -d '\r')" = "zembrit $version" ] || fail "zembrit.exe --version"
+
+mkdir -p "$work_dir/Röms ゲーム"
+rom="$work_dir/Röms ゲーム/demo.nes"
+"$make_demo_rom" "$work_dir/demo.nes" >/dev/null
+mv "$work_dir/demo.nes" "$rom"
+cp "$rom" "$work_dir/original.nes"
+
+# Started with the ROM: the title names it, and the first field has the focus.
+start_windows_program "$folder/zembrit_editor.exe" "$(windows_path "$rom")"
+main_window=$(wait_for_window '^demo\.nes — Zembrit Editor$')
+wait_for_focus "$main_window"
+press ctrl+a
+type_text 123
+press ctrl+s
+expect_changes "after typing 123 into HP and Ctrl+S," "$((0x10AF9)):123 "
+
+# An unsaved edit: closing asks; Cancel keeps the window and writes nothing.
+press Tab ctrl+a
+type_text 44
+wait_for_title "with an unsaved edit" "demo.nes* — Zembrit Editor"
+press alt+F4
+wait_for_windows_named "after Alt+F4" '^Zembrit Editor$' 1
+question=$(copied_box_text)
+[[ "$question" == *"Save changes to Wrestler before closing?"* ]] || fail "the close question reads: $question"
+press Escape
+wait_for_windows_named "after Cancel" '^Zembrit Editor$' 0
+wait_for_title "after Cancel" "demo.nes* — Zembrit Editor"
+[ "$(changed_bytes)" = "$((0x10AF9)):123 " ] || fail "Cancel wrote: $(changed_bytes)"
+# Save (the default) writes the edit and closes.
+press alt+F4
+wait_for_windows_named "after Alt+F4 again" '^Zembrit Editor$' 1
+press Return
+wait_until_exited "after Save in the close question"
+expect_changes "after Save in the close question," "$((0x10AF9)):123 $((0x10AF9 + 1)):44 "
+
+# A missing file: the error box says so, and the window stays without a ROM.
+start_windows_program "$folder/zembrit_editor.exe" "$(windows_path "$work_dir/Röms ゲーム/missing.nes")"
+wait_for_windows_named "started with a missing file" '^Zembrit Editor$' 2
+error=$(copied_box_text)
+[[ "$error" == *"File not found."* ]] || fail "the error box reads: $error"
+press Return
+wait_for_windows_named "after OK" '^Zembrit Editor$' 1
+press alt+F4
+wait_until_exited "closing with no ROM"
+[ "$(changed_bytes)" = "$((0x10AF9)):123 $((0x10AF9 + 1)):44 " ] || fail "the missing file's run wrote: $(changed_bytes)"
+echo "portable_editor_test: 1 passed, 0 failed"
