@@ -132,9 +132,11 @@ hostile "an unknown command" 1 'zembrit: unknown command "frobnicate"; the comma
 
 # A process killed while it writes a new file leaves it whole or absent, and
 # a file it was to replace (--force) whole as before or whole as new, never
-# anything in between; nor any temporary file. The kills fall at random
-# moments across the time one whole run takes. Windows has no unnamed files:
-# there a killed write leaves its temporary file.
+# anything in between; nor any temporary file but one: a replacement gets a
+# name beside the file just before it is moved over it, and a kill in that
+# instant leaves it there, whole. The kills fall at random moments across
+# the time one whole run takes. Windows has no unnamed files: there a killed
+# write leaves its temporary file.
 if [ "$platform" = windows ]; then
     echo "skipped on Windows (no unnamed files): killed while writing"
     echo "hostile_inputs_test: $passed passed, $failures failed"
@@ -169,8 +171,9 @@ for attempt in $(seq 1 30); do
     [ -n "$force" ] && [ ! -e "$out" ] && kill_problems+=" $out, to be replaced, is gone;"
     rm -f "$out"
 done
-leftovers=$(find . -name '.zembrit-*')
-[ -n "$leftovers" ] && kill_problems+=" left $leftovers;"
+for leftover in $(find . -name '.zembrit-*'); do
+    cmp -s "$leftover" whole.nes || kill_problems+=" left $leftover, not a whole new file;"
+done
 if [ -n "$kill_problems" ]; then
     echo "FAIL: killed while writing:$kill_problems" >&2
     failures=$((failures + 1))
