@@ -34,12 +34,7 @@ done
 [ -n "$question" ] || fail "no question appeared when the window was closed"
 xdotool mousemove --window "$question" 20 20
 press Return
-for _ in $(seq 1 100); do
-    kill -0 "$app_pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$app_pid" 2>/dev/null && fail "the editor did not close after Save"
-app_pid=""
+wait_until_exited "after Save in the close question"
 
 expected=$(cp "$work_dir/original.nes" "$work_dir/expected.nes"
     printf '\xde' | dd of="$work_dir/expected.nes" bs=1 seek=$((0x10AF9)) conv=notrunc status=none

@@ -96,6 +96,15 @@ wait_for_shown_windows() {  # wait_for_shown_windows WHAT COUNT
     fail "$1: $(shown_windows) windows shown, not $2"
 }
 
+# Waits up to 20 s for the editor to exit.
+wait_until_exited() {  # wait_until_exited WHAT
+    for _ in $(seq 200); do
+        kill -0 "$app_pid" 2>/dev/null || { app_pid=""; return 0; }
+        sleep 0.1
+    done
+    fail "$1: the program is still running"
+}
+
 # Waits up to 20 s for the editor's title to read exactly title.
 wait_for_title() {  # wait_for_title WHAT TITLE
     local title=""

@@ -9,7 +9,7 @@ wine_run=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../tools" && pwd)/wine-run.sh
 export ZEMBRIT_WINEPREFIX=$WINEPREFIX WINEDEBUG=-all
 # The Windows Qt finds its plugins beside the program, and Wine reads
 # command lines and file names as UTF-8.
-unset QT_QPA_PLATFORM QT_PLUGIN_PATH WINEPATH
+unset QT_PLUGIN_PATH WINEPATH
 export LC_ALL=C.UTF-8
 
 stop_wine() {
@@ -20,7 +20,7 @@ trap stop_wine EXIT
 
 start_wine_session() {
     start_x_server
-    unset QT_QPA_PLATFORM
+    unset QT_QPA_PLATFORM  # start_x_server chose the Linux Qt's platform
     # Makes the prefix (with unmanaged windows, as the other Wine tests have
     # it), then keeps one server for the whole test, away from the test's
     # output, which ctest would otherwise wait on until Wine's own processes end.
@@ -67,12 +67,4 @@ copied_box_text() {
         sleep 0.1
     done
     printf '%s' "$text"
-}
-
-wait_until_exited() {  # wait_until_exited WHAT
-    for _ in $(seq 200); do
-        kill -0 "$app_pid" 2>/dev/null || { app_pid=""; return 0; }
-        sleep 0.1
-    done
-    fail "$1: the program is still running"
 }
