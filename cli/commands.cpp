@@ -4,15 +4,19 @@
 #include <sstream>
 #include <string_view>
 
-#include "patch/bps.h"
 #include "cli/cli_error.h"
+#include "file_io/file_error.h"
+#include "file_io/in_out_error.h"
+#include "file_io/whole_file.h"
+#include "patch/bps.h"
 #include "patch/crc32.h"
-#include "cli/file_access.h"
-#include "roster/in_out_error.h"
-#include "cli/ines_header.h"
 #include "patch/ips.h"
+#include "roster/ines_header.h"
+#include "roster/rom_check.h"
 #include "roster/rom_image.h"
 #include "roster/stats_io.h"
+#include "table/table_reader.h"
+#include "table/table_writer.h"
 
 namespace cli {
 namespace {
@@ -21,23 +25,42 @@ roster::TRoster LoadRoster(const std::string& rom) {
     roster::TRoster loaded;
     try {
         roster::LoadStats(loaded, rom);
-    } catch (const roster::EInOutError& error) {
+    } catch (const file_io::EInOutError& error) {
         throw ECliError(rom + ": " + error.what());
     }
     return loaded;
 }
 
-// Tables of this kind are a few kilobytes; anything near this is no table.
-constexpr std::size_t MaxTableSize = std::size_t{1} << 20;
+using file_io::TBytes;
+
+// The file layer's failures, in the words of a command line: an existing
+// output file is replaced only with --force.
+template <typename Step>
+auto WithCliWords(Step step) {
+    try {
+        return step();
+    } catch (const file_io::EOutputExists& error) {
+        throw ECliError(error.Path() + " exists; give --force to replace it");
+    }
+}
+
+void CheckOutput(const std::string& path, bool replace, const std::vector<std::string>& inputs) {
+    WithCliWords([&] { file_io::CheckOutput(path, replace, inputs); });
+}
+
+void WriteNewFile(const std::string& path, std::span<const std::uint8_t> bytes, bool replace,
+                  const std::vector<std::string>& inputs) {
+    WithCliWords([&] { file_io::WriteNewFile(path, bytes, replace, inputs); });
+}
 
 TBytes ReadRomFile(const std::string& path) {
-    return ReadWholeFile(path, rompatch::MaxImageSize, "a ROM");
+    return file_io::ReadWholeFile(path, rompatch::MaxImageSize, "a ROM");
 }
 
 roster::TStatsTable StatsOfRomImage(const std::string& rom, std::span<const std::uint8_t> image) {
     try {
         return roster::StatsOfImage(image);
-    } catch (const roster::EInOutError& error) {
+    } catch (const file_io::EInOutError& error) {
         throw ECliError(rom + ": " + error.what());
     }
 }
@@ -67,7 +90,7 @@ void WriteRecordsInPlace(const roster::TRoster& edited, const std::vector<roster
     }
     try {
         roster::SaveRecords(edited, records);
-    } catch (const roster::EInOutError& error) {
+    } catch (const file_io::EInOutError& error) {
         throw ECliError(edited.RomFileName + ": " + error.what());
     }
 }
@@ -76,7 +99,7 @@ void WriteRecordsInPlace(const roster::TRoster& edited, const std::vector<roster
 
 void RunInfo(const std::string& rom, std::ostream& out) {
     const TBytes file = ReadRomFile(rom);
-    const TInesHeader header = ReadInesHeader(file);
+    const roster::TInesHeader header = roster::ReadInesHeader(file);
     const auto line = [&out](std::string_view label) -> std::ostream& {
         return out << std::left << std::setw(14) << label;
     };
@@ -94,9 +117,15 @@ void RunInfo(const std::string& rom, std::ostream& out) {
     line("Records:") << (complete ? "all sixteen present" : "incomplete: the file is too short")
                      << " (they need " << roster::MinimumRomSize << " bytes)\n";
     line("CRC32 file:") << rompatch::FormatCrc32(rompatch::Crc32(file)) << '\n';
-    if (file.size() >= InesHeaderSize) {
-        line("CRC32 data:") << rompatch::FormatCrc32(rompatch::Crc32(std::span(file).subspan(InesHeaderSize)))
+    if (file.size() >= roster::InesHeaderSize) {
+        line("CRC32 data:") << rompatch::FormatCrc32(rompatch::Crc32(std::span(file).subspan(roster::InesHeaderSize)))
                             << " (without the 16-byte header)\n";
+    }
+    if (complete) {
+        const roster::TRomCheck check = roster::CheckRom(header, roster::StatsOfImage(file));
+        line("This game:") << (check.LooksRight() ? "looks like a ROM of this game"
+                                                   : "does not look like a ROM of this game: " + check.Doubts())
+                           << '\n';
     }
     if (header.hasTrainer) {
         out << "warning: a 512-byte trainer precedes the PRG ROM; the stat records may not lie at "
@@ -138,7 +167,7 @@ void RunExport(const std::string& rom, TTableFormat format, const std::optional<
     if (outFile) {
         CheckOutput(*outFile, force, {rom});
     }
-    const std::string text = ExportTable(LoadRoster(rom).StatsTable, format);
+    const std::string text = table::ExportTable(LoadRoster(rom).StatsTable, format);
     if (!outFile) {
         out << text;
         return;
@@ -146,12 +175,12 @@ void RunExport(const std::string& rom, TTableFormat format, const std::optional<
     WriteNewFile(*outFile, AsBytes(text), force, {rom});
 }
 
-void RunImport(const std::string& rom, const std::string& table, const std::optional<std::string>& outFile,
+void RunImport(const std::string& rom, const std::string& tableFile, const std::optional<std::string>& outFile,
                bool force, std::ostream& out) {
     if (outFile) {
-        CheckOutput(*outFile, force, {rom, table});
+        CheckOutput(*outFile, force, {rom, tableFile});
     }
-    const TBytes tableBytes = ReadWholeFile(table, MaxTableSize, "a table");
+    const TBytes tableBytes = file_io::ReadWholeFile(tableFile, table::MaxTableSize, "a table");
     const std::string tableText(tableBytes.begin(), tableBytes.end());
     // The ROM is read once: the records checked against and the image
     // written out are the same bytes, whatever happens to the file meanwhile.
@@ -163,20 +192,13 @@ void RunImport(const std::string& rom, const std::string& table, const std::opti
     } else {
         edited = LoadRoster(rom);
     }
-    const std::vector<TStatRow> rows = ParseTable(tableText, table, edited.StatsTable);
-    std::vector<roster::TRecordId> changed;
-    for (const TStatRow& row : rows) {
-        const auto record = roster::RecordBytes(edited.StatsTable, row.team, row.member);
-        if (!std::equal(record.begin(), record.end(), row.stats.begin())) {
-            changed.push_back({row.team, row.member});
-            std::copy(row.stats.begin(), row.stats.end(), record.begin());
-        }
-    }
+    const std::vector<table::TStatRow> rows = table::ParseTable(tableText, tableFile, edited.StatsTable);
+    const std::vector<roster::TRecordId> changed = table::ApplyRows(rows, edited.StatsTable);
     if (outFile) {
         for (const roster::TRecordId& record : changed) {
             roster::PutRecord(image, edited.StatsTable, record.team, record.member);
         }
-        WriteNewFile(*outFile, image, force, {rom, table});
+        WriteNewFile(*outFile, image, force, {rom, tableFile});
     } else {
         WriteRecordsInPlace(edited, changed);
     }
@@ -189,15 +211,12 @@ void RunPatch(const std::string& original, const std::string& edited, TPatchForm
     const TBytes source = ReadRomFile(original);
     const TBytes target = ReadRomFile(edited);
     try {
-        const TBytes patch = format == TPatchFormat::Ips ? rompatch::CreateIps(source, target)
-                                                         : rompatch::CreateBps(source, target);
-        const TBytes check = format == TPatchFormat::Ips ? rompatch::ApplyIps(patch, source)
-                                                         : rompatch::ApplyBps(patch, source);
-        if (check != target) {
+        const std::optional<TBytes> patch = rompatch::MakeCheckedPatch(format, source, target);
+        if (!patch) {
             throw ECliError("the patch made does not reproduce " + edited + "; nothing was written");
         }
-        WriteNewFile(patchFile, patch, force, {original, edited});
-        out << "wrote " << patchFile << " (" << patch.size() << " bytes)\n";
+        WriteNewFile(patchFile, *patch, force, {original, edited});
+        out << "wrote " << patchFile << " (" << patch->size() << " bytes)\n";
     } catch (const rompatch::EPatchError& error) {
         throw ECliError(error.what());
     }
@@ -206,7 +225,7 @@ void RunPatch(const std::string& original, const std::string& edited, TPatchForm
 void RunApply(const std::string& patch, const std::string& rom, const std::string& outFile, bool force,
               std::ostream& out) {
     CheckOutput(outFile, force, {patch, rom});
-    const TBytes patchBytes = ReadWholeFile(patch, rompatch::MaxImageSize, "a patch");
+    const TBytes patchBytes = file_io::ReadWholeFile(patch, rompatch::MaxImageSize, "a patch");
     const TBytes source = ReadRomFile(rom);
     const auto startsWith = [&](std::string_view magic) {
         return patchBytes.size() >= magic.size() && std::equal(magic.begin(), magic.end(), patchBytes.begin());

@@ -13,11 +13,14 @@
 #include <ostream>
 #include <string>
 
-#include "cli/stats_table_text.h"
+#include "patch/patch_maker.h"
+#include "table/table_format.h"
 
 namespace cli {
 
-enum class TPatchFormat { Ips, Bps };
+using table::TTableFormat;
+
+using rompatch::TPatchFormat;
 
 void RunInfo(const std::string& rom, std::ostream& out);
 void RunShow(const std::string& rom, std::ostream& out);

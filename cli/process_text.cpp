@@ -8,7 +8,7 @@
 
 #include <cstdio>
 
-#include "roster/windows_path.h"
+#include "file_io/windows_path.h"
 #endif
 
 namespace cli {
@@ -18,7 +18,7 @@ TProcessText::TProcessText(int argc, char** argv) {
     int count = 0;
     if (wchar_t** wide = ::CommandLineToArgvW(::GetCommandLineW(), &count)) {
         for (int i = 0; i < count; ++i) {
-            arguments_.push_back(roster::Utf8Of(wide[i]));
+            arguments_.push_back(file_io::Utf8Of(wide[i]));
         }
         ::LocalFree(wide);
     } else {

@@ -10,7 +10,7 @@
 #include "cli/cli_error.h"
 #include "cli/commands.h"
 #include "cli/process_text.h"
-#include "roster/in_out_error.h"
+#include "file_io/in_out_error.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ bool StandardOutputWritten() {
     }
     const int error = errno;
     std::cerr << "zembrit: standard output: "
-              << (error ? roster::WriteError(error).what() : std::string("write failed")) << '\n';
+              << (error ? file_io::WriteError(error).what() : std::string("write failed")) << '\n';
     return false;
 }
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "roster/in_out_error.h"
+#include "file_io/in_out_error.h"
 
 namespace roster {
 
 TStatsTable StatsOfImage(std::span<const std::uint8_t> image) {
     if (image.size() < MinimumRomSize) {
-        throw EInOutError(ErrReadBeyondEnd);
+        throw file_io::EInOutError(file_io::ErrReadBeyondEnd);
     }
     TStatsTable table{};
     for (int team = 0; team < TeamCount; ++team) {

@@ -17,6 +17,12 @@ namespace roster {
 
 using TStatsTable = std::array<std::uint8_t, CellCount>;
 
+// One record: a team (0..3) and a member of it (0..3).
+struct TRecordId {
+    int team;
+    int member;
+};
+
 struct TRoster {
     TStatsTable StatsTable{};
     std::string RomFileName;

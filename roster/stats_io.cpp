@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "roster/in_out_error.h"
-#include "roster/rom_file.h"
+#include "file_io/in_out_error.h"
+#include "file_io/file.h"
 
 namespace roster {
 namespace {
@@ -11,25 +11,33 @@ namespace {
 // A file too short for every record is no ROM of this game, or no longer the
 // one that was read: nothing is read from it for a save, nor written into it
 // (a write past the end would grow it).
-void RequireEveryRecord(const TRomFile& file) {
+void RequireEveryRecord(const file_io::TFile& file) {
     if (file.Size() < MinimumRomSize) {
-        throw EInOutError(ErrReadBeyondEnd);
+        throw file_io::EInOutError(file_io::ErrReadBeyondEnd);
     }
 }
 
 }  // namespace
 
-void LoadStats(TRoster& roster, const std::string& fileName) {
-    TStatsTable scratch{};
-    TRomFile file(fileName, TRomFile::Access::ReadOnly);
+TRomContents ReadRomContents(const std::string& fileName) {
+    TRomContents contents;
+    file_io::TFile file(fileName, file_io::TFile::Access::ReadOnly);
+    std::array<std::uint8_t, InesHeaderSize> header{};
+    const std::size_t headerRead = file.ReadUpTo(0, header);
     for (int team = 0; team < TeamCount; ++team) {
         for (int member = 0; member < MembersPerTeam; ++member) {
-            file.ReadAt(RecordOffset(team, member), RecordBytes(scratch, team, member));
+            file.ReadAt(RecordOffset(team, member), RecordBytes(contents.stats, team, member));
         }
     }
     file.Close();
+    contents.header = ReadInesHeader(std::span(header).first(headerRead));
+    return contents;
+}
+
+void LoadStats(TRoster& roster, const std::string& fileName) {
+    const TRomContents contents = ReadRomContents(fileName);
     std::string name = fileName;
-    roster.StatsTable = scratch;
+    roster.StatsTable = contents.stats;
     roster.RomFileName.swap(name);
 }
 
@@ -42,7 +50,7 @@ void SaveTeam(const TRoster& roster, int team) {
 }
 
 void SaveRecords(const TRoster& roster, std::span<const TRecordId> records) {
-    TRomFile file(roster.RomFileName, TRomFile::Access::WriteOnly);
+    file_io::TFile file(roster.RomFileName, file_io::TFile::Access::WriteOnly);
     RequireEveryRecord(file);
     for (const TRecordId& record : records) {
         file.WriteAt(RecordOffset(record.team, record.member),
@@ -54,7 +62,7 @@ void SaveRecords(const TRoster& roster, std::span<const TRecordId> records) {
 
 std::array<std::uint8_t, CellsPerTeam> ReadTeam(const std::string& fileName, int team) {
     TStatsTable scratch{};
-    TRomFile file(fileName, TRomFile::Access::ReadOnly);
+    file_io::TFile file(fileName, file_io::TFile::Access::ReadOnly);
     RequireEveryRecord(file);
     for (int member = 0; member < MembersPerTeam; ++member) {
         file.ReadAt(RecordOffset(team, member), RecordBytes(scratch, team, member));

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 
+#include "roster/ines_header.h"
 #include "roster/roster.h"
 
 namespace roster {
@@ -18,17 +19,22 @@ namespace roster {
 // roster exactly as it was. Throws EInOutError.
 void LoadStats(TRoster& roster, const std::string& fileName);
 
+// What a load reads of a ROM: its header (as many of its first 16 bytes as
+// the file has) and its sixteen records, read in one opening of the file.
+struct TRomContents {
+    TInesHeader header;
+    TStatsTable stats{};
+};
+
+// Throws EInOutError as LoadStats does, and changes nothing.
+TRomContents ReadRomContents(const std::string& fileName);
+
 // Writes the four records of team (0..3) into roster.RomFileName and flushes
 // them to storage before returning. Never grows the file: one too short to
 // hold every record is "Read beyond end of file", as a load of it is, and
 // nothing is written. Throws EInOutError; the records written before a
 // failure stay in the file.
 void SaveTeam(const TRoster& roster, int team);
-
-struct TRecordId {
-    int team;
-    int member;
-};
 
 // Writes the named records the same way, and no others.
 void SaveRecords(const TRoster& roster, std::span<const TRecordId> records);

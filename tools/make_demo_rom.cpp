@@ -9,7 +9,7 @@
 #include <iostream>
 #include <vector>
 
-#include "roster/in_out_error.h"
+#include "file_io/in_out_error.h"
 #include "roster/roster.h"
 #include "roster/stats_io.h"
 
@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
         for (int team = 0; team < roster::TeamCount; ++team) {
             roster::SaveTeam(demo, team);
         }
-    } catch (const roster::EInOutError& error) {
+    } catch (const file_io::EInOutError& error) {
         std::cerr << path.string() << ": " << error.what() << '\n';
         return 2;
     }

@@ -12,7 +12,8 @@
 
 #include "cli/cli_error.h"
 #include "cli/commands.h"
-#include "cli/ines_header.h"
+#include "roster/ines_header.h"
+#include "roster/rom_layout.h"
 #include "cli/process_text.h"
 #include "tests/support/error_message.h"
 #include "tests/support/full_file_system.h"
@@ -430,13 +431,13 @@ TEST(InesHeader, ExponentSizesFitOrSaySoAndNeverWrap) {
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
-        TBytes file(cli::InesHeaderSize);
+        TBytes file(roster::InesHeaderSize);
         file[0] = 'N', file[1] = 'E', file[2] = 'S', file[3] = 0x1A;
         file[4] = c.sizeByte;
         file[5] = c.sizeByte;
         file[7] = 0x08;  // NES 2.0
         file[9] = 0xFF;  // both sizes in exponent form
-        const cli::TInesHeader header = cli::ReadInesHeader(file);
+        const roster::TInesHeader header = roster::ReadInesHeader(file);
         EXPECT_EQ(header.prgBytes, c.bytes);
         EXPECT_EQ(header.chrBytes, c.bytes);
     }

@@ -2,10 +2,10 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "cli/ines_header.h"
+#include "roster/ines_header.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const cli::TInesHeader header = cli::ReadInesHeader({data, size});
+    const roster::TInesHeader header = roster::ReadInesHeader({data, size});
     if (!header.hasMagic && (header.prgBytes != std::uint64_t{0} || header.chrBytes != std::uint64_t{0} || header.mapper != 0)) {
         std::abort();
     }

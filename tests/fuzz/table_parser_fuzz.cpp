@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "cli/stats_table_text.h"
+#include "table/table_reader.h"
 
 namespace {
 
@@ -22,14 +22,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const roster::TStatsTable current = CurrentStats();
     const std::string text(reinterpret_cast<const char*>(data), size);
     try {
-        for (const cli::TStatRow& row : cli::ParseTable(text, "fuzz.csv", current)) {
+        for (const table::TStatRow& row : table::ParseTable(text, "fuzz.csv", current)) {
             if (row.team < 0 || row.team >= roster::TeamCount || row.member < 0 ||
                 row.member >= roster::MembersPerTeam) {
                 std::abort();
             }
         }
-    } catch (const cli::ETableError& error) {
-        if (error.Faults().empty() || error.Faults().size() > cli::ETableError::MaxReportedFaults) {
+    } catch (const table::ETableError& error) {
+        if (error.Faults().empty() || error.Faults().size() > table::ETableError::MaxReportedFaults) {
             std::abort();
         }
     }

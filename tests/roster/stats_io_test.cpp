@@ -11,7 +11,7 @@
 #include <unistd.h>
 #endif
 
-#include "roster/in_out_error.h"
+#include "file_io/in_out_error.h"
 #include "roster/stats_io.h"
 #include "tests/support/error_message.h"
 #include "tests/support/full_file_system.h"
@@ -94,7 +94,7 @@ TEST_F(StatsIo, ShortestFileLoadsAndOneByteLessKeepsThePreviousRoster) {
     WriteBytes(shorter, RomWithStats(roster::MinimumRomSize - 1, CountingTable(1)));
     roster::TRoster roster = LoadedRoster();
     const roster::TRoster before = roster;
-    EXPECT_EQ(ErrorMessageOf<roster::EInOutError>([&] { roster::LoadStats(roster, shorter); }), "Read beyond end of file");
+    EXPECT_EQ(ErrorMessageOf<file_io::EInOutError>([&] { roster::LoadStats(roster, shorter); }), "Read beyond end of file");
     EXPECT_EQ(roster.StatsTable, before.StatsTable);
     EXPECT_EQ(roster.RomFileName, before.RomFileName);
 }
@@ -200,7 +200,7 @@ TEST_F(StatsIo, FailuresReportTheirMessageKeepTheRosterAndLeakNoDescriptor) {
         const roster::TRoster before = roster;
         const std::size_t descriptors = OpenDescriptorCount();
 
-        EXPECT_EQ(ErrorMessageOf<roster::EInOutError>([&] { roster::LoadStats(roster, path); }), c.loadMessage);
+        EXPECT_EQ(ErrorMessageOf<file_io::EInOutError>([&] { roster::LoadStats(roster, path); }), c.loadMessage);
         EXPECT_EQ(roster.StatsTable, before.StatsTable);
         EXPECT_EQ(roster.RomFileName, before.RomFileName);
 
@@ -208,7 +208,7 @@ TEST_F(StatsIo, FailuresReportTheirMessageKeepTheRosterAndLeakNoDescriptor) {
         const TBytes content = existed ? ReadBytes(path) : TBytes{};
         roster::TRoster target = roster;
         target.RomFileName = path;
-        EXPECT_EQ(ErrorMessageOf<roster::EInOutError>([&] { roster::SaveTeam(target, 0); }), c.saveMessage);
+        EXPECT_EQ(ErrorMessageOf<file_io::EInOutError>([&] { roster::SaveTeam(target, 0); }), c.saveMessage);
         EXPECT_EQ(std::filesystem::is_regular_file(path), existed) << "a failed save must not create a file";
         if (existed) {
             EXPECT_EQ(ReadBytes(path), content) << "a failed save must not write a byte";
@@ -241,7 +241,7 @@ TEST_F(StatsIo, ReadOnlyFileLoadsButRefusesToSave) {
         if (roster.StatsTable != AsTable(CountingTable(9))) {
             return std::string("loaded wrong bytes");
         }
-        return "loaded; save: " + ErrorMessageOf<roster::EInOutError>([&] { roster::SaveTeam(roster, 1); });
+        return "loaded; save: " + ErrorMessageOf<file_io::EInOutError>([&] { roster::SaveTeam(roster, 1); });
     });
 
     EXPECT_EQ(outcome, "loaded; save: File access denied");
@@ -255,7 +255,7 @@ TEST_F(StatsIo, AFullDiskReportsDiskFull) {
     }
     roster::TRoster roster;
     roster.RomFileName = disk.HollowFile();
-    EXPECT_EQ(ErrorMessageOf<roster::EInOutError>([&] { roster::SaveTeam(roster, 2); }), "Disk full");
+    EXPECT_EQ(ErrorMessageOf<file_io::EInOutError>([&] { roster::SaveTeam(roster, 2); }), "Disk full");
 }
 
 TEST_F(StatsIo, NoDescriptorLeftReportsTooManyOpenFiles) {
@@ -277,7 +277,7 @@ TEST_F(StatsIo, NoDescriptorLeftReportsTooManyOpenFiles) {
 
     roster::TRoster roster;
     ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &tight), 0);
-    const std::string message = ErrorMessageOf<roster::EInOutError>([&] { roster::LoadStats(roster, path); });
+    const std::string message = ErrorMessageOf<file_io::EInOutError>([&] { roster::LoadStats(roster, path); });
     ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &saved), 0);
 
     EXPECT_EQ(message, "Too many open files");
@@ -287,9 +287,9 @@ TEST_F(StatsIo, NoDescriptorLeftReportsTooManyOpenFiles) {
 
 TEST(InOutError, OtherCodesCarryTheSystemNumber) {
     // EIO shares its number with "File access denied" and must not borrow its text.
-    EXPECT_STREQ(roster::EInOutError::FromSystemError(5).what(), "I/O error 5");
-    EXPECT_STREQ(roster::EInOutError(roster::ErrAccessDenied).what(), "File access denied");
-    EXPECT_STREQ(roster::EInOutError(32).what(), "I/O error 32");
+    EXPECT_STREQ(file_io::EInOutError::FromSystemError(5).what(), "I/O error 5");
+    EXPECT_STREQ(file_io::EInOutError(file_io::ErrAccessDenied).what(), "File access denied");
+    EXPECT_STREQ(file_io::EInOutError(32).what(), "I/O error 32");
 }
 
 }  // namespace

@@ -5,10 +5,10 @@
 
 #include <filesystem>
 
-#include "roster/file_path.h"
-#include "roster/in_out_error.h"
+#include "file_io/file_path.h"
+#include "file_io/in_out_error.h"
 #include "roster/stats_io.h"
-#include "roster/windows_path.h"
+#include "file_io/windows_path.h"
 #include "tests/support/error_message.h"
 #include "tests/support/synthetic_rom.h"
 #include "tests/support/temp_dir.h"
@@ -28,7 +28,7 @@ using testing_support::WriteBytes;
 class THeldFile {
 public:
     explicit THeldFile(const std::string& path)
-        : handle_(::CreateFileW(roster::WidePath(path).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+        : handle_(::CreateFileW(file_io::WidePath(path).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
                                 FILE_ATTRIBUTE_NORMAL, nullptr)) {}
     ~THeldFile() {
         if (handle_ != INVALID_HANDLE_VALUE) {
@@ -52,10 +52,10 @@ TEST(WindowsFiles, AFileHeldWithoutSharingIsIoError32AndUntouched) {
     {
         const THeldFile held(path);
         ASSERT_TRUE(held.Held());
-        EXPECT_EQ(ErrorMessageOf<roster::EInOutError>([&] { roster::LoadStats(roster, path); }), "I/O error 32");
+        EXPECT_EQ(ErrorMessageOf<file_io::EInOutError>([&] { roster::LoadStats(roster, path); }), "I/O error 32");
         EXPECT_TRUE(roster.RomFileName.empty());
         roster.RomFileName = path;
-        EXPECT_EQ(ErrorMessageOf<roster::EInOutError>([&] { roster::SaveTeam(roster, 0); }), "I/O error 32");
+        EXPECT_EQ(ErrorMessageOf<file_io::EInOutError>([&] { roster::SaveTeam(roster, 0); }), "I/O error 32");
     }
     EXPECT_EQ(ReadBytes(path), rom);
 }
@@ -94,9 +94,9 @@ TEST(WindowsFiles, BackslashesForwardSlashesAndBadNames) {
     EXPECT_EQ(roster.RomFileName, longForm);
     roster::LoadStats(roster, path);
 
-    EXPECT_EQ(ErrorMessageOf<roster::EInOutError>([&] { roster::LoadStats(roster, "bad \xff name.nes"); }),
+    EXPECT_EQ(ErrorMessageOf<file_io::EInOutError>([&] { roster::LoadStats(roster, "bad \xff name.nes"); }),
               "Invalid filename");
-    EXPECT_EQ(ErrorMessageOf<roster::EInOutError>([&] { roster::LoadStats(roster, ""); }), "File not found");
+    EXPECT_EQ(ErrorMessageOf<file_io::EInOutError>([&] { roster::LoadStats(roster, ""); }), "File not found");
     EXPECT_EQ(roster.RomFileName, path);
 }
 
@@ -117,23 +117,23 @@ TEST(WindowsFiles, TheFolderOfAPathKeepsDrivesAndRoots) {
         {"\\\\?\\UNC\\server\\share\\rom.nes", "\\\\?\\UNC\\server\\share"},
     };
     for (const auto& [path, folder] : cases) {
-        EXPECT_EQ(roster::FolderOf(path), folder) << path;
+        EXPECT_EQ(file_io::FolderOf(path), folder) << path;
     }
 }
 
 TEST(WindowsFiles, ErrorNumbersAreTheCodes) {
-    EXPECT_STREQ(roster::OpenError("x", ERROR_PATH_NOT_FOUND).what(), "Invalid filename");
-    EXPECT_STREQ(roster::OpenError("x", ERROR_TOO_MANY_OPEN_FILES).what(), "Too many open files");
-    EXPECT_STREQ(roster::OpenError("x", ERROR_SHARING_VIOLATION).what(), "I/O error 32");
-    EXPECT_STREQ(roster::WriteError(ERROR_DISK_FULL).what(), "Disk full");
-    EXPECT_STREQ(roster::WriteError(ERROR_HANDLE_DISK_FULL).what(), "Disk full");
+    EXPECT_STREQ(file_io::OpenError("x", ERROR_PATH_NOT_FOUND).what(), "Invalid filename");
+    EXPECT_STREQ(file_io::OpenError("x", ERROR_TOO_MANY_OPEN_FILES).what(), "Too many open files");
+    EXPECT_STREQ(file_io::OpenError("x", ERROR_SHARING_VIOLATION).what(), "I/O error 32");
+    EXPECT_STREQ(file_io::WriteError(ERROR_DISK_FULL).what(), "Disk full");
+    EXPECT_STREQ(file_io::WriteError(ERROR_HANDLE_DISK_FULL).what(), "Disk full");
     // Names Windows forbids or finds too long read as POSIX's do.
-    EXPECT_STREQ(roster::OpenError("x", ERROR_INVALID_NAME).what(), "Invalid filename");
-    EXPECT_STREQ(roster::OpenError("x", ERROR_FILENAME_EXCED_RANGE).what(), "Invalid filename");
+    EXPECT_STREQ(file_io::OpenError("x", ERROR_INVALID_NAME).what(), "Invalid filename");
+    EXPECT_STREQ(file_io::OpenError("x", ERROR_FILENAME_EXCED_RANGE).what(), "Invalid filename");
     // A new file, or its name, can fill the disk too.
-    EXPECT_STREQ(roster::OpenError("x", ERROR_DISK_FULL).what(), "Disk full");
+    EXPECT_STREQ(file_io::OpenError("x", ERROR_DISK_FULL).what(), "Disk full");
     // 100 and 101 are Windows errors too, not end of file or disk full.
-    EXPECT_STREQ(roster::OpenError("x", 100).what(), "I/O error 100");
+    EXPECT_STREQ(file_io::OpenError("x", 100).what(), "I/O error 100");
 }
 
 }  // namespace

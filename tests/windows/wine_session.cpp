@@ -6,13 +6,13 @@
 
 #include <string>
 
-#include "roster/windows_path.h"
+#include "file_io/windows_path.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
         return 1;
     }
-    const std::wstring hold = roster::WidePath(argv[1]);
+    const std::wstring hold = file_io::WidePath(argv[1]);
     const HANDLE ready = ::CreateFileW((hold + L".ready").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                        FILE_ATTRIBUTE_NORMAL, nullptr);
     if (ready == INVALID_HANDLE_VALUE) {

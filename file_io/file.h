@@ -1,0 +1,43 @@
+// An open existing file (a ROM, a table, a patch), positioned by absolute
+// offset, that turns every failing step into an EInOutError at once.
+//
+// It opens only an existing regular file (never creates or truncates it; a
+// folder, pipe, socket or device is "File access denied"), never blocks in the
+// open, asks for read access alone or write access alone, and is closed on
+// every path: by Close(), which reports a failing close, or by the destructor
+// after an error. Paths are UTF-8 on every system.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace file_io {
+
+class TFile {
+public:
+    enum class Access { ReadOnly, WriteOnly };
+
+    TFile(const std::string& path, Access access);
+    ~TFile();
+    TFile(const TFile&) = delete;
+    TFile& operator=(const TFile&) = delete;
+
+    std::uint64_t Size() const;
+    // Exactly bytes.size() bytes at offset, or "Read beyond end of file".
+    void ReadAt(std::uint64_t offset, std::span<std::uint8_t> bytes);
+    // As many bytes as the file holds at offset, up to bytes.size().
+    std::size_t ReadUpTo(std::uint64_t offset, std::span<std::uint8_t> bytes);
+    // Exactly bytes.size() bytes at offset, or "Disk full".
+    void WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes);
+    // Hands what was written to the storage device.
+    void Flush();
+    void Close();
+
+private:
+    // A POSIX descriptor or a Win32 HANDLE; -1 when closed, which is also
+    // Win32's INVALID_HANDLE_VALUE.
+    std::intptr_t handle_ = -1;
+};
+
+}  // namespace file_io

@@ -1,0 +1,39 @@
+// The part of writing new files that differs by system: which file a name
+// stands for, and giving content a name only once the content is whole.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "file_io/file_error.h"
+
+namespace file_io {
+
+// A file, whatever name or link reaches it.
+struct TFileId {
+    std::uint64_t device = 0;
+    std::uint64_t file = 0;
+    std::uint64_t fileHigh = 0;  // ReFS numbers files with 128 bits
+    bool operator==(const TFileId&) const = default;
+};
+
+// The file path names, or nothing when it names none.
+std::optional<TFileId> FileIdOf(const std::string& path);
+// What a new file's path names now: nothing; a regular file, or a link to
+// one or to nothing (either is replaced by the new file); a read-only file
+// (no write permission for anyone; Windows' read-only attribute), which
+// is never replaced on any system; or anything else, such as a folder or a
+// device, which a new file must never replace.
+enum class TNameUse { Free, File, ReadOnlyFile, Other };
+TNameUse UseOf(const std::string& path);
+
+// Writes bytes to a fresh file in path's folder, hands them to the storage
+// device, and only then gives the file path's name: never over an existing
+// file unless replace. A replaced file passes its permission bits, and its
+// owner and group where this process may set them, on where the system has
+// them.
+void PublishNewFile(const std::string& path, std::span<const std::uint8_t> bytes, bool replace);
+
+}  // namespace file_io

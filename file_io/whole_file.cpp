@@ -1,0 +1,89 @@
+#include "file_io/whole_file.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "file_io/new_file.h"
+#include "file_io/in_out_error.h"
+#include "file_io/file.h"
+
+namespace file_io {
+namespace {
+
+std::string SizeText(std::size_t bytes) {
+    return bytes % (1 << 20) == 0 ? std::to_string(bytes >> 20) + " MiB"
+                                  : std::to_string(bytes) + " bytes";
+}
+
+}  // namespace
+
+TBytes ReadWholeFile(const std::string& path, std::size_t limit, std::string_view what) {
+    const auto tooLarge = [&] {
+        return EFileError(path + ": too large for " + std::string(what) + " (more than " +
+                         SizeText(limit) + ")");
+    };
+    try {
+        TFile file(path, TFile::Access::ReadOnly);
+        const std::uint64_t expected = file.Size();
+        if (expected > limit) {
+            throw tooLarge();
+        }
+        // The size is only a hint: the file may change while it is read, so
+        // read to its end, and one byte past what it said shows growth.
+        TBytes bytes;
+        std::size_t capacity = static_cast<std::size_t>(expected) + 1;
+        std::size_t done = 0;
+        for (;;) {
+            bytes.resize(capacity);
+            done += file.ReadUpTo(done, std::span(bytes).subspan(done));
+            if (done < capacity) {
+                break;
+            }
+            if (done > limit) {
+                throw tooLarge();
+            }
+            capacity = std::min(limit + 1, capacity * 2);
+        }
+        file.Close();
+        bytes.resize(done);
+        return bytes;
+    } catch (const EInOutError& error) {
+        FailOn(path, error);
+    }
+}
+
+void CheckOutput(const std::string& path, bool replace, const std::vector<std::string>& inputs) {
+    const std::optional<TFileId> output = FileIdOf(path);
+    for (const std::string& input : inputs) {
+        if (output && output == FileIdOf(input)) {
+            throw EFileError(path + " is the input " + input + "; give another output file");
+        }
+    }
+    switch (UseOf(path)) {
+    case TNameUse::Free: break;
+    case TNameUse::File:
+        if (!replace) {
+            throw EOutputExists(path);
+        }
+        break;
+    case TNameUse::ReadOnlyFile:
+        if (!replace) {
+            throw EOutputExists(path);
+        }
+        // Marked so that nothing writes it: Windows refuses to replace it,
+        // and so does every system here.
+        FailOn(path, EInOutError(ErrAccessDenied));
+    case TNameUse::Other:
+        // --force replaces files; a folder or a device node (as root,
+        // /dev/null itself) is left as it is.
+        FailOn(path, EInOutError(ErrAccessDenied));
+    }
+}
+
+void WriteNewFile(const std::string& path, std::span<const std::uint8_t> bytes, bool replace,
+                  const std::vector<std::string>& inputs) {
+    CheckOutput(path, replace, inputs);
+    PublishNewFile(path, bytes, replace);
+}
+
+}  // namespace file_io

@@ -1,0 +1,20 @@
+#include "patch/patch_maker.h"
+
+#include <algorithm>
+
+#include "patch/bps.h"
+#include "patch/ips.h"
+
+namespace rompatch {
+
+std::optional<TBytes> MakeCheckedPatch(TPatchFormat format, std::span<const std::uint8_t> original,
+                                       std::span<const std::uint8_t> edited) {
+    TBytes patch = format == TPatchFormat::Ips ? CreateIps(original, edited) : CreateBps(original, edited);
+    const TBytes check = format == TPatchFormat::Ips ? ApplyIps(patch, original) : ApplyBps(patch, original);
+    if (!std::ranges::equal(check, edited)) {
+        return std::nullopt;
+    }
+    return patch;
+}
+
+}  // namespace rompatch

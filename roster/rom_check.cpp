@@ -1,0 +1,43 @@
+#include "roster/rom_check.h"
+
+#include <algorithm>
+
+namespace roster {
+
+int StatsOutsideRanges(const TStatsTable& stats) {
+    int outside = 0;
+    for (std::size_t cell = 0; cell < stats.size(); ++cell) {
+        const TStatColumn& column = StatColumns[cell % StatsPerFighter];
+        outside += stats[cell] < column.minimum || stats[cell] > column.maximum;
+    }
+    return outside;
+}
+
+TRomCheck CheckRom(const TInesHeader& header, const TStatsTable& stats) {
+    TRomCheck check;
+    check.statsOutside = StatsOutsideRanges(stats);
+    if (!header.hasMagic) {
+        check.doubts.push_back("it has no iNES header");
+    } else if (header.hasTrainer) {
+        check.doubts.push_back("it has a trainer, which moves its program data off the records' places");
+    } else if (header.prgBytes && InesHeaderSize + *header.prgBytes < MinimumRomSize) {
+        check.doubts.push_back("its program data ends before the records' places");
+    }
+    if (check.statsOutside > MostStatsOutside) {
+        check.doubts.push_back(std::to_string(check.statsOutside) + " of " + std::to_string(CellCount) +
+                               " stats lie outside their columns' ranges");
+    } else if (std::ranges::all_of(stats, [&](std::uint8_t value) { return value == stats.front(); })) {
+        check.doubts.push_back("all " + std::to_string(CellCount) + " stats are " + std::to_string(stats.front()));
+    }
+    return check;
+}
+
+std::string TRomCheck::Doubts() const {
+    std::string text;
+    for (const std::string& doubt : doubts) {
+        text += (text.empty() ? "" : "; ") + doubt;
+    }
+    return text;
+}
+
+}  // namespace roster

@@ -1,0 +1,41 @@
+// The fields of a table's record, and how a table's text is shown in messages.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "roster/roster.h"
+
+namespace table {
+
+inline constexpr int FieldCount = 2 + roster::StatsPerFighter;
+inline constexpr int TeamField = 0;
+inline constexpr int MemberField = 1;
+inline constexpr int FirstStatField = 2;
+
+// "team", "member", then the stats' field names ("HP" ... "BirthDay").
+std::string FieldName(int field);
+std::string TeamName(int team);
+// Team names match whatever their letters' case.
+std::optional<int> TeamIndex(const std::string& name);
+std::string Lower(std::string text);
+
+// Text from the table as a message may show it: ASCII control characters and
+// bytes that are no UTF-8 as \xNN, characters that look like nothing or like
+// others as <U+00A0>, and no more than limit characters.
+std::string Visible(std::string_view text, std::size_t limit = 32);
+// Visible, in double quotes.
+std::string Quoted(std::string_view text);
+
+// A number as the table wrote it. whole: an optional sign and digits only;
+// value: set when it also fits in a long long.
+struct TNumber {
+    std::string written;
+    bool whole = false;
+    std::optional<long long> value;
+};
+
+TNumber NumberOfText(const std::string& text);
+
+}  // namespace table
