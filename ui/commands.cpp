@@ -1,8 +1,9 @@
-// The window's three commands: Load Rom, picking a team, and Save Current;
-// opening a ROM named on the command line or dropped on the window, which
-// loads it as Load Rom does after its dialog; and the question that keeps
-// unsaved teams from being dropped or another program's changes from being
-// overwritten unasked.
+// The window's commands on the ROM: Load Rom, picking a team, Save Current
+// and Save All Teams; opening a ROM named on the command line or dropped on
+// the window, which loads it as Load Rom does after its dialog; and the
+// questions that keep unsaved teams from being dropped, another program's
+// changes from being overwritten, and another game's ROM from being edited,
+// unasked.
 #include <QFileInfo>
 #include <QPushButton>
 #include <algorithm>
@@ -14,7 +15,9 @@
 #include "roster/stats_io.h"
 #include "ui/team_select_box.h"
 #include "ui/outside_change_question.h"
+#include "ui/rom_check_question.h"
 #include "ui/unsaved_question.h"
+#include "roster/rom_check.h"
 
 namespace {
 
@@ -46,9 +49,18 @@ void TMainForm::LoadChosenRom() {
 }
 
 void TMainForm::LoadRom(const std::string& rosterPath) {
-    // Until the file has been read whole, the window stays as it was: a file
-    // that could not be read must never become the target of a save.
-    roster::LoadStats(roster_, rosterPath);
+    // Until the file has been read whole, and the user has agreed to edit a
+    // file that does not look like this game's, the window stays as it was: a
+    // file that could not be read must never become the target of a save.
+    const roster::TRomContents contents = roster::ReadRomContents(rosterPath);
+    const roster::TRomCheck check = roster::CheckRom(contents.header, contents.stats);
+    if (!check.LooksRight() &&
+        !gui::AskToOpenAnyway(this, QFileInfo(gui::QtPath(rosterPath)).fileName(),
+                              QString::fromStdString(check.Doubts()))) {
+        return;
+    }
+    roster_.StatsTable = contents.stats;
+    roster_.RomFileName = rosterPath;
     saved_ = roster_.StatsTable;
     UpdateTitle();
     TeamSelect->setEnabled(true);
@@ -65,6 +77,12 @@ void TMainForm::TeamSelectSelect(QObject*) {
 
 void TMainForm::SaveButtonClick(QObject*) {
     SaveTeams({TeamSelect->currentIndex()});
+}
+
+void TMainForm::SaveAllTeamsClick() {
+    if (const std::vector<int> unsaved = UnsavedTeams(); !unsaved.empty()) {
+        SaveTeams(unsaved);
+    }
 }
 
 bool TMainForm::SaveTeams(const std::vector<int>& teams) {

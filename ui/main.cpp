@@ -1,5 +1,6 @@
 #include "ui/main.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -11,18 +12,21 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
 #include <QScreen>
-#include <QShortcut>
 #include <QTimer>
 #include <QToolTip>
 #include <algorithm>
 
+#include "ui/about_box.h"
 #include "ui/app_icon.h"
 #include "ui/component_lookup.h"
 #include "ui/error_display.h"
 #include "ui/open_dialog.h"
 #include "ui/picture_image.h"
 #include "ui/roster_path.h"
+#include "ui/save_dialog.h"
 #include "ui/spin_edit.h"
 #include "ui/team_select_box.h"
 #include "ui_main.h"
@@ -67,7 +71,7 @@ T* Found(QObject* component) {
 }  // namespace
 
 TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
-    : QWidget(parent), form_(std::make_unique<Ui::TMainForm>()), imageFolder_(imageFolder) {
+    : QMainWindow(parent), form_(std::make_unique<Ui::TMainForm>()), imageFolder_(imageFolder) {
     // Fonts metric-compatible with the one the layout was drawn for, so its
     // captions fit their places; any sans-serif font where none is installed.
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
@@ -87,14 +91,42 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
     TeamSelect = form_->TeamSelect;
     LoadButton = form_->LoadButton;
     SaveButton = form_->SaveButton;
+    ClientArea = form_->ClientArea;
+    MainMenu = form_->MainMenu;
+    LoadRomAction = form_->LoadRomAction;
+    SaveCurrentAction = form_->SaveCurrentAction;
+    SaveAllTeamsAction = form_->SaveAllTeamsAction;
+    ImportTableAction = form_->ImportTableAction;
+    ExportTableAction = form_->ExportTableAction;
+    CreatePatchAction = form_->CreatePatchAction;
+    ExitAction = form_->ExitAction;
+    AboutAction = form_->AboutAction;
     OpenRom = new gui::TOpenDialog(this);
     OpenRom->setObjectName(QStringLiteral("OpenRom"));
     OpenRom->Filter = QStringLiteral("NES Rom (*.nes)|*.nes");
+    const QString tables = QStringLiteral("CSV table (*.csv)|*.csv|JSON table (*.json)|*.json");
+    OpenTable = new gui::TOpenDialog(this);
+    OpenTable->setObjectName(QStringLiteral("OpenTable"));
+    OpenTable->Filter = QStringLiteral("Table (*.csv *.json)|*.csv;*.json|") + tables;
+    SaveTable = new gui::TSaveDialog(this);
+    SaveTable->setObjectName(QStringLiteral("SaveTable"));
+    SaveTable->Title = QStringLiteral("Export Table");
+    SaveTable->Filter = tables;
+    OpenOriginal = new gui::TOpenDialog(this);
+    OpenOriginal->setObjectName(QStringLiteral("OpenOriginal"));
+    OpenOriginal->Filter = OpenRom->Filter;
+    SavePatch = new gui::TSaveDialog(this);
+    SavePatch->setObjectName(QStringLiteral("SavePatch"));
+    SavePatch->Title = QStringLiteral("Create Patch");
+    SavePatch->Filter = QStringLiteral("IPS patch (*.ips)|*.ips|BPS patch (*.bps)|*.bps");
 
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(size());
+    // The form keeps its size below a menu bar of the platform's height.
+    ClientArea->setFixedSize(ClientArea->minimumSize());
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
     QPalette background = palette();
     background.setColor(QPalette::Window, background.color(QPalette::Button));
     setPalette(background);
@@ -104,6 +136,7 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
     }
 
     setAcceptDrops(true);
+    NameControls();
 
     auto* hintSuppressor = new THintSuppressor(this);
     for (QWidget* child : findChildren<QWidget*>()) {
@@ -116,16 +149,22 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
             [this] { gui::RunGuarded([this] { TeamSelectSelect(TeamSelect); }); });
     connect(SaveButton, &QPushButton::clicked, this,
             [this] { gui::RunGuarded([this] { SaveButtonClick(SaveButton); }); });
-    // Keyboard commands for the two buttons, only while they are enabled.
-    const auto shortcut = [this](QKeyCombination keys, QPushButton* button) {
-        connect(new QShortcut(QKeySequence(keys), this), &QShortcut::activated, button, [button] {
-            if (button->isEnabled()) {
-                button->click();
-            }
-        });
+    // The buttons' commands in the menu, with the keys they always had.
+    connect(LoadRomAction, &QAction::triggered, LoadButton, &QPushButton::click);
+    connect(SaveCurrentAction, &QAction::triggered, SaveButton, [this] {
+        if (SaveButton->isEnabled()) {
+            SaveButton->click();
+        }
+    });
+    const auto command = [this](QAction* action, void (TMainForm::*handler)()) {
+        connect(action, &QAction::triggered, this, [this, handler] { gui::RunGuarded([&] { (this->*handler)(); }); });
     };
-    shortcut(Qt::CTRL | Qt::Key_O, LoadButton);
-    shortcut(Qt::CTRL | Qt::Key_S, SaveButton);
+    command(SaveAllTeamsAction, &TMainForm::SaveAllTeamsClick);
+    command(ImportTableAction, &TMainForm::ImportTableClick);
+    command(ExportTableAction, &TMainForm::ExportTableClick);
+    command(CreatePatchAction, &TMainForm::CreatePatchClick);
+    connect(ExitAction, &QAction::triggered, this, &QWidget::close);
+    connect(AboutAction, &QAction::triggered, this, [this] { gui::ShowAbout(this); });
     for (int k = 1; k <= roster::CellsPerTeam; ++k) {
         gui::TSpinEdit* field = StatsEdit(k);
         connect(field, &gui::TSpinEdit::Changed, this,
@@ -154,15 +193,28 @@ std::vector<int> TMainForm::UnsavedTeams() const {
     return teams;
 }
 
+QString TMainForm::RomDisplayName() const {
+    return QFileInfo(gui::QtPath(roster_.RomFileName)).fileName();
+}
+
 void TMainForm::UpdateTitle() {
+    UpdateActions();
     if (roster_.RomFileName.empty()) {
         setWindowTitle(gui::ApplicationTitle);
         return;
     }
     // The desktop's usual form; Qt shows "[*]" as a mark while modified.
-    const QString file = QFileInfo(gui::QtPath(roster_.RomFileName)).fileName();
-    setWindowTitle(file + QStringLiteral("[*] \u2014 ") + gui::ApplicationTitle);
+    setWindowTitle(RomDisplayName() + QStringLiteral("[*] \u2014 ") + gui::ApplicationTitle);
     setWindowModified(!UnsavedTeams().empty());
+}
+
+void TMainForm::UpdateActions() {
+    const bool loaded = !roster_.RomFileName.empty();
+    SaveCurrentAction->setEnabled(loaded);
+    SaveAllTeamsAction->setEnabled(loaded && !UnsavedTeams().empty());
+    ImportTableAction->setEnabled(loaded);
+    ExportTableAction->setEnabled(loaded);
+    CreatePatchAction->setEnabled(loaded);
 }
 
 namespace {
@@ -201,7 +253,7 @@ bool TMainForm::event(QEvent* event) {
         iconSet_ = true;
         QTimer::singleShot(0, this, [this] { setWindowIcon(gui::AppIcon()); });
     }
-    return QWidget::event(event);
+    return QMainWindow::event(event);
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {

@@ -1,5 +1,6 @@
 // The editor's one window: the 4 × 8 grid of stat fields with a portrait per
-// member, the team list, and the Load and Save buttons.
+// member, the team list, the Load and Save buttons, and a menu bar above
+// them with those commands and the ones for tables, patches and About.
 //
 // The layout lives in main.ui. The window owns the roster it edits: the table
 // always holds the records of RomFileName (or zeros before the first load),
@@ -14,18 +15,20 @@
 // TeamSelect when it needs it.
 #pragma once
 
+#include <QMainWindow>
 #include <QString>
 #include <QStringView>
-#include <QWidget>
 #include <memory>
 #include <vector>
 
 #include "roster/roster.h"
 
+class QAction;
 class QCloseEvent;
 class QDragEnterEvent;
 class QDropEvent;
 class QGroupBox;
+class QMenuBar;
 class QPushButton;
 
 namespace Ui {
@@ -35,11 +38,12 @@ class TMainForm;
 namespace gui {
 class TImage;
 class TOpenDialog;
+class TSaveDialog;
 class TSpinEdit;
 class TTeamSelectBox;
 }  // namespace gui
 
-class TMainForm : public QWidget {
+class TMainForm : public QMainWindow {
     Q_OBJECT
 
 public:
@@ -58,6 +62,21 @@ public:
     QPushButton* LoadButton;
     QPushButton* SaveButton;
     gui::TOpenDialog* OpenRom;
+    // The form below the menu bar, 449 × 273.
+    QWidget* ClientArea;
+    QMenuBar* MainMenu;
+    QAction* LoadRomAction;
+    QAction* SaveCurrentAction;
+    QAction* SaveAllTeamsAction;
+    QAction* ImportTableAction;
+    QAction* ExportTableAction;
+    QAction* CreatePatchAction;
+    QAction* ExitAction;
+    QAction* AboutAction;
+    gui::TOpenDialog* OpenTable;
+    gui::TSaveDialog* SaveTable;
+    gui::TOpenDialog* OpenOriginal;
+    gui::TSaveDialog* SavePatch;
 
     QObject* FindComponent(QStringView name) const;
 
@@ -71,6 +90,15 @@ public:
     void SaveButtonClick(QObject* sender);
     void StatsEdit1Change(QObject* sender);
     void StatsEdit1Exit(QObject* sender);
+    // Every unsaved team, through the same checks and writer as Save Current.
+    void SaveAllTeamsClick();
+    // Writes the window's values, unsaved edits included, as a CSV or JSON table.
+    void ExportTableClick();
+    // Reads a table as zembrit import does and puts its values into the
+    // window, all or nothing; nothing is written to the ROM.
+    void ImportTableClick();
+    // A patch from an original ROM the user picks to the ROM as saved.
+    void CreatePatchClick();
 
     void ShowTeam();
 
@@ -112,8 +140,13 @@ private:
     // Notes on field that it shows a clamped number while cell keeps the
     // file's own byte, or clears the note.
     void MarkKeptValue(gui::TSpinEdit* field, int cell);
-    // The file's name and the program's, marked while any team is unsaved.
+    // The file's name and the program's, marked while any team is unsaved;
+    // and the menu's actions enabled exactly where they can work.
     void UpdateTitle();
+    void UpdateActions();
+    // What a screen reader says for each field and portrait of the shown team.
+    void NameControls();
+    QString RomDisplayName() const;
 
     std::unique_ptr<Ui::TMainForm> form_;
     roster::TRoster roster_;

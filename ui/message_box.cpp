@@ -30,4 +30,10 @@ void PrepareMessageBox(QMessageBox& box) {
     }
 }
 
+void ShowInformation(QWidget* parent, const QString& message) {
+    QMessageBox box(QMessageBox::Information, QString(), message, QMessageBox::Ok, parent);
+    PrepareMessageBox(box);
+    box.exec();
+}
+
 }  // namespace gui

@@ -4,9 +4,14 @@
 #pragma once
 
 class QMessageBox;
+class QString;
+class QWidget;
 
 namespace gui {
 
 void PrepareMessageBox(QMessageBox& box);
+
+// A box with the information icon and one OK button, for what a command did.
+void ShowInformation(QWidget* parent, const QString& message);
 
 }  // namespace gui

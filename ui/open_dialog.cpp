@@ -22,7 +22,7 @@ QStringList NameFiltersFromPairs(const QString& filter) {
 TOpenDialog::TOpenDialog(QObject* parent) : QObject(parent) {}
 
 bool TOpenDialog::Execute(QWidget* parent) {
-    QFileDialog dialog(parent);
+    QFileDialog dialog(parent, Title);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(NameFiltersFromPairs(Filter));

@@ -20,6 +20,7 @@ class TOpenDialog : public QObject {
 public:
     explicit TOpenDialog(QObject* parent = nullptr);
 
+    QString Title;  // the platform's own when empty
     QString Filter;
     QString FileName;
 

@@ -1,6 +1,7 @@
 // Showing one team in the stat fields and portraits, and writing every edit
 // of a field back into the roster.
 #include <QScopedValueRollback>
+#include <array>
 #include <stdexcept>
 
 #include "ui/component_lookup.h"
@@ -11,6 +12,10 @@
 #include "ui/team_select_box.h"
 
 namespace {
+
+// Column names as they are spoken; the captions above the fields abbreviate.
+constexpr std::array<const char*, roster::StatsPerFighter> SpokenColumns{
+    "HP", "Punch", "Kick", "Throw", "Defense", "Speed", "Birth month", "Birth day"};
 
 std::uint8_t ClampedToField(std::int64_t value, const gui::TSpinEdit* field) {
     return static_cast<std::uint8_t>(
@@ -32,11 +37,24 @@ void TMainForm::ShowTeam() {
         }
     }
     UpdateTitle();
+    NameControls();
     for (int n = 1; n <= roster::MembersPerTeam; ++n) {
         const std::string_view teamDir = roster::TeamImageDirs[static_cast<std::size_t>(TeamSelect->currentIndex())];
         TeamMemberImg(n)->LoadFromFile(imageFolder_ +
                                        QString::fromLatin1(teamDir) +
                                        QStringLiteral("/0%1.bmp").arg(n));
+    }
+}
+
+void TMainForm::NameControls() {
+    const QString team = QString::fromLatin1(roster::TeamNames[static_cast<std::size_t>(TeamSelect->currentIndex())]);
+    for (int member = 0; member < roster::MembersPerTeam; ++member) {
+        const QString who = QStringLiteral("%1, member %2").arg(team).arg(member + 1);
+        TeamMemberImg(member + 1)->setAccessibleName(who + QStringLiteral(", portrait"));
+        for (int stat = 0; stat < roster::StatsPerFighter; ++stat) {
+            StatsEdit(member * roster::StatsPerFighter + stat + 1)
+                ->setAccessibleName(who + QStringLiteral(", ") + QLatin1String(SpokenColumns[static_cast<std::size_t>(stat)]));
+        }
     }
 }
 

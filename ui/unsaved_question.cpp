@@ -32,6 +32,15 @@ TUnsavedAnswer AskAboutUnsaved(QWidget* parent, const QStringList& teams, const 
     }
 }
 
+bool AskToSaveFirst(QWidget* parent, const QStringList& teams, const QString& before) {
+    QMessageBox box(QMessageBox::Warning, QString(), UnsavedQuestion(teams, before),
+                    QMessageBox::Save | QMessageBox::Cancel, parent);
+    PrepareMessageBox(box);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Save;
+}
+
 bool AskToDiscardForReload(QWidget* parent, const QStringList& teams) {
     QMessageBox box(QMessageBox::Warning, QString(),
                     QStringLiteral("Discard changes to %1 and reload the file?").arg(TeamList(teams)),

@@ -20,6 +20,10 @@ QString UnsavedQuestion(const QStringList& teams, const QString& before);
 
 TUnsavedAnswer AskAboutUnsaved(QWidget* parent, const QStringList& teams, const QString& before);
 
+// Before a command that needs the edits in the file (a patch is made from
+// the file): Save (the default) or Cancel. True for Save.
+bool AskToSaveFirst(QWidget* parent, const QStringList& teams, const QString& before);
+
 // Before the file is read anew: Discard goes on, Cancel (the default and
 // Escape) keeps the edits. There is no Save: the user reloads because the
 // file changed, so saving there would be the overwrite just declined.

@@ -1,5 +1,6 @@
 #include "tests/support/synthetic_rom.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -43,6 +44,10 @@ TBytes CountingTable(std::uint8_t start) {
 
 TBytes RomWithStats(std::size_t length, const TBytes& table) {
     TBytes rom = PatternBytes(length);
+    // An iNES header as this game's has: 128 KiB of program data, 128 KiB
+    // of graphics, mapper 1.
+    static constexpr std::uint8_t Header[] = {'N', 'E', 'S', 0x1A, 8, 16, 0x10, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    std::copy_n(Header, std::min(length, sizeof Header), rom.begin());
     for (int team = 0; team < roster::TeamCount; ++team) {
         for (int member = 0; member < roster::MembersPerTeam; ++member) {
             for (int stat = 0; stat < roster::StatsPerFighter; ++stat) {

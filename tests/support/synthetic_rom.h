@@ -24,7 +24,8 @@ inline constexpr std::size_t TypicalRomSize = 0x40010;
 TBytes CountingTable(std::uint8_t start);
 
 // A ROM of the given length whose stat records hold the bytes of table
-// (128 bytes, team-major) and whose other bytes follow PatternBytes.
+// (128 bytes, team-major) behind an iNES header like this game's, and
+// whose other bytes follow PatternBytes.
 TBytes RomWithStats(std::size_t length, const TBytes& table);
 
 // Offsets at which two byte strings differ.

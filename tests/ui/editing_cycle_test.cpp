@@ -473,7 +473,9 @@ private slots:
         if (!disk.Ready()) {
             QSKIP(disk.Reason().c_str());
         }
+        answerer_->QueueQuestionAnswer(QMessageBox::Open);  // all zeros: no ROM of this game
         ClickLoad(QString::fromStdString(disk.HollowFile()));
+        QCOMPARE(answerer_->TakeMessages().size(), 1);
         TypeInto(1, "5");
         ClickSave();
         QCOMPARE(answerer_->TakeMessages(), QStringList{"Disk full."});

@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -36,9 +37,13 @@ private slots:
     void theWindowHasItsFixedSizeAndTitle() {
         TMainForm form;
         QCOMPARE(form.windowTitle(), QStringLiteral("Zembrit Editor"));
-        QCOMPARE(form.size(), QSize(449, 273));
-        QCOMPARE(form.minimumSize(), QSize(449, 273));
-        QCOMPARE(form.maximumSize(), QSize(449, 273));
+        // The form keeps its size below the menu bar, whatever that bar's height.
+        const int menuHeight = form.MainMenu->sizeHint().height();
+        QVERIFY(menuHeight > 0);
+        QCOMPARE(form.ClientArea->geometry(), QRect(0, menuHeight, 449, 273));
+        QCOMPARE(form.size(), QSize(449, 273 + menuHeight));
+        QCOMPARE(form.minimumSize(), form.size());
+        QCOMPARE(form.maximumSize(), form.size());
         QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(form.windowFlags() & Qt::WindowMinimizeButtonHint);
         QCOMPARE(form.font().pixelSize(), 11);
@@ -60,8 +65,8 @@ private slots:
         QTest::addColumn<QString>("parent");
         QTest::addColumn<QRect>("geometry");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("stats group") << "StatsGroupBox" << "TMainForm" << QRect(8, 8, 433, 193) << "Stats";
-        QTest::newRow("actions group") << "ActionsGroupBox" << "TMainForm" << QRect(8, 208, 433, 57) << "Actions";
+        QTest::newRow("stats group") << "StatsGroupBox" << "ClientArea" << QRect(8, 8, 433, 193) << "Stats";
+        QTest::newRow("actions group") << "ActionsGroupBox" << "ClientArea" << QRect(8, 208, 433, 57) << "Actions";
         QTest::newRow("portrait 1") << "TeamMemberImg1" << "StatsGroupBox" << QRect(10, 32, 23, 31) << "";
         QTest::newRow("portrait 4") << "TeamMemberImg4" << "StatsGroupBox" << QRect(10, 151, 23, 31) << "";
         QTest::newRow("HP label") << "lblHP" << "StatsGroupBox" << QRect(45, 24, 15, 13) << "HP";

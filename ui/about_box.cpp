@@ -1,0 +1,29 @@
+#include "ui/about_box.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+#include "ui/error_display.h"
+#include "ui/message_box.h"
+
+namespace gui {
+
+QString AboutText() {
+    return QStringLiteral(
+               "%1 %2\n\n"
+               "Edits the fighters' stats in a NES ROM of the game.\n\n"
+               "MIT License. Copyright (c) 2026 The Zembrit Editor developers.\n\n"
+               "Runs on Qt %3 (LGPL 3).\n\n"
+               "The portraits are the project's own pixel art, drawn by its "
+               "make_portraits tool; none is taken from the game.")
+        .arg(ApplicationTitle, QCoreApplication::applicationVersion(), QString::fromLatin1(qVersion()));
+}
+
+void ShowAbout(QWidget* parent) {
+    QMessageBox box(QMessageBox::Information, QString(), AboutText(), QMessageBox::Ok, parent);
+    PrepareMessageBox(box);
+    box.setWindowTitle(QStringLiteral("About ") + ApplicationTitle);
+    box.exec();
+}
+
+}  // namespace gui

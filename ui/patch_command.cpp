@@ -1,0 +1,71 @@
+// Create Patch: the change from an original ROM to the one this window
+// edits, as saved, made and checked by the same code as zembrit patch.
+#include <QDir>
+#include <QFileInfo>
+#include <stdexcept>
+
+#include "file_io/whole_file.h"
+#include "patch/patch_maker.h"
+#include "ui/main.h"
+#include "ui/message_box.h"
+#include "ui/open_dialog.h"
+#include "ui/roster_path.h"
+#include "ui/save_dialog.h"
+#include "ui/unsaved_question.h"
+
+namespace {
+
+QString TeamName(int team) {
+    return QString::fromLatin1(roster::TeamNames[static_cast<std::size_t>(team)]);
+}
+
+file_io::TBytes ReadRom(const std::string& path) {
+    return file_io::ReadWholeFile(path, rompatch::MaxImageSize, "a ROM");
+}
+
+}  // namespace
+
+void TMainForm::CreatePatchClick() {
+    // The patch is made from the file, so edits not yet in it would be lost
+    // from the patch without a word.
+    if (const std::vector<int> unsaved = UnsavedTeams(); !unsaved.empty()) {
+        QStringList names;
+        for (int team : unsaved) {
+            names << TeamName(team);
+        }
+        if (!gui::AskToSaveFirst(this, names, QStringLiteral("before creating a patch")) || !SaveTeams(unsaved)) {
+            return;
+        }
+    }
+    OpenOriginal->Title = QStringLiteral("Original ROM (unedited)");
+    if (!OpenOriginal->Execute(this)) {
+        return;
+    }
+    if (SavePatch->FileName.isEmpty()) {
+        SavePatch->FileName = QFileInfo(gui::QtPath(roster_.RomFileName)).completeBaseName() +
+                              (SavePatch->FilterIndex == 1 ? QStringLiteral(".bps") : QStringLiteral(".ips"));
+    }
+    if (!SavePatch->Execute(this)) {
+        return;
+    }
+    const std::string original = gui::RosterPath(OpenOriginal->FileName);
+    const std::string patchFile = gui::RosterPath(SavePatch->FileName);
+    const file_io::TBytes source = ReadRom(original);
+    const file_io::TBytes target = ReadRom(roster_.RomFileName);
+    const QString originalName = QFileInfo(OpenOriginal->FileName).fileName();
+    if (source == target) {
+        throw std::runtime_error(QStringLiteral("%1 is identical to %2; a patch between them would change nothing")
+                                     .arg(originalName, RomDisplayName())
+                                     .toStdString());
+    }
+    const auto format = SavePatch->FilterIndex == 1 ? rompatch::TPatchFormat::Bps : rompatch::TPatchFormat::Ips;
+    const std::optional<file_io::TBytes> patch = rompatch::MakeCheckedPatch(format, source, target);
+    if (!patch) {
+        throw std::runtime_error("The patch made does not reproduce " + RomDisplayName().toStdString() +
+                                 "; nothing was written");
+    }
+    file_io::WriteNewFile(patchFile, *patch, true, {original, roster_.RomFileName});
+    gui::ShowInformation(this, QStringLiteral("Patch written to %1 (%2 bytes).")
+                                   .arg(QDir::toNativeSeparators(SavePatch->FileName))
+                                   .arg(patch->size()));
+}

@@ -1,0 +1,24 @@
+#include "ui/rom_check_question.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+
+#include "ui/message_box.h"
+
+namespace gui {
+
+QString RomCheckQuestion(const QString& fileName, const QString& doubts) {
+    return QStringLiteral("%1 does not look like a ROM of this game: %2. Open it anyway?").arg(fileName, doubts);
+}
+
+bool AskToOpenAnyway(QWidget* parent, const QString& fileName, const QString& doubts) {
+    QMessageBox box(QMessageBox::Warning, QString(), RomCheckQuestion(fileName, doubts),
+                    QMessageBox::Open | QMessageBox::Cancel, parent);
+    PrepareMessageBox(box);
+    box.button(QMessageBox::Open)->setText(QStringLiteral("Open Anyway"));
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Open;
+}
+
+}  // namespace gui

@@ -1,0 +1,32 @@
+// The save-file dialog for files the window writes (tables, patches).
+//
+// The filter is written as description|pattern pairs, as the open dialog's.
+// The file type the user picks decides the file's kind: FilterIndex says
+// which, and a name typed without an extension gets that type's. The
+// dialog asks before replacing an existing file, as the platform's does.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QWidget;
+
+namespace gui {
+
+class TSaveDialog : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TSaveDialog(QObject* parent = nullptr);
+
+    QString Title;
+    QString Filter;
+    QString FileName;
+    int FilterIndex = 0;  // of the pair chosen, from 0
+
+    // Modal to the application; true with FileName and FilterIndex set when
+    // the user confirmed a name, false when cancelled (nothing changes).
+    bool Execute(QWidget* parent);
+};
+
+}  // namespace gui

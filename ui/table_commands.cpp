@@ -1,0 +1,50 @@
+// Export Table and Import Table: the same text forms, reader and new-file
+// rules as zembrit export and import, between a table file and the window.
+#include <QFileInfo>
+
+#include "file_io/whole_file.h"
+#include "table/table_reader.h"
+#include "table/table_writer.h"
+#include "ui/main.h"
+#include "ui/message_box.h"
+#include "ui/open_dialog.h"
+#include "ui/roster_path.h"
+#include "ui/save_dialog.h"
+
+namespace {
+
+std::span<const std::uint8_t> AsBytes(const std::string& text) {
+    return std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+}
+
+}  // namespace
+
+void TMainForm::ExportTableClick() {
+    if (SaveTable->FileName.isEmpty()) {
+        SaveTable->FileName = QFileInfo(gui::QtPath(roster_.RomFileName)).completeBaseName() +
+                              (SaveTable->FilterIndex == 1 ? QStringLiteral(".json") : QStringLiteral(".csv"));
+    }
+    if (!SaveTable->Execute(this)) {
+        return;
+    }
+    const auto format = SaveTable->FilterIndex == 1 ? table::TTableFormat::Json : table::TTableFormat::Csv;
+    const std::string text = table::ExportTable(roster_.StatsTable, format);
+    // The dialog has asked before replacing a file; the ROM itself is never one.
+    file_io::WriteNewFile(gui::RosterPath(SaveTable->FileName), AsBytes(text), true, {roster_.RomFileName});
+}
+
+void TMainForm::ImportTableClick() {
+    if (!OpenTable->Execute(this)) {
+        return;
+    }
+    const std::string path = gui::RosterPath(OpenTable->FileName);
+    const file_io::TBytes bytes = file_io::ReadWholeFile(path, table::MaxTableSize, "a table");
+    // A value the file itself holds is taken whatever its range, as zembrit
+    // takes it; the window's edits are all within range anyway.
+    const std::vector<table::TStatRow> rows =
+        table::ParseTable(std::string(bytes.begin(), bytes.end()),
+                          QFileInfo(OpenTable->FileName).fileName().toStdString(), saved_);
+    const std::size_t changed = table::ApplyRows(rows, roster_.StatsTable).size();
+    ShowTeam();
+    gui::ShowInformation(this, QStringLiteral("%1 records imported, %2 of them changed.").arg(rows.size()).arg(changed));
+}
