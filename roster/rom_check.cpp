@@ -13,9 +13,20 @@ int StatsOutsideRanges(const TStatsTable& stats) {
     return outside;
 }
 
+int LivingFighters(const TStatsTable& stats) {
+    int living = 0;
+    for (int record = 0; record < RecordCount; ++record) {
+        const TFighterStats fighter = FighterStats(stats, record / MembersPerTeam, record % MembersPerTeam);
+        living += fighter.HP > 0 && fighter.BirthMonth >= 1 && fighter.BirthMonth <= 12 && fighter.BirthDay >= 1 &&
+                  fighter.BirthDay <= 31;
+    }
+    return living;
+}
+
 TRomCheck CheckRom(const TInesHeader& header, const TStatsTable& stats) {
     TRomCheck check;
     check.statsOutside = StatsOutsideRanges(stats);
+    check.livingFighters = LivingFighters(stats);
     if (!header.hasMagic) {
         check.doubts.push_back("it has no iNES header");
     } else if (header.hasTrainer) {
@@ -28,6 +39,9 @@ TRomCheck CheckRom(const TInesHeader& header, const TStatsTable& stats) {
                                " stats lie outside their columns' ranges");
     } else if (std::ranges::all_of(stats, [&](std::uint8_t value) { return value == stats.front(); })) {
         check.doubts.push_back("all " + std::to_string(CellCount) + " stats are " + std::to_string(stats.front()));
+    } else if (check.livingFighters < FewestLivingFighters) {
+        check.doubts.push_back("only " + std::to_string(check.livingFighters) + " of " + std::to_string(RecordCount) +
+                               " fighters have HP and a calendar birth date");
     }
     return check;
 }

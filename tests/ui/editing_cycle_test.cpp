@@ -61,9 +61,17 @@ TBytes Table(const std::function<std::uint8_t(int cell)>& value) {
     return table;
 }
 
-// Every cell in range for its column, and different from its neighbours.
+// Every cell in range for its column, mostly different from its neighbours,
+// and birth dates of the calendar, as the game's roster has.
 TBytes InRangeTable() {
-    return Table([](int cell) { return static_cast<std::uint8_t>(cell % 8 == 5 ? cell % 11 : cell / 2 + 1); });
+    return Table([](int cell) {
+        switch (cell % 8) {
+            case 5: return static_cast<std::uint8_t>(cell % 11);
+            case 6: return static_cast<std::uint8_t>(1 + cell / 8 % 12);
+            case 7: return static_cast<std::uint8_t>(2 + cell / 8);
+            default: return static_cast<std::uint8_t>(cell / 2 + 1);
+        }
+    });
 }
 
 std::size_t FileOffset(int team, int member, int stat) {
@@ -217,7 +225,7 @@ private slots:
             if (cell == 1) return 99;
             if (cell == 33) return 150;
             if (cell >= 32 && cell < 64 && cell % 8 == 5) return 20;
-            return 0;
+            return cell % 8 == 0 || cell % 8 >= 6 ? 1 : 0;  // HP and a birthday, as fighters have
         });
         const QString path = MakeRom("rom.nes", table);
         const TBytes original = ReadBytes(path.toStdString());
