@@ -3,6 +3,7 @@
 // questions with the next queued button, recording their texts.
 #pragma once
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QItemSelectionModel>

@@ -1,0 +1,371 @@
+// The menu's commands: which can run when, Save All Teams, tables and
+// patches from the window, the question before editing another game's ROM,
+// and the names a screen reader reads out.
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTest>
+#include <random>
+#include <sstream>
+
+#include "cli/commands.h"
+#include "roster/rom_check.h"
+#include "table/table_reader.h"
+#include "table/table_writer.h"
+#include "tests/support/synthetic_rom.h"
+#include "tests/support/temp_dir.h"
+#include "tests/ui/modal_answerer.h"
+#include "ui/error_display.h"
+#include "ui/main.h"
+#include "ui/spin_edit.h"
+#include "ui/team_select_box.h"
+
+using testing_support::DifferingOffsets;
+using testing_support::ReadBytes;
+using testing_support::RomWithStats;
+using testing_support::TBytes;
+using testing_support::TypicalRomSize;
+using testing_support::WriteBytes;
+
+namespace {
+
+// In range, with HP and calendar birthdays, as the game's roster.
+TBytes GameTable() {
+    TBytes table(128);
+    for (int cell = 0; cell < 128; ++cell) {
+        const int n = cell / 8;
+        const int values[8] = {100 + n, 30 + n, 40 + n, 50 + n, 60 + n, n % 11, 1 + n % 12, 1 + n};
+        table[static_cast<std::size_t>(cell)] = static_cast<std::uint8_t>(values[cell % 8]);
+    }
+    return table;
+}
+
+std::size_t FileOffset(int team, int member, int stat) {
+    return roster::RecordOffset(team, member) + static_cast<std::size_t>(stat);
+}
+
+void WritePortraits(const QString& folder) {
+    for (const char* team : {"wrestlers", "street", "kung_fu", "judo"}) {
+        QDir().mkpath(folder + team);
+        for (int member = 1; member <= 4; ++member) {
+            QImage portrait(23, 31, QImage::Format_RGB32);
+            portrait.fill(Qt::darkRed);
+            portrait.save(QStringLiteral("%1%2/0%3.bmp").arg(folder, team).arg(member), "BMP");
+        }
+    }
+}
+
+std::string Text(const TBytes& bytes) {
+    return std::string(bytes.begin(), bytes.end());
+}
+
+}  // namespace
+
+class MenuCommandsTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<testing_support::TTempDir> dir_;
+    std::unique_ptr<TModalAnswerer> answerer_;
+    std::unique_ptr<TMainForm> form_;
+
+    QString PathOf(const char* name) const { return QDir::fromNativeSeparators(QString::fromStdString(dir_->File(name))); }
+    QString MakeRom(const char* name, const TBytes& table = GameTable()) {
+        WriteBytes(dir_->File(name), RomWithStats(TypicalRomSize, table));
+        return PathOf(name);
+    }
+    void Load(const QString& path) {
+        answerer_->QueueOpenAnswer(path);
+        form_->LoadRomAction->trigger();
+        Reactivate();
+    }
+    void Reactivate() {
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    }
+    gui::TSpinEdit* Field(int k) const {
+        return qobject_cast<gui::TSpinEdit*>(form_->FindComponent(QStringLiteral("StatsEdit%1").arg(k)));
+    }
+    void TypeInto(int k, const QString& text) {
+        Field(k)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Field(k), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(Field(k), text);
+    }
+    void PickTeam(int team) { form_->TeamSelect->setCurrentIndex(team); form_->ShowTeam(); }
+    QList<QAction*> EnabledActions() const {
+        QList<QAction*> enabled;
+        for (QAction* action : form_->findChildren<QAction*>()) {
+            if (action->isEnabled() && !action->isSeparator() && action->menu() == nullptr) enabled << action;
+        }
+        return enabled;
+    }
+    std::string Export(const char* name) {
+        answerer_->QueueOpenAnswer(PathOf(name));
+        form_->ExportTableAction->trigger();
+        return Text(ReadBytes(dir_->File(name)));
+    }
+
+private slots:
+    void initTestCase() {
+        QApplication::setApplicationDisplayName(gui::ApplicationTitle);
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    }
+    void init() {
+        dir_ = std::make_unique<testing_support::TTempDir>();
+        answerer_ = std::make_unique<TModalAnswerer>();
+        const QString portraits = QString::fromStdString(dir_->File("img/"));
+        WritePortraits(portraits);
+        form_ = std::make_unique<TMainForm>(portraits);
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    }
+    void cleanup() {
+        answerer_->QueueQuestionAnswer(QMessageBox::Discard);
+        form_.reset();
+        answerer_.reset();
+        dir_.reset();
+    }
+
+    void actionsAreEnabledExactlyWhenTheyCanWork() {
+        using TActions = QList<QAction*>;
+        const auto sorted = [](TActions actions) {
+            std::sort(actions.begin(), actions.end());
+            return actions;
+        };
+        QCOMPARE(sorted(EnabledActions()), sorted(TActions{form_->LoadRomAction, form_->ExitAction, form_->AboutAction}));
+        Load(MakeRom("rom.nes"));
+        const TActions loaded{form_->LoadRomAction,     form_->SaveCurrentAction, form_->ImportTableAction,
+                              form_->ExportTableAction, form_->CreatePatchAction, form_->ExitAction,
+                              form_->AboutAction};
+        QCOMPARE(sorted(EnabledActions()), sorted(loaded));
+        TypeInto(1, "77");
+        QVERIFY(form_->SaveAllTeamsAction->isEnabled());  // something to save now
+        form_->SaveAllTeamsAction->trigger();
+        QCOMPARE(sorted(EnabledActions()), sorted(loaded));
+        // A failed load changes nothing, the actions included.
+        answerer_->QueueOpenAnswer(PathOf("missing.nes"));
+        form_->LoadRomAction->trigger();
+        const QStringList notFound = answerer_->TakeMessages();
+        QCOMPARE(notFound.join("|"), QStringLiteral("File not found."));
+        QCOMPARE(sorted(EnabledActions()), sorted(loaded));
+    }
+
+    void saveAllTeamsWritesTheChangedTeamsAndNothingElse() {
+        const QString path = MakeRom("rom.nes");
+        const TBytes before = ReadBytes(path.toStdString());
+        Load(path);
+        TypeInto(2, "12");
+        PickTeam(2);
+        TypeInto(32, "9");
+        QCOMPARE(form_->UnsavedTeams(), (std::vector<int>{0, 2}));
+        QTest::keySequence(form_.get(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+        const TBytes after = ReadBytes(path.toStdString());
+        QCOMPARE(DifferingOffsets(before, after), (std::vector<std::size_t>{FileOffset(0, 0, 1), FileOffset(2, 3, 7)}));
+        QCOMPARE(after[FileOffset(0, 0, 1)], 12);
+        QCOMPARE(after[FileOffset(2, 3, 7)], 9);
+        QVERIFY(form_->UnsavedTeams().empty());
+        QVERIFY(!form_->isWindowModified());
+    }
+
+    // Unsaved edits included, in exactly zembrit's form, which reads back.
+    void exportWritesTheWindowsValuesAsZembritDoes() {
+        const QString path = MakeRom("rom.nes");
+        const TBytes rom = ReadBytes(path.toStdString());
+        Load(path);
+        TypeInto(9, "201");
+        roster::TStatsTable expected = form_->Roster().StatsTable;
+        QCOMPARE(expected[8], 201);
+        for (const auto format : {table::TTableFormat::Csv, table::TTableFormat::Json}) {
+            const bool csv = format == table::TTableFormat::Csv;
+            const std::string text = Export(csv ? "t.csv" : "t.json");
+            QCOMPARE(text, table::ExportTable(expected, format));
+            roster::TStatsTable readBack{};
+            QCOMPARE(table::ApplyRows(table::ParseTable(text, "t", expected), readBack).size(), std::size_t{16});
+            QCOMPARE(readBack, expected);
+        }
+        QCOMPARE(ReadBytes(path.toStdString()), rom);  // nothing saved
+        // zembrit's export of the saved ROM is the window's, less the edit.
+        std::ostringstream zembrit;
+        cli::RunExport(path.toStdString(), cli::TTableFormat::Csv, std::nullopt, false, zembrit);
+        expected[8] = GameTable()[8];
+        QCOMPARE(zembrit.str(), table::ExportTable(expected, table::TTableFormat::Csv));
+    }
+
+    void importChangesTheWindowOnly() {
+        const QString path = MakeRom("rom.nes");
+        const TBytes rom = ReadBytes(path.toStdString());
+        // The file's own out-of-range byte is taken as it stands.
+        TBytes table = GameTable();
+        table[64 + 8 + 5] = 40;
+        WriteBytes(path.toStdString(), RomWithStats(TypicalRomSize, table));
+        Load(path);
+        WriteBytes(dir_->File("edit.csv"),
+                   {std::begin("team,member,HP,Punch,Kick,Throw,Defense,Speed,BirthMonth,BirthDay\n"
+                               "kung fu fighter,2,7,8,9,10,11,40,12,31\n"
+                               "Judo Fighter,4,115,45,55,65,75,4,4,16\n"),
+                    std::end("team,member,HP,Punch,Kick,Throw,Defense,Speed,BirthMonth,BirthDay\n"
+                             "kung fu fighter,2,7,8,9,10,11,40,12,31\n"
+                             "Judo Fighter,4,115,45,55,65,75,4,4,16\n") - 1});
+        const TBytes beforeImport = ReadBytes(path.toStdString());
+        answerer_->QueueOpenAnswer(PathOf("edit.csv"));
+        form_->ImportTableAction->trigger();
+        QCOMPARE(answerer_->TakeMessages(), QStringList{"2 records imported, 1 of them changed."});
+        QCOMPARE(form_->UnsavedTeams(), std::vector<int>{2});
+        QCOMPARE(form_->Roster().StatsTable[72], 7);
+        QCOMPARE(form_->Roster().StatsTable[77], 40);
+        QCOMPARE(ReadBytes(path.toStdString()), beforeImport);
+        PickTeam(2);
+        QCOMPARE(Field(9)->Text(), QStringLiteral("7"));
+        Q_UNUSED(rom);
+    }
+
+    void importFaultsAreAllListedAndChangeNothing() {
+        Load(MakeRom("rom.nes"));
+        std::string csv = "team,member,HP,Punch,Kick,Throw,Defense,Speed,BirthMonth,BirthDay\n";
+        for (int member = 1; member <= 4; ++member) {
+            for (const char* team : {"Wrestler", "Street Fighter", "Kung Fu Fighter", "Judo Fighter", "Boxer", "Sumo"}) {
+                csv += std::string(team) + "," + std::to_string(member) + ",1,2,3,4,5,6,7,8\n";
+            }
+        }
+        csv += "Wrestler,1,1,2,3,4,5,6,7,8\n";  // given twice
+        WriteBytes(dir_->File("bad.csv"), TBytes(csv.begin(), csv.end()));
+        const roster::TStatsTable before = form_->Roster().StatsTable;
+        answerer_->QueueOpenAnswer(PathOf("bad.csv"));
+        form_->ImportTableAction->trigger();
+        const QStringList messages = answerer_->TakeMessages();
+        QCOMPARE(messages.size(), 1);
+        const QStringList lines = messages.front().split('\n');
+        QCOMPARE(lines.front(), QStringLiteral("bad.csv: 9 faults:"));
+        QCOMPARE(lines.at(1), QStringLiteral("  line 6, column 1: no team is named \"Boxer\""));
+        QCOMPARE(lines.last(), QStringLiteral("  line 26: Wrestler member 1 is already given at line 2."));
+        QCOMPARE(form_->Roster().StatsTable, before);
+        QVERIFY(form_->UnsavedTeams().empty());
+
+        csv = "team,member,HP,Punch,Kick,Throw,Defense,Speed,BirthMonth,BirthDay\n";
+        for (int fault = 0; fault < 25; ++fault) csv += "Wrestler,9,1,2,3,4,5,6,7,8\n";
+        WriteBytes(dir_->File("many.csv"), TBytes(csv.begin(), csv.end()));
+        answerer_->QueueOpenAnswer(PathOf("many.csv"));
+        form_->ImportTableAction->trigger();
+        const QStringList many = answerer_->TakeMessages().value(0).split('\n');
+        QCOMPARE(many.front(), QStringLiteral("many.csv: 25 faults:"));
+        QCOMPARE(many.size(), 1 + 20 + 1);
+        QCOMPARE(many.last(), QStringLiteral("  ... and 5 more."));
+    }
+
+    void patchFromTheWindowEqualsZembritsPatch_data() {
+        QTest::addColumn<QString>("patchName");
+        QTest::newRow("IPS") << "edit.ips";
+        QTest::newRow("BPS") << "edit.bps";
+    }
+    void patchFromTheWindowEqualsZembritsPatch() {
+        QFETCH(QString, patchName);
+        const QString original = MakeRom("original.nes");
+        const QString path = MakeRom("rom.nes");
+        Load(path);
+        TypeInto(1, "250");
+        // Unsaved: saved first, since the patch is made from the file.
+        answerer_->QueueQuestionAnswer(QMessageBox::Save);
+        answerer_->QueueOpenAnswer(original);
+        answerer_->QueueOpenAnswer(PathOf(qPrintable(patchName)));
+        form_->CreatePatchAction->trigger();
+        const QStringList messages = answerer_->TakeMessages();
+        QCOMPARE(messages.value(0), QStringLiteral("Save changes to Wrestler before creating a patch?"));
+        const TBytes patch = ReadBytes(dir_->File(qPrintable(patchName)));
+        QCOMPARE(messages.value(1), QStringLiteral("Patch written to %1 (%2 bytes).")
+                                        .arg(QDir::toNativeSeparators(PathOf(qPrintable(patchName))))
+                                        .arg(patch.size()));
+        QCOMPARE(ReadBytes(path.toStdString())[FileOffset(0, 0, 0)], 250);
+        std::ostringstream out;
+        const std::string zembritPatch = dir_->File(patchName.endsWith("ips") ? "z.ips" : "z.bps");
+        cli::RunPatch(original.toStdString(), path.toStdString(),
+                      patchName.endsWith("ips") ? cli::TPatchFormat::Ips : cli::TPatchFormat::Bps, zembritPatch, false, out);
+        QCOMPARE(patch, ReadBytes(zembritPatch));
+    }
+
+    void patchNeedsAnOriginalThatDiffers() {
+        const QString path = MakeRom("rom.nes");
+        const QString copy = MakeRom("copy.nes");
+        Load(path);
+        answerer_->QueueOpenAnswer(copy);
+        answerer_->QueueOpenAnswer(PathOf("none.ips"));
+        form_->CreatePatchAction->trigger();
+        QCOMPARE(answerer_->TakeMessages(),
+                 QStringList{"copy.nes is identical to rom.nes; a patch between them would change nothing."});
+        QVERIFY(!QFile::exists(PathOf("none.ips")));
+
+        // Unsaved edits kept unsaved when the user declines to save them.
+        TypeInto(1, "5");
+        answerer_->QueueQuestionAnswer(QMessageBox::Cancel);
+        form_->CreatePatchAction->trigger();
+        QCOMPARE(answerer_->TakeMessages(), QStringList{"Save changes to Wrestler before creating a patch?"});
+        QCOMPARE(form_->UnsavedTeams(), std::vector<int>{0});
+    }
+
+    void romCheckAsksBeforeShowingAnotherGamesRom_data() {
+        QTest::addColumn<QByteArray>("stats");
+        QTest::addColumn<QString>("question");
+        std::mt19937 generator(7);
+        QByteArray random(128, 0);
+        for (char& byte : random) byte = static_cast<char>(generator());
+        roster::TStatsTable randomStats;
+        std::copy(random.begin(), random.end(), randomStats.begin());
+        QTest::newRow("0xFF-filled") << QByteArray(128, '\xFF')
+                                     << "ff.nes does not look like a ROM of this game: 80 of 128 stats lie outside "
+                                        "their columns' ranges. Open it anyway?";
+        QTest::newRow("zero-filled") << QByteArray(128, '\0')
+                                     << "ff.nes does not look like a ROM of this game: all 128 stats are 0. Open it anyway?";
+        QTest::newRow("random") << random
+                                << QStringLiteral("ff.nes does not look like a ROM of this game: %1 of 128 stats lie "
+                                                  "outside their columns' ranges. Open it anyway?")
+                                       .arg(roster::StatsOutsideRanges(randomStats));
+    }
+    void romCheckAsksBeforeShowingAnotherGamesRom() {
+        QFETCH(QByteArray, stats);
+        QFETCH(QString, question);
+        const QString good = MakeRom("rom.nes");
+        Load(good);
+        QVERIFY(answerer_->TakeMessages().isEmpty());  // the game's own: no question
+        TypeInto(1, "33");
+        const QString other = MakeRom("ff.nes", TBytes(stats.begin(), stats.end()));
+        const TBytes otherBytes = ReadBytes(other.toStdString());
+        answerer_->QueueQuestionAnswer(QMessageBox::Discard);  // the unsaved edit
+        answerer_->QueueQuestionAnswer(QMessageBox::Cancel);
+        Load(other);
+        QCOMPARE(answerer_->TakeMessages().value(1), question);
+        // Cancel: the window as before, its title and unsaved edit included.
+        QCOMPARE(form_->windowTitle(), QStringLiteral("rom.nes[*] \u2014 Zembrit Editor"));
+        QCOMPARE(Field(1)->Text(), QStringLiteral("33"));
+
+        answerer_->QueueQuestionAnswer(QMessageBox::Discard);
+        answerer_->QueueQuestionAnswer(QMessageBox::Open);
+        Load(other);
+        QCOMPARE(answerer_->TakeMessages().size(), 2);
+        QCOMPARE(form_->windowTitle(), QStringLiteral("ff.nes[*] \u2014 Zembrit Editor"));
+        QCOMPARE(form_->Roster().StatsTable[1], static_cast<std::uint8_t>(stats[1]));
+        QCOMPARE(ReadBytes(other.toStdString()), otherBytes);
+    }
+
+    void screenReadersHearTeamMemberAndColumn() {
+        const auto name = [](QObject* control) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+            return accessible ? accessible->text(QAccessible::Name) : QString();
+        };
+        QCOMPARE(name(Field(1)), QStringLiteral("Wrestler, member 1, HP"));
+        // Qt's combo box reports its current item as its name; the list's own name is its property.
+        QCOMPARE(form_->TeamSelect->accessibleName(), QStringLiteral("Team"));
+        Load(MakeRom("rom.nes"));
+        QCOMPARE(name(Field(14)), QStringLiteral("Wrestler, member 2, Speed"));
+        PickTeam(3);
+        QCOMPARE(name(Field(32)), QStringLiteral("Judo Fighter, member 4, Birth day"));
+        QCOMPARE(name(Field(2)), QStringLiteral("Judo Fighter, member 1, Punch"));
+        QCOMPARE(name(form_->FindComponent(QStringLiteral("TeamMemberImg3"))),
+                 QStringLiteral("Judo Fighter, member 3, portrait"));
+    }
+};
+
+QTEST_MAIN(MenuCommandsTest)
+#include "menu_commands_test.moc"
