@@ -22,11 +22,14 @@ QStringList NameFiltersFromPairs(const QString& filter) {
 TOpenDialog::TOpenDialog(QObject* parent) : QObject(parent) {}
 
 bool TOpenDialog::Execute(QWidget* parent) {
-    QFileDialog dialog(parent, Title);
+    QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(NameFiltersFromPairs(Filter));
     dialog.setWindowModality(Qt::ApplicationModal);
+    if (!Title.isEmpty()) {
+        dialog.setWindowTitle(Title);  // else the platform's own ("Open", "Save As")
+    }
     if (!FileName.isEmpty()) {
         dialog.selectFile(FileName);
     }

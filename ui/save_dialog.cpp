@@ -19,12 +19,15 @@ QString SuffixOf(const QString& pairs, int index) {
 TSaveDialog::TSaveDialog(QObject* parent) : QObject(parent) {}
 
 bool TSaveDialog::Execute(QWidget* parent) {
-    QFileDialog dialog(parent, Title);
+    QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     const QStringList filters = NameFiltersFromPairs(Filter);
     dialog.setNameFilters(filters);
     dialog.setWindowModality(Qt::ApplicationModal);
+    if (!Title.isEmpty()) {
+        dialog.setWindowTitle(Title);  // else the platform's own ("Open", "Save As")
+    }
     const auto useFilter = [&](int index) { dialog.setDefaultSuffix(SuffixOf(Filter, index)); };
     // A name's own extension picks its type, as most save dialogs do.
     int index = std::max(0, FilterIndex);

@@ -41,9 +41,24 @@ start_x_server() {
 }
 
 start_editor() {
-    "$1" >"$work_dir/editor.log" 2>&1 &
+    "$1" "${@:2}" >"$work_dir/editor.log" 2>&1 &
     app_pid=$!
-    main_window=$(wait_for_window '^Zembrit Editor$')
+    main_window=$(wait_for_window "${editor_title:-^Zembrit Editor\$}")
+    locate_form
+}
+
+# Client-area points of the editor's controls, from the form's layout, which
+# sits below a menu bar of the platform's height.
+locate_form() {
+    local height
+    height=$(xdotool getwindowgeometry "$main_window" | sed -n 's/.*Geometry: [0-9]*x//p')
+    menu_height=$((height - 273))
+    load_button=(68 $((244 + menu_height)))
+    save_button=(364 $((244 + menu_height)))
+    team_list=(212 $((246 + menu_height)))
+    wrestler1_hp=(65 $((59 + menu_height)))     # StatsEdit1: member 1, HP
+    judo4_day=(404 $((179 + menu_height)))      # StatsEdit32: member 4, Day
+    file_menu=(18 $((menu_height / 2)))
 }
 
 # Prints the id of the first visible window whose name matches, waiting up to 20 s.
@@ -115,13 +130,6 @@ wait_for_title() {  # wait_for_title WHAT TITLE
     done
     fail "$1: the title is '$title', not '$2'"
 }
-
-# Client-area points of the editor's controls, from the form's layout.
-load_button=(68 244)
-save_button=(364 244)
-team_list=(212 246)
-wrestler1_hp=(65 59)     # StatsEdit1: member 1, HP
-judo4_day=(404 179)      # StatsEdit32: member 4, Day
 
 # Load Rom through the real open dialog, typing the path as a person would.
 # Waits up to 20 s until window has the keyboard focus: a slow build shows a
