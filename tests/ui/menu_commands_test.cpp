@@ -195,6 +195,18 @@ private slots:
         QCOMPARE(zembrit.str(), table::ExportTable(expected, table::TTableFormat::Csv));
     }
 
+    void exportNeverReplacesTheRom() {
+        const QString path = MakeRom("rom.nes");
+        const TBytes rom = ReadBytes(path.toStdString());
+        Load(path);
+        answerer_->QueueOpenAnswer(path);
+        answerer_->QueueQuestionAnswer(QMessageBox::Yes);  // the dialog's "replace it?"
+        form_->ExportTableAction->trigger();
+        const QStringList messages = answerer_->TakeMessages();
+        QVERIFY2(messages.last().contains(QStringLiteral("give another output file")), qPrintable(messages.join('|')));
+        QCOMPARE(ReadBytes(path.toStdString()), rom);
+    }
+
     void importChangesTheWindowOnly() {
         const QString path = MakeRom("rom.nes");
         const TBytes rom = ReadBytes(path.toStdString());

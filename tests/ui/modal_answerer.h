@@ -66,7 +66,9 @@ private:
                     list->selectionModel()->clearSelection();
                 }
                 name->setText(answer);
-                QMetaObject::invokeMethod(dialog, "accept");
+                // Queued: a save dialog's "replace it?" box opens inside
+                // accept, and this timer cannot fire again until it returns.
+                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
             }
         }
     }
