@@ -14,9 +14,12 @@ zembrit=$3
 start_x_server
 editor_title='^demo\.nes — Zembrit Editor$' start_editor "$1" "$rom"
 
-# Opens the File menu and picks the command with its underlined letter.
+# Opens the File menu with Alt+F and picks the command with its underlined
+# letter. With no window manager here, the focus a closed dialog leaves goes
+# to the root window; a window manager would hand it back to the editor.
 file_command() {
-    click_at "$main_window" "${file_menu[@]}"
+    xdotool windowfocus --sync "$main_window"
+    press alt+f
     wait_for_shown_windows "the File menu did not open" 2
     press "$1"
 }

@@ -58,7 +58,6 @@ locate_form() {
     team_list=(212 $((246 + menu_height)))
     wrestler1_hp=(65 $((59 + menu_height)))     # StatsEdit1: member 1, HP
     judo4_day=(404 $((179 + menu_height)))      # StatsEdit32: member 4, Day
-    file_menu=(18 $((menu_height / 2)))
 }
 
 # Prints the id of the first visible window whose name matches, waiting up to 20 s.
