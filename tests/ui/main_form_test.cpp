@@ -38,7 +38,7 @@ private slots:
         TMainForm form;
         QCOMPARE(form.windowTitle(), QStringLiteral("Zembrit Editor"));
         // The form keeps its size below the menu bar, whatever that bar's height.
-        const int menuHeight = form.MainMenu->sizeHint().height();
+        const int menuHeight = form.MainMenu->height();
         QVERIFY(menuHeight > 0);
         QCOMPARE(form.ClientArea->geometry(), QRect(0, menuHeight, 449, 273));
         QCOMPARE(form.size(), QSize(449, 273 + menuHeight));

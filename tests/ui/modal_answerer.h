@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QQueue>
 #include <QStringList>
 #include <QTimer>
@@ -51,9 +52,10 @@ private:
                 box->accept();
             }
         } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-            if (openAnswers_.isEmpty()) {
-                return;
+            if (openAnswers_.isEmpty() || dialog == answered_) {
+                return;  // nothing to say, or its answer's acceptance is on its way
             }
+            answered_ = dialog;
             const QString answer = openAnswers_.dequeue();
             auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             prefill_ = dialog->selectedFiles().value(0);
@@ -74,6 +76,7 @@ private:
     }
 
     QTimer timer_;
+    QPointer<QFileDialog> answered_;
     QQueue<QString> openAnswers_;
     QQueue<QMessageBox::StandardButton> questionAnswers_;
     QStringList messages_;
