@@ -4,7 +4,8 @@
 # editor, in a real window under Wine on a private X server, used as a
 # person would: started with a ROM whose folder has non-ASCII letters, a
 # value typed and saved with Ctrl+S, closing with an unsaved edit (Cancel,
-# then Save), and a missing file's error box. Judged by the file's bytes, the
+# then Save), Export Table and Create Patch from the menu through Windows'
+# own file dialogs, and a missing file's error box. Judged by the file's bytes, the
 # window titles and the boxes' texts (copied with Ctrl+C).
 # Usage: portable_editor_test.sh BUILD_DIR MAKE_DEMO_ROM VERSION SOURCE_DIR QT_DIR
 set -euo pipefail
@@ -71,6 +72,46 @@ wait_for_windows_named "after Alt+F4 again" '^Zembrit Editor$' 1
 press Return
 wait_until_exited "after Save in the close question"
 expect_changes "after Save in the close question," "$((0x10AF9)):123 $((0x10AF9 + 1)):44 "
+
+# The menus with Windows' own file dialogs: Export Table writes the window's
+# values, Create Patch a patch that zembrit.exe applies to the original to
+# give the saved ROM. Each dialog's suggested name is replaced, and its file
+# type kept: Wine's dialog adds the chosen type's extension to any other.
+start_windows_program "$folder/zembrit_editor.exe" "$(windows_path "$rom")"
+main_window=$(wait_for_window '^demo\.nes — Zembrit Editor$')
+wait_for_focus "$main_window"
+press alt+f e
+dialog=$(wait_for_window '^Export Table$')
+wait_for_focus "$dialog"
+press End shift+Home  # the suggested name, unselected, and a Win32 edit box takes no Ctrl+A
+type_text "$(windows_path "$work_dir/table.csv")"
+press Return
+wait_until_gone '^Export Table$'
+for _ in $(seq 100); do [ -s "$work_dir/table.csv" ] && break; sleep 0.2; done
+grep -q '^Wrestler,1,123,' "$work_dir/table.csv" || fail "the exported table lacks the saved HP: $(head -c 300 "$work_dir/table.csv")"
+wait_for_focus "$main_window"
+press alt+f p
+dialog=$(wait_for_window '^Original ROM')
+wait_for_focus "$dialog"
+type_text "$(windows_path "$work_dir/original.nes")"
+press Return
+wait_until_gone '^Original ROM'
+dialog=$(wait_for_window '^Create Patch$')
+wait_for_focus "$dialog"
+press End shift+Home
+type_text "$(windows_path "$work_dir/edit.ips")"
+press Return
+wait_until_gone '^Create Patch$'
+wait_for_windows_named "after Create Patch" '^Zembrit Editor$' 1
+message=$(copied_box_text)
+[[ "$message" == *"Patch written to "*"edit.ips ("*" bytes)."* ]] || fail "the patch box reads: $message"
+press Return
+wait_for_windows_named "after OK" '^Zembrit Editor$' 0
+"$wine_run" "$folder/zembrit.exe" apply "$(windows_path "$work_dir/edit.ips")" "$(windows_path "$work_dir/original.nes")" \
+    -o "$(windows_path "$work_dir/result.nes")" >/dev/null || fail "zembrit.exe apply refused the window's patch"
+cmp -s "$work_dir/result.nes" "$rom" || fail "the patched original differs from the saved ROM"
+press alt+F4
+wait_until_exited "closing after the patch"
 
 # A missing file: the error box says so, and the window stays without a ROM.
 start_windows_program "$folder/zembrit_editor.exe" "$(windows_path "$work_dir/Röms ゲーム/missing.nes")"
