@@ -11,7 +11,7 @@ namespace gui {
 QString AboutText() {
     return QStringLiteral(
                "%1 %2\n\n"
-               "Edits the fighters' stats in a NES ROM of the game.\n\n"
+               "Edits the fighters' stats in the ROM of a NES fighting game.\n\n"
                "MIT License. Copyright (c) 2026 The Zembrit Editor developers.\n\n"
                "Runs on Qt %3 (LGPL 3).\n\n"
                "The portraits are the project's own pixel art, drawn by its "
