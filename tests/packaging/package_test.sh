@@ -49,9 +49,7 @@ fi
 # The installed editor finds its portraits under share/ (an error box would
 # be a second window named "Zembrit Editor") and opens the ROM it is given.
 start_x_server
-"$root/usr/bin/zembrit_editor" "$rom" >"$work_dir/editor.log" 2>&1 &
-app_pid=$!
-main_window=$(wait_for_window '^synthetic\.nes — Zembrit Editor$')
+editor_title='^synthetic\.nes — Zembrit Editor$' start_editor "$root/usr/bin/zembrit_editor" "$rom"
 type_into "${wrestler1_hp[@]}" 7
 press ctrl+s
 # A portrait error would have shown a modal box before the window took keys,

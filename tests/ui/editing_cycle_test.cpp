@@ -18,6 +18,7 @@
 #include "ui/main.h"
 #include "tests/ui/modal_answerer.h"
 #include "tests/ui/system_text.h"
+#include "tests/ui/test_portraits.h"
 #include "ui/open_dialog.h"
 #include "ui/picture_image.h"
 #include "ui/spin_edit.h"
@@ -26,6 +27,8 @@
 #include "tests/support/temp_dir.h"
 
 using testing_support::DifferingOffsets;
+using testing_support::PortraitColour;
+using testing_support::WritePortraits;
 using testing_support::ReadBytes;
 using testing_support::RomWithStats;
 using testing_support::TBytes;
@@ -33,25 +36,6 @@ using testing_support::TypicalRomSize;
 using testing_support::WriteBytes;
 
 namespace {
-
-const char* const TeamDirs[4] = {"wrestlers", "street", "kung_fu", "judo"};
-
-// The colour that marks the portrait of (team, member).
-QRgb PortraitColour(int team, int member) {
-    return qRgb(40 + 50 * team, 40 + 50 * member, 200);
-}
-
-void WritePortraits(const QString& folder) {
-    for (int team = 0; team < 4; ++team) {
-        QDir().mkpath(folder + TeamDirs[team]);
-        for (int member = 0; member < 4; ++member) {
-            QImage portrait(23, 31, QImage::Format_RGB32);
-            portrait.fill(PortraitColour(team, member));
-            portrait.setPixel(0, 30, qRgb(255, 0, 255));
-            portrait.save(QStringLiteral("%1%2/0%3.bmp").arg(folder, TeamDirs[team]).arg(member + 1), "BMP");
-        }
-    }
-}
 
 TBytes Table(const std::function<std::uint8_t(int cell)>& value) {
     TBytes table(128);

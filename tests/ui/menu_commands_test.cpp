@@ -5,7 +5,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -20,6 +19,7 @@
 #include "tests/support/synthetic_rom.h"
 #include "tests/support/temp_dir.h"
 #include "tests/ui/modal_answerer.h"
+#include "tests/ui/test_portraits.h"
 #include "ui/error_display.h"
 #include "ui/main.h"
 #include "ui/spin_edit.h"
@@ -47,17 +47,6 @@ TBytes GameTable() {
 
 std::size_t FileOffset(int team, int member, int stat) {
     return roster::RecordOffset(team, member) + static_cast<std::size_t>(stat);
-}
-
-void WritePortraits(const QString& folder) {
-    for (const char* team : {"wrestlers", "street", "kung_fu", "judo"}) {
-        QDir().mkpath(folder + team);
-        for (int member = 1; member <= 4; ++member) {
-            QImage portrait(23, 31, QImage::Format_RGB32);
-            portrait.fill(Qt::darkRed);
-            portrait.save(QStringLiteral("%1%2/0%3.bmp").arg(folder, team).arg(member), "BMP");
-        }
-    }
 }
 
 std::string Text(const TBytes& bytes) {
@@ -118,7 +107,7 @@ private slots:
         dir_ = std::make_unique<testing_support::TTempDir>();
         answerer_ = std::make_unique<TModalAnswerer>();
         const QString portraits = QString::fromStdString(dir_->File("img/"));
-        WritePortraits(portraits);
+        testing_support::WritePortraits(portraits);
         form_ = std::make_unique<TMainForm>(portraits);
         form_->show();
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
