@@ -114,6 +114,7 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
     SaveTable->Filter = tables;
     OpenOriginal = new gui::TOpenDialog(this);
     OpenOriginal->setObjectName(QStringLiteral("OpenOriginal"));
+    OpenOriginal->Title = QStringLiteral("Original ROM (unedited)");
     OpenOriginal->Filter = OpenRom->Filter;
     SavePatch = new gui::TSaveDialog(this);
     SavePatch->setObjectName(QStringLiteral("SavePatch"));

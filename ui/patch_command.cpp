@@ -37,7 +37,6 @@ void TMainForm::CreatePatchClick() {
             return;
         }
     }
-    OpenOriginal->Title = QStringLiteral("Original ROM (unedited)");
     if (!OpenOriginal->Execute(this)) {
         return;
     }
