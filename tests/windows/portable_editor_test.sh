@@ -82,6 +82,7 @@ main_window=$(wait_for_window '^demo\.nes — Zembrit Editor$')
 wait_for_focus "$main_window"
 press alt+f e
 dialog=$(wait_for_window '^Export Table$')
+xdotool mousemove --window "$dialog" 100 100  # with no window manager, keys go where the pointer is
 wait_for_focus "$dialog"
 press End shift+Home  # the suggested name, unselected, and a Win32 edit box takes no Ctrl+A
 type_text "$(windows_path "$work_dir/table.csv")"
@@ -92,11 +93,13 @@ grep -q '^Wrestler,1,123,' "$work_dir/table.csv" || fail "the exported table lac
 wait_for_focus "$main_window"
 press alt+f p
 dialog=$(wait_for_window '^Original ROM')
+xdotool mousemove --window "$dialog" 100 100  # with no window manager, keys go where the pointer is
 wait_for_focus "$dialog"
 type_text "$(windows_path "$work_dir/original.nes")"
 press Return
 wait_until_gone '^Original ROM'
 dialog=$(wait_for_window '^Create Patch$')
+xdotool mousemove --window "$dialog" 100 100  # with no window manager, keys go where the pointer is
 wait_for_focus "$dialog"
 press End shift+Home
 type_text "$(windows_path "$work_dir/edit.ips")"
