@@ -73,6 +73,13 @@ press Return
 wait_until_exited "after Save in the close question"
 expect_changes "after Save in the close question," "$((0x10AF9)):123 $((0x10AF9 + 1)):44 "
 
+# A dialog that opens as another closes may be left without the keyboard
+# (there is no window manager to give it); a person would click its title bar.
+focus_dialog() {
+    click_at "$1" 150 8
+    wait_for_focus "$1"
+}
+
 # The menus with Windows' own file dialogs: Export Table writes the window's
 # values, Create Patch a patch that zembrit.exe applies to the original to
 # give the saved ROM. Each dialog's suggested name is replaced, and its file
@@ -82,8 +89,7 @@ main_window=$(wait_for_window '^demo\.nes — Zembrit Editor$')
 wait_for_focus "$main_window"
 press alt+f e
 dialog=$(wait_for_window '^Export Table$')
-xdotool mousemove --window "$dialog" 100 100  # with no window manager, keys go where the pointer is
-wait_for_focus "$dialog"
+focus_dialog "$dialog"
 press End shift+Home  # the suggested name, unselected, and a Win32 edit box takes no Ctrl+A
 type_text "$(windows_path "$work_dir/table.csv")"
 press Return
@@ -93,14 +99,12 @@ grep -q '^Wrestler,1,123,' "$work_dir/table.csv" || fail "the exported table lac
 wait_for_focus "$main_window"
 press alt+f p
 dialog=$(wait_for_window '^Original ROM')
-xdotool mousemove --window "$dialog" 100 100  # with no window manager, keys go where the pointer is
-wait_for_focus "$dialog"
+focus_dialog "$dialog"
 type_text "$(windows_path "$work_dir/original.nes")"
 press Return
 wait_until_gone '^Original ROM'
 dialog=$(wait_for_window '^Create Patch$')
-xdotool mousemove --window "$dialog" 100 100  # with no window manager, keys go where the pointer is
-wait_for_focus "$dialog"
+focus_dialog "$dialog"
 press End shift+Home
 type_text "$(windows_path "$work_dir/edit.ips")"
 press Return
