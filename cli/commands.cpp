@@ -65,21 +65,12 @@ roster::TStatsTable StatsOfRomImage(const std::string& rom, std::span<const std:
     }
 }
 
-std::span<const std::uint8_t> AsBytes(const std::string& text) {
-    return std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
-}
-
 std::string Size(std::optional<std::uint64_t> bytes) {
     if (!bytes) {
         return "more than 2^64 bytes (not a real size)";
     }
     return *bytes % 1024 == 0 && *bytes > 0 ? std::to_string(*bytes / 1024) + " KiB"
                                             : std::to_string(*bytes) + " bytes";
-}
-
-bool OutsideRange(int stat, std::uint8_t value) {
-    const roster::TStatColumn& column = roster::StatColumns[static_cast<std::size_t>(stat)];
-    return value < column.minimum || value > column.maximum;
 }
 
 std::string_view Yes(bool value) { return value ? "yes" : "no"; }
@@ -148,7 +139,7 @@ void RunShow(const std::string& rom, std::ostream& out) {
             row << "  " << std::left << std::setw(6) << member + 1;
             for (int stat = 0; stat < roster::StatsPerFighter; ++stat) {
                 const std::uint8_t value = loaded.StatsTable[static_cast<std::size_t>(roster::CellIndex(team, member, stat))];
-                const bool outside = OutsideRange(stat, value);
+                const bool outside = !roster::StatColumns[static_cast<std::size_t>(stat)].Holds(value);
                 anyOutside = anyOutside || outside;
                 row << std::right << std::setw(8) << static_cast<int>(value) << (outside ? '*' : ' ');
             }
@@ -172,7 +163,7 @@ void RunExport(const std::string& rom, TTableFormat format, const std::optional<
         out << text;
         return;
     }
-    WriteNewFile(*outFile, AsBytes(text), force, {rom});
+    WriteNewFile(*outFile, file_io::AsBytes(text), force, {rom});
 }
 
 void RunImport(const std::string& rom, const std::string& tableFile, const std::optional<std::string>& outFile,

@@ -14,6 +14,11 @@ namespace file_io {
 
 using TBytes = std::vector<std::uint8_t>;
 
+// Text as the bytes a file of it holds.
+inline std::span<const std::uint8_t> AsBytes(std::string_view text) {
+    return std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+}
+
 // The whole of a regular file, read once. A file larger than limit is
 // refused ("PATH: too large for WHAT ...") without reading it, and so is one
 // that grows past limit while it is read.

@@ -30,6 +30,8 @@ struct TStatColumn {
     std::string_view label;  // caption above the column in the window
     int minimum;
     int maximum;
+
+    constexpr bool Holds(long long value) const { return value >= minimum && value <= maximum; }
 };
 
 // Indexed by stat (byte position within the record).

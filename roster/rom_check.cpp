@@ -7,8 +7,7 @@ namespace roster {
 int StatsOutsideRanges(const TStatsTable& stats) {
     int outside = 0;
     for (std::size_t cell = 0; cell < stats.size(); ++cell) {
-        const TStatColumn& column = StatColumns[cell % StatsPerFighter];
-        outside += stats[cell] < column.minimum || stats[cell] > column.maximum;
+        outside += !StatColumns[cell % StatsPerFighter].Holds(stats[cell]);
     }
     return outside;
 }

@@ -35,7 +35,7 @@ std::string CheckStat(int field, const TFieldValue& value, std::optional<std::ui
     const roster::TStatColumn& column = roster::StatColumns[static_cast<std::size_t>(stat)];
     const bool unchanged = number.value && current && *number.value == *current;
     if (!unchanged &&
-        (!number.value || *number.value < column.minimum || *number.value > column.maximum)) {
+        (!number.value || !column.Holds(*number.value))) {
         return std::string(column.field) + " must be " + std::to_string(column.minimum) + " to " +
                std::to_string(column.maximum) + ", not " + Visible(number.written);
     }

@@ -23,10 +23,6 @@ namespace {
 
 const QString BeforeLoading = QStringLiteral("before loading another ROM");
 
-QString TeamName(int team) {
-    return QString::fromLatin1(roster::TeamNames[static_cast<std::size_t>(team)]);
-}
-
 }  // namespace
 
 void TMainForm::LoadButtonClick(QObject*) {
@@ -86,15 +82,14 @@ void TMainForm::SaveAllTeamsClick() {
 }
 
 bool TMainForm::SaveTeams(const std::vector<int>& teams) {
-    QStringList changedOutside;
+    std::vector<int> changedOutside;
     for (int team : teams) {
         if (!std::ranges::equal(roster::ReadTeam(roster_.RomFileName, team), roster::TeamBytes(saved_, team))) {
-            changedOutside << TeamName(team);
+            changedOutside.push_back(team);
         }
     }
-    if (!changedOutside.isEmpty()) {
-        const QString file = QFileInfo(gui::QtPath(roster_.RomFileName)).fileName();
-        switch (gui::AskAboutOutsideChange(this, file, changedOutside)) {
+    if (!changedOutside.empty()) {
+        switch (gui::AskAboutOutsideChange(this, RomDisplayName(), gui::TeamNames(changedOutside))) {
         case gui::TOutsideChangeAnswer::Overwrite: break;
         case gui::TOutsideChangeAnswer::Reload: ReloadRom(); return false;
         case gui::TOutsideChangeAnswer::Cancel: return false;
@@ -107,10 +102,7 @@ bool TMainForm::SaveTeams(const std::vector<int>& teams) {
 }
 
 void TMainForm::ReloadRom() {
-    QStringList unsaved;
-    for (int team : UnsavedTeams()) {
-        unsaved << TeamName(team);
-    }
+    const QStringList unsaved = gui::TeamNames(UnsavedTeams());
     if (!unsaved.isEmpty() && !gui::AskToDiscardForReload(this, unsaved)) {
         return;
     }
@@ -128,11 +120,7 @@ bool TMainForm::SettleUnsavedTeams(const QString& before) {
     if (unsaved.empty()) {
         return true;
     }
-    QStringList names;
-    for (int team : unsaved) {
-        names << TeamName(team);
-    }
-    switch (gui::AskAboutUnsaved(this, names, before)) {
+    switch (gui::AskAboutUnsaved(this, gui::TeamNames(unsaved), before)) {
     case gui::TUnsavedAnswer::Cancel: return false;
     case gui::TUnsavedAnswer::Discard: return true;
     case gui::TUnsavedAnswer::Save: break;

@@ -152,11 +152,7 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
             [this] { gui::RunGuarded([this] { SaveButtonClick(SaveButton); }); });
     // The buttons' commands in the menu, with the keys they always had.
     connect(LoadRomAction, &QAction::triggered, LoadButton, &QPushButton::click);
-    connect(SaveCurrentAction, &QAction::triggered, SaveButton, [this] {
-        if (SaveButton->isEnabled()) {
-            SaveButton->click();
-        }
-    });
+    connect(SaveCurrentAction, &QAction::triggered, SaveButton, &QPushButton::click);
     const auto command = [this](QAction* action, void (TMainForm::*handler)()) {
         connect(action, &QAction::triggered, this, [this, handler] { gui::RunGuarded([&] { (this->*handler)(); }); });
     };

@@ -15,10 +15,6 @@
 
 namespace {
 
-QString TeamName(int team) {
-    return QString::fromLatin1(roster::TeamNames[static_cast<std::size_t>(team)]);
-}
-
 file_io::TBytes ReadRom(const std::string& path) {
     return file_io::ReadWholeFile(path, rompatch::MaxImageSize, "a ROM");
 }
@@ -29,21 +25,15 @@ void TMainForm::CreatePatchClick() {
     // The patch is made from the file, so edits not yet in it would be lost
     // from the patch without a word.
     if (const std::vector<int> unsaved = UnsavedTeams(); !unsaved.empty()) {
-        QStringList names;
-        for (int team : unsaved) {
-            names << TeamName(team);
-        }
-        if (!gui::AskToSaveFirst(this, names, QStringLiteral("before creating a patch")) || !SaveTeams(unsaved)) {
+        if (!gui::AskToSaveFirst(this, gui::TeamNames(unsaved), QStringLiteral("before creating a patch")) ||
+            !SaveTeams(unsaved)) {
             return;
         }
     }
     if (!OpenOriginal->Execute(this)) {
         return;
     }
-    if (SavePatch->FileName.isEmpty()) {
-        SavePatch->FileName = QFileInfo(gui::QtPath(roster_.RomFileName)).completeBaseName() +
-                              (SavePatch->FilterIndex == 1 ? QStringLiteral(".bps") : QStringLiteral(".ips"));
-    }
+    SavePatch->SuggestName(QFileInfo(RomDisplayName()).completeBaseName());
     if (!SavePatch->Execute(this)) {
         return;
     }

@@ -14,9 +14,26 @@ QString SuffixOf(const QString& pairs, int index) {
     return pattern.startsWith(QStringLiteral("*.")) && !pattern.contains(u';') ? pattern.mid(2) : QString();
 }
 
+// The type whose extension name has, or fallback.
+int TypeOfName(const QString& pairs, const QString& name, int fallback) {
+    const QString suffix = QFileInfo(name).suffix();
+    for (int i = 0; !suffix.isEmpty() && i < static_cast<int>(pairs.count(u'|') + 1) / 2; ++i) {
+        if (suffix.compare(SuffixOf(pairs, i), Qt::CaseInsensitive) == 0) {
+            return i;
+        }
+    }
+    return fallback;
+}
+
 }  // namespace
 
 TSaveDialog::TSaveDialog(QObject* parent) : QObject(parent) {}
+
+void TSaveDialog::SuggestName(const QString& baseName) {
+    if (FileName.isEmpty()) {
+        FileName = baseName + u'.' + SuffixOf(Filter, FilterIndex);
+    }
+}
 
 bool TSaveDialog::Execute(QWidget* parent) {
     QFileDialog dialog(parent);
@@ -30,12 +47,7 @@ bool TSaveDialog::Execute(QWidget* parent) {
     }
     const auto useFilter = [&](int index) { dialog.setDefaultSuffix(SuffixOf(Filter, index)); };
     // A name's own extension picks its type, as most save dialogs do.
-    int index = std::max(0, FilterIndex);
-    for (int i = 0; i < filters.size(); ++i) {
-        if (!FileName.isEmpty() && QFileInfo(FileName).suffix().compare(SuffixOf(Filter, i), Qt::CaseInsensitive) == 0) {
-            index = i;
-        }
-    }
+    const int index = TypeOfName(Filter, FileName, std::max(0, FilterIndex));
     dialog.selectNameFilter(filters.value(index));
     useFilter(index);
     connect(&dialog, &QFileDialog::filterSelected, &dialog,
@@ -47,13 +59,8 @@ bool TSaveDialog::Execute(QWidget* parent) {
         return false;
     }
     FileName = dialog.selectedFiles().constFirst();
-    FilterIndex = std::max(0, static_cast<int>(filters.indexOf(dialog.selectedNameFilter())));
     // A typed extension of another listed type wins over the list's choice.
-    for (int i = 0; i < filters.size(); ++i) {
-        if (QFileInfo(FileName).suffix().compare(SuffixOf(Filter, i), Qt::CaseInsensitive) == 0) {
-            FilterIndex = i;
-        }
-    }
+    FilterIndex = TypeOfName(Filter, FileName, std::max(0, static_cast<int>(filters.indexOf(dialog.selectedNameFilter()))));
     return true;
 }
 

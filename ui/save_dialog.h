@@ -24,6 +24,10 @@ public:
     QString FileName;
     int FilterIndex = 0;  // of the pair chosen, from 0
 
+    // Sets FileName to baseName with the chosen type's extension, unless a
+    // name was chosen before.
+    void SuggestName(const QString& baseName);
+
     // Modal to the application; true with FileName and FilterIndex set when
     // the user confirmed a name, false when cancelled (nothing changes).
     bool Execute(QWidget* parent);

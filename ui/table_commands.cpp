@@ -11,26 +11,15 @@
 #include "ui/roster_path.h"
 #include "ui/save_dialog.h"
 
-namespace {
-
-std::span<const std::uint8_t> AsBytes(const std::string& text) {
-    return std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
-}
-
-}  // namespace
-
 void TMainForm::ExportTableClick() {
-    if (SaveTable->FileName.isEmpty()) {
-        SaveTable->FileName = QFileInfo(gui::QtPath(roster_.RomFileName)).completeBaseName() +
-                              (SaveTable->FilterIndex == 1 ? QStringLiteral(".json") : QStringLiteral(".csv"));
-    }
+    SaveTable->SuggestName(QFileInfo(RomDisplayName()).completeBaseName());
     if (!SaveTable->Execute(this)) {
         return;
     }
     const auto format = SaveTable->FilterIndex == 1 ? table::TTableFormat::Json : table::TTableFormat::Csv;
     const std::string text = table::ExportTable(roster_.StatsTable, format);
     // The dialog has asked before replacing a file; the ROM itself is never one.
-    file_io::WriteNewFile(gui::RosterPath(SaveTable->FileName), AsBytes(text), true, {roster_.RomFileName});
+    file_io::WriteNewFile(gui::RosterPath(SaveTable->FileName), file_io::AsBytes(text), true, {roster_.RomFileName});
 }
 
 void TMainForm::ImportTableClick() {

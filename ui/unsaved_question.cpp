@@ -2,9 +2,18 @@
 
 #include <QMessageBox>
 
+#include "roster/rom_layout.h"
 #include "ui/message_box.h"
 
 namespace gui {
+
+QStringList TeamNames(const std::vector<int>& teams) {
+    QStringList names;
+    for (int team : teams) {
+        names << QString::fromLatin1(roster::TeamNames[static_cast<std::size_t>(team)]);
+    }
+    return names;
+}
 
 QString TeamList(const QStringList& teams) {
     QString names = teams.value(0);

@@ -5,12 +5,16 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 class QWidget;
 
 namespace gui {
 
 enum class TUnsavedAnswer { Save, Discard, Cancel };
+
+// The teams' names, in the order given (0 is "Wrestler").
+QStringList TeamNames(const std::vector<int>& teams);
 
 // "Street Fighter and Judo Fighter", "Wrestler, Street Fighter and Judo Fighter".
 QString TeamList(const QStringList& teams);

@@ -16,6 +16,7 @@
 #include "ui/error_display.h"
 #include "tests/support/full_file_system.h"
 #include "ui/main.h"
+#include "tests/ui/editor_fixture.h"
 #include "tests/ui/modal_answerer.h"
 #include "tests/ui/system_text.h"
 #include "tests/ui/test_portraits.h"
@@ -28,11 +29,9 @@
 
 using testing_support::DifferingOffsets;
 using testing_support::PortraitColour;
-using testing_support::WritePortraits;
 using testing_support::ReadBytes;
 using testing_support::RomWithStats;
 using testing_support::TBytes;
-using testing_support::TypicalRomSize;
 using testing_support::WriteBytes;
 
 namespace {
@@ -64,25 +63,8 @@ std::size_t FileOffset(int team, int member, int stat) {
 
 }  // namespace
 
-class EditingCycleTest : public QObject {
+class EditingCycleTest : public QObject, testing_support::TEditorFixture {
     Q_OBJECT
-
-    std::unique_ptr<testing_support::TTempDir> dir_;
-    std::unique_ptr<TModalAnswerer> answerer_;
-    std::unique_ptr<TMainForm> form_;
-    QString portraits_;
-
-    // In Qt's own form, with '/' on every system, as its dialogs and drops give it.
-    QString RomPath(const char* name) const { return QDir::fromNativeSeparators(QString::fromStdString(dir_->File(name))); }
-
-    QString MakeRom(const char* name, const TBytes& table, std::size_t size = TypicalRomSize) {
-        WriteBytes(dir_->File(name), RomWithStats(size, table));
-        return RomPath(name);
-    }
-
-    gui::TSpinEdit* Field(int k) const {
-        return qobject_cast<gui::TSpinEdit*>(form_->FindComponent(QStringLiteral("StatsEdit%1").arg(k)));
-    }
     gui::TImage* Portrait(int n) const {
         return qobject_cast<gui::TImage*>(form_->FindComponent(QStringLiteral("TeamMemberImg%1").arg(n)));
     }
@@ -96,26 +78,11 @@ class EditingCycleTest : public QObject {
         QTest::mouseClick(form_->LoadButton, Qt::LeftButton);
         Reactivate();
     }
-    // The headless platform does not hand activation back when a modal
-    // window closes; without it no focus change would reach the fields.
-    void Reactivate() {
-        form_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-    }
     void ClickSave() { QTest::mouseClick(form_->SaveButton, Qt::LeftButton); }
     void PickTeam(int team) {
         form_->TeamSelect->setFocus(Qt::MouseFocusReason);
         while (form_->TeamSelect->currentIndex() < team) QTest::keyClick(form_->TeamSelect, Qt::Key_Down);
         while (form_->TeamSelect->currentIndex() > team) QTest::keyClick(form_->TeamSelect, Qt::Key_Up);
-    }
-    void TypeInto(int k, const QString& text) {
-        Field(k)->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(Field(k), Qt::Key_A, Qt::ControlModifier);
-        if (text.isEmpty()) {
-            QTest::keyClick(Field(k), Qt::Key_Backspace);
-        } else {
-            QTest::keyClicks(Field(k), text);
-        }
     }
     QStringList ShownTexts() const {
         QStringList texts;
@@ -135,22 +102,11 @@ private slots:
         QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     }
 
-    void init() {
-        dir_ = std::make_unique<testing_support::TTempDir>();
-        portraits_ = QString::fromStdString(dir_->File("img/"));
-        WritePortraits(portraits_);
-        answerer_ = std::make_unique<TModalAnswerer>();
-        form_ = std::make_unique<TMainForm>(portraits_);
-        form_->show();
-        form_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-    }
+    void init() { OpenWindow(); }
 
     void cleanup() {
         QCOMPARE(answerer_->TakeMessages(), QStringList());
-        form_.reset();
-        answerer_.reset();
-        dir_.reset();
+        CloseWindow();
     }
 
     void loadShowsTheFirstTeamAndWritesNothing() {
@@ -416,7 +372,7 @@ private slots:
         }
 
         answerer_->QueueQuestionAnswer(QMessageBox::Discard);
-        ClickLoad(RomPath(name.toStdString().c_str()));
+        ClickLoad(PathOf(name.toStdString().c_str()));
 
         QCOMPARE(answerer_->TakeMessages(),
                  (QStringList{"Save changes to Wrestler before loading another ROM?", message}));

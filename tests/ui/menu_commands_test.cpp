@@ -18,6 +18,7 @@
 #include "table/table_writer.h"
 #include "tests/support/synthetic_rom.h"
 #include "tests/support/temp_dir.h"
+#include "tests/ui/editor_fixture.h"
 #include "tests/ui/modal_answerer.h"
 #include "tests/ui/test_portraits.h"
 #include "ui/error_display.h"
@@ -55,34 +56,15 @@ std::string Text(const TBytes& bytes) {
 
 }  // namespace
 
-class MenuCommandsTest : public QObject {
+class MenuCommandsTest : public QObject, testing_support::TEditorFixture {
     Q_OBJECT
 
-    std::unique_ptr<testing_support::TTempDir> dir_;
-    std::unique_ptr<TModalAnswerer> answerer_;
-    std::unique_ptr<TMainForm> form_;
-
-    QString PathOf(const char* name) const { return QDir::fromNativeSeparators(QString::fromStdString(dir_->File(name))); }
-    QString MakeRom(const char* name, const TBytes& table = GameTable()) {
-        WriteBytes(dir_->File(name), RomWithStats(TypicalRomSize, table));
-        return PathOf(name);
-    }
+    using TEditorFixture::MakeRom;
+    QString MakeRom(const char* name) { return MakeRom(name, GameTable()); }
     void Load(const QString& path) {
         answerer_->QueueOpenAnswer(path);
         form_->LoadRomAction->trigger();
         Reactivate();
-    }
-    void Reactivate() {
-        form_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-    }
-    gui::TSpinEdit* Field(int k) const {
-        return qobject_cast<gui::TSpinEdit*>(form_->FindComponent(QStringLiteral("StatsEdit%1").arg(k)));
-    }
-    void TypeInto(int k, const QString& text) {
-        Field(k)->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(Field(k), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(Field(k), text);
     }
     void PickTeam(int team) { form_->TeamSelect->setCurrentIndex(team); form_->ShowTeam(); }
     QList<QAction*> EnabledActions() const {
@@ -103,20 +85,10 @@ private slots:
         QApplication::setApplicationDisplayName(gui::ApplicationTitle);
         QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     }
-    void init() {
-        dir_ = std::make_unique<testing_support::TTempDir>();
-        answerer_ = std::make_unique<TModalAnswerer>();
-        const QString portraits = QString::fromStdString(dir_->File("img/"));
-        testing_support::WritePortraits(portraits);
-        form_ = std::make_unique<TMainForm>(portraits);
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-    }
+    void init() { OpenWindow(); }
     void cleanup() {
         answerer_->QueueQuestionAnswer(QMessageBox::Discard);
-        form_.reset();
-        answerer_.reset();
-        dir_.reset();
+        CloseWindow();
     }
 
     void actionsAreEnabledExactlyWhenTheyCanWork() {

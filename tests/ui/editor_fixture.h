@@ -1,0 +1,73 @@
+// The editor's window as the widget tests drive it: over a temporary folder
+// with test portraits, every modal window it opens answered by an answerer.
+#pragma once
+
+#include <QDir>
+#include <QTest>
+#include <memory>
+
+#include "tests/support/synthetic_rom.h"
+#include "tests/support/temp_dir.h"
+#include "tests/ui/modal_answerer.h"
+#include "tests/ui/test_portraits.h"
+#include "ui/main.h"
+#include "ui/spin_edit.h"
+
+namespace testing_support {
+
+class TEditorFixture {
+protected:
+    // For a test's init(): a fresh folder, portraits, answerer and window.
+    void OpenWindow() {
+        dir_ = std::make_unique<TTempDir>();
+        portraits_ = QString::fromStdString(dir_->File("img/"));
+        WritePortraits(portraits_);
+        answerer_ = std::make_unique<TModalAnswerer>();
+        form_ = std::make_unique<TMainForm>(portraits_);
+        form_->show();
+        Reactivate();
+    }
+    // For a test's cleanup(), once the answerer has been told how to close.
+    void CloseWindow() {
+        form_.reset();
+        answerer_.reset();
+        dir_.reset();
+    }
+
+    // In Qt's own form, with '/' on every system, as its dialogs and drops give it.
+    QString PathOf(const char* name) const { return QDir::fromNativeSeparators(QString::fromStdString(dir_->File(name))); }
+
+    QString MakeRom(const char* name, const TBytes& table, std::size_t size = TypicalRomSize) {
+        WriteBytes(dir_->File(name), RomWithStats(size, table));
+        return PathOf(name);
+    }
+
+    gui::TSpinEdit* Field(int k) const {
+        return qobject_cast<gui::TSpinEdit*>(form_->FindComponent(QStringLiteral("StatsEdit%1").arg(k)));
+    }
+
+    // The headless platform does not hand activation back when a modal
+    // window closes; without it no focus change would reach the fields.
+    void Reactivate() {
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    }
+
+    // Replaces a field's text as typing does; "" empties it.
+    void TypeInto(int k, const QString& text) {
+        Field(k)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Field(k), Qt::Key_A, Qt::ControlModifier);
+        if (text.isEmpty()) {
+            QTest::keyClick(Field(k), Qt::Key_Backspace);
+        } else {
+            QTest::keyClicks(Field(k), text);
+        }
+    }
+
+    std::unique_ptr<TTempDir> dir_;
+    std::unique_ptr<TModalAnswerer> answerer_;
+    std::unique_ptr<TMainForm> form_;
+    QString portraits_;
+};
+
+}  // namespace testing_support
