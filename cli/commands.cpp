@@ -21,14 +21,44 @@
 namespace cli {
 namespace {
 
-roster::TRoster LoadRoster(const std::string& rom) {
-    roster::TRoster loaded;
+// The records of rom and the judgement of it. A header-less copy is
+// refused: its records do not lie at the places read here.
+struct TJudgedRom {
+    roster::TStatsTable stats;
+    roster::TRomCheck check;
+};
+
+TJudgedRom JudgedRom(const std::string& rom, const roster::TRomContents& contents) {
     try {
-        roster::LoadStats(loaded, rom);
+        const roster::TRomCheck check = roster::CheckRom(contents);
+        if (check.headerless) {
+            throw ECliError(roster::EHeaderlessRom(rom).what());
+        }
+        return {contents.Stats(), check};
     } catch (const file_io::EInOutError& error) {
         throw ECliError(rom + ": " + error.what());
     }
-    return loaded;
+}
+
+TJudgedRom ReadJudgedRom(const std::string& rom) {
+    try {
+        return JudgedRom(rom, roster::ReadRomContents(rom));
+    } catch (const file_io::EInOutError& error) {
+        throw ECliError(rom + ": " + error.what());
+    }
+}
+
+roster::TRoster LoadRoster(const std::string& rom) {
+    return {ReadJudgedRom(rom).stats, rom};
+}
+
+// Writing into a file that does not look like this game's ROM is what the
+// window asks about; here it takes an explicit option.
+void RequireThisGame(const std::string& rom, const roster::TRomCheck& check, bool anyRom) {
+    if (!check.LooksRight() && !anyRom) {
+        throw ECliError(rom + " does not look like a ROM of this game: " + check.Doubts() +
+                        "; nothing was written (give --any-rom to import into it anyway)");
+    }
 }
 
 using file_io::TBytes;
@@ -55,14 +85,6 @@ void WriteNewFile(const std::string& path, std::span<const std::uint8_t> bytes, 
 
 TBytes ReadRomFile(const std::string& path) {
     return file_io::ReadWholeFile(path, rompatch::MaxImageSize, "a ROM");
-}
-
-roster::TStatsTable StatsOfRomImage(const std::string& rom, std::span<const std::uint8_t> image) {
-    try {
-        return roster::StatsOfImage(image);
-    } catch (const file_io::EInOutError& error) {
-        throw ECliError(rom + ": " + error.what());
-    }
 }
 
 std::string Size(std::optional<std::uint64_t> bytes) {
@@ -108,12 +130,14 @@ void RunInfo(const std::string& rom, std::ostream& out) {
     line("Records:") << (complete ? "all sixteen present" : "incomplete: the file is too short")
                      << " (they need " << roster::MinimumRomSize << " bytes)\n";
     line("CRC32 file:") << rompatch::FormatCrc32(rompatch::Crc32(file)) << '\n';
-    if (file.size() >= roster::InesHeaderSize) {
+    if (header.hasMagic) {
         line("CRC32 data:") << rompatch::FormatCrc32(rompatch::Crc32(std::span(file).subspan(roster::InesHeaderSize)))
                             << " (without the 16-byte header)\n";
     }
-    if (complete) {
-        const roster::TRomCheck check = roster::CheckRom(header, roster::StatsOfImage(file));
+    const roster::TRomContents contents = roster::RomContentsOfImage(file);
+    if (const roster::TRomCheck check = roster::CheckRom(contents); check.headerless) {
+        line("This game:") << check.Doubts() << '\n';
+    } else if (complete) {
         line("This game:") << (check.LooksRight() ? "looks like a ROM of this game"
                                                    : "does not look like a ROM of this game: " + check.Doubts())
                            << '\n';
@@ -149,7 +173,8 @@ void RunShow(const std::string& rom, std::ostream& out) {
         }
     }
     if (anyOutside) {
-        out << "\n* outside the editor's range for its column; the editor shows and saves its maximum\n";
+        out << "\n* outside the editor's range for its column; the editor shows its maximum, and keeps the stored "
+               "value unless that field is edited\n";
     }
 }
 
@@ -167,7 +192,7 @@ void RunExport(const std::string& rom, TTableFormat format, const std::optional<
 }
 
 void RunImport(const std::string& rom, const std::string& tableFile, const std::optional<std::string>& outFile,
-               bool force, std::ostream& out) {
+               bool force, bool anyRom, std::ostream& out) {
     if (outFile) {
         CheckOutput(*outFile, force, {rom, tableFile});
     }
@@ -179,9 +204,13 @@ void RunImport(const std::string& rom, const std::string& tableFile, const std::
     roster::TRoster edited;
     if (outFile) {
         image = ReadRomFile(rom);
-        edited.StatsTable = StatsOfRomImage(rom, image);
+        const TJudgedRom judged = JudgedRom(rom, roster::RomContentsOfImage(image));
+        RequireThisGame(rom, judged.check, anyRom);
+        edited.StatsTable = judged.stats;
     } else {
-        edited = LoadRoster(rom);
+        const TJudgedRom judged = ReadJudgedRom(rom);
+        RequireThisGame(rom, judged.check, anyRom);
+        edited = {judged.stats, rom};
     }
     const std::vector<table::TStatRow> rows = table::ParseTable(tableText, tableFile, edited.StatsTable);
     const std::vector<roster::TRecordId> changed = table::ApplyRows(rows, edited.StatsTable);
@@ -197,7 +226,7 @@ void RunImport(const std::string& rom, const std::string& tableFile, const std::
 }
 
 void RunPatch(const std::string& original, const std::string& edited, TPatchFormat format,
-              const std::string& patchFile, bool force, std::ostream& out) {
+              const std::string& patchFile, bool force, std::ostream& out, std::ostream& warnings) {
     CheckOutput(patchFile, force, {original, edited});
     const TBytes source = ReadRomFile(original);
     const TBytes target = ReadRomFile(edited);
@@ -208,6 +237,9 @@ void RunPatch(const std::string& original, const std::string& edited, TPatchForm
         }
         WriteNewFile(patchFile, *patch, force, {original, edited});
         out << "wrote " << patchFile << " (" << patch->size() << " bytes)\n";
+        if (source == target) {
+            warnings << "warning: " << original << " and " << edited << " are identical; the patch changes nothing\n";
+        }
     } catch (const rompatch::EPatchError& error) {
         throw ECliError(error.what());
     }

@@ -2,7 +2,8 @@
 // parsing so they can be run and tested directly. Each writes its report to
 // out and raises ECliError (or ETableError) for a failure.
 //
-// A new file (-o) is written whole or not at all; it is never one of the
+// Every command that reads the records refuses a ROM without its iNES
+// header, whose records lie elsewhere. A new file (-o) is written whole or not at all; it is never one of the
 // command's inputs, and replaces an existing file only with force. A failure
 // before any writing leaves every file as it was. An import into the ROM
 // itself writes record by record: a write that fails there can leave the
@@ -28,11 +29,14 @@ void RunShow(const std::string& rom, std::ostream& out);
 void RunExport(const std::string& rom, TTableFormat format, const std::optional<std::string>& outFile, bool force,
                std::ostream& out);
 // Into a new file outFile, or, with no outFile, into rom itself, writing
-// only the records the table changes.
+// only the records the table changes. A rom that does not look like this
+// game's is refused unless anyRom; a header-less copy always is.
 void RunImport(const std::string& rom, const std::string& table, const std::optional<std::string>& outFile,
-               bool force, std::ostream& out);
+               bool force, bool anyRom, std::ostream& out);
+// Identical files still make a patch (one that changes nothing), with a
+// warning to warnings.
 void RunPatch(const std::string& original, const std::string& edited, TPatchFormat format,
-              const std::string& patchFile, bool force, std::ostream& out);
+              const std::string& patchFile, bool force, std::ostream& out, std::ostream& warnings);
 void RunApply(const std::string& patch, const std::string& rom, const std::string& outFile, bool force,
               std::ostream& out);
 

@@ -65,7 +65,7 @@ int main(int rawCount, char** rawValues) {
 
     std::string rom, table, original, edited, patch, output;
     std::optional<std::string> outFile;
-    bool inPlace = false, force = false, ips = false, bps = false;
+    bool inPlace = false, force = false, anyRom = false, ips = false, bps = false;
     cli::TTableFormat format = cli::TTableFormat::Csv;
     const std::map<std::string, cli::TTableFormat> formats{{"csv", cli::TTableFormat::Csv},
                                                            {"json", cli::TTableFormat::Json}};
@@ -90,6 +90,9 @@ int main(int rawCount, char** rawValues) {
     CLI::Option* importOut = importCommand->add_option("-o,--output", outFile, "Write the result to a new file");
     CLI::Option* inPlaceFlag = importCommand->add_flag("--in-place", inPlace, "Write into ROM itself");
     importCommand->add_flag("--force", force, "Replace the -o file if it exists");
+    importCommand->add_flag("--any-rom", anyRom,
+                            "Import even into a ROM that does not look like this game's (a ROM without its iNES "
+                            "header is refused all the same)");
     importOut->excludes(inPlaceFlag);
 
     CLI::App* patchCommand = app.add_subcommand("patch", "A patch that turns ORIGINAL into EDITED.");
@@ -136,10 +139,10 @@ int main(int rawCount, char** rawValues) {
         if (info->parsed()) cli::RunInfo(rom, std::cout);
         if (show->parsed()) cli::RunShow(rom, std::cout);
         if (exportCommand->parsed()) cli::RunExport(rom, format, outFile, force, std::cout);
-        if (importCommand->parsed()) cli::RunImport(rom, table, outFile, force, std::cout);
+        if (importCommand->parsed()) cli::RunImport(rom, table, outFile, force, anyRom, std::cout);
         if (patchCommand->parsed()) {
             cli::RunPatch(original, edited, ips ? cli::TPatchFormat::Ips : cli::TPatchFormat::Bps, output, force,
-                          std::cout);
+                          std::cout, std::cerr);
         }
         if (apply->parsed()) cli::RunApply(patch, rom, output, force, std::cout);
     } catch (const std::bad_alloc&) {

@@ -2,7 +2,55 @@
 
 #include <algorithm>
 
+#include "file_io/in_out_error.h"
+
 namespace roster {
+namespace {
+
+std::string OfAll(int count) { return std::to_string(count) + " of " + std::to_string(CellCount); }
+
+// The records at the places of an iNES file shifted back by shift bytes,
+// where area (the file from JudgedAreaStart on) holds them all.
+std::optional<TStatsTable> RecordsAt(std::span<const std::uint8_t> area, std::uint32_t shift) {
+    if (JudgedAreaStart + area.size() + shift < MinimumRomSize) {
+        return std::nullopt;
+    }
+    TStatsTable table{};
+    for (int team = 0; team < TeamCount; ++team) {
+        for (int member = 0; member < MembersPerTeam; ++member) {
+            const auto record = area.subspan(RecordOffset(team, member) - shift - JudgedAreaStart, StatsPerFighter);
+            std::ranges::copy(record, RecordBytes(table, team, member).begin());
+        }
+    }
+    return table;
+}
+
+}  // namespace
+
+const TStatsTable& TRomContents::Stats() const {
+    if (!stats) {
+        throw file_io::EInOutError(file_io::ErrReadBeyondEnd);
+    }
+    return *stats;
+}
+
+TRomContents RomContentsOf(std::span<const std::uint8_t> header, std::span<const std::uint8_t> area,
+                           std::uint64_t fileSize) {
+    TRomContents contents;
+    contents.header = ReadInesHeader(header);
+    contents.fileSize = fileSize;
+    contents.stats = RecordsAt(area, 0);
+    if (!contents.header.hasMagic) {
+        contents.statsWithoutHeader = RecordsAt(area, HeaderlessRecordShift);
+    }
+    return contents;
+}
+
+TRomContents RomContentsOfImage(std::span<const std::uint8_t> image) {
+    const std::size_t areaStart = std::min<std::size_t>(image.size(), JudgedAreaStart);
+    return RomContentsOf(image.first(std::min(image.size(), InesHeaderSize)), image.subspan(areaStart),
+                         image.size());
+}
 
 int StatsOutsideRanges(const TStatsTable& stats) {
     int outside = 0;
@@ -12,20 +60,24 @@ int StatsOutsideRanges(const TStatsTable& stats) {
     return outside;
 }
 
-int LivingFighters(const TStatsTable& stats) {
-    int living = 0;
-    for (int record = 0; record < RecordCount; ++record) {
-        const TFighterStats fighter = FighterStats(stats, record / MembersPerTeam, record % MembersPerTeam);
-        living += fighter.HP > 0 && fighter.BirthMonth >= 1 && fighter.BirthMonth <= 12 && fighter.BirthDay >= 1 &&
-                  fighter.BirthDay <= 31;
+std::optional<std::string> StatsDoubt(const TStatsTable& stats) {
+    if (const int outside = StatsOutsideRanges(stats); outside > MostStatsOutside) {
+        return OfAll(outside) + " stats lie outside their columns' ranges";
     }
-    return living;
+    if (std::ranges::all_of(stats, [&](std::uint8_t value) { return value == stats.front(); })) {
+        return "all " + std::to_string(CellCount) + " stats are " + std::to_string(stats.front());
+    }
+    for (const std::uint8_t filler : {0x00, 0xFF}) {
+        if (const auto count = std::ranges::count(stats, filler); count > MostFillerStats) {
+            return OfAll(static_cast<int>(count)) + " stats are " + std::to_string(filler);
+        }
+    }
+    return std::nullopt;
 }
 
 TRomCheck CheckRom(const TInesHeader& header, const TStatsTable& stats) {
     TRomCheck check;
     check.statsOutside = StatsOutsideRanges(stats);
-    check.livingFighters = LivingFighters(stats);
     if (!header.hasMagic) {
         check.doubts.push_back("it has no iNES header");
     } else if (header.hasTrainer) {
@@ -33,16 +85,23 @@ TRomCheck CheckRom(const TInesHeader& header, const TStatsTable& stats) {
     } else if (header.prgBytes && InesHeaderSize + *header.prgBytes < MinimumRomSize) {
         check.doubts.push_back("its program data ends before the records' places");
     }
-    if (check.statsOutside > MostStatsOutside) {
-        check.doubts.push_back(std::to_string(check.statsOutside) + " of " + std::to_string(CellCount) +
-                               " stats lie outside their columns' ranges");
-    } else if (std::ranges::all_of(stats, [&](std::uint8_t value) { return value == stats.front(); })) {
-        check.doubts.push_back("all " + std::to_string(CellCount) + " stats are " + std::to_string(stats.front()));
-    } else if (check.livingFighters < FewestLivingFighters) {
-        check.doubts.push_back("only " + std::to_string(check.livingFighters) + " of " + std::to_string(RecordCount) +
-                               " fighters have HP and a calendar birth date");
+    if (std::optional<std::string> doubt = StatsDoubt(stats)) {
+        check.doubts.push_back(std::move(*doubt));
     }
     return check;
+}
+
+TRomCheck CheckRom(const TRomContents& contents) {
+    constexpr std::uint64_t CartridgeUnit = 8192;
+    const bool inesSize = contents.fileSize % CartridgeUnit == InesHeaderSize;
+    if (contents.statsWithoutHeader && !inesSize && !StatsDoubt(*contents.statsWithoutHeader)) {
+        TRomCheck check;
+        check.statsOutside = StatsOutsideRanges(*contents.statsWithoutHeader);
+        check.headerless = true;
+        check.doubts.push_back(std::string(HeaderlessExplanation));
+        return check;
+    }
+    return CheckRom(contents.header, contents.Stats());
 }
 
 std::string TRomCheck::Doubts() const {
@@ -52,5 +111,10 @@ std::string TRomCheck::Doubts() const {
     }
     return text;
 }
+
+EHeaderlessRom::EHeaderlessRom(const std::string& shownName)
+    : std::runtime_error(shownName + " is " + std::string(HeaderlessExplanation) +
+                         ". Only iNES files are opened, so that no byte is read or written at the wrong "
+                         "place; add the header to edit it") {}
 
 }  // namespace roster

@@ -1,16 +1,27 @@
 // Whether a file looks like a ROM of this game, before anyone edits it.
 //
 // Any iNES file can be read as a roster, so another game's ROM would have
-// its code overwritten by a save. This game's records lie in its program
-// data, behind an iNES header without a trainer. Its roster holds few or
-// no stats outside the editor's ranges, which were made for its values,
-// while high-entropy code or data at the same offsets puts a large share
-// outside them; a ROM hack may push two whole columns out of range and
-// still passes. Its fighters have HP and birthdays of the calendar, which
-// mostly-zero data and small numbers (tables, padding, a blank bank) lack.
+// its code overwritten by a save. The judgement rests only on what is known
+// of this game: its records lie in its program data, behind an iNES header
+// without a trainer, and its stats were made for the editor's column
+// ranges. Nothing is assumed about values within a range (how birthdays
+// are stored, say), so any roster whose values lie in their columns passes.
+// High-entropy code or data at the same offsets puts a large share outside
+// the ranges; a blank bank or padding is one value, or mostly 0x00 or 0xFF.
+// A ROM hack may push two whole columns out of range and still passes.
+//
+// A copy without the 16-byte header (as some dumpers and ROM managers keep
+// them) has its records 16 bytes earlier. It is recognised, and never read
+// or written at the iNES places: it has no magic, a roster 16 bytes
+// earlier, and not the size of an iNES file (cartridge data comes in 8 KiB
+// units, so an iNES file is 16 bytes more than a multiple of 8 KiB). Read
+// at the iNES places, its records still look like a roster, one record off.
 #pragma once
 
+#include <optional>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "roster/ines_header.h"
@@ -21,24 +32,66 @@ namespace roster {
 // More stats than this outside their columns' ranges (a quarter of the
 // 128) is no roster of this game.
 inline constexpr int MostStatsOutside = 32;
-// Fewer fighters than this with HP above 0, a birth month 1 to 12 and a
-// birth day 1 to 31 is no roster of this game.
-inline constexpr int FewestLivingFighters = 12;
+// More stats than this of 0x00, or of 0xFF (half of the 128), is padding or
+// a blank bank, no roster.
+inline constexpr int MostFillerStats = 64;
+
+// Where a header-less copy's records lie: the iNES places less the header.
+inline constexpr std::uint32_t HeaderlessRecordShift = InesHeaderSize;
+
+// What a load reads of a file to judge it: its header, and the records read
+// at the iNES places and, when the file has no iNES magic, 16 bytes earlier,
+// each only where the file holds all sixteen.
+struct TRomContents {
+    TInesHeader header;
+    std::uint64_t fileSize = 0;
+    std::optional<TStatsTable> stats;
+    std::optional<TStatsTable> statsWithoutHeader;
+
+    // The records at the iNES places; "Read beyond end of file" when the
+    // file is too short to hold them all.
+    const TStatsTable& Stats() const;
+};
+
+// Every byte a judgement reads lies from here to the end of the last record.
+inline constexpr std::uint32_t JudgedAreaStart = FirstRecordOffset - HeaderlessRecordShift;
+inline constexpr std::uint32_t JudgedAreaSize = MinimumRomSize - JudgedAreaStart;
+
+// The contents of a file from its first bytes (up to the 16 of a header)
+// and its bytes from JudgedAreaStart on, as many as it holds there.
+TRomContents RomContentsOf(std::span<const std::uint8_t> header, std::span<const std::uint8_t> area,
+                           std::uint64_t fileSize);
+// The contents of a whole file held in memory.
+TRomContents RomContentsOfImage(std::span<const std::uint8_t> image);
 
 struct TRomCheck {
     int statsOutside = 0;
-    int livingFighters = 0;
+    // This game's ROM without its iNES header: editing it at the iNES
+    // places would corrupt it, so it is refused, never asked about.
+    bool headerless = false;
     // Why the file does not look like this game's ROM; empty when it does.
     std::vector<std::string> doubts;
 
-    bool LooksRight() const { return doubts.empty(); }
+    bool LooksRight() const { return doubts.empty() && !headerless; }
     // "it has no iNES header; 57 of 128 stats lie outside their columns' ranges"
     std::string Doubts() const;
 };
 
 int StatsOutsideRanges(const TStatsTable& stats);
-// Fighters with HP above 0 and a birth date of the calendar.
-int LivingFighters(const TStatsTable& stats);
+// Why stats are plainly no roster of this game; empty when they could be one.
+std::optional<std::string> StatsDoubt(const TStatsTable& stats);
 TRomCheck CheckRom(const TInesHeader& header, const TStatsTable& stats);
+TRomCheck CheckRom(const TRomContents& contents);
+
+// Why a header-less copy is not opened, after "NAME is ".
+inline constexpr std::string_view HeaderlessExplanation =
+    "this game's ROM without its 16-byte iNES header, so its records lie 16 bytes earlier than in an "
+    "iNES file";
+
+// Raised instead of opening a header-less copy; what() names the file as given.
+class EHeaderlessRom : public std::runtime_error {
+public:
+    explicit EHeaderlessRom(const std::string& shownName);
+};
 
 }  // namespace roster

@@ -20,24 +20,20 @@ void RequireEveryRecord(const file_io::TFile& file) {
 }  // namespace
 
 TRomContents ReadRomContents(const std::string& fileName) {
-    TRomContents contents;
     file_io::TFile file(fileName, file_io::TFile::Access::ReadOnly);
     std::array<std::uint8_t, InesHeaderSize> header{};
     const std::size_t headerRead = file.ReadUpTo(0, header);
-    for (int team = 0; team < TeamCount; ++team) {
-        for (int member = 0; member < MembersPerTeam; ++member) {
-            file.ReadAt(RecordOffset(team, member), RecordBytes(contents.stats, team, member));
-        }
-    }
+    std::array<std::uint8_t, JudgedAreaSize> area{};
+    const std::size_t areaRead = file.ReadUpTo(JudgedAreaStart, area);
+    const std::uint64_t size = file.Size();
     file.Close();
-    contents.header = ReadInesHeader(std::span(header).first(headerRead));
-    return contents;
+    return RomContentsOf(std::span(header).first(headerRead), std::span(area).first(areaRead), size);
 }
 
 void LoadStats(TRoster& roster, const std::string& fileName) {
     const TRomContents contents = ReadRomContents(fileName);
     std::string name = fileName;
-    roster.StatsTable = contents.stats;
+    roster.StatsTable = contents.Stats();
     roster.RomFileName.swap(name);
 }
 

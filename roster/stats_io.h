@@ -9,7 +9,7 @@
 #include <span>
 #include <string>
 
-#include "roster/ines_header.h"
+#include "roster/rom_check.h"
 #include "roster/roster.h"
 
 namespace roster {
@@ -19,14 +19,9 @@ namespace roster {
 // roster exactly as it was. Throws EInOutError.
 void LoadStats(TRoster& roster, const std::string& fileName);
 
-// What a load reads of a ROM: its header (as many of its first 16 bytes as
-// the file has) and its sixteen records, read in one opening of the file.
-struct TRomContents {
-    TInesHeader header;
-    TStatsTable stats{};
-};
-
-// Throws EInOutError as LoadStats does, and changes nothing.
+// What a load reads of a ROM to judge it (its header and the records), in
+// one opening of the file. Throws EInOutError for a failing open or read; a
+// file too short for the records is left to TRomContents::Stats().
 TRomContents ReadRomContents(const std::string& fileName);
 
 // Writes the four records of team (0..3) into roster.RomFileName and flushes

@@ -41,7 +41,10 @@ void TMainForm::OpenRomFile(const QString& path) {
 }
 
 void TMainForm::LoadChosenRom() {
-    LoadRom(gui::RosterPath(OpenRom->FileName));
+    // Every save reopens the file by name; a relative one would follow the
+    // current folder, which a file dialog may change.
+    const QFileInfo chosen(OpenRom->FileName);
+    LoadRom(gui::RosterPath(chosen.isRelative() ? chosen.absoluteFilePath() : OpenRom->FileName));
 }
 
 void TMainForm::LoadRom(const std::string& rosterPath) {
@@ -49,13 +52,16 @@ void TMainForm::LoadRom(const std::string& rosterPath) {
     // file that does not look like this game's, the window stays as it was: a
     // file that could not be read must never become the target of a save.
     const roster::TRomContents contents = roster::ReadRomContents(rosterPath);
-    const roster::TRomCheck check = roster::CheckRom(contents.header, contents.stats);
-    if (!check.LooksRight() &&
-        !gui::AskToOpenAnyway(this, QFileInfo(gui::QtPath(rosterPath)).fileName(),
-                              QString::fromStdString(check.Doubts()))) {
+    const QString shownName = QFileInfo(gui::QtPath(rosterPath)).fileName();
+    const roster::TRomCheck check = roster::CheckRom(contents);
+    if (check.headerless) {
+        throw roster::EHeaderlessRom(shownName.toStdString());
+    }
+    const roster::TStatsTable& stats = contents.Stats();
+    if (!check.LooksRight() && !gui::AskToOpenAnyway(this, shownName, QString::fromStdString(check.Doubts()))) {
         return;
     }
-    roster_.StatsTable = contents.stats;
+    roster_.StatsTable = stats;
     roster_.RomFileName = rosterPath;
     saved_ = roster_.StatsTable;
     UpdateTitle();
@@ -91,7 +97,10 @@ bool TMainForm::SaveTeams(const std::vector<int>& teams) {
     if (!changedOutside.empty()) {
         switch (gui::AskAboutOutsideChange(this, RomDisplayName(), gui::TeamNames(changedOutside))) {
         case gui::TOutsideChangeAnswer::Overwrite: break;
-        case gui::TOutsideChangeAnswer::Reload: ReloadRom(); return false;
+        case gui::TOutsideChangeAnswer::Reload:
+            // Whatever led here (a close, a load) goes on once nothing is unsaved.
+            ReloadRom();
+            return UnsavedTeams().empty();
         case gui::TOutsideChangeAnswer::Cancel: return false;
         }
     }

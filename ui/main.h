@@ -126,7 +126,8 @@ private:
     // Saves teams, first reading their records back: where another program
     // has changed them since they were last read or written here, the user
     // chooses to overwrite, to reload the file, or to cancel. False when
-    // nothing was written for that reason.
+    // nothing was written for that reason, unless a reload left no team
+    // unsaved, so that a close or load that asked for the save goes on.
     bool SaveTeams(const std::vector<int>& teams);
     // Saves one team and records that the file now holds it.
     void SaveTeamRecords(int team);

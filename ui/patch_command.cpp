@@ -33,7 +33,7 @@ void TMainForm::CreatePatchClick() {
     if (!OpenOriginal->Execute(this)) {
         return;
     }
-    SavePatch->SuggestName(QFileInfo(RomDisplayName()).completeBaseName());
+    SavePatch->SuggestName(gui::QtPath(roster_.RomFileName));
     if (!SavePatch->Execute(this)) {
         return;
     }
@@ -42,11 +42,6 @@ void TMainForm::CreatePatchClick() {
     const file_io::TBytes source = ReadRom(original);
     const file_io::TBytes target = ReadRom(roster_.RomFileName);
     const QString originalName = QFileInfo(OpenOriginal->FileName).fileName();
-    if (source == target) {
-        throw std::runtime_error(QStringLiteral("%1 is identical to %2; a patch between them would change nothing")
-                                     .arg(originalName, RomDisplayName())
-                                     .toStdString());
-    }
     const auto format = SavePatch->FilterIndex == 1 ? rompatch::TPatchFormat::Bps : rompatch::TPatchFormat::Ips;
     const std::optional<file_io::TBytes> patch = rompatch::MakeCheckedPatch(format, source, target);
     if (!patch) {
@@ -54,7 +49,12 @@ void TMainForm::CreatePatchClick() {
                                  "; nothing was written");
     }
     file_io::WriteNewFile(patchFile, *patch, true, {original, roster_.RomFileName});
-    gui::ShowInformation(this, QStringLiteral("Patch written to %1 (%2 bytes).")
-                                   .arg(QDir::toNativeSeparators(SavePatch->FileName))
-                                   .arg(patch->size()));
+    QString report = tr("Patch written to %1 (%2 bytes).")
+                         .arg(QDir::toNativeSeparators(SavePatch->FileName))
+                         .arg(patch->size());
+    // Written all the same, as patchers do: an empty patch is still a patch.
+    if (source == target) {
+        report += u' ' + tr("%1 is identical to %2, so the patch changes nothing.").arg(originalName, RomDisplayName());
+    }
+    gui::ShowInformation(this, report);
 }

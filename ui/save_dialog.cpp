@@ -1,6 +1,7 @@
 #include "ui/save_dialog.h"
 
 #include <QFileDialog>
+#include <QDir>
 #include <QFileInfo>
 
 #include "ui/open_dialog.h"
@@ -29,9 +30,11 @@ int TypeOfName(const QString& pairs, const QString& name, int fallback) {
 
 TSaveDialog::TSaveDialog(QObject* parent) : QObject(parent) {}
 
-void TSaveDialog::SuggestName(const QString& baseName) {
-    if (FileName.isEmpty()) {
-        FileName = baseName + u'.' + SuffixOf(Filter, FilterIndex);
+void TSaveDialog::SuggestName(const QString& source) {
+    if (FileName.isEmpty() || source != suggestedFor_) {
+        const QFileInfo info(source);
+        FileName = info.dir().filePath(info.completeBaseName() + u'.' + SuffixOf(Filter, FilterIndex));
+        suggestedFor_ = source;
     }
 }
 

@@ -24,13 +24,17 @@ public:
     QString FileName;
     int FilterIndex = 0;  // of the pair chosen, from 0
 
-    // Sets FileName to baseName with the chosen type's extension, unless a
-    // name was chosen before.
-    void SuggestName(const QString& baseName);
+    // Sets FileName to source's folder and base name with the chosen type's
+    // extension, unless a name was chosen since the last suggestion for this
+    // same source: another ROM gets a name of its own, never the last one's.
+    void SuggestName(const QString& source);
 
     // Modal to the application; true with FileName and FilterIndex set when
     // the user confirmed a name, false when cancelled (nothing changes).
     bool Execute(QWidget* parent);
+
+private:
+    QString suggestedFor_;
 };
 
 }  // namespace gui

@@ -12,7 +12,7 @@
 #include "ui/save_dialog.h"
 
 void TMainForm::ExportTableClick() {
-    SaveTable->SuggestName(QFileInfo(RomDisplayName()).completeBaseName());
+    SaveTable->SuggestName(gui::QtPath(roster_.RomFileName));
     if (!SaveTable->Execute(this)) {
         return;
     }

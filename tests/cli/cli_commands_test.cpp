@@ -13,6 +13,7 @@
 #include "cli/cli_error.h"
 #include "cli/commands.h"
 #include "roster/ines_header.h"
+#include "roster/rom_check.h"
 #include "roster/rom_layout.h"
 #include "cli/process_text.h"
 #include "tests/support/error_message.h"
@@ -71,10 +72,10 @@ TEST_F(CliCommands, ExportThenImportOfAnUnchangedTableChangesNoByte) {
     for (const auto format : {cli::TTableFormat::Csv, cli::TTableFormat::Json}) {
         const std::string table = dir.File(format == cli::TTableFormat::Csv ? "t.csv" : "t.json");
         cli::RunExport(rom, format, table, false, out);
-        cli::RunImport(rom, table, std::nullopt, false, out);
+        cli::RunImport(rom, table, std::nullopt, false, false, out);
         EXPECT_EQ(ReadBytes(rom), original);
         const std::string copy = dir.File(format == cli::TTableFormat::Csv ? "copy.nes" : "copy2.nes");
-        cli::RunImport(rom, table, copy, false, out);
+        cli::RunImport(rom, table, copy, false, false, out);
         EXPECT_EQ(ReadBytes(copy), original);
     }
     const std::string csv = Export(cli::TTableFormat::Csv);
@@ -91,7 +92,7 @@ TEST_F(CliCommands, ImportingASubsetChangesOnlyThoseRecordsAndOutputLeavesTheOri
               "team,member,HP,Punch,Kick,Throw,Defense,Speed,BirthMonth,BirthDay\n"
               "Kung Fu Fighter,2,1,2,42,4,5,6,7,8\n");
     const std::string copy = dir.File("edited.nes");
-    cli::RunImport(rom, table, copy, false, out);
+    cli::RunImport(rom, table, copy, false, false, out);
     EXPECT_EQ(ReadBytes(rom), original);
 
     std::vector<std::size_t> expected;
@@ -102,7 +103,7 @@ TEST_F(CliCommands, ImportingASubsetChangesOnlyThoseRecordsAndOutputLeavesTheOri
     }
     EXPECT_EQ(DifferingOffsets(original, ReadBytes(copy)), expected);
 
-    cli::RunImport(rom, table, std::nullopt, false, out);
+    cli::RunImport(rom, table, std::nullopt, false, false, out);
     EXPECT_EQ(ReadBytes(rom), ReadBytes(copy));
 }
 
@@ -110,7 +111,7 @@ TEST_F(CliCommands, JsonImportTakesTheSameRecords) {
     const std::string table = dir.File("one.json");
     WriteText(table, R"([{"team": "Judo Fighter", "member": 4, "HP": 200, "Punch": 1, "Kick": 2,
                           "Throw": 3, "Defense": 4, "Speed": 11, "BirthMonth": 12, "BirthDay": 31}])");
-    cli::RunImport(rom, table, std::nullopt, false, out);
+    cli::RunImport(rom, table, std::nullopt, false, false, out);
     const TBytes saved = ReadBytes(rom);
     EXPECT_EQ(saved[roster::RecordOffset(3, 3)], 200);
     EXPECT_EQ(saved[roster::RecordOffset(3, 3) + 7], 31);
@@ -153,8 +154,8 @@ TEST_F(CliCommands, OneBadCellAnywhereWritesNothingAndSaysWhere) {
         WriteText(table, text);
         const std::string copy = dir.File("never.nes");
 
-        EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunImport(rom, table, std::nullopt, false, out); }), table + ": " + c.message);
-        EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunImport(rom, table, copy, false, out); }), table + ": " + c.message);
+        EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunImport(rom, table, std::nullopt, false, false, out); }), table + ": " + c.message);
+        EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunImport(rom, table, copy, false, false, out); }), table + ": " + c.message);
         EXPECT_EQ(ReadBytes(rom), original);
         EXPECT_FALSE(std::filesystem::exists(copy));
     }
@@ -203,7 +204,7 @@ TEST_F(CliCommands, JsonFaultsNameTheirPathAndShowValuesAsWritten) {
         SCOPED_TRACE(c.name);
         const std::string table = dir.File("bad.json");
         WriteText(table, c.json);
-        EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunImport(rom, table, std::nullopt, false, out); }),
+        EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunImport(rom, table, std::nullopt, false, false, out); }),
                   table + ": " + c.fault);
         EXPECT_EQ(ReadBytes(rom), original);
     }
@@ -243,7 +244,7 @@ TEST_F(CliCommands, CsvFromSpreadsheetsIsReadAsCsvDefinesIt) {
         const std::string table = dir.File("sheet.csv");
         WriteText(table, c.csv);
         const std::string message =
-            ErrorMessageOf<std::exception>([&] { cli::RunImport(rom, table, std::nullopt, false, out); });
+            ErrorMessageOf<std::exception>([&] { cli::RunImport(rom, table, std::nullopt, false, false, out); });
         if (c.fault.empty()) {
             EXPECT_EQ(message, "");
             EXPECT_EQ(DifferingOffsets(original, ReadBytes(rom)), std::vector<std::size_t>{roster::RecordOffset(0, 0)});
@@ -261,7 +262,7 @@ TEST_F(CliCommands, EveryFaultIsReportedUpToAReadableNumber) {
                          "Wrestler,1,256,2,3,4,5,5,7,8\n"
                          "Boxer,2,1,2,3,4,5,5,7,8\n"
                          "Judo Fighter,3,1,2,3,4,5,12,7,x\n");
-    EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunImport(rom, table, std::nullopt, false, out); }),
+    EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunImport(rom, table, std::nullopt, false, false, out); }),
               table + ": 4 faults:\n"
                       "  line 2, column 3: HP must be 0 to 255, not 256\n"
                       "  line 3, column 1: no team is named \"Boxer\"\n"
@@ -272,7 +273,7 @@ TEST_F(CliCommands, EveryFaultIsReportedUpToAReadableNumber) {
     for (int i = 0; i < 25; ++i) many += "Wrestler,1,1,2,3,4,5,5,7\n";
     WriteText(table, many);
     const std::string message =
-        ErrorMessageOf<std::exception>([&] { cli::RunImport(rom, table, std::nullopt, false, out); });
+        ErrorMessageOf<std::exception>([&] { cli::RunImport(rom, table, std::nullopt, false, false, out); });
     EXPECT_EQ(message.substr(0, message.find('\n')), table + ": 25 faults:");
     EXPECT_NE(message.find("\n  line 21: expected 10 values, found 9\n  ... and 5 more"), std::string::npos) << message;
     EXPECT_EQ(message.find("line 22"), std::string::npos);
@@ -289,16 +290,16 @@ TEST_F(CliCommands, UnchangedValuesOutsideTheEditorsRangeImportBack) {
         SCOPED_TRACE(format == cli::TTableFormat::Csv ? "csv" : "json");
         const std::string table = dir.File(format == cli::TTableFormat::Csv ? "t.csv" : "t.json");
         cli::RunExport(rom, format, table, false, out);
-        cli::RunImport(rom, table, std::nullopt, false, out);
+        cli::RunImport(rom, table, std::nullopt, false, false, out);
         EXPECT_EQ(ReadBytes(rom), odd);
         const std::string copy = dir.File(format == cli::TTableFormat::Csv ? "copy.nes" : "copy2.nes");
-        cli::RunImport(rom, table, copy, false, out);
+        cli::RunImport(rom, table, copy, false, false, out);
         EXPECT_EQ(ReadBytes(copy), odd);
     }
     const std::string table = dir.File("changed.csv");
     WriteText(table, "team,member,HP,Punch,Kick,Throw,Defense,Speed,BirthMonth,BirthDay\n"
                      "Wrestler,1,1,2,3,4,5,201,7,8\n");
-    EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunImport(rom, table, std::nullopt, false, out); }),
+    EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunImport(rom, table, std::nullopt, false, false, out); }),
               table + ": line 2, column 8: Speed must be 0 to 11, not 201");
     EXPECT_EQ(ReadBytes(rom), odd);
 }
@@ -318,10 +319,10 @@ TEST_F(CliCommands, AnExistingOutputIsReplacedOnlyWithForceAndKeepsItsPermission
         ASSERT_EQ(::chown(existing.c_str(), Nobody, NoGroup), 0);
     }
 #endif
-    EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunImport(rom, table, existing, false, out); }),
+    EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunImport(rom, table, existing, false, false, out); }),
               existing + " exists; give --force to replace it");
     EXPECT_EQ(ReadText(existing), "keep me");
-    cli::RunImport(rom, table, existing, true, out);
+    cli::RunImport(rom, table, existing, true, false, out);
     EXPECT_EQ(ReadBytes(existing), original);
 #ifndef _WIN32  // Windows files have no permission bits to pass on
     EXPECT_EQ(std::filesystem::status(existing).permissions(), std::filesystem::perms(0640));
@@ -357,7 +358,7 @@ TEST_F(CliCommands, ANewFileThatDoesNotFitLeavesNothingBehind) {
         };
         const std::vector<std::string> before = entries();
         const std::string copy = dir.File("full/copy.nes");
-        EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunImport(rom, table, copy, false, out); }),
+        EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunImport(rom, table, copy, false, false, out); }),
                   copy + ": Disk full");
         EXPECT_EQ(entries(), before);
     }
@@ -373,8 +374,8 @@ TEST_F(CliCommands, NewFilesTakeWindowsLongPathForm) {
     const std::string table = folder + "long.csv";
     const std::string copy = folder + "long.nes";
     cli::RunExport(rom, cli::TTableFormat::Csv, table, false, out);
-    cli::RunImport(rom, table, copy, false, out);
-    cli::RunImport(rom, table, copy, true, out);
+    cli::RunImport(rom, table, copy, false, false, out);
+    cli::RunImport(rom, table, copy, true, false, out);
     EXPECT_EQ(ReadBytes(dir.File("long.nes")), original);
     EXPECT_EQ(ReadText(dir.File("long.csv")), Export(cli::TTableFormat::Csv));
 #endif
@@ -389,10 +390,27 @@ TEST_F(CliCommands, PatchThenApplyReproducesTheEditedRom) {
     for (const auto format : {cli::TPatchFormat::Ips, cli::TPatchFormat::Bps}) {
         const std::string patch = dir.File(format == cli::TPatchFormat::Ips ? "p.ips" : "p.bps");
         const std::string result = dir.File(format == cli::TPatchFormat::Ips ? "r1.nes" : "r2.nes");
-        cli::RunPatch(rom, edited, format, patch, false, out);
+        std::ostringstream warnings;
+        cli::RunPatch(rom, edited, format, patch, false, out, warnings);
         cli::RunApply(patch, rom, result, false, out);
         EXPECT_EQ(ReadBytes(result), changed);
         EXPECT_EQ(ReadBytes(rom), original);
+        EXPECT_EQ(warnings.str(), "");
+    }
+}
+
+// As widely used patchers do: the patch is written, with a warning.
+TEST_F(CliCommands, APatchBetweenIdenticalFilesIsWrittenWithAWarning) {
+    const std::string copy = dir.File("copy.nes");
+    WriteBytes(copy, original);
+    for (const auto format : {cli::TPatchFormat::Ips, cli::TPatchFormat::Bps}) {
+        const std::string patch = dir.File(format == cli::TPatchFormat::Ips ? "p.ips" : "p.bps");
+        const std::string result = dir.File(format == cli::TPatchFormat::Ips ? "r1.nes" : "r2.nes");
+        std::ostringstream warnings;
+        cli::RunPatch(rom, copy, format, patch, false, out, warnings);
+        EXPECT_EQ(warnings.str(), "warning: " + rom + " and " + copy + " are identical; the patch changes nothing\n");
+        cli::RunApply(patch, rom, result, false, out);
+        EXPECT_EQ(ReadBytes(result), original);
     }
 }
 
@@ -405,13 +423,71 @@ TEST_F(CliCommands, ReadErrorsCarryTheFileNameAndTheRosterText) {
               shortRom + ": Read beyond end of file");
 }
 
+// What the window asks about, import refuses unless told to go ahead, in
+// place or into a new file; either way nothing is written when it refuses.
+TEST_F(CliCommands, ImportRefusesAFileThatDoesNotLookLikeThisGamesRom) {
+    TBytes foreign = testing_support::PatternBytes(TypicalRomSize, 9);
+    std::copy_n(original.begin(), roster::InesHeaderSize, foreign.begin());
+    WriteBytes(rom, foreign);
+    const std::string table = dir.File("t.csv");
+    WriteText(table, "team,member,HP,Punch,Kick,Throw,Defense,Speed,BirthMonth,BirthDay\nWrestler,1,7,1,1,1,1,1,1,1\n");
+    const std::string copy = dir.File("copy.nes");
+    const std::string outside = std::to_string(roster::StatsOutsideRanges(roster::RomContentsOfImage(foreign).Stats()));
+    const std::string refusal = rom + " does not look like a ROM of this game: " + outside +
+                                " of 128 stats lie outside their columns' ranges; nothing was written (give --any-rom "
+                                "to import into it anyway)";
+    EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunImport(rom, table, std::nullopt, false, false, out); }), refusal);
+    EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunImport(rom, table, copy, false, false, out); }), refusal);
+    EXPECT_EQ(ReadBytes(rom), foreign);
+    EXPECT_FALSE(std::filesystem::exists(testing_support::PathOf(copy)));
+
+    cli::RunImport(rom, table, copy, false, true, out);
+    cli::RunImport(rom, table, std::nullopt, false, true, out);
+    TBytes imported = foreign;
+    std::copy_n("\x07\x01\x01\x01\x01\x01\x01\x01", 8, imported.begin() + roster::RecordOffset(0, 0));
+    EXPECT_EQ(ReadBytes(rom), imported);
+    EXPECT_EQ(ReadBytes(copy), imported);
+}
+
+// Its records lie 16 bytes earlier: reading or writing at the iNES places
+// would show and change the wrong bytes, so no command does, whatever it is told.
+TEST_F(CliCommands, ACopyWithoutItsHeaderIsNeverReadOrWrittenAtTheInesPlaces) {
+    const TBytes headerless(original.begin() + roster::InesHeaderSize, original.end());
+    WriteBytes(rom, headerless);
+    const std::string table = dir.File("t.csv");
+    WriteText(table, "team,member,HP,Punch,Kick,Throw,Defense,Speed,BirthMonth,BirthDay\nWrestler,1,7,1,1,1,1,1,1,1\n");
+    const std::string refusal = rom + " is this game's ROM without its 16-byte iNES header, so its records lie 16 "
+                                      "bytes earlier than in an iNES file. Only iNES files are opened, so that no byte "
+                                      "is read or written at the wrong place; add the header to edit it";
+    EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunShow(rom, out); }), refusal);
+    EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunExport(rom, cli::TTableFormat::Csv, std::nullopt, false, out); }),
+              refusal);
+    for (const bool anyRom : {false, true}) {
+        EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunImport(rom, table, std::nullopt, false, anyRom, out); }),
+                  refusal);
+        EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunImport(rom, table, dir.File("c.nes"), false, anyRom, out); }),
+                  refusal);
+    }
+    EXPECT_EQ(ReadBytes(rom), headerless);
+    EXPECT_EQ(out.str(), "");
+
+    cli::RunInfo(rom, out);
+    EXPECT_NE(out.str().find("This game:    this game's ROM without its 16-byte iNES header, so its records lie 16 "
+                             "bytes earlier than in an iNES file\n"),
+              std::string::npos)
+        << out.str();
+    EXPECT_EQ(out.str().find("CRC32 data:"), std::string::npos) << out.str();
+}
+
 TEST_F(CliCommands, ShowMarksValuesOutsideTheEditorsRange) {
     TBytes stats = Stats();
     stats[5] = 20;  // Wrestler member 1 Speed
     WriteBytes(rom, RomWithStats(TypicalRomSize, stats));
     cli::RunShow(rom, out);
     EXPECT_NE(out.str().find("      20*"), std::string::npos) << out.str();
-    EXPECT_NE(out.str().find("* outside the editor's range"), std::string::npos);
+    EXPECT_NE(out.str().find("* outside the editor's range for its column; the editor shows its maximum, and keeps the "
+                             "stored value unless that field is edited\n"),
+              std::string::npos);
 }
 
 // NES 2.0 writes large sizes as 2^E × (2M + 1); the largest exceed 64 bits.

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -165,7 +166,7 @@ private slots:
             if (cell == 1) return 99;
             if (cell == 33) return 150;
             if (cell >= 32 && cell < 64 && cell % 8 == 5) return 20;
-            return cell % 8 == 0 || cell % 8 >= 6 ? 1 : 0;  // HP and a birthday, as fighters have
+            return cell % 8 == 5 ? 0 : 1;  // mostly zeros would be no roster
         });
         const QString path = MakeRom("rom.nes", table);
         const TBytes original = ReadBytes(path.toStdString());
@@ -259,6 +260,55 @@ private slots:
         } else {
             QCOMPARE(after, changed);
         }
+    }
+
+    // Once the file is reloaded nothing is unsaved, so what asked for the
+    // save (a close, a load) goes on.
+    void aReloadAnsweredOnTheWayToACloseOrLoadCarriesItOn_data() {
+        QTest::addColumn<bool>("closing");
+        QTest::newRow("close") << true;
+        QTest::newRow("load") << false;
+    }
+    void aReloadAnsweredOnTheWayToACloseOrLoadCarriesItOn() {
+        QFETCH(bool, closing);
+        const QString path = MakeRom("rom.nes", InRangeTable());
+        const QString other = MakeRom("other.nes", InRangeTable());
+        ClickLoad(path);
+        TypeInto(3, "42");
+        TBytes changed = ReadBytes(path.toStdString());
+        changed[FileOffset(0, 0, 2)] = 60;
+        WriteBytes(path.toStdString(), changed);
+
+        answerer_->QueueQuestionAnswer(QMessageBox::Save);     // save before closing or loading
+        answerer_->QueueQuestionAnswer(QMessageBox::Discard);  // the outside change: reload
+        answerer_->QueueQuestionAnswer(QMessageBox::Discard);  // discard the edit for the reload
+        if (closing) {
+            QVERIFY(form_->close());
+        } else {
+            ClickLoad(other);
+            QCOMPARE(form_->Roster().RomFileName, other.toStdString());
+        }
+        QCOMPARE(answerer_->TakeMessages().size(), 3);
+        QCOMPARE(ReadBytes(path.toStdString()), changed);
+    }
+
+    // Saves reopen the file by name, so a relative one is made whole at the
+    // load: a save later goes to that file wherever the current folder moves.
+    void aRomNamedRelativelyIsSavedWhereItWasLoaded() {
+        const QString path = MakeRom("rom.nes", InRangeTable());
+        QVERIFY(QDir(PathOf("")).mkpath("elsewhere"));
+        const QString decoy = MakeRom("elsewhere/rom.nes", InRangeTable());
+        const TBytes decoyBytes = ReadBytes(decoy.toStdString());
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(PathOf("")));
+        gui::RunGuarded([&] { form_->OpenRomFile(QStringLiteral("rom.nes")); });
+        QVERIFY(QDir::setCurrent(PathOf("elsewhere")));
+        TypeInto(1, "7");
+        ClickSave();
+        QVERIFY(QDir::setCurrent(before));
+        QCOMPARE(QString::fromStdString(form_->Roster().RomFileName), QFileInfo(path).absoluteFilePath());
+        QCOMPARE(ReadBytes(path.toStdString())[FileOffset(0, 0, 0)], 7);
+        QCOMPARE(ReadBytes(decoy.toStdString()), decoyBytes);
     }
 
     void anOutsideChangeToAnotherTeamAsksNothing() {

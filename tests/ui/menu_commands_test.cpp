@@ -87,6 +87,7 @@ private slots:
     }
     void init() { OpenWindow(); }
     void cleanup() {
+        QCOMPARE(answerer_->TakeMessages(), QStringList());
         answerer_->QueueQuestionAnswer(QMessageBox::Discard);
         CloseWindow();
     }
@@ -255,20 +256,24 @@ private slots:
         std::ostringstream out;
         const std::string zembritPatch = dir_->File(patchName.endsWith("ips") ? "z.ips" : "z.bps");
         cli::RunPatch(original.toStdString(), path.toStdString(),
-                      patchName.endsWith("ips") ? cli::TPatchFormat::Ips : cli::TPatchFormat::Bps, zembritPatch, false, out);
+                      patchName.endsWith("ips") ? cli::TPatchFormat::Ips : cli::TPatchFormat::Bps, zembritPatch, false, out,
+                      out);
         QCOMPARE(patch, ReadBytes(zembritPatch));
     }
 
-    void patchNeedsAnOriginalThatDiffers() {
+    void patchOfAnIdenticalOriginalIsWrittenWithAWarning() {
         const QString path = MakeRom("rom.nes");
         const QString copy = MakeRom("copy.nes");
         Load(path);
         answerer_->QueueOpenAnswer(copy);
         answerer_->QueueOpenAnswer(PathOf("none.ips"));
         form_->CreatePatchAction->trigger();
+        // As zembrit patch does: the patch, which changes nothing, and a warning.
         QCOMPARE(answerer_->TakeMessages(),
-                 QStringList{"copy.nes is identical to rom.nes; a patch between them would change nothing."});
-        QVERIFY(!QFile::exists(PathOf("none.ips")));
+                 QStringList{QStringLiteral("Patch written to %1 (8 bytes). copy.nes is identical to rom.nes, so the "
+                                            "patch changes nothing.")
+                                 .arg(QDir::toNativeSeparators(PathOf("none.ips")))});
+        QCOMPARE(ReadBytes(dir_->File("none.ips")), TBytes({'P', 'A', 'T', 'C', 'H', 'E', 'O', 'F'}));
 
         // Unsaved edits kept unsaved when the user declines to save them.
         TypeInto(1, "5");
@@ -320,6 +325,70 @@ private slots:
         QCOMPARE(form_->windowTitle(), QStringLiteral("ff.nes[*] \u2014 Zembrit Editor"));
         QCOMPARE(form_->Roster().StatsTable[1], static_cast<std::uint8_t>(stats[1]));
         QCOMPARE(ReadBytes(other.toStdString()), otherBytes);
+    }
+
+    // Its records lie 16 bytes earlier: shown or saved at the iNES places,
+    // member 1 would be member 2 and a save would land inside other records.
+    void aCopyWithoutItsHeaderIsRefusedNeverAskedAbout() {
+        const QString good = MakeRom("rom.nes");
+        Load(good);
+        const TBytes image = ReadBytes(good.toStdString());
+        const TBytes headerless(image.begin() + roster::InesHeaderSize, image.end());
+        WriteBytes(dir_->File("copy.nes"), headerless);
+        answerer_->QueueQuestionAnswer(QMessageBox::Open);  // were it asked, it would be opened
+        Load(PathOf("copy.nes"));
+        QCOMPARE(answerer_->TakeMessages(),
+                 QStringList{"copy.nes is this game's ROM without its 16-byte iNES header, so its records lie 16 bytes "
+                             "earlier than in an iNES file. Only iNES files are opened, so that no byte is read or "
+                             "written at the wrong place; add the header to edit it."});
+        QCOMPARE(form_->Roster().RomFileName, good.toStdString());
+        QCOMPARE(ReadBytes(dir_->File("copy.nes")), headerless);
+    }
+
+    // Nothing is known of how the game stores birthdays: any bytes there pass.
+    void rostersWithBirthdaysOfAnyFormOpenUnasked_data() {
+        QTest::addColumn<int>("form");
+        QTest::newRow("BCD") << 0;
+        QTest::newRow("counted from 0") << 1;
+        QTest::newRow("any byte") << 2;
+    }
+    void rostersWithBirthdaysOfAnyFormOpenUnasked() {
+        QFETCH(int, form);
+        TBytes table = GameTable();
+        for (int n = 0; n < 16; ++n) {
+            const int month = 1 + n % 12, day = 1 + n;
+            const int forms[3][2] = {{month / 10 * 16 + month % 10, day / 10 * 16 + day % 10}, {month - 1, day - 1},
+                                     {255 - n * 13, 200 + n}};
+            table[static_cast<std::size_t>(n * 8 + 6)] = static_cast<std::uint8_t>(forms[form][0]);
+            table[static_cast<std::size_t>(n * 8 + 7)] = static_cast<std::uint8_t>(forms[form][1]);
+        }
+        Load(MakeRom("rom.nes", table));
+        QCOMPARE(answerer_->TakeMessages(), QStringList());
+        QCOMPARE(form_->Roster().RomFileName, PathOf("rom.nes").toStdString());
+    }
+
+    // One "Yes" to the dialog's "replace it?" must never replace another ROM's table or patch.
+    void saveDialogsSuggestNamesFromTheRomNowOpen() {
+        QVERIFY(QDir(PathOf("")).mkpath("second"));
+        const QString first = MakeRom("first.nes");
+        const QString second = MakeRom("second/other.nes");
+        Load(first);
+        answerer_->QueueOpenAnswer(PathOf("first.csv"));
+        form_->ExportTableAction->trigger();
+        QCOMPARE(answerer_->LastOpenDialogPrefill(), PathOf("first.csv"));
+        answerer_->QueueOpenAnswer(PathOf("mine.csv"));
+        form_->ExportTableAction->trigger();
+        QCOMPARE(answerer_->LastOpenDialogPrefill(), PathOf("first.csv"));  // the same ROM: the last name chosen
+        Load(second);
+        answerer_->QueueOpenAnswer(PathOf("second/other.csv"));
+        form_->ExportTableAction->trigger();
+        QCOMPARE(answerer_->LastOpenDialogPrefill(), PathOf("second/other.csv"));
+
+        answerer_->QueueOpenAnswer(first);
+        answerer_->QueueOpenAnswer(TModalAnswerer::Cancel);
+        form_->CreatePatchAction->trigger();
+        QCOMPARE(answerer_->LastOpenDialogPrefill(), PathOf("second/other.ips"));
+        QCOMPARE(answerer_->TakeMessages(), QStringList());
     }
 
     void screenReadersHearTeamMemberAndColumn() {
