@@ -1,10 +1,12 @@
 #include "cli/commands.h"
 
 #include <iomanip>
+#include <iostream>
 #include <sstream>
 #include <string_view>
 
 #include "cli/cli_error.h"
+#include "cli/visible_text.h"
 #include "file_io/file_error.h"
 #include "file_io/in_out_error.h"
 #include "file_io/whole_file.h"
@@ -78,9 +80,13 @@ void CheckOutput(const std::string& path, bool replace, const std::vector<std::s
     WithCliWords([&] { file_io::CheckOutput(path, replace, inputs); });
 }
 
+// A warning of the file layer's goes to standard error; the command succeeds.
 void WriteNewFile(const std::string& path, std::span<const std::uint8_t> bytes, bool replace,
                   const std::vector<std::string>& inputs) {
-    WithCliWords([&] { file_io::WriteNewFile(path, bytes, replace, inputs); });
+    if (const std::optional<std::string> warning =
+            WithCliWords([&] { return file_io::WriteNewFile(path, bytes, replace, inputs); })) {
+        std::cerr << "zembrit: warning: " << VisibleMessage(*warning) << '\n';
+    }
 }
 
 TBytes ReadRomFile(const std::string& path) {
@@ -116,7 +122,7 @@ void RunInfo(const std::string& rom, std::ostream& out) {
     const auto line = [&out](std::string_view label) -> std::ostream& {
         return out << std::left << std::setw(14) << label;
     };
-    line("File:") << rom << '\n';
+    line("File:") << VisibleName(rom) << '\n';
     line("Length:") << file.size() << " bytes\n";
     line("iNES magic:") << Yes(header.hasMagic) << '\n';
     if (header.hasMagic) {
@@ -236,9 +242,10 @@ void RunPatch(const std::string& original, const std::string& edited, TPatchForm
             throw ECliError("the patch made does not reproduce " + edited + "; nothing was written");
         }
         WriteNewFile(patchFile, *patch, force, {original, edited});
-        out << "wrote " << patchFile << " (" << patch->size() << " bytes)\n";
+        out << "wrote " << VisibleName(patchFile) << " (" << patch->size() << " bytes)\n";
         if (source == target) {
-            warnings << "warning: " << original << " and " << edited << " are identical; the patch changes nothing\n";
+            warnings << "zembrit: warning: " << VisibleName(original) << " and " << VisibleName(edited)
+                     << " are identical; the patch changes nothing\n";
         }
     } catch (const rompatch::EPatchError& error) {
         throw ECliError(error.what());
@@ -266,7 +273,7 @@ void RunApply(const std::string& patch, const std::string& rom, const std::strin
         throw ECliError(patch + ": " + error.what());
     }
     WriteNewFile(outFile, result, force, {patch, rom});
-    out << "wrote " << outFile << " (" << result.size() << " bytes)\n";
+    out << "wrote " << VisibleName(outFile) << " (" << result.size() << " bytes)\n";
 }
 
 }  // namespace cli

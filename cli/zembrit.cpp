@@ -10,6 +10,7 @@
 #include "cli/cli_error.h"
 #include "cli/commands.h"
 #include "cli/process_text.h"
+#include "cli/visible_text.h"
 #include "file_io/in_out_error.h"
 
 namespace {
@@ -131,7 +132,7 @@ int main(int rawCount, char** rawValues) {
         std::cout << version.what() << '\n';
         return StandardOutputWritten() ? 0 : DataError;
     } catch (const CLI::ParseError& error) {
-        std::cerr << "zembrit: " << error.what() << " (see zembrit --help)\n";
+        std::cerr << "zembrit: " << cli::VisibleMessage(error.what()) << " (see zembrit --help)\n";
         return UsageError;
     }
 
@@ -151,7 +152,7 @@ int main(int rawCount, char** rawValues) {
         return DataError;
     } catch (const std::exception& error) {
         StandardOutputWritten();
-        std::cerr << "zembrit: " << error.what() << '\n';
+        std::cerr << "zembrit: " << cli::VisibleMessage(error.what()) << '\n';
         return DataError;
     }
     return StandardOutputWritten() ? 0 : DataError;

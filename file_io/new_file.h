@@ -33,7 +33,8 @@ TNameUse UseOf(const std::string& path);
 // device, and only then gives the file path's name: never over an existing
 // file unless replace. A replaced file passes its permission bits, and its
 // owner and group where this process may set them, on where the system has
-// them.
-void PublishNewFile(const std::string& path, std::span<const std::uint8_t> bytes, bool replace);
+// them. Returns a warning when the file is in place but a step after the
+// naming (syncing the folder) failed.
+std::optional<std::string> PublishNewFile(const std::string& path, std::span<const std::uint8_t> bytes, bool replace);
 
 }  // namespace file_io

@@ -6,6 +6,8 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <fstream>
+#include <string_view>
 
 #include "file_io/temporary_name.h"
 #include "file_io/file_path.h"
@@ -13,6 +15,22 @@
 
 namespace file_io {
 namespace {
+
+// The process's umask without changing it: setting it to read it back would
+// race with any other thread that creates a file meanwhile. Linux says it in
+// /proc; elsewhere the set-and-restore is the only way.
+mode_t CurrentUmask() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        constexpr std::string_view Label = "Umask:";
+        if (line.starts_with(Label)) {
+            return static_cast<mode_t>(std::strtoul(line.c_str() + Label.size(), nullptr, 8) & 0777);
+        }
+    }
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+}
 
 std::optional<struct stat> StatOf(const std::string& path) {
     struct stat info {};
@@ -46,9 +64,7 @@ public:
             namedPath_.clear();
             FailOn(finalPath_, OpenError(finalPath_, errno));
         }
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::fchmod(fd_, 0666 & ~mask);
+        ::fchmod(fd_, 0666 & ~CurrentUmask());
     }
     ~TPendingFile() {
         if (fd_ >= 0) {
@@ -87,8 +103,9 @@ public:
     }
 
     // Gives the content its final name: never over an existing file unless
-    // replace. Then syncs the folder, so the name survives a crash.
-    void Publish(bool replace) {
+    // replace. Then syncs the folder, so the name survives a crash; the file
+    // is whole by then, so a failure there is only a warning.
+    std::optional<std::string> Publish(bool replace) {
         if (replace) {
             const std::string name = NamedInFolder();
             if (::rename(name.c_str(), finalPath_.c_str()) != 0) {
@@ -100,7 +117,11 @@ public:
         } else if (LinkUnnamed(finalPath_) != 0) {
             FailToCreate(errno);
         }
-        CloseAndSyncFolder();
+        if (const std::optional<int> error = CloseAndSyncFolder()) {
+            return finalPath_ + " was written whole, but making its name last through a power failure failed: " +
+                   WriteError(*error).what();
+        }
+        return std::nullopt;
     }
 
 private:
@@ -162,23 +183,27 @@ private:
         FailOn(finalPath_, OpenError(finalPath_, error));
     }
 
-    void CloseAndSyncFolder() {
+    // The error number of the first step that failed, if any.
+    std::optional<int> CloseAndSyncFolder() {
         const int fd = fd_;
         fd_ = -1;
+        // The content was synced before the naming; a close fails only for
+        // what that sync already reported.
         if (::close(fd) != 0 && errno != EINTR) {
-            FailOn(finalPath_, WriteError(errno));
+            return errno;
         }
         const int folder = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (folder < 0) {
-            FailOn(finalPath_, WriteError(errno));
+            return errno;
         }
         const int synced = ::fsync(folder);
         const int error = errno;
         ::close(folder);
         // Some file systems cannot sync a folder; they say EINVAL.
         if (synced != 0 && error != EINVAL) {
-            FailOn(finalPath_, WriteError(error));
+            return error;
         }
+        return std::nullopt;
     }
 
     std::string finalPath_;
@@ -212,7 +237,7 @@ TNameUse UseOf(const std::string& path) {
     return (target->st_mode & 0222) == 0 ? TNameUse::ReadOnlyFile : TNameUse::File;
 }
 
-void PublishNewFile(const std::string& path, std::span<const std::uint8_t> bytes, bool replace) {
+std::optional<std::string> PublishNewFile(const std::string& path, std::span<const std::uint8_t> bytes, bool replace) {
     TPendingFile pending(path);
     pending.Write(bytes);
     if (replace) {
@@ -220,7 +245,7 @@ void PublishNewFile(const std::string& path, std::span<const std::uint8_t> bytes
             pending.TakeOwnerAndPermissionsOf(*replaced);
         }
     }
-    pending.Publish(replace);
+    return pending.Publish(replace);
 }
 
 }  // namespace file_io

@@ -152,10 +152,12 @@ TNameUse UseOf(const std::string& path) {
     return (attributes & FILE_ATTRIBUTE_READONLY) != 0 ? TNameUse::ReadOnlyFile : TNameUse::File;
 }
 
-void PublishNewFile(const std::string& path, std::span<const std::uint8_t> bytes, bool replace) {
+// The move writes through, so nothing is left to fail once the name is given.
+std::optional<std::string> PublishNewFile(const std::string& path, std::span<const std::uint8_t> bytes, bool replace) {
     TPendingFile pending(path);
     pending.Write(bytes);
     pending.Publish(replace);
+    return std::nullopt;
 }
 
 }  // namespace file_io

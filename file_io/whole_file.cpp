@@ -80,10 +80,10 @@ void CheckOutput(const std::string& path, bool replace, const std::vector<std::s
     }
 }
 
-void WriteNewFile(const std::string& path, std::span<const std::uint8_t> bytes, bool replace,
-                  const std::vector<std::string>& inputs) {
+std::optional<std::string> WriteNewFile(const std::string& path, std::span<const std::uint8_t> bytes, bool replace,
+                                        const std::vector<std::string>& inputs) {
     CheckOutput(path, replace, inputs);
-    PublishNewFile(path, bytes, replace);
+    return PublishNewFile(path, bytes, replace);
 }
 
 }  // namespace file_io

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -35,7 +36,9 @@ void CheckOutput(const std::string& path, bool replace, const std::vector<std::s
 // unnamed file in the same folder where the system allows (a named
 // ".zembrit-XXXXXX" elsewhere) and only then given its name; a replaced file
 // passes its permission bits on, and the folder is synced after the naming.
-void WriteNewFile(const std::string& path, std::span<const std::uint8_t> bytes, bool replace,
+// Returns a warning ("PATH was written whole, but ...") when the file is in
+// place and only a step after its naming failed.
+[[nodiscard]] std::optional<std::string> WriteNewFile(const std::string& path, std::span<const std::uint8_t> bytes, bool replace,
                   const std::vector<std::string>& inputs);
 
 }  // namespace file_io

@@ -48,13 +48,17 @@ void TMainForm::CreatePatchClick() {
         throw std::runtime_error("The patch made does not reproduce " + RomDisplayName().toStdString() +
                                  "; nothing was written");
     }
-    file_io::WriteNewFile(patchFile, *patch, true, {original, roster_.RomFileName});
+    const std::optional<std::string> warning =
+        file_io::WriteNewFile(patchFile, *patch, true, {original, roster_.RomFileName});
     QString report = tr("Patch written to %1 (%2 bytes).")
                          .arg(QDir::toNativeSeparators(SavePatch->FileName))
                          .arg(patch->size());
     // Written all the same, as patchers do: an empty patch is still a patch.
     if (source == target) {
         report += u' ' + tr("%1 is identical to %2, so the patch changes nothing.").arg(originalName, RomDisplayName());
+    }
+    if (warning) {
+        report += u' ' + QString::fromStdString(*warning) + u'.';
     }
     gui::ShowInformation(this, report);
 }

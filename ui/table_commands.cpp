@@ -19,7 +19,10 @@ void TMainForm::ExportTableClick() {
     const auto format = SaveTable->FilterIndex == 1 ? table::TTableFormat::Json : table::TTableFormat::Csv;
     const std::string text = table::ExportTable(roster_.StatsTable, format);
     // The dialog has asked before replacing a file; the ROM itself is never one.
-    file_io::WriteNewFile(gui::RosterPath(SaveTable->FileName), file_io::AsBytes(text), true, {roster_.RomFileName});
+    if (const std::optional<std::string> warning =
+            file_io::WriteNewFile(gui::RosterPath(SaveTable->FileName), file_io::AsBytes(text), true, {roster_.RomFileName})) {
+        gui::ShowInformation(this, QString::fromStdString(*warning) + u'.');
+    }
 }
 
 void TMainForm::ImportTableClick() {

@@ -408,7 +408,7 @@ TEST_F(CliCommands, APatchBetweenIdenticalFilesIsWrittenWithAWarning) {
         const std::string result = dir.File(format == cli::TPatchFormat::Ips ? "r1.nes" : "r2.nes");
         std::ostringstream warnings;
         cli::RunPatch(rom, copy, format, patch, false, out, warnings);
-        EXPECT_EQ(warnings.str(), "warning: " + rom + " and " + copy + " are identical; the patch changes nothing\n");
+        EXPECT_EQ(warnings.str(), "zembrit: warning: " + rom + " and " + copy + " are identical; the patch changes nothing\n");
         cli::RunApply(patch, rom, result, false, out);
         EXPECT_EQ(ReadBytes(result), original);
     }

@@ -129,6 +129,30 @@ hostile_posix "the version on a full device" 2 "zembrit: standard output: Disk f
     '' '--version >/dev/full'
 hostile "an unknown command" 1 'zembrit: unknown command "frobnicate"; the commands are info, show, export, import, patch and apply (see zembrit --help)' "" \
     '' 'frobnicate rom.nes'
+hostile "a header cell of bytes that are no UTF-8" 2 'zembrit: bad.csv: line 1, column 1: the header must name team, member and the eight stats once each, not "\xFF\xAE\xAE"' "" \
+    'sed "1s/^team/\xFF\xAE\xAE/" table.csv > bad.csv' 'import rom.nes bad.csv --in-place'
+hostile "a header cell that would decode as a byte-order mark" 2 'zembrit: bad.csv: line 1, column 1: the header must name team, member and the eight stats once each, not "\xFF\xBB\xBF"' "" \
+    'sed "1s/^team/\xFF\xBB\xBF/" table.csv > bad.csv' 'import rom.nes bad.csv --in-place'
+hostile_posix "a file name with a terminal escape" 2 'zembrit: \x1B[2Jx.nes: File not found' "" \
+    '' 'show "$(printf "\033[2Jx.nes")"'
+hostile "a patch between identical files" 0 "zembrit: warning: rom.nes and rom.nes are identical; the patch changes nothing" "same.ips" \
+    '' 'patch rom.nes rom.nes --ips -o same.ips'
+
+# Where the window would ask before editing, import refuses unless told;
+# a ROM without its header is never written at the iNES places.
+ff_records='printf "\xFF%.0s" $(seq 248) | dd of=ff.nes bs=1 seek=$((0x10AF9)) conv=notrunc status=none'
+for target in "--in-place" "-o out.nes"; do
+    hostile "import $target into another game's ROM" 2 "zembrit: ff.nes does not look like a ROM of this game: 80 of 128 stats lie outside their columns' ranges; nothing was written (give --any-rom to import into it anyway)" "" \
+        "cp rom.nes ff.nes; $ff_records" "import ff.nes table.csv $target"
+    hostile "import $target into a zero-filled file" 2 "zembrit: zero.nes does not look like a ROM of this game: it has no iNES header; all 128 stats are 0; nothing was written (give --any-rom to import into it anyway)" "" \
+        'head -c 100000 /dev/zero > zero.nes' "import zero.nes table.csv $target"
+    hostile "import $target without the header, even with --any-rom" 2 "zembrit: bare.nes is this game's ROM without its 16-byte iNES header, so its records lie 16 bytes earlier than in an iNES file. Only iNES files are opened, so that no byte is read or written at the wrong place; add the header to edit it" "" \
+        'tail -c +17 rom.nes > bare.nes' "import bare.nes table.csv $target --any-rom"
+done
+hostile "import --in-place --any-rom into another game's ROM" 0 "" "ff.nes" \
+    "cp rom.nes ff.nes; $ff_records" 'import ff.nes table.csv --in-place --any-rom'
+hostile "import -o --any-rom from another game's ROM" 0 "" "out.nes" \
+    "cp rom.nes ff.nes; $ff_records" 'import ff.nes table.csv -o out.nes --any-rom'
 
 # A process killed while it writes a new file leaves it whole or absent, and
 # a file it was to replace (--force) whole as before or whole as new, never
