@@ -63,6 +63,13 @@ int main(int rawCount, char** rawValues) {
     app.allow_windows_style_options(false);
     app.require_subcommand(1);
     app.set_version_flag("--version", "zembrit " ZEMBRIT_VERSION);
+    app.footer(
+        "Before import writes a ROM's records, in place or into a new file, it checks that the file looks like a ROM "
+        "of this game: an iNES header without a trainer whose program data reaches the records, at most 32 of the "
+        "128 stats outside their columns' ranges, and not one value or mostly 0x00 or 0xFF throughout. It refuses "
+        "a file that does not, unless given --any-rom.\n\n"
+        "A copy without its 16-byte iNES header has its records 16 bytes earlier than an iNES file; no command reads "
+        "or writes its records, --any-rom or not, and info says what it is.");
 
     std::string rom, table, original, edited, patch, output;
     std::optional<std::string> outFile;

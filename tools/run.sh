@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, makes the demo ROM if there is none yet,
-# and starts the editor.
+# Installs what is missing, builds, and starts the editor with a ROM open:
+# the one given (bash tools/run.sh my.nes), or else the demo ROM, made if
+# there is none yet.
 set -euo pipefail
+rom=${1:+$(realpath -m -- "$1")}
 cd "$(dirname "$0")/.."
 
 bash tools/install-deps.sh
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$(nproc)"
-build/tools/make_demo_rom build/demo.nes
-exec build/zembrit_editor
+if [ -z "$rom" ]; then
+    build/tools/make_demo_rom build/demo.nes
+    rom=$PWD/build/demo.nes
+fi
+exec build/zembrit_editor "$rom"

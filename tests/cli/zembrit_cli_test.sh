@@ -40,6 +40,8 @@ elif [ "$3" = windows-static ]; then
     check "HIGH_ENTROPY_VA, DYNAMIC_BASE and NX_COMPAT set" $((0x160)) $((traits & 0x160))
 fi
 "$zembrit" import --help | grep -q -- "--in-place"; check "import help" 0 $?
+"$zembrit" import --help | grep -q -- "--any-rom"; check "import help names --any-rom" 0 $?
+"$zembrit" --help | grep -q -- "unless given --any-rom"; check "help says when --any-rom is needed" 0 $?
 "$zembrit" >/dev/null 2>&1; check "no subcommand" 1 $?
 "$zembrit" export "$work/rom.nes" --format xml >/dev/null 2>&1; check "bad format" 1 $?
 message=$("$zembrit" show "$work/missing.nes" 2>&1 >/dev/null); check "missing rom status" 2 $?

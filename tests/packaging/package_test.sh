@@ -26,6 +26,8 @@ for component in "Files: CLI/\*" "Files: nlohmann/\*" "License: BSD-3-clause" "L
     grep -q "^$component" "$root/usr/share/doc/zembrit-editor/copyright" ||
         fail "the copyright file does not list '$component'"
 done
+zcat "$root/usr/share/man/man1/zembrit.1.gz" | grep -q -- 'any\\-rom' ||
+    fail "zembrit's man page does not name --any-rom"
 check "zembrit_editor --version" "zembrit_editor $version" "$("$root/usr/bin/zembrit_editor" --version)"
 
 rom="$work_dir/synthetic.nes"
