@@ -1,10 +1,15 @@
 #include "ui/team_select_box.h"
 
 #include <QKeyEvent>
+#include <chrono>
 
 namespace gui {
 
-TTeamSelectBox::TTeamSelectBox(QWidget* parent) : QComboBox(parent) {
+TTeamSelectBox::TTeamSelectBox(QWidget* parent)
+    : QComboBox(parent), clock_([] {
+          using namespace std::chrono;
+          return static_cast<qint64>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+      }) {
     setEditable(false);
     // activated() comes only from the user, but also when the same entry is
     // picked again; only a change of entry counts as a selection.
@@ -38,10 +43,11 @@ void TTeamSelectBox::keyPressEvent(QKeyEvent* event) {
         QComboBox::keyPressEvent(event);
         return;
     }
-    if (!sinceLastKey_.isValid() || sinceLastKey_.elapsed() >= TypeAheadPauseMs) {
+    const qint64 now = clock_();
+    if (!lastKeyAt_ || now - *lastKeyAt_ >= TypeAheadPauseMs) {
         search_.clear();
     }
-    sinceLastKey_.start();
+    lastKeyAt_ = now;
     search_ += text;
     for (int i = 0; i < count(); ++i) {
         if (itemText(i).startsWith(search_, Qt::CaseInsensitive)) {

@@ -9,7 +9,8 @@
 #pragma once
 
 #include <QComboBox>
-#include <QElapsedTimer>
+#include <functional>
+#include <optional>
 
 namespace gui {
 
@@ -22,6 +23,10 @@ public:
     explicit TTeamSelectBox(QWidget* parent = nullptr);
 
     void showPopup() override;
+
+    // Milliseconds on a steady clock; tests give one they move themselves.
+    using TClock = std::function<qint64()>;
+    void SetClock(TClock clock) { clock_ = std::move(clock); }
 
 signals:
     void Selected();
@@ -36,7 +41,8 @@ private:
     // The entry at the start of the user's current gesture.
     int beforeGesture_ = 0;
     QString search_;
-    QElapsedTimer sinceLastKey_;
+    std::optional<qint64> lastKeyAt_;
+    TClock clock_;
 };
 
 }  // namespace gui

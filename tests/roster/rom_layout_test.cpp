@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <new>
+
 #include "roster/roster.h"
 
 namespace {
@@ -41,12 +45,15 @@ TEST(RomLayout, RecordBytesViewTheTableInRecordOrder) {
     EXPECT_EQ(table[74], 0xEE);
 }
 
-TEST(RomLayout, TableStartsAllZero) {
-    const roster::TRoster fresh;
-    for (std::uint8_t cell : fresh.StatsTable) {
-        ASSERT_EQ(cell, 0);
-    }
-    EXPECT_TRUE(fresh.RomFileName.empty());
+// Made in memory that held other bytes, as a roster made on the heap or in
+// a reused frame is: the table must zero itself, not rely on fresh memory.
+TEST(RomLayout, TableStartsAllZeroWhateverTheMemoryHeld) {
+    alignas(roster::TRoster) std::array<unsigned char, sizeof(roster::TRoster)> memory;
+    memory.fill(0xAA);
+    auto* fresh = new (memory.data()) roster::TRoster;
+    EXPECT_EQ(std::count(fresh->StatsTable.begin(), fresh->StatsTable.end(), 0), roster::CellCount);
+    EXPECT_TRUE(fresh->RomFileName.empty());
+    fresh->~TRoster();
 }
 
 }  // namespace

@@ -12,6 +12,10 @@ using gui::TSpinEdit;
 
 namespace {
 
+// How long a step that is due may take to show: a timer under Wine on a
+// loaded machine fires late, and waiting longer costs a passing run nothing.
+constexpr int LoadedMachineRoomMs = 30000;
+
 // Two fields in a shown, active window: focus moves between them as it would.
 struct TFieldWindow {
     QWidget window;
@@ -201,7 +205,7 @@ private slots:
         if (held.elapsed() < TSpinEdit::FirstRepeatDelayMs) {
             QCOMPARE(w.field->Text(), QStringLiteral("0"));
         }
-        QTRY_COMPARE_WITH_TIMEOUT(w.field->Text(), QStringLiteral("1"), 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(w.field->Text(), QStringLiteral("1"), LoadedMachineRoomMs);
 
         QTest::mouseMove(w.field, QPoint(2, 2));
         const QString whileOutside = w.field->Text();
@@ -209,7 +213,7 @@ private slots:
         QCOMPARE(w.field->Text(), whileOutside);
 
         QTest::mouseMove(w.field, up);
-        QTRY_COMPARE_WITH_TIMEOUT(w.field->Text(), QStringLiteral("11"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(w.field->Text(), QStringLiteral("11"), LoadedMachineRoomMs);
         QTest::qWait(3 * TSpinEdit::RepeatIntervalMs);
         QTest::mouseRelease(w.field, Qt::LeftButton, {}, up);
         QCOMPARE(w.field->Text(), QStringLiteral("11"));

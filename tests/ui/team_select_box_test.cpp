@@ -9,7 +9,9 @@ namespace {
 
 struct TTeamList {
     TTeamSelectBox box;
+    qint64 now = 0;  // the list's clock, in milliseconds: only the test moves it
     TTeamList() {
+        box.SetClock([this] { return now; });
         box.addItems({"Wrestler", "Street Fighter", "Kung Fu Fighter", "Judo Fighter"});
         box.show();
         box.activateWindow();
@@ -63,15 +65,20 @@ private slots:
         QCOMPARE(list.box.currentIndex(), 3);
         QCOMPARE(selected.count(), 1);
 
-        QTest::qWait(TTeamSelectBox::TypeAheadPauseMs + 50);
-        QTest::keyClicks(&list.box, "ku");  // within the pause: one search text
+        list.now += TTeamSelectBox::TypeAheadPauseMs - 1;  // within the pause: "jk", which nothing begins with
+        QTest::keyClicks(&list.box, "k");
+        QCOMPARE(list.box.currentIndex(), 3);
+        QCOMPARE(selected.count(), 1);
+
+        list.now += TTeamSelectBox::TypeAheadPauseMs;  // a pause: a new search text
+        QTest::keyClicks(&list.box, "ku");
         QCOMPARE(list.box.currentText(), QStringLiteral("Kung Fu Fighter"));
         QCOMPARE(selected.count(), 2);
 
         QTest::keyClicks(&list.box, "n");  // "kun" still matches the same entry
         QCOMPARE(selected.count(), 2);
 
-        QTest::qWait(TTeamSelectBox::TypeAheadPauseMs + 50);
+        list.now += TTeamSelectBox::TypeAheadPauseMs;
         QTest::keyClicks(&list.box, "S");
         QCOMPARE(list.box.currentText(), QStringLiteral("Street Fighter"));
         QCOMPARE(selected.count(), 3);
