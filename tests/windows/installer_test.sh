@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The NSIS installer under Wine, in a fresh prefix: a silent install for the
-# current user (its default folder) and one for all users into a folder
-# given with /D=. Each time: the files, the Start-menu shortcut, the entry
+# current user (its default folder) and one for all users (Program Files),
+# which refuses a folder elsewhere given with /D=. Each time: the files, the Start-menu shortcut, the entry
 # under installed programs and "Open with" for .nes files are there, while a
 # program that already opened .nes files keeps doing so; the program opens a
 # ROM through the command registered for .nes files; then a silent uninstall
@@ -99,7 +99,17 @@ install_and_uninstall() {  # install_and_uninstall ROOT FOLDER START_MENU ARGS..
 local_app_data=$(wine cmd /c echo %LOCALAPPDATA%)
 install_and_uninstall HKCU "$local_app_data\\Programs\\Zembrit Editor" \
     "$(wine cmd /c echo %APPDATA%)\\Microsoft\\Windows\\Start Menu\\Programs" /CurrentUser
-# Wine quotes an argument with a space, which /D= does not take.
-install_and_uninstall HKLM 'C:\ZembritEditor' \
-    "$(wine cmd /c echo %ProgramData%)\\Microsoft\\Windows\\Start Menu\\Programs" /AllUsers '/D=C:\ZembritEditor'
-echo "installer_test: 2 passed, 0 failed"
+install_and_uninstall HKLM 'C:\Program Files\Zembrit Editor' \
+    "$(wine cmd /c echo %ProgramData%)\\Microsoft\\Windows\\Start Menu\\Programs" /AllUsers
+
+# A folder outside Program Files inherits its parent's permissions, which may
+# let any user replace a DLL: refused for all users, before anything is written.
+# (A folder with ".." is refused too; Wine cannot pass one below Program
+# Files, since it quotes an argument with a space, which /D= does not take.)
+status=0
+"$wine_run" "$installer" /S /AllUsers '/D=C:\ZembritEditor' >/dev/null 2>&1 || status=$?
+[ "$status" = 2 ] || fail "an all-users install into C:\ZembritEditor: exit status $status, not 2"
+[ ! -e "$(unix_path 'C:\ZembritEditor')" ] || fail "an all-users install into C:\ZembritEditor wrote files"
+! key_exists 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zembrit Editor' ||
+    fail "an all-users install into C:\ZembritEditor registered itself"
+echo "installer_test: 3 passed, 0 failed"
