@@ -6,8 +6,6 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
-#include <string_view>
 
 #include "file_io/temporary_name.h"
 #include "file_io/file_path.h"
@@ -15,22 +13,6 @@
 
 namespace file_io {
 namespace {
-
-// The process's umask without changing it: setting it to read it back would
-// race with any other thread that creates a file meanwhile. Linux says it in
-// /proc; elsewhere the set-and-restore is the only way.
-mode_t CurrentUmask() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        constexpr std::string_view Label = "Umask:";
-        if (line.starts_with(Label)) {
-            return static_cast<mode_t>(std::strtoul(line.c_str() + Label.size(), nullptr, 8) & 0777);
-        }
-    }
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return mask;
-}
 
 std::optional<struct stat> StatOf(const std::string& path) {
     struct stat info {};
@@ -64,7 +46,7 @@ public:
             namedPath_.clear();
             FailOn(finalPath_, OpenError(finalPath_, errno));
         }
-        ::fchmod(fd_, 0666 & ~CurrentUmask());
+        ::fchmod(fd_, 0666 & ~ProcessUmask());
     }
     ~TPendingFile() {
         if (fd_ >= 0) {

@@ -1,9 +1,14 @@
 #include "file_io/posix_io.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <string_view>
 
 #include "file_io/in_out_error.h"
 
@@ -54,6 +59,22 @@ int SyncToStorage(int fd) {
     }
 #endif
     return ::fsync(fd);
+}
+
+// Setting the mask to read it back races with any other thread that creates
+// a file meanwhile. Linux says it in /proc; elsewhere the set-and-restore is
+// the only way.
+mode_t ProcessUmask() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        constexpr std::string_view Label = "Umask:";
+        if (line.starts_with(Label)) {
+            return static_cast<mode_t>(std::strtoul(line.c_str() + Label.size(), nullptr, 8) & 0777);
+        }
+    }
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
 }
 
 }  // namespace file_io

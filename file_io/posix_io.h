@@ -2,6 +2,8 @@
 // transfers, every failure an EInOutError with the user's texts.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <span>
 
@@ -15,5 +17,7 @@ void WriteAllAt(int fd, std::uint64_t offset, std::span<const std::uint8_t> byte
 // fsync(), but on macOS a full sync: there fsync() reaches only the drive's
 // cache. Returns 0 or -1 with errno, as fsync() does.
 int SyncToStorage(int fd);
+// The process's file-creation mask, read without changing it.
+mode_t ProcessUmask();
 
 }  // namespace file_io

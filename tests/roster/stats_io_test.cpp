@@ -9,6 +9,8 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "file_io/posix_io.h"
 #endif
 
 #include "file_io/in_out_error.h"
@@ -284,6 +286,15 @@ TEST_F(StatsIo, NoDescriptorLeftReportsTooManyOpenFiles) {
     EXPECT_TRUE(roster.RomFileName.empty());
 #endif
 }
+
+#ifndef _WIN32
+// New files get 0666 less this mask; reading it must leave it as it was.
+TEST(PosixIo, TheUmaskIsReadWithoutChangingIt) {
+    const mode_t before = ::umask(027);
+    EXPECT_EQ(file_io::ProcessUmask(), mode_t{027});
+    EXPECT_EQ(::umask(before), mode_t{027});
+}
+#endif
 
 TEST(InOutError, OtherCodesCarryTheSystemNumber) {
     // EIO shares its number with "File access denied" and must not borrow its text.
