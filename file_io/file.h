@@ -9,8 +9,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
+
+#include "file_io/in_out_error.h"
 
 namespace file_io {
 
@@ -35,9 +38,34 @@ public:
     void Close();
 
 private:
+    void SystemWriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes);
+    void SystemFlush();
+
     // A POSIX descriptor or a Win32 HANDLE; -1 when closed, which is also
     // Win32's INVALID_HANDLE_VALUE.
     std::intptr_t handle_ = -1;
+};
+
+// A failure of the system that tests cannot make happen for real, such as a
+// sync that fails after the bytes reached the file. While one lives, the
+// next write of any TFile fails with error before writing anything, or the
+// next flush fails with it after syncing; then it is spent.
+class TInjectedFault {
+public:
+    enum class Step { Write, Flush };
+
+    TInjectedFault(Step step, const EInOutError& error);
+    ~TInjectedFault();
+    TInjectedFault(const TInjectedFault&) = delete;
+    TInjectedFault& operator=(const TInjectedFault&) = delete;
+
+    bool Spent() const { return spent_; }
+
+private:
+    friend class TFile;
+    Step step_;
+    EInOutError error_;
+    bool spent_ = false;
 };
 
 }  // namespace file_io

@@ -66,11 +66,11 @@ std::size_t TFile::ReadUpTo(std::uint64_t offset, std::span<std::uint8_t> bytes)
     return ReadUpToAt(Fd(handle_), offset, bytes);
 }
 
-void TFile::WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) {
+void TFile::SystemWriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) {
     WriteAllAt(Fd(handle_), offset, bytes);
 }
 
-void TFile::Flush() {
+void TFile::SystemFlush() {
     // Files that cannot be synchronised (some devices and pipes) have nothing to flush.
     if (SyncToStorage(Fd(handle_)) != 0 && errno != EINVAL && errno != EROFS) {
         throw WriteError(errno);

@@ -60,11 +60,11 @@ std::size_t TFile::ReadUpTo(std::uint64_t offset, std::span<std::uint8_t> bytes)
     return ReadUpToAt(Handle(handle_), offset, bytes);
 }
 
-void TFile::WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) {
+void TFile::SystemWriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) {
     WriteAllAt(Handle(handle_), offset, bytes);
 }
 
-void TFile::Flush() {
+void TFile::SystemFlush() {
     if (!::FlushFileBuffers(Handle(handle_))) {
         throw WriteError(static_cast<int>(::GetLastError()));
     }

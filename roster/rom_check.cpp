@@ -40,6 +40,10 @@ TRomContents RomContentsOf(std::span<const std::uint8_t> header, std::span<const
     contents.header = ReadInesHeader(header);
     contents.fileSize = fileSize;
     contents.stats = RecordsAt(area, 0);
+    if (contents.stats) {
+        contents.recordSpan.emplace();
+        std::ranges::copy(area.subspan(FirstRecordOffset - JudgedAreaStart, RecordSpanSize), contents.recordSpan->begin());
+    }
     if (!contents.header.hasMagic) {
         contents.statsWithoutHeader = RecordsAt(area, HeaderlessRecordShift);
     }

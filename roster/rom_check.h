@@ -46,6 +46,8 @@ struct TRomContents {
     TInesHeader header;
     std::uint64_t fileSize = 0;
     std::optional<TStatsTable> stats;
+    // The bytes from the first record to the last, where stats is set.
+    std::optional<TRecordSpan> recordSpan;
     std::optional<TStatsTable> statsWithoutHeader;
 
     // The records at the iNES places; "Read beyond end of file" when the

@@ -44,6 +44,11 @@ constexpr bool OffsetsFollowTheStride() {
 static_assert(OffsetsFollowTheStride());
 static_assert(MinimumRomSize == 68593);
 
+// Every record lies in one span, from the first record's first byte to the
+// last one's last, inside one 512-byte sector.
+inline constexpr std::uint32_t RecordSpanSize = MinimumRomSize - FirstRecordOffset;
+static_assert(RecordSpanSize == 248 && FirstRecordOffset / 512 == (MinimumRomSize - 1) / 512);
+
 // Indexed by team; the team's place in the window's team list.
 inline constexpr std::array<std::string_view, TeamCount> TeamNames{
     "Wrestler", "Street Fighter", "Kung Fu Fighter", "Judo Fighter"};

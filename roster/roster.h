@@ -16,6 +16,8 @@
 namespace roster {
 
 using TStatsTable = std::array<std::uint8_t, CellCount>;
+// The file's bytes from the first record's first byte to the last one's last.
+using TRecordSpan = std::array<std::uint8_t, RecordSpanSize>;
 
 // One record: a team (0..3) and a member of it (0..3).
 struct TRecordId {
