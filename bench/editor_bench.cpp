@@ -23,6 +23,8 @@ QString BenchRom(int which) {
     const QString path = QStringLiteral("/tmp/zembrit-editor-bench-%1.nes").arg(which);
     if (!QFile::exists(path)) {
         QByteArray image(0x40010, '\0');
+        // An iNES header like this game's, so the load asks nothing.
+        image.replace(0, 7, QByteArray("NES\x1A\x08\x10\x10", 7));
         for (int i = 0; i < roster::RecordCount; ++i) {
             for (int stat = 0; stat < roster::StatsPerFighter; ++stat) {
                 image[static_cast<qsizetype>(roster::StatOffsets[i]) + stat] =
@@ -46,8 +48,7 @@ void BM_LoadStatsAndShowTeam(benchmark::State& state) {
     const std::string roms[2] = {BenchRom(0).toStdString(), BenchRom(1).toStdString()};
     int which = 0;
     for (auto _ : state) {
-        roster::LoadStats(form.Roster(), roms[which]);
-        form.ShowTeam();
+        form.OpenRomFile(QString::fromStdString(roms[which]));
         which ^= 1;
     }
 }
@@ -55,7 +56,7 @@ BENCHMARK(BM_LoadStatsAndShowTeam)->Unit(benchmark::kMillisecond);
 
 void BM_SwitchTeam(benchmark::State& state) {
     TMainForm form(Portraits());
-    roster::LoadStats(form.Roster(), BenchRom(0).toStdString());
+    form.OpenRomFile(BenchRom(0));
     int team = 0;
     for (auto _ : state) {
         team = (team + 1) % roster::TeamCount;

@@ -15,6 +15,7 @@
 #include "patch/ips.h"
 #include "roster/ines_header.h"
 #include "roster/rom_check.h"
+#include "roster/rom_document.h"
 #include "roster/rom_image.h"
 #include "roster/stats_io.h"
 #include "table/table_reader.h"
@@ -42,16 +43,18 @@ TJudgedRom JudgedRom(const std::string& rom, const roster::TRomContents& content
     }
 }
 
-TJudgedRom ReadJudgedRom(const std::string& rom) {
+// A step on rom's records, its failures in the words of a command line.
+template <typename Step>
+auto OnRom(const std::string& rom, Step step) {
     try {
-        return JudgedRom(rom, roster::ReadRomContents(rom));
+        return step();
     } catch (const file_io::EInOutError& error) {
         throw ECliError(rom + ": " + error.what());
     }
 }
 
 roster::TRoster LoadRoster(const std::string& rom) {
-    return {ReadJudgedRom(rom).stats, rom};
+    return {JudgedRom(rom, OnRom(rom, [&] { return roster::ReadRomContents(rom); })).stats, rom};
 }
 
 // Writing into a file that does not look like this game's ROM is what the
@@ -103,14 +106,16 @@ std::string Size(std::optional<std::uint64_t> bytes) {
 
 std::string_view Yes(bool value) { return value ? "yes" : "no"; }
 
-void WriteRecordsInPlace(const roster::TRoster& edited, const std::vector<roster::TRecordId>& records) {
-    if (records.empty()) {
-        return;
-    }
-    try {
-        roster::SaveRecords(edited, records);
-    } catch (const file_io::EInOutError& error) {
-        throw ECliError(edited.RomFileName + ": " + error.what());
+// Through the document the window edits, so a team is written whole, in one
+// write, and records another program changed after they were read are never
+// overwritten.
+void SaveInPlace(const std::string& rom, const roster::TRomContents& contents, const roster::TStatsTable& edited) {
+    roster::TRomDocument document;
+    document.Open(rom, contents);
+    document.Change("Import Table", edited);
+    const roster::TSaveResult result = OnRom(rom, [&] { return document.Save(document.UnsavedTeams(), false); });
+    if (!result.Saved()) {
+        throw ECliError(rom + " was changed by another program while the table was read; nothing was written");
     }
 }
 
@@ -207,17 +212,16 @@ void RunImport(const std::string& rom, const std::string& tableFile, const std::
     // The ROM is read once: the records checked against and the image
     // written out are the same bytes, whatever happens to the file meanwhile.
     TBytes image;
-    roster::TRoster edited;
+    roster::TRomContents contents;
     if (outFile) {
         image = ReadRomFile(rom);
-        const TJudgedRom judged = JudgedRom(rom, roster::RomContentsOfImage(image));
-        RequireThisGame(rom, judged.check, anyRom);
-        edited.StatsTable = judged.stats;
+        contents = roster::RomContentsOfImage(image);
     } else {
-        const TJudgedRom judged = ReadJudgedRom(rom);
-        RequireThisGame(rom, judged.check, anyRom);
-        edited = {judged.stats, rom};
+        contents = OnRom(rom, [&] { return roster::ReadRomContents(rom); });
     }
+    const TJudgedRom judged = JudgedRom(rom, contents);
+    RequireThisGame(rom, judged.check, anyRom);
+    roster::TRoster edited{judged.stats, rom};
     const std::vector<table::TStatRow> rows = table::ParseTable(tableText, tableFile, edited.StatsTable);
     const std::vector<roster::TRecordId> changed = table::ApplyRows(rows, edited.StatsTable);
     if (outFile) {
@@ -225,8 +229,8 @@ void RunImport(const std::string& rom, const std::string& tableFile, const std::
             roster::PutRecord(image, edited.StatsTable, record.team, record.member);
         }
         WriteNewFile(*outFile, image, force, {rom, tableFile});
-    } else {
-        WriteRecordsInPlace(edited, changed);
+    } else if (!changed.empty()) {
+        SaveInPlace(rom, contents, edited.StatsTable);
     }
     out << rows.size() << " records imported, " << changed.size() << " of them changed\n";
 }

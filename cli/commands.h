@@ -3,11 +3,12 @@
 // out and raises ECliError (or ETableError) for a failure.
 //
 // Every command that reads the records refuses a ROM without its iNES
-// header, whose records lie elsewhere. A new file (-o) is written whole or not at all; it is never one of the
-// command's inputs, and replaces an existing file only with force. A failure
-// before any writing leaves every file as it was. An import into the ROM
-// itself writes record by record: a write that fails there can leave the
-// records before it written.
+// header, whose records lie elsewhere. A new file (-o) is written whole or
+// not at all; it is never one of the command's inputs, and replaces an
+// existing file only with force. A failure before any writing leaves every
+// file as it was. An import into the ROM itself writes the teams it changes
+// in one write of their span, as the window saves, and refuses to when
+// another program changed them since they were read.
 #pragma once
 
 #include <optional>

@@ -4,6 +4,7 @@
 
 #include "file_io/file.h"
 #include "file_io/in_out_error.h"
+#include "roster/stats_io.h"
 
 namespace roster {
 namespace {
@@ -27,15 +28,6 @@ void PutTeam(TRecordSpan& span, const TStatsTable& stats, int team) {
 
 bool SameTeamBytes(const TRecordSpan& a, const TRecordSpan& b, int team) {
     return std::equal(a.begin() + TeamSpanStart(team), a.begin() + TeamSpanEnd(team), b.begin() + TeamSpanStart(team));
-}
-
-// A file too short for every record is no longer the one that was read:
-// nothing is read from it for a save, nor written into it (a write past
-// the end would grow it).
-void RequireEveryRecord(const file_io::TFile& file) {
-    if (file.Size() < MinimumRomSize) {
-        throw file_io::EInOutError(file_io::ErrReadBeyondEnd);
-    }
 }
 
 }  // namespace

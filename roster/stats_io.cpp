@@ -6,18 +6,11 @@
 #include "file_io/file.h"
 
 namespace roster {
-namespace {
-
-// A file too short for every record is no ROM of this game, or no longer the
-// one that was read: nothing is read from it for a save, nor written into it
-// (a write past the end would grow it).
 void RequireEveryRecord(const file_io::TFile& file) {
     if (file.Size() < MinimumRomSize) {
         throw file_io::EInOutError(file_io::ErrReadBeyondEnd);
     }
 }
-
-}  // namespace
 
 TRomContents ReadRomContents(const std::string& fileName) {
     file_io::TFile file(fileName, file_io::TFile::Access::ReadOnly);

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 
+#include "file_io/file.h"
 #include "roster/rom_check.h"
 #include "roster/roster.h"
 
@@ -33,6 +34,11 @@ void SaveTeam(const TRoster& roster, int team);
 
 // Writes the named records the same way, and no others.
 void SaveRecords(const TRoster& roster, std::span<const TRecordId> records);
+
+// "Read beyond end of file" for a file too short to hold every record: no
+// longer the one that was read, nothing is read from it for a save, nor
+// written into it (a write past the end would grow it).
+void RequireEveryRecord(const file_io::TFile& file);
 
 // The four records of team as fileName holds them now, for telling whether
 // another program changed them. Throws EInOutError as LoadStats does.

@@ -6,6 +6,7 @@
 // unasked.
 #include <QFileInfo>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <algorithm>
 
 #include "ui/main.h"
@@ -57,13 +58,11 @@ void TMainForm::LoadRom(const std::string& rosterPath) {
     if (check.headerless) {
         throw roster::EHeaderlessRom(shownName.toStdString());
     }
-    const roster::TStatsTable& stats = contents.Stats();
+    contents.Stats();  // too short for the records: "Read beyond end of file", before any question
     if (!check.LooksRight() && !gui::AskToOpenAnyway(this, shownName, QString::fromStdString(check.Doubts()))) {
         return;
     }
-    roster_.StatsTable = stats;
-    roster_.RomFileName = rosterPath;
-    saved_ = roster_.StatsTable;
+    document_.Open(rosterPath, contents);
     UpdateTitle();
     TeamSelect->setEnabled(true);
     SaveButton->setEnabled(true);
@@ -88,24 +87,18 @@ void TMainForm::SaveAllTeamsClick() {
 }
 
 bool TMainForm::SaveTeams(const std::vector<int>& teams) {
-    std::vector<int> changedOutside;
-    for (int team : teams) {
-        if (!std::ranges::equal(roster::ReadTeam(roster_.RomFileName, team), roster::TeamBytes(saved_, team))) {
-            changedOutside.push_back(team);
-        }
-    }
-    if (!changedOutside.empty()) {
-        switch (gui::AskAboutOutsideChange(this, RomDisplayName(), gui::TeamNames(changedOutside))) {
-        case gui::TOutsideChangeAnswer::Overwrite: break;
+    // A failed save may still have changed which teams are unsaved.
+    const auto refresh = qScopeGuard([this] { UpdateTitle(); });
+    const roster::TSaveResult result = document_.Save(teams, false);
+    if (!result.Saved()) {
+        switch (gui::AskAboutOutsideChange(this, RomDisplayName(), gui::TeamNames(result.changedOutside))) {
+        case gui::TOutsideChangeAnswer::Overwrite: document_.Save(teams, true); break;
         case gui::TOutsideChangeAnswer::Reload:
             // Whatever led here (a close, a load) goes on once nothing is unsaved.
             ReloadRom();
             return UnsavedTeams().empty();
         case gui::TOutsideChangeAnswer::Cancel: return false;
         }
-    }
-    for (int team : teams) {
-        SaveTeamRecords(team);
     }
     return true;
 }
@@ -115,13 +108,7 @@ void TMainForm::ReloadRom() {
     if (!unsaved.isEmpty() && !gui::AskToDiscardForReload(this, unsaved)) {
         return;
     }
-    LoadRom(roster_.RomFileName);
-}
-
-void TMainForm::SaveTeamRecords(int team) {
-    roster::SaveTeam(roster_, team);
-    std::ranges::copy(roster::TeamBytes(roster_.StatsTable, team), roster::TeamBytes(saved_, team).begin());
-    UpdateTitle();
+    LoadRom(document_.Path());
 }
 
 bool TMainForm::SettleUnsavedTeams(const QString& before) {

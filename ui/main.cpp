@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QKeySequence>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
@@ -100,6 +101,10 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
     ExportTableAction = form_->ExportTableAction;
     CreatePatchAction = form_->CreatePatchAction;
     ExitAction = form_->ExitAction;
+    UndoAction = form_->UndoAction;
+    RedoAction = form_->RedoAction;
+    // Ctrl+Shift+Z as well, the other key most programs take for Redo.
+    RedoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     AboutAction = form_->AboutAction;
     OpenRom = new gui::TOpenDialog(this);
     OpenRom->setObjectName(QStringLiteral("OpenRom"));
@@ -160,6 +165,8 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
     command(ImportTableAction, &TMainForm::ImportTableClick);
     command(ExportTableAction, &TMainForm::ExportTableClick);
     command(CreatePatchAction, &TMainForm::CreatePatchClick);
+    command(UndoAction, &TMainForm::UndoClick);
+    command(RedoAction, &TMainForm::RedoClick);
     connect(ExitAction, &QAction::triggered, this, &QWidget::close);
     connect(AboutAction, &QAction::triggered, this, [this] { gui::ShowAbout(this); });
     for (int k = 1; k <= roster::CellsPerTeam; ++k) {
@@ -180,23 +187,13 @@ TMainForm::~TMainForm() {
     }
 }
 
-std::vector<int> TMainForm::UnsavedTeams() const {
-    std::vector<int> teams;
-    for (int team = 0; team < roster::TeamCount; ++team) {
-        if (!std::ranges::equal(roster::TeamBytes(roster_.StatsTable, team), roster::TeamBytes(saved_, team))) {
-            teams.push_back(team);
-        }
-    }
-    return teams;
-}
-
 QString TMainForm::RomDisplayName() const {
-    return QFileInfo(gui::QtPath(roster_.RomFileName)).fileName();
+    return QFileInfo(gui::QtPath(document_.Path())).fileName();
 }
 
 void TMainForm::UpdateTitle() {
     UpdateActions();
-    if (roster_.RomFileName.empty()) {
+    if (!document_.IsOpen()) {
         setWindowTitle(gui::ApplicationTitle);
         return;
     }
@@ -206,8 +203,15 @@ void TMainForm::UpdateTitle() {
 }
 
 void TMainForm::UpdateActions() {
-    const bool loaded = !roster_.RomFileName.empty();
+    const bool loaded = document_.IsOpen();
     SaveCurrentAction->setEnabled(loaded);
+    // "Undo HP of Wrestler 1": the step each would take.
+    UndoAction->setEnabled(document_.CanUndo());
+    UndoAction->setText(document_.CanUndo() ? tr("&Undo %1").arg(QString::fromStdString(document_.UndoName()))
+                                            : tr("&Undo"));
+    RedoAction->setEnabled(document_.CanRedo());
+    RedoAction->setText(document_.CanRedo() ? tr("&Redo %1").arg(QString::fromStdString(document_.RedoName()))
+                                            : tr("&Redo"));
     SaveAllTeamsAction->setEnabled(loaded && !UnsavedTeams().empty());
     ImportTableAction->setEnabled(loaded);
     ExportTableAction->setEnabled(loaded);

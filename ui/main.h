@@ -2,17 +2,16 @@
 // member, the team list, the Load and Save buttons, and a menu bar above
 // them with those commands and the ones for tables, patches and About.
 //
-// The layout lives in main.ui. The window owns the roster it edits: the table
-// always holds the records of RomFileName (or zeros before the first load),
-// plus the user's edits. A field shows its cell clamped to its column, but
-// only a change the user makes is written back: a byte the file holds beyond
-// its column's range stays in the table, and so in the file, until the user
-// edits that very field. Beside the table the window keeps the records as last
-// read from or written to the file; a team is unsaved while its cells differ
-// from them, no edit is dropped (at close or at a new load) without asking,
-// and no save overwrites records another program has changed meanwhile
-// without asking. The shown team is never stored; every handler reads it from
-// TeamSelect when it needs it.
+// The layout lives in main.ui. The window is a view of the document of the
+// open ROM (roster::TRomDocument), which holds the records as edited and as
+// the file holds them, which teams are unsaved, and the history that Edit >
+// Undo and Redo walk; the window asks the questions. A field shows its cell
+// clamped to its column, but only a change the user makes is written back: a
+// byte the file holds beyond its column's range stays in the document, and
+// so in the file, until the user edits that very field. No edit is dropped
+// (at close or at a new load) without asking, and no save overwrites records
+// another program has changed meanwhile without asking. The shown team is
+// never stored; every handler reads it from TeamSelect when it needs it.
 #pragma once
 
 #include <QMainWindow>
@@ -21,7 +20,7 @@
 #include <memory>
 #include <vector>
 
-#include "roster/roster.h"
+#include "roster/rom_document.h"
 
 class QAction;
 class QCloseEvent;
@@ -72,6 +71,8 @@ public:
     QAction* ExportTableAction;
     QAction* CreatePatchAction;
     QAction* ExitAction;
+    QAction* UndoAction;
+    QAction* RedoAction;
     QAction* AboutAction;
     gui::TOpenDialog* OpenTable;
     gui::TSaveDialog* SaveTable;
@@ -80,10 +81,10 @@ public:
 
     QObject* FindComponent(QStringView name) const;
 
-    roster::TRoster& Roster() { return roster_; }
+    const roster::TRomDocument& Document() const { return document_; }
 
     // The teams whose cells differ from the file as last read or written.
-    std::vector<int> UnsavedTeams() const;
+    std::vector<int> UnsavedTeams() const { return document_.UnsavedTeams(); }
 
     void LoadButtonClick(QObject* sender);
     void TeamSelectSelect(QObject* sender);
@@ -99,6 +100,9 @@ public:
     void ImportTableClick();
     // A patch from an original ROM the user picks to the ROM as saved.
     void CreatePatchClick();
+    // Take the last change back, or bring it back, showing its team.
+    void UndoClick();
+    void RedoClick();
 
     void ShowTeam();
 
@@ -129,8 +133,6 @@ private:
     // nothing was written for that reason, unless a reload left no team
     // unsaved, so that a close or load that asked for the save goes on.
     bool SaveTeams(const std::vector<int>& teams);
-    // Saves one team and records that the file now holds it.
-    void SaveTeamRecords(int team);
     // Reads RomFileName anew, once the user has agreed to drop unsaved teams.
     void ReloadRom();
     // Asks what to do with unsaved teams before closing or loading ("before
@@ -149,9 +151,11 @@ private:
     void NameControls();
     QString RomDisplayName() const;
 
+    // Shows the team of cell, then every field of it anew.
+    void ShowTeamOfCell(int cell);
+
     std::unique_ptr<Ui::TMainForm> form_;
-    roster::TRoster roster_;
-    roster::TStatsTable saved_{};
+    roster::TRomDocument document_;
     QString imageFolder_;
     // True while the program itself sets the fields' values, which is no edit.
     bool settingFields_ = false;

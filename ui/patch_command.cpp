@@ -33,14 +33,14 @@ void TMainForm::CreatePatchClick() {
     if (!OpenOriginal->Execute(this)) {
         return;
     }
-    SavePatch->SuggestName(gui::QtPath(roster_.RomFileName));
+    SavePatch->SuggestName(gui::QtPath(document_.Path()));
     if (!SavePatch->Execute(this)) {
         return;
     }
     const std::string original = gui::RosterPath(OpenOriginal->FileName);
     const std::string patchFile = gui::RosterPath(SavePatch->FileName);
     const file_io::TBytes source = ReadRom(original);
-    const file_io::TBytes target = ReadRom(roster_.RomFileName);
+    const file_io::TBytes target = ReadRom(document_.Path());
     const QString originalName = QFileInfo(OpenOriginal->FileName).fileName();
     const auto format = SavePatch->FilterIndex == 1 ? rompatch::TPatchFormat::Bps : rompatch::TPatchFormat::Ips;
     const std::optional<file_io::TBytes> patch = rompatch::MakeCheckedPatch(format, source, target);
@@ -49,7 +49,7 @@ void TMainForm::CreatePatchClick() {
                                  "; nothing was written");
     }
     const std::optional<std::string> warning =
-        file_io::WriteNewFile(patchFile, *patch, true, {original, roster_.RomFileName});
+        file_io::WriteNewFile(patchFile, *patch, true, {original, document_.Path()});
     QString report = tr("Patch written to %1 (%2 bytes).")
                          .arg(QDir::toNativeSeparators(SavePatch->FileName))
                          .arg(patch->size());

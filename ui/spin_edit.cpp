@@ -32,6 +32,13 @@ bool IsEditingKey(int key) {
 // Dark enough to read on a light field, and unlike the usual black.
 const QColor KeptTextColour(0xA0, 0x30, 0x00);
 
+bool IsUndoOrRedoKey(const QKeyEvent* event) {
+    const QKeyCombination key = event->keyCombination();
+    return event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo) ||
+           key == QKeyCombination(Qt::ControlModifier, Qt::Key_Y) ||
+           key == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
+}
+
 }  // namespace
 
 TSpinEdit::TSpinEdit(QWidget* parent) : QAbstractSpinBox(parent) {
@@ -39,8 +46,31 @@ TSpinEdit::TSpinEdit(QWidget* parent) : QAbstractSpinBox(parent) {
     // value type), so it neither rewrites nor validates the text.
     lineEdit()->setText(QStringLiteral("0"));
     connect(lineEdit(), &QLineEdit::textChanged, this, &TSpinEdit::Changed);
+    lineEdit()->installEventFilter(this);
     repeatTimer_.setSingleShot(false);
     connect(&repeatTimer_, &QTimer::timeout, this, &TSpinEdit::RepeatStep);
+}
+
+// Unclaimed, the undo and redo keys reach the window's shortcuts; pressed
+// where none takes them (nothing to undo), they do nothing. The spin box
+// hands its keys to its text box directly, and the text box may have the
+// focus itself: both are kept from them.
+bool TSpinEdit::event(QEvent* event) {
+    const bool key = event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress;
+    if (key && IsUndoOrRedoKey(static_cast<QKeyEvent*>(event))) {
+        event->ignore();
+        return true;
+    }
+    return QAbstractSpinBox::event(event);
+}
+
+bool TSpinEdit::eventFilter(QObject* watched, QEvent* event) {
+    const bool key = event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress;
+    if (watched == lineEdit() && key && IsUndoOrRedoKey(static_cast<QKeyEvent*>(event))) {
+        event->ignore();
+        return true;
+    }
+    return QAbstractSpinBox::eventFilter(watched, event);
 }
 
 QString TSpinEdit::Text() const {

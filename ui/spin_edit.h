@@ -10,6 +10,10 @@
 // then every 100 ms while the pointer stays over it. A repeat ends for good
 // when the field loses the focus, is hidden or disabled, or a modal window
 // opens over it: nothing may step while the user is asked something.
+//
+// The text box keeps no undo of its own: every keystroke already changes the
+// value, so Ctrl+Z and the other undo and redo keys belong to the window's
+// Edit menu, focus or not.
 #pragma once
 
 #include <QAbstractSpinBox>
@@ -52,6 +56,8 @@ signals:
     void Changed();
 
 protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     StepEnabled stepEnabled() const override;
     QValidator::State validate(QString& input, int& position) const override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -12,15 +12,15 @@
 #include "ui/save_dialog.h"
 
 void TMainForm::ExportTableClick() {
-    SaveTable->SuggestName(gui::QtPath(roster_.RomFileName));
+    SaveTable->SuggestName(gui::QtPath(document_.Path()));
     if (!SaveTable->Execute(this)) {
         return;
     }
     const auto format = SaveTable->FilterIndex == 1 ? table::TTableFormat::Json : table::TTableFormat::Csv;
-    const std::string text = table::ExportTable(roster_.StatsTable, format);
+    const std::string text = table::ExportTable(document_.Stats(), format);
     // The dialog has asked before replacing a file; the ROM itself is never one.
     if (const std::optional<std::string> warning =
-            file_io::WriteNewFile(gui::RosterPath(SaveTable->FileName), file_io::AsBytes(text), true, {roster_.RomFileName})) {
+            file_io::WriteNewFile(gui::RosterPath(SaveTable->FileName), file_io::AsBytes(text), true, {document_.Path()})) {
         gui::ShowInformation(this, QString::fromStdString(*warning) + u'.');
     }
 }
@@ -35,8 +35,11 @@ void TMainForm::ImportTableClick() {
     // takes it; the window's edits are all within range anyway.
     const std::vector<table::TStatRow> rows =
         table::ParseTable(std::string(bytes.begin(), bytes.end()),
-                          QFileInfo(OpenTable->FileName).fileName().toStdString(), saved_);
-    const std::size_t changed = table::ApplyRows(rows, roster_.StatsTable).size();
+                          QFileInfo(OpenTable->FileName).fileName().toStdString(), document_.FileStats());
+    roster::TStatsTable imported = document_.Stats();
+    const std::size_t changed = table::ApplyRows(rows, imported).size();
+    // One step, however many records it changed.
+    document_.Change(tr("Import Table").toStdString(), imported);
     ShowTeam();
     gui::ShowInformation(this, QStringLiteral("%1 records imported, %2 of them changed.").arg(rows.size()).arg(changed));
 }

@@ -1,5 +1,5 @@
-// Showing one team in the stat fields and portraits, and writing every edit
-// of a field back into the roster.
+// Showing one team in the stat fields and portraits, writing every edit of a
+// field into the document as a step of its history, and taking steps back.
 #include <QScopedValueRollback>
 #include <array>
 #include <stdexcept>
@@ -32,7 +32,7 @@ void TMainForm::ShowTeam() {
         for (int k = 1; k <= roster::CellsPerTeam; ++k) {
             gui::TSpinEdit* field = StatsEdit(k);
             const int cell = TeamSelect->currentIndex() * roster::CellsPerTeam + (k - 1);
-            field->SetValue(roster_.StatsTable[static_cast<std::size_t>(cell)]);
+            field->SetValue(document_.Stats()[static_cast<std::size_t>(cell)]);
             MarkKeptValue(field, cell);
         }
     }
@@ -77,7 +77,7 @@ int TMainForm::CellOfField(const gui::TSpinEdit* field) const {
 }
 
 void TMainForm::MarkKeptValue(gui::TSpinEdit* field, int cell) {
-    const std::uint8_t stored = roster_.StatsTable[static_cast<std::size_t>(cell)];
+    const std::uint8_t stored = document_.Stats()[static_cast<std::size_t>(cell)];
     field->SetKeptNote(ClampedToField(stored, field) == stored
                            ? QString()
                            : QStringLiteral("The file holds %1; it is kept unless you change this field")
@@ -97,12 +97,23 @@ void TMainForm::StatsEdit1Change(QObject* sender) {
         return;
     }
     // Stored clamped, never wrapped: "300" in HP is 255, not 44.
-    roster_.StatsTable[static_cast<std::size_t>(cell)] = ClampedToField(field->Value(), field);
+    roster::TStatsTable after = document_.Stats();
+    after[static_cast<std::size_t>(cell)] = ClampedToField(field->Value(), field);
+    // Every keystroke or step changes the value; all of them while the field
+    // keeps the focus are one step ("HP of Wrestler 1").
+    const int stat = cell % roster::StatsPerFighter;
+    const int member = cell % roster::CellsPerTeam / roster::StatsPerFighter;
+    const QString name = tr("%1 of %2 %3")
+                             .arg(QLatin1String(SpokenColumns[static_cast<std::size_t>(stat)]),
+                                  QString::fromLatin1(roster::TeamNames[static_cast<std::size_t>(cell / roster::CellsPerTeam)]))
+                             .arg(member + 1);
+    document_.Change(name.toStdString(), after, "cell " + std::to_string(cell));
     MarkKeptValue(field, cell);
     UpdateTitle();
 }
 
 void TMainForm::StatsEdit1Exit(QObject* sender) {
+    document_.CloseStep();
     auto* field = qobject_cast<gui::TSpinEdit*>(sender);
     if (field == nullptr || gui::ParseSpinInteger(field->Text())) {
         return;
@@ -110,5 +121,22 @@ void TMainForm::StatsEdit1Exit(QObject* sender) {
     // Empty or no integer: show the value a save would write, without
     // making that an edit of a byte the file holds beyond the range.
     const QScopedValueRollback settingFields(settingFields_, true);
-    field->SetValue(roster_.StatsTable[static_cast<std::size_t>(CellOfField(field))]);
+    field->SetValue(document_.Stats()[static_cast<std::size_t>(CellOfField(field))]);
+}
+
+void TMainForm::UndoClick() {
+    if (const std::optional<int> cell = document_.Undo()) {
+        ShowTeamOfCell(*cell);
+    }
+}
+
+void TMainForm::RedoClick() {
+    if (const std::optional<int> cell = document_.Redo()) {
+        ShowTeamOfCell(*cell);
+    }
+}
+
+void TMainForm::ShowTeamOfCell(int cell) {
+    TeamSelect->setCurrentIndex(cell / roster::CellsPerTeam);
+    ShowTeam();
 }

@@ -205,5 +205,49 @@ else
     passed=$((passed + 1))
 fi
 
+# A process killed while it imports into the ROM itself leaves every team
+# whole, old or new: a team is written in one write call. Two tables that
+# change all four records of Wrestler and Judo Fighter take turns.
+cd "$work" && mkdir killed-in-place && cd killed-in-place || exit 1
+team_bytes() {  # team_bytes FILE TEAM: its four records, as hex
+    local first=$((0x10AF9 + $2 * 64)) member out=""
+    for member in 0 1 2 3; do
+        out+=$(od -An -tx1 -j $((first + member * 16)) -N 8 "$1" | tr -d ' \n')
+    done
+    echo "$out"
+}
+for variant in 1 2; do
+    { echo "$header"
+      for team in Wrestler "Judo Fighter"; do
+          for member in 1 2 3 4; do
+              echo "$team,$member,$((100 + variant)),$variant,$variant,$variant,$variant,$variant,$variant,$variant"
+          done
+      done; } > "table$variant.csv"
+    cp "$work/base.nes" "expected$variant.nes"
+    "$zembrit" import "expected$variant.nes" "table$variant.csv" --in-place >/dev/null
+done
+cp "$work/base.nes" rom.nes
+start=$(date +%s%N)
+"$zembrit" import rom.nes table1.csv --in-place >/dev/null
+import_ms=$(( ($(date +%s%N) - start) / 1000000 + 1 ))
+kill_problems=""
+for attempt in $(seq 1 40); do
+    "$zembrit" import rom.nes "table$((attempt % 2 + 1)).csv" --in-place >/dev/null 2>&1 &
+    sleep "$(awk -v ms=$((RANDOM % import_ms)) 'BEGIN { printf "%.3f", ms / 1000 }')"
+    kill -9 $! 2>/dev/null
+    wait $! 2>/dev/null
+    for team in 0 3; do
+        now=$(team_bytes rom.nes $team)
+        [ "$now" = "$(team_bytes expected1.nes $team)" ] || [ "$now" = "$(team_bytes expected2.nes $team)" ] ||
+            kill_problems+=" attempt $attempt left team $team mixed: $now;"
+    done
+done
+if [ -n "$kill_problems" ]; then
+    echo "FAIL: killed while importing in place:$kill_problems" >&2
+    failures=$((failures + 1))
+else
+    passed=$((passed + 1))
+fi
+
 echo "hostile_inputs_test: $passed passed, $failures failed"
 [ "$failures" -eq 0 ]

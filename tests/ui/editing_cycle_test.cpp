@@ -119,7 +119,7 @@ private slots:
         QCOMPARE(answerer_->TakeMessages().join(u'|'), QString());
         QCOMPARE(ShownTexts(), TeamTexts(InRangeTable(), 0));
         for (int n = 1; n <= 4; ++n) QCOMPARE(PortraitShown(n), PortraitColour(0, n - 1) & RGB_MASK);
-        QCOMPARE(form_->Roster().RomFileName, path.toStdString());
+        QCOMPARE(form_->Document().Path(), path.toStdString());
         QVERIFY(form_->TeamSelect->isEnabled() && form_->SaveButton->isEnabled() && Field(32)->isEnabled());
         QCOMPARE(ReadBytes(path.toStdString()), before);
     }
@@ -129,12 +129,12 @@ private slots:
         const TBytes before = ReadBytes(path.toStdString());
         ClickLoad(path);
         PickTeam(2);
-        const roster::TStatsTable tableBefore = form_->Roster().StatsTable;
+        const roster::TStatsTable tableBefore = form_->Document().Stats();
 
         TypeInto(11, "42");  // member 2 (row 1), Kick (column 2)
 
         for (int cell = 0; cell < 128; ++cell) {
-            QCOMPARE(form_->Roster().StatsTable[cell], cell == 74 ? 42 : tableBefore[cell]);
+            QCOMPARE(form_->Document().Stats()[cell], cell == 74 ? 42 : tableBefore[cell]);
         }
         ClickSave();
         const TBytes after = ReadBytes(path.toStdString());
@@ -286,7 +286,7 @@ private slots:
             QVERIFY(form_->close());
         } else {
             ClickLoad(other);
-            QCOMPARE(form_->Roster().RomFileName, other.toStdString());
+            QCOMPARE(form_->Document().Path(), other.toStdString());
         }
         QCOMPARE(answerer_->TakeMessages().size(), 3);
         QCOMPARE(ReadBytes(path.toStdString()), changed);
@@ -306,7 +306,7 @@ private slots:
         TypeInto(1, "7");
         ClickSave();
         QVERIFY(QDir::setCurrent(before));
-        QCOMPARE(QString::fromStdString(form_->Roster().RomFileName), QFileInfo(path).absoluteFilePath());
+        QCOMPARE(QString::fromStdString(form_->Document().Path()), QFileInfo(path).absoluteFilePath());
         QCOMPARE(ReadBytes(path.toStdString())[FileOffset(0, 0, 0)], 7);
         QCOMPARE(ReadBytes(decoy.toStdString()), decoyBytes);
     }
@@ -358,7 +358,7 @@ private slots:
         QTest::keyClick(Field(1), Qt::Key_Backspace);
         Field(1)->findChild<QLineEdit*>()->insert(typed);  // pasted, so "$" gets in
 
-        QCOMPARE(form_->Roster().StatsTable[0], stored);
+        QCOMPARE(form_->Document().Stats()[0], stored);
         ClickSave();
         QCOMPARE(Field(1)->Text(), shownAfterSave);
         QCOMPARE(ReadBytes(path.toStdString())[FileOffset(0, 0, 0)], stored);
@@ -370,7 +370,7 @@ private slots:
         TypeInto(3, "77");
         TypeInto(3, "");
         QCOMPARE(Field(3)->Text(), QString());
-        QCOMPARE(form_->Roster().StatsTable[2], 77);
+        QCOMPARE(form_->Document().Stats()[2], 77);
 
         ClickSave();  // the button takes the focus first
         QCOMPARE(Field(3)->Text(), QStringLiteral("77"));
@@ -379,7 +379,7 @@ private slots:
 
     void cancellingTheFirstDialogLeavesNoRomChosen() {
         ClickLoad(TModalAnswerer::Cancel);
-        QVERIFY(form_->Roster().RomFileName.empty());
+        QVERIFY(form_->Document().Path().empty());
         QVERIFY(!form_->SaveButton->isEnabled() && !form_->TeamSelect->isEnabled() && !Field(1)->isEnabled());
     }
 
@@ -387,7 +387,7 @@ private slots:
         const QString shortRom = MakeRom("short.nes", InRangeTable(), roster::MinimumRomSize - 1);
         ClickLoad(shortRom);
         QCOMPARE(answerer_->TakeMessages(), QStringList{"Read beyond end of file."});
-        QVERIFY(form_->Roster().RomFileName.empty());
+        QVERIFY(form_->Document().Path().empty());
         QVERIFY(!form_->SaveButton->isEnabled() && !Field(1)->isEnabled());
         QCOMPARE(form_->OpenRom->FileName, shortRom);  // the dialog still offers it next time
     }
@@ -410,7 +410,8 @@ private slots:
         ClickLoad(good);
         TypeInto(5, "12");
         PickTeam(1);
-        const roster::TRoster before = form_->Roster();
+        const std::string pathBefore = form_->Document().Path();
+        const roster::TStatsTable statsBefore = form_->Document().Stats();
         const QStringList shown = ShownTexts();
 #ifndef _WIN32
         if (create && name == u"pipe.nes") {
@@ -428,8 +429,8 @@ private slots:
                  (QStringList{"Save changes to Wrestler before loading another ROM?", message}));
         QCOMPARE(form_->windowTitle(), QStringLiteral("good.nes[*] \u2014 Zembrit Editor"));
         QVERIFY(form_->isWindowModified());
-        QCOMPARE(form_->Roster().RomFileName, before.RomFileName);
-        QVERIFY(form_->Roster().StatsTable == before.StatsTable);
+        QCOMPARE(form_->Document().Path(), pathBefore);
+        QVERIFY(form_->Document().Stats() == statsBefore);
         QCOMPARE(ShownTexts(), shown);
         QVERIFY(form_->SaveButton->isEnabled());
     }
@@ -484,7 +485,7 @@ private slots:
         QVERIFY(!form_->close());
         QCOMPARE(answerer_->TakeMessages(), (QStringList{"Save changes to Wrestler before closing?", "Disk full."}));
         QCOMPARE(form_->UnsavedTeams(), std::vector<int>{0});
-        QCOMPARE(form_->Roster().StatsTable[0], 5);
+        QCOMPARE(form_->Document().Stats()[0], 5);
     }
 
     void closingAsksAboutUnsavedTeams_data() {
@@ -534,7 +535,7 @@ private slots:
         answerer_->QueueQuestionAnswer(QMessageBox::Cancel);
         ClickLoad(other);  // the dialog never opens: its queued answer stays unused
         QCOMPARE(answerer_->TakeMessages(), QStringList{"Save changes to Wrestler before loading another ROM?"});
-        QCOMPARE(form_->Roster().RomFileName, path.toStdString());
+        QCOMPARE(form_->Document().Path(), path.toStdString());
         QCOMPARE(form_->UnsavedTeams(), std::vector<int>{0});
 
         answerer_->QueueQuestionAnswer(QMessageBox::Save);
@@ -542,7 +543,7 @@ private slots:
         Reactivate();
         QCOMPARE(answerer_->TakeMessages(), QStringList{"Save changes to Wrestler before loading another ROM?"});
         QCOMPARE(ReadBytes(path.toStdString())[FileOffset(0, 0, 3)], 33);
-        QCOMPARE(form_->Roster().RomFileName, other.toStdString());
+        QCOMPARE(form_->Document().Path(), other.toStdString());
     }
 
     // A file dropped on the window loads as Load Rom does after its dialog.
@@ -554,18 +555,18 @@ private slots:
             QApplication::sendEvent(form_.get(), &enter);
             QVERIFY(enter.isAccepted());
             QDropEvent dropped(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-            const std::string before = form_->Roster().RomFileName;
+            const std::string before = form_->Document().Path();
             QApplication::sendEvent(form_.get(), &dropped);
             // Nothing is asked or loaded until the drop has returned.
             QVERIFY(dropped.isAccepted());
             QCOMPARE(answerer_->TakeMessages(), QStringList());
-            QCOMPARE(form_->Roster().RomFileName, before);
+            QCOMPARE(form_->Document().Path(), before);
             QTRY_VERIFY(form_->OpenRom->FileName == path);
             Reactivate();
         };
         const QString path = MakeRom("rom.nes", InRangeTable());
         drop(path);
-        QCOMPARE(form_->Roster().RomFileName, path.toStdString());
+        QCOMPARE(form_->Document().Path(), path.toStdString());
         QCOMPARE(ShownTexts(), TeamTexts(InRangeTable(), 0));
         QVERIFY(form_->SaveButton->isEnabled() && Field(1)->isEnabled());
         QCOMPARE(form_->OpenRom->FileName, path);
@@ -576,7 +577,7 @@ private slots:
         drop(shortRom);
         QCOMPARE(answerer_->TakeMessages(),
                  (QStringList{"Save changes to Wrestler before loading another ROM?", "Read beyond end of file."}));
-        QCOMPARE(form_->Roster().RomFileName, path.toStdString());
+        QCOMPARE(form_->Document().Path(), path.toStdString());
         QCOMPARE(Field(1)->Text(), QStringLiteral("3"));
     }
 
@@ -585,7 +586,7 @@ private slots:
         ClickLoad(path);
         ClickLoad(TModalAnswerer::Cancel);
         QCOMPARE(answerer_->LastOpenDialogPrefill(), path);
-        QCOMPARE(form_->Roster().RomFileName, path.toStdString());
+        QCOMPARE(form_->Document().Path(), path.toStdString());
     }
 
     void aBadPortraitStopsAtItselfWhileTheFieldsShowTheNewTeam_data() {

@@ -107,13 +107,62 @@ private slots:
         TypeInto(1, "77");
         QVERIFY(form_->SaveAllTeamsAction->isEnabled());  // something to save now
         form_->SaveAllTeamsAction->trigger();
-        QCOMPARE(sorted(EnabledActions()), sorted(loaded));
+        TActions edited = loaded;
+        edited << form_->UndoAction;  // the edit, saved, can still be taken back
+        QCOMPARE(sorted(EnabledActions()), sorted(edited));
         // A failed load changes nothing, the actions included.
         answerer_->QueueOpenAnswer(PathOf("missing.nes"));
         form_->LoadRomAction->trigger();
         const QStringList notFound = answerer_->TakeMessages();
         QCOMPARE(notFound.join("|"), QStringLiteral("File not found."));
-        QCOMPARE(sorted(EnabledActions()), sorted(loaded));
+        QCOMPARE(sorted(EnabledActions()), sorted(edited));
+    }
+
+    // Ctrl+Z and Ctrl+Y walk the edits, whichever field has the focus; each
+    // shows the team it changes, and the unsaved mark follows the values.
+    void undoAndRedoTakeEditsBackAndForth() {
+        const QString path = MakeRom("rom.nes");
+        Load(path);
+        const roster::TStatsTable loaded = form_->Document().Stats();
+        const auto press = [](QKeyCombination key) {
+            QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
+        };
+        TypeInto(1, "77");  // two keystrokes, one step
+        QCOMPARE(form_->UndoAction->text(), QStringLiteral("&Undo HP of Wrestler 1"));
+        QVERIFY(!form_->RedoAction->isEnabled());
+        PickTeam(2);
+        TypeInto(3, "5");
+        QCOMPARE(form_->UndoAction->text(), QStringLiteral("&Undo Kick of Kung Fu Fighter 1"));
+        PickTeam(0);
+        Field(2)->setFocus(Qt::TabFocusReason);
+
+        press(Qt::ControlModifier | Qt::Key_Z);
+        QCOMPARE(form_->TeamSelect->currentIndex(), 2);  // the team it changed is shown
+        QCOMPARE(Field(3)->Text(), QString::number(loaded[66]));
+        QCOMPARE(form_->UnsavedTeams(), std::vector<int>{0});
+        QCOMPARE(form_->RedoAction->text(), QStringLiteral("&Redo Kick of Kung Fu Fighter 1"));
+        press(Qt::ControlModifier | Qt::Key_Z);
+        QCOMPARE(form_->TeamSelect->currentIndex(), 0);
+        QCOMPARE(Field(1)->Text(), QString::number(loaded[0]));
+        QVERIFY(form_->UnsavedTeams().empty());
+        QVERIFY(!form_->isWindowModified());
+        QVERIFY(!form_->UndoAction->isEnabled());
+        press(Qt::ControlModifier | Qt::Key_Z);  // nothing left: the field's text stays too
+        QCOMPARE(Field(1)->Text(), QString::number(loaded[0]));
+
+        press(Qt::ControlModifier | Qt::Key_Y);
+        QCOMPARE(Field(1)->Text(), QStringLiteral("77"));
+        press(Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z);
+        QCOMPARE(form_->TeamSelect->currentIndex(), 2);
+        QCOMPARE(Field(3)->Text(), QStringLiteral("5"));
+        QCOMPARE(form_->UnsavedTeams(), (std::vector<int>{0, 2}));
+
+        // Another ROM, another history.
+        answerer_->QueueQuestionAnswer(QMessageBox::Discard);
+        Load(MakeRom("other.nes"));
+        QCOMPARE(answerer_->TakeMessages().size(), 1);
+        QVERIFY(!form_->UndoAction->isEnabled());
+        QVERIFY(!form_->RedoAction->isEnabled());
     }
 
     void saveAllTeamsWritesTheChangedTeamsAndNothingElse() {
@@ -139,7 +188,7 @@ private slots:
         const TBytes rom = ReadBytes(path.toStdString());
         Load(path);
         TypeInto(9, "201");
-        roster::TStatsTable expected = form_->Roster().StatsTable;
+        roster::TStatsTable expected = form_->Document().Stats();
         QCOMPARE(expected[8], 201);
         for (const auto format : {table::TTableFormat::Csv, table::TTableFormat::Json}) {
             const bool csv = format == table::TTableFormat::Csv;
@@ -189,11 +238,16 @@ private slots:
         form_->ImportTableAction->trigger();
         QCOMPARE(answerer_->TakeMessages(), QStringList{"2 records imported, 1 of them changed."});
         QCOMPARE(form_->UnsavedTeams(), std::vector<int>{2});
-        QCOMPARE(form_->Roster().StatsTable[72], 7);
-        QCOMPARE(form_->Roster().StatsTable[77], 40);
+        QCOMPARE(form_->Document().Stats()[72], 7);
+        QCOMPARE(form_->Document().Stats()[77], 40);
         QCOMPARE(ReadBytes(path.toStdString()), beforeImport);
         PickTeam(2);
         QCOMPARE(Field(9)->Text(), QStringLiteral("7"));
+        // One step, however many records it changed.
+        QCOMPARE(form_->UndoAction->text(), QStringLiteral("&Undo Import Table"));
+        form_->UndoAction->trigger();
+        QVERIFY(form_->UnsavedTeams().empty());
+        QCOMPARE(Field(9)->Text(), QString::number(table[72]));
         Q_UNUSED(rom);
     }
 
@@ -207,7 +261,7 @@ private slots:
         }
         csv += "Wrestler,1,1,2,3,4,5,6,7,8\n";  // given twice
         WriteBytes(dir_->File("bad.csv"), TBytes(csv.begin(), csv.end()));
-        const roster::TStatsTable before = form_->Roster().StatsTable;
+        const roster::TStatsTable before = form_->Document().Stats();
         answerer_->QueueOpenAnswer(PathOf("bad.csv"));
         form_->ImportTableAction->trigger();
         const QStringList messages = answerer_->TakeMessages();
@@ -216,7 +270,7 @@ private slots:
         QCOMPARE(lines.front(), QStringLiteral("bad.csv: 9 faults:"));
         QCOMPARE(lines.at(1), QStringLiteral("  line 6, column 1: no team is named \"Boxer\""));
         QCOMPARE(lines.last(), QStringLiteral("  line 26: Wrestler member 1 is already given at line 2."));
-        QCOMPARE(form_->Roster().StatsTable, before);
+        QCOMPARE(form_->Document().Stats(), before);
         QVERIFY(form_->UnsavedTeams().empty());
 
         csv = "team,member,HP,Punch,Kick,Throw,Defense,Speed,BirthMonth,BirthDay\n";
@@ -323,7 +377,7 @@ private slots:
         Load(other);
         QCOMPARE(answerer_->TakeMessages().size(), 2);
         QCOMPARE(form_->windowTitle(), QStringLiteral("ff.nes[*] \u2014 Zembrit Editor"));
-        QCOMPARE(form_->Roster().StatsTable[1], static_cast<std::uint8_t>(stats[1]));
+        QCOMPARE(form_->Document().Stats()[1], static_cast<std::uint8_t>(stats[1]));
         QCOMPARE(ReadBytes(other.toStdString()), otherBytes);
     }
 
@@ -341,7 +395,7 @@ private slots:
                  QStringList{"copy.nes is this game's ROM without its 16-byte iNES header, so its records lie 16 bytes "
                              "earlier than in an iNES file. Only iNES files are opened, so that no byte is read or "
                              "written at the wrong place; add the header to edit it."});
-        QCOMPARE(form_->Roster().RomFileName, good.toStdString());
+        QCOMPARE(form_->Document().Path(), good.toStdString());
         QCOMPARE(ReadBytes(dir_->File("copy.nes")), headerless);
     }
 
@@ -364,7 +418,7 @@ private slots:
         }
         Load(MakeRom("rom.nes", table));
         QCOMPARE(answerer_->TakeMessages(), QStringList());
-        QCOMPARE(form_->Roster().RomFileName, PathOf("rom.nes").toStdString());
+        QCOMPARE(form_->Document().Path(), PathOf("rom.nes").toStdString());
     }
 
     // One "Yes" to the dialog's "replace it?" must never replace another ROM's table or patch.
