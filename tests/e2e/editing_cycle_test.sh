@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A person's whole editing cycle in the real editor: Load Rom through the real
 # open dialog, type a value, pick another team, type another, Save Current,
-# then back to the first team and save again. After each save the ROM must
-# differ from the original in exactly the intended bytes.
+# then back to the first team and save again; then an edit taken back with
+# Ctrl+Z and brought back with Ctrl+Y, saved each time. After each save the
+# ROM must differ from the original in exactly the intended bytes.
 # Usage: editing_cycle_test.sh ZEMBRIT_EDITOR MAKE_DEMO_ROM
 source "$(dirname "$0")/x_session.sh"
 
@@ -27,6 +28,19 @@ expect_changes "after saving Judo Fighter" "$((0x10BE9 + 7)):9 "
 pick_team Home                      # back to Wrestler: the edit is still there
 click_at "$main_window" "${save_button[@]}"
 expect_changes "after saving Wrestler" "$((0x10AF9)):222 $((0x10BE9 + 7)):9 "
+
+# Ctrl+Z with the focus in a field takes the last edit back, showing its
+# team; saved, the file is as it was. Ctrl+Y brings it back.
+type_into "${wrestler1_hp[@]}" 17
+pick_team End
+press ctrl+z
+wait_for_title "after the undo" "synthetic.nes — Zembrit Editor"
+click_at "$main_window" "${save_button[@]}"
+expect_changes "after undoing and saving Wrestler" "$((0x10AF9)):222 $((0x10BE9 + 7)):9 "
+press ctrl+y
+wait_for_title "after the redo" "synthetic.nes* — Zembrit Editor"
+click_at "$main_window" "${save_button[@]}"
+expect_changes "after redoing and saving Wrestler" "$((0x10AF9)):17 $((0x10BE9 + 7)):9 "
 
 [ "$(stat -c %s "$rom")" = "$(stat -c %s "$work_dir/original.nes")" ] || fail "the file's length changed"
 echo "editing_cycle_test: 1 passed, 0 failed"
