@@ -109,13 +109,20 @@ std::string_view Yes(bool value) { return value ? "yes" : "no"; }
 // Through the document the window edits, so a team is written whole, in one
 // write, and records another program changed after they were read are never
 // overwritten.
-void SaveInPlace(const std::string& rom, const roster::TRomContents& contents, const roster::TStatsTable& edited) {
+void SaveInPlace(const std::string& rom, const roster::TRomContents& contents, const roster::TStatsTable& edited,
+                 const std::optional<std::string>& backupFolder, std::ostream& notes) {
     roster::TRomDocument document;
     document.Open(rom, contents);
+    if (backupFolder) {
+        document.SetBackups(roster::TRomBackups(*backupFolder));
+    }
     document.Change("Import Table", edited);
     const roster::TSaveResult result = OnRom(rom, [&] { return document.Save(document.UnsavedTeams(), false); });
     if (!result.Saved()) {
         throw ECliError(rom + " was changed by another program while the table was read; nothing was written");
+    }
+    if (!document.LastBackup().empty()) {
+        notes << "zembrit: " << VisibleName(rom) << " as it was is kept in " << VisibleName(document.LastBackup()) << '\n';
     }
 }
 
@@ -202,8 +209,10 @@ void RunExport(const std::string& rom, TTableFormat format, const std::optional<
     WriteNewFile(*outFile, file_io::AsBytes(text), force, {rom});
 }
 
-void RunImport(const std::string& rom, const std::string& tableFile, const std::optional<std::string>& outFile,
-               bool force, bool anyRom, std::ostream& out) {
+void RunImport(const std::string& rom, const std::string& tableFile, const TImportOptions& options, std::ostream& out,
+               std::ostream& notes) {
+    const std::optional<std::string>& outFile = options.outFile;
+    const bool force = options.force;
     if (outFile) {
         CheckOutput(*outFile, force, {rom, tableFile});
     }
@@ -220,7 +229,7 @@ void RunImport(const std::string& rom, const std::string& tableFile, const std::
         contents = OnRom(rom, [&] { return roster::ReadRomContents(rom); });
     }
     const TJudgedRom judged = JudgedRom(rom, contents);
-    RequireThisGame(rom, judged.check, anyRom);
+    RequireThisGame(rom, judged.check, options.anyRom);
     roster::TRoster edited{judged.stats, rom};
     const std::vector<table::TStatRow> rows = table::ParseTable(tableText, tableFile, edited.StatsTable);
     const std::vector<roster::TRecordId> changed = table::ApplyRows(rows, edited.StatsTable);
@@ -230,7 +239,7 @@ void RunImport(const std::string& rom, const std::string& tableFile, const std::
         }
         WriteNewFile(*outFile, image, force, {rom, tableFile});
     } else if (!changed.empty()) {
-        SaveInPlace(rom, contents, edited.StatsTable);
+        SaveInPlace(rom, contents, edited.StatsTable, options.backupFolder, notes);
     }
     out << rows.size() << " records imported, " << changed.size() << " of them changed\n";
 }

@@ -29,11 +29,21 @@ void RunShow(const std::string& rom, std::ostream& out);
 // To a new file outFile, or to out.
 void RunExport(const std::string& rom, TTableFormat format, const std::optional<std::string>& outFile, bool force,
                std::ostream& out);
-// Into a new file outFile, or, with no outFile, into rom itself, writing
-// only the records the table changes. A rom that does not look like this
-// game's is refused unless anyRom; a header-less copy always is.
-void RunImport(const std::string& rom, const std::string& table, const std::optional<std::string>& outFile,
-               bool force, bool anyRom, std::ostream& out);
+struct TImportOptions {
+    // A new file to write; without one, rom itself.
+    std::optional<std::string> outFile;
+    bool force = false;
+    // A rom that does not look like this game's is refused unless anyRom;
+    // a header-less copy always is.
+    bool anyRom = false;
+    // Into rom itself: where the copy of rom as it was goes before the write
+    // (said on notes); none without.
+    std::optional<std::string> backupFolder;
+};
+
+// Writes only the records the table changes.
+void RunImport(const std::string& rom, const std::string& table, const TImportOptions& options, std::ostream& out,
+               std::ostream& notes);
 // Identical files still make a patch (one that changes nothing), with a
 // warning to warnings.
 void RunPatch(const std::string& original, const std::string& edited, TPatchFormat format,

@@ -11,6 +11,8 @@
 #include "cli/commands.h"
 #include "cli/process_text.h"
 #include "cli/visible_text.h"
+#include "file_io/data_folder.h"
+#include "file_io/file_path.h"
 #include "file_io/in_out_error.h"
 
 namespace {
@@ -73,7 +75,7 @@ int main(int rawCount, char** rawValues) {
 
     std::string rom, table, original, edited, patch, output;
     std::optional<std::string> outFile;
-    bool inPlace = false, force = false, anyRom = false, ips = false, bps = false;
+    bool inPlace = false, force = false, anyRom = false, noBackup = false, ips = false, bps = false;
     cli::TTableFormat format = cli::TTableFormat::Csv;
     const std::map<std::string, cli::TTableFormat> formats{{"csv", cli::TTableFormat::Csv},
                                                            {"json", cli::TTableFormat::Json}};
@@ -98,6 +100,9 @@ int main(int rawCount, char** rawValues) {
     CLI::Option* importOut = importCommand->add_option("-o,--output", outFile, "Write the result to a new file");
     CLI::Option* inPlaceFlag = importCommand->add_flag("--in-place", inPlace, "Write into ROM itself");
     importCommand->add_flag("--force", force, "Replace the -o file if it exists");
+    importCommand->add_flag("--no-backup", noBackup,
+                            "With --in-place, keep no copy of ROM as it was (by default one goes to the backups "
+                            "folder, said on standard error)");
     importCommand->add_flag("--any-rom", anyRom,
                             "Import even into a ROM that does not look like this game's (a ROM without its iNES "
                             "header is refused all the same)");
@@ -147,7 +152,14 @@ int main(int rawCount, char** rawValues) {
         if (info->parsed()) cli::RunInfo(rom, std::cout);
         if (show->parsed()) cli::RunShow(rom, std::cout);
         if (exportCommand->parsed()) cli::RunExport(rom, format, outFile, force, std::cout);
-        if (importCommand->parsed()) cli::RunImport(rom, table, outFile, force, anyRom, std::cout);
+        if (importCommand->parsed()) {
+            std::optional<std::string> backups;
+            if (!outFile && !noBackup) {
+                const std::string data = file_io::ProgramDataFolder();
+                backups = data.empty() ? data : file_io::PathIn(data, "backups");
+            }
+            cli::RunImport(rom, table, {outFile, force, anyRom, backups}, std::cout, std::cerr);
+        }
         if (patchCommand->parsed()) {
             cli::RunPatch(original, edited, ips ? cli::TPatchFormat::Ips : cli::TPatchFormat::Bps, output, force,
                           std::cout, std::cerr);

@@ -171,9 +171,15 @@ TSaveResult TRomDocument::Save(const std::vector<int>& teams, bool overwrite) {
     }
     const std::uint32_t begin = TeamSpanStart(first);
     const std::uint32_t end = RecordOffset(last, MembersPerTeam - 1) + StatsPerFighter - FirstRecordOffset;
+    lastBackup_.clear();
     try {
         file_io::TFile file(path_, file_io::TFile::Access::WriteOnly);
         RequireEveryRecord(file);
+        // Once the file is known to take the write, and before it does.
+        if (backups_ && !backedUp_.contains(path_)) {
+            lastBackup_ = backups_->Keep(path_);
+            backedUp_.insert(path_);
+        }
         file.WriteAt(FirstRecordOffset + begin, std::span(written).subspan(begin, end - begin));
         file.Flush();
         file.Close();

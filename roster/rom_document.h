@@ -15,9 +15,11 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "roster/rom_backups.h"
 #include "roster/rom_check.h"
 #include "roster/roster.h"
 
@@ -71,9 +73,17 @@ public:
     std::optional<int> Undo();
     std::optional<int> Redo();
 
+    // Before the first write into each file, for as long as the document
+    // lives, a copy of the file as it was is kept there; without backups
+    // none is made.
+    void SetBackups(std::optional<TRomBackups> backups) { backups_ = std::move(backups); }
+    // The copy the last save kept, or empty.
+    const std::string& LastBackup() const { return lastBackup_; }
+
     // Saves teams (each 0..3) as described above. Unless overwrite, a span
     // another program changed is reported and nothing is written. Throws
-    // EInOutError; the document then holds what the file holds.
+    // EInOutError, the document then holding what the file holds; or
+    // EBackupError, nothing written.
     TSaveResult Save(const std::vector<int>& teams, bool overwrite);
 
     // Reads the file anew: what it holds becomes the records, edited and
@@ -103,6 +113,9 @@ private:
     std::vector<TStep> history_;
     std::size_t done_ = 0;  // steps of history_ in effect
     bool mergeOpen_ = false;
+    std::optional<TRomBackups> backups_;
+    std::set<std::string> backedUp_;
+    std::string lastBackup_;
 };
 
 }  // namespace roster

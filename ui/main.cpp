@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -20,6 +22,8 @@
 #include <QToolTip>
 #include <algorithm>
 
+#include "file_io/data_folder.h"
+#include "file_io/file_path.h"
 #include "ui/about_box.h"
 #include "ui/app_icon.h"
 #include "ui/component_lookup.h"
@@ -100,6 +104,7 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
     ImportTableAction = form_->ImportTableAction;
     ExportTableAction = form_->ExportTableAction;
     CreatePatchAction = form_->CreatePatchAction;
+    OpenBackupFolderAction = form_->OpenBackupFolderAction;
     ExitAction = form_->ExitAction;
     UndoAction = form_->UndoAction;
     RedoAction = form_->RedoAction;
@@ -142,6 +147,7 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
     }
 
     setAcceptDrops(true);
+    document_.SetBackups(roster::TRomBackups(BackupFolder()));
     NameControls();
 
     auto* hintSuppressor = new THintSuppressor(this);
@@ -165,6 +171,7 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
     command(ImportTableAction, &TMainForm::ImportTableClick);
     command(ExportTableAction, &TMainForm::ExportTableClick);
     command(CreatePatchAction, &TMainForm::CreatePatchClick);
+    command(OpenBackupFolderAction, &TMainForm::OpenBackupFolderClick);
     command(UndoAction, &TMainForm::UndoClick);
     command(RedoAction, &TMainForm::RedoClick);
     connect(ExitAction, &QAction::triggered, this, &QWidget::close);
@@ -262,6 +269,21 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     bool mayClose = false;
     gui::RunGuarded([&] { mayClose = SettleUnsavedTeams(QStringLiteral("before closing")); });
     event->setAccepted(mayClose);
+}
+
+std::string TMainForm::BackupFolder() {
+    const std::string data = file_io::ProgramDataFolder();
+    return data.empty() ? data : file_io::PathIn(data, "backups");
+}
+
+void TMainForm::OpenBackupFolderClick() {
+    const QString folder = gui::QtPath(BackupFolder());
+    if (folder.isEmpty() || !QDir().mkpath(folder)) {
+        throw std::runtime_error(tr("There is no folder for backups: %1").arg(folder.isEmpty() ? tr("no home folder is set") : folder).toStdString());
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder))) {
+        throw std::runtime_error(tr("No program could show %1").arg(QDir::toNativeSeparators(folder)).toStdString());
+    }
 }
 
 QString TMainForm::DefaultImageFolder() {

@@ -70,6 +70,7 @@ public:
     QAction* ImportTableAction;
     QAction* ExportTableAction;
     QAction* CreatePatchAction;
+    QAction* OpenBackupFolderAction;
     QAction* ExitAction;
     QAction* UndoAction;
     QAction* RedoAction;
@@ -100,6 +101,10 @@ public:
     void ImportTableClick();
     // A patch from an original ROM the user picks to the ROM as saved.
     void CreatePatchClick();
+    // Shows the folder of backups (made if missing) in the file manager.
+    void OpenBackupFolderClick();
+    // Where the copies of ROMs as they were before a session's first save go.
+    static std::string BackupFolder();
     // Take the last change back, or bring it back, showing its team.
     void UndoClick();
     void RedoClick();

@@ -72,10 +72,10 @@ TEST_F(CliCommands, ExportThenImportOfAnUnchangedTableChangesNoByte) {
     for (const auto format : {cli::TTableFormat::Csv, cli::TTableFormat::Json}) {
         const std::string table = dir.File(format == cli::TTableFormat::Csv ? "t.csv" : "t.json");
         cli::RunExport(rom, format, table, false, out);
-        cli::RunImport(rom, table, std::nullopt, false, false, out);
+        cli::RunImport(rom, table, {std::nullopt, false, false, std::nullopt}, out, out);
         EXPECT_EQ(ReadBytes(rom), original);
         const std::string copy = dir.File(format == cli::TTableFormat::Csv ? "copy.nes" : "copy2.nes");
-        cli::RunImport(rom, table, copy, false, false, out);
+        cli::RunImport(rom, table, {copy, false, false, std::nullopt}, out, out);
         EXPECT_EQ(ReadBytes(copy), original);
     }
     const std::string csv = Export(cli::TTableFormat::Csv);
@@ -92,7 +92,7 @@ TEST_F(CliCommands, ImportingASubsetChangesOnlyThoseRecordsAndOutputLeavesTheOri
               "team,member,HP,Punch,Kick,Throw,Defense,Speed,BirthMonth,BirthDay\n"
               "Kung Fu Fighter,2,1,2,42,4,5,6,7,8\n");
     const std::string copy = dir.File("edited.nes");
-    cli::RunImport(rom, table, copy, false, false, out);
+    cli::RunImport(rom, table, {copy, false, false, std::nullopt}, out, out);
     EXPECT_EQ(ReadBytes(rom), original);
 
     std::vector<std::size_t> expected;
@@ -103,7 +103,7 @@ TEST_F(CliCommands, ImportingASubsetChangesOnlyThoseRecordsAndOutputLeavesTheOri
     }
     EXPECT_EQ(DifferingOffsets(original, ReadBytes(copy)), expected);
 
-    cli::RunImport(rom, table, std::nullopt, false, false, out);
+    cli::RunImport(rom, table, {std::nullopt, false, false, std::nullopt}, out, out);
     EXPECT_EQ(ReadBytes(rom), ReadBytes(copy));
 }
 
@@ -111,7 +111,7 @@ TEST_F(CliCommands, JsonImportTakesTheSameRecords) {
     const std::string table = dir.File("one.json");
     WriteText(table, R"([{"team": "Judo Fighter", "member": 4, "HP": 200, "Punch": 1, "Kick": 2,
                           "Throw": 3, "Defense": 4, "Speed": 11, "BirthMonth": 12, "BirthDay": 31}])");
-    cli::RunImport(rom, table, std::nullopt, false, false, out);
+    cli::RunImport(rom, table, {std::nullopt, false, false, std::nullopt}, out, out);
     const TBytes saved = ReadBytes(rom);
     EXPECT_EQ(saved[roster::RecordOffset(3, 3)], 200);
     EXPECT_EQ(saved[roster::RecordOffset(3, 3) + 7], 31);
@@ -154,8 +154,8 @@ TEST_F(CliCommands, OneBadCellAnywhereWritesNothingAndSaysWhere) {
         WriteText(table, text);
         const std::string copy = dir.File("never.nes");
 
-        EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunImport(rom, table, std::nullopt, false, false, out); }), table + ": " + c.message);
-        EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunImport(rom, table, copy, false, false, out); }), table + ": " + c.message);
+        EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunImport(rom, table, {std::nullopt, false, false, std::nullopt}, out, out); }), table + ": " + c.message);
+        EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunImport(rom, table, {copy, false, false, std::nullopt}, out, out); }), table + ": " + c.message);
         EXPECT_EQ(ReadBytes(rom), original);
         EXPECT_FALSE(std::filesystem::exists(copy));
     }
@@ -204,7 +204,7 @@ TEST_F(CliCommands, JsonFaultsNameTheirPathAndShowValuesAsWritten) {
         SCOPED_TRACE(c.name);
         const std::string table = dir.File("bad.json");
         WriteText(table, c.json);
-        EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunImport(rom, table, std::nullopt, false, false, out); }),
+        EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunImport(rom, table, {std::nullopt, false, false, std::nullopt}, out, out); }),
                   table + ": " + c.fault);
         EXPECT_EQ(ReadBytes(rom), original);
     }
@@ -244,7 +244,7 @@ TEST_F(CliCommands, CsvFromSpreadsheetsIsReadAsCsvDefinesIt) {
         const std::string table = dir.File("sheet.csv");
         WriteText(table, c.csv);
         const std::string message =
-            ErrorMessageOf<std::exception>([&] { cli::RunImport(rom, table, std::nullopt, false, false, out); });
+            ErrorMessageOf<std::exception>([&] { cli::RunImport(rom, table, {std::nullopt, false, false, std::nullopt}, out, out); });
         if (c.fault.empty()) {
             EXPECT_EQ(message, "");
             EXPECT_EQ(DifferingOffsets(original, ReadBytes(rom)), std::vector<std::size_t>{roster::RecordOffset(0, 0)});
@@ -262,7 +262,7 @@ TEST_F(CliCommands, EveryFaultIsReportedUpToAReadableNumber) {
                          "Wrestler,1,256,2,3,4,5,5,7,8\n"
                          "Boxer,2,1,2,3,4,5,5,7,8\n"
                          "Judo Fighter,3,1,2,3,4,5,12,7,x\n");
-    EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunImport(rom, table, std::nullopt, false, false, out); }),
+    EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunImport(rom, table, {std::nullopt, false, false, std::nullopt}, out, out); }),
               table + ": 4 faults:\n"
                       "  line 2, column 3: HP must be 0 to 255, not 256\n"
                       "  line 3, column 1: no team is named \"Boxer\"\n"
@@ -273,7 +273,7 @@ TEST_F(CliCommands, EveryFaultIsReportedUpToAReadableNumber) {
     for (int i = 0; i < 25; ++i) many += "Wrestler,1,1,2,3,4,5,5,7\n";
     WriteText(table, many);
     const std::string message =
-        ErrorMessageOf<std::exception>([&] { cli::RunImport(rom, table, std::nullopt, false, false, out); });
+        ErrorMessageOf<std::exception>([&] { cli::RunImport(rom, table, {std::nullopt, false, false, std::nullopt}, out, out); });
     EXPECT_EQ(message.substr(0, message.find('\n')), table + ": 25 faults:");
     EXPECT_NE(message.find("\n  line 21: expected 10 values, found 9\n  ... and 5 more"), std::string::npos) << message;
     EXPECT_EQ(message.find("line 22"), std::string::npos);
@@ -290,16 +290,16 @@ TEST_F(CliCommands, UnchangedValuesOutsideTheEditorsRangeImportBack) {
         SCOPED_TRACE(format == cli::TTableFormat::Csv ? "csv" : "json");
         const std::string table = dir.File(format == cli::TTableFormat::Csv ? "t.csv" : "t.json");
         cli::RunExport(rom, format, table, false, out);
-        cli::RunImport(rom, table, std::nullopt, false, false, out);
+        cli::RunImport(rom, table, {std::nullopt, false, false, std::nullopt}, out, out);
         EXPECT_EQ(ReadBytes(rom), odd);
         const std::string copy = dir.File(format == cli::TTableFormat::Csv ? "copy.nes" : "copy2.nes");
-        cli::RunImport(rom, table, copy, false, false, out);
+        cli::RunImport(rom, table, {copy, false, false, std::nullopt}, out, out);
         EXPECT_EQ(ReadBytes(copy), odd);
     }
     const std::string table = dir.File("changed.csv");
     WriteText(table, "team,member,HP,Punch,Kick,Throw,Defense,Speed,BirthMonth,BirthDay\n"
                      "Wrestler,1,1,2,3,4,5,201,7,8\n");
-    EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunImport(rom, table, std::nullopt, false, false, out); }),
+    EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunImport(rom, table, {std::nullopt, false, false, std::nullopt}, out, out); }),
               table + ": line 2, column 8: Speed must be 0 to 11, not 201");
     EXPECT_EQ(ReadBytes(rom), odd);
 }
@@ -319,10 +319,10 @@ TEST_F(CliCommands, AnExistingOutputIsReplacedOnlyWithForceAndKeepsItsPermission
         ASSERT_EQ(::chown(existing.c_str(), Nobody, NoGroup), 0);
     }
 #endif
-    EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunImport(rom, table, existing, false, false, out); }),
+    EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunImport(rom, table, {existing, false, false, std::nullopt}, out, out); }),
               existing + " exists; give --force to replace it");
     EXPECT_EQ(ReadText(existing), "keep me");
-    cli::RunImport(rom, table, existing, true, false, out);
+    cli::RunImport(rom, table, {existing, true, false, std::nullopt}, out, out);
     EXPECT_EQ(ReadBytes(existing), original);
 #ifndef _WIN32  // Windows files have no permission bits to pass on
     EXPECT_EQ(std::filesystem::status(existing).permissions(), std::filesystem::perms(0640));
@@ -358,7 +358,7 @@ TEST_F(CliCommands, ANewFileThatDoesNotFitLeavesNothingBehind) {
         };
         const std::vector<std::string> before = entries();
         const std::string copy = dir.File("full/copy.nes");
-        EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunImport(rom, table, copy, false, false, out); }),
+        EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunImport(rom, table, {copy, false, false, std::nullopt}, out, out); }),
                   copy + ": Disk full");
         EXPECT_EQ(entries(), before);
     }
@@ -374,8 +374,8 @@ TEST_F(CliCommands, NewFilesTakeWindowsLongPathForm) {
     const std::string table = folder + "long.csv";
     const std::string copy = folder + "long.nes";
     cli::RunExport(rom, cli::TTableFormat::Csv, table, false, out);
-    cli::RunImport(rom, table, copy, false, false, out);
-    cli::RunImport(rom, table, copy, true, false, out);
+    cli::RunImport(rom, table, {copy, false, false, std::nullopt}, out, out);
+    cli::RunImport(rom, table, {copy, true, false, std::nullopt}, out, out);
     EXPECT_EQ(ReadBytes(dir.File("long.nes")), original);
     EXPECT_EQ(ReadText(dir.File("long.csv")), Export(cli::TTableFormat::Csv));
 #endif
@@ -436,13 +436,13 @@ TEST_F(CliCommands, ImportRefusesAFileThatDoesNotLookLikeThisGamesRom) {
     const std::string refusal = rom + " does not look like a ROM of this game: " + outside +
                                 " of 128 stats lie outside their columns' ranges; nothing was written (give --any-rom "
                                 "to import into it anyway)";
-    EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunImport(rom, table, std::nullopt, false, false, out); }), refusal);
-    EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunImport(rom, table, copy, false, false, out); }), refusal);
+    EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunImport(rom, table, {std::nullopt, false, false, std::nullopt}, out, out); }), refusal);
+    EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunImport(rom, table, {copy, false, false, std::nullopt}, out, out); }), refusal);
     EXPECT_EQ(ReadBytes(rom), foreign);
     EXPECT_FALSE(std::filesystem::exists(testing_support::PathOf(copy)));
 
-    cli::RunImport(rom, table, copy, false, true, out);
-    cli::RunImport(rom, table, std::nullopt, false, true, out);
+    cli::RunImport(rom, table, {copy, false, true, std::nullopt}, out, out);
+    cli::RunImport(rom, table, {std::nullopt, false, true, std::nullopt}, out, out);
     TBytes imported = foreign;
     std::copy_n("\x07\x01\x01\x01\x01\x01\x01\x01", 8, imported.begin() + roster::RecordOffset(0, 0));
     EXPECT_EQ(ReadBytes(rom), imported);
@@ -463,9 +463,9 @@ TEST_F(CliCommands, ACopyWithoutItsHeaderIsNeverReadOrWrittenAtTheInesPlaces) {
     EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunExport(rom, cli::TTableFormat::Csv, std::nullopt, false, out); }),
               refusal);
     for (const bool anyRom : {false, true}) {
-        EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunImport(rom, table, std::nullopt, false, anyRom, out); }),
+        EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunImport(rom, table, {std::nullopt, false, anyRom, std::nullopt}, out, out); }),
                   refusal);
-        EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunImport(rom, table, dir.File("c.nes"), false, anyRom, out); }),
+        EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunImport(rom, table, {dir.File("c.nes"), false, anyRom, std::nullopt}, out, out); }),
                   refusal);
     }
     EXPECT_EQ(ReadBytes(rom), headerless);

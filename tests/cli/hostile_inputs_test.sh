@@ -104,9 +104,9 @@ hostile "export over a read-only file, forced" 2 "zembrit: old.csv: File access 
 hostile "export over an existing file, forced" 0 "" "old.csv" \
     'echo keep > old.csv' 'export rom.nes -o old.csv --force'
 hostile "a CSV with a UTF-8 byte-order mark" 0 "" "rom.nes" \
-    'printf "\xEF\xBB\xBF%s\nWrestler,1,1,2,3,4,5,6,7,8\n" "$header" > bom.csv' 'import rom.nes bom.csv --in-place'
+    'printf "\xEF\xBB\xBF%s\nWrestler,1,1,2,3,4,5,6,7,8\n" "$header" > bom.csv' 'import rom.nes bom.csv --in-place --no-backup'
 hostile "a JSON table with a UTF-8 byte-order mark" 0 "" "rom.nes" \
-    'printf "\xEF\xBB\xBF[{%s,\"HP\":1}]" "$record" > bom.json' 'import rom.nes bom.json --in-place'
+    'printf "\xEF\xBB\xBF[{%s,\"HP\":1}]" "$record" > bom.json' 'import rom.nes bom.json --in-place --no-backup'
 hostile "a UTF-16 table" 2 "zembrit: wide.csv: line 1: the table is UTF-16 text; save it as UTF-8" "" \
     'iconv -f UTF-8 -t UTF-16 table.csv > wide.csv' 'import rom.nes wide.csv --in-place'
 hostile "several bad cells" 2 "zembrit: bad.csv: 3 faults:
@@ -138,6 +138,25 @@ hostile_posix "a file name with a terminal escape" 2 'zembrit: \x1B[2Jx.nes: Fil
 hostile "a patch between identical files" 0 "zembrit: warning: rom.nes and rom.nes are identical; the patch changes nothing" "same.ips" \
     '' 'patch rom.nes rom.nes --ips -o same.ips'
 
+# Before its first write into a ROM, import --in-place keeps the ROM as it
+# was among the user's data, and says where.
+if [ "$platform" = windows ]; then
+    echo "skipped on Windows (the backup's path is the Wine prefix's): the backup an import in place keeps"
+else
+    cd "$work" && mkdir backup && cd backup || exit 1
+    cp "$work/base.nes" rom.nes
+    printf "%s\nWrestler,1,1,2,3,4,5,6,7,8\n" "$header" > one.csv
+    note=$(XDG_DATA_HOME="$work/backup/data" "$zembrit" import rom.nes one.csv --in-place 2>&1 >/dev/null)
+    kept=${note#zembrit: rom.nes as it was is kept in }
+    if [[ "$kept" != "$work/backup/data/zembrit-editor/backups/rom-"*.nes ]] || ! cmp -s "$kept" "$work/base.nes"; then
+        echo "FAIL: the backup of an import in place: '$note'" >&2
+        failures=$((failures + 1))
+    else
+        passed=$((passed + 1))
+    fi
+    cd "$work" || exit 1
+fi
+
 # Where the window would ask before editing, import refuses unless told;
 # a ROM without its header is never written at the iNES places.
 ff_records='printf "\xFF%.0s" $(seq 248) | dd of=ff.nes bs=1 seek=$((0x10AF9)) conv=notrunc status=none'
@@ -150,7 +169,7 @@ for target in "--in-place" "-o out.nes"; do
         'tail -c +17 rom.nes > bare.nes' "import bare.nes table.csv $target --any-rom"
 done
 hostile "import --in-place --any-rom into another game's ROM" 0 "" "ff.nes" \
-    "cp rom.nes ff.nes; $ff_records" 'import ff.nes table.csv --in-place --any-rom'
+    "cp rom.nes ff.nes; $ff_records" 'import ff.nes table.csv --in-place --any-rom --no-backup'
 hostile "import -o --any-rom from another game's ROM" 0 "" "out.nes" \
     "cp rom.nes ff.nes; $ff_records" 'import ff.nes table.csv -o out.nes --any-rom'
 
@@ -224,15 +243,15 @@ for variant in 1 2; do
           done
       done; } > "table$variant.csv"
     cp "$work/base.nes" "expected$variant.nes"
-    "$zembrit" import "expected$variant.nes" "table$variant.csv" --in-place >/dev/null
+    "$zembrit" import "expected$variant.nes" "table$variant.csv" --in-place --no-backup >/dev/null
 done
 cp "$work/base.nes" rom.nes
 start=$(date +%s%N)
-"$zembrit" import rom.nes table1.csv --in-place >/dev/null
+"$zembrit" import rom.nes table1.csv --in-place --no-backup >/dev/null
 import_ms=$(( ($(date +%s%N) - start) / 1000000 + 1 ))
 kill_problems=""
 for attempt in $(seq 1 40); do
-    "$zembrit" import rom.nes "table$((attempt % 2 + 1)).csv" --in-place >/dev/null 2>&1 &
+    "$zembrit" import rom.nes "table$((attempt % 2 + 1)).csv" --in-place --no-backup >/dev/null 2>&1 &
     sleep "$(awk -v ms=$((RANDOM % import_ms)) 'BEGIN { printf "%.3f", ms / 1000 }')"
     kill -9 $! 2>/dev/null
     wait $! 2>/dev/null

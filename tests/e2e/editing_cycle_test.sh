@@ -12,6 +12,7 @@ rom="$work_dir/synthetic.nes"
 cp "$rom" "$work_dir/original.nes"
 
 start_x_server
+export XDG_DATA_HOME="$work_dir/data"
 start_editor "$1"
 
 load_rom "$rom"
@@ -24,6 +25,10 @@ pick_team End                       # Judo Fighter
 type_into "${judo4_day[@]}" 9
 click_at "$main_window" "${save_button[@]}"
 expect_changes "after saving Judo Fighter" "$((0x10BE9 + 7)):9 "
+# The file as it was before the first save, kept where the README says.
+backups=("$XDG_DATA_HOME"/zembrit-editor/backups/synthetic-*.nes)
+[ "${#backups[@]}" = 1 ] && cmp -s "${backups[0]}" "$work_dir/original.nes" ||
+    fail "no backup of the file as it was: ${backups[*]}"
 
 pick_team Home                      # back to Wrestler: the edit is still there
 click_at "$main_window" "${save_button[@]}"
@@ -41,6 +46,7 @@ press ctrl+y
 wait_for_title "after the redo" "synthetic.nes* — Zembrit Editor"
 click_at "$main_window" "${save_button[@]}"
 expect_changes "after redoing and saving Wrestler" "$((0x10AF9)):17 $((0x10BE9 + 7)):9 "
+[ "$(ls "$XDG_DATA_HOME"/zembrit-editor/backups | wc -l)" = 1 ] || fail "a later save of the session kept another backup"
 
 [ "$(stat -c %s "$rom")" = "$(stat -c %s "$work_dir/original.nes")" ] || fail "the file's length changed"
 echo "editing_cycle_test: 1 passed, 0 failed"

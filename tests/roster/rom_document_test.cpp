@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "file_io/file.h"
 #include "file_io/in_out_error.h"
@@ -243,6 +244,85 @@ TEST_F(RomDocument, ReloadTakesTheFileAndStartsANewHistory) {
     EXPECT_FALSE(document.CanUndo());
     EXPECT_EQ(document.Stats()[40], changed[FileOffset(40)]);
     EXPECT_EQ(document.Stats()[0], original[FileOffset(0)]);
+}
+
+}  // namespace
+
+namespace {
+
+class RomBackups : public RomDocument {
+protected:
+    std::string folder = dir.File("backups");
+    std::time_t now = 1765767600;  // 2025-12-15, whatever the zone
+    roster::TRomBackups Backups() { return roster::TRomBackups(folder, [this] { return now; }); }
+
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(testing_support::PathOf(folder))) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::ranges::sort(names);
+        return names;
+    }
+};
+
+// The file as it was before the first write of a session, once a session.
+TEST_F(RomBackups, TheFileAsItWasIsKeptBeforeTheFirstWriteOnly) {
+    document.SetBackups(Backups());
+    Edit(EditedCell(0), 9);
+    ASSERT_TRUE(document.Save({0}, false).Saved());
+    const std::string first = document.LastBackup();
+    EXPECT_EQ(ReadBytes(first), original);
+    Edit(EditedCell(0), 10);
+    ASSERT_TRUE(document.Save({0}, false).Saved());
+    EXPECT_EQ(document.LastBackup(), "");
+    EXPECT_EQ(Names().size(), 1u);
+
+    // Another session: the file as the first one left it.
+    const TBytes saved = ReadBytes(path);
+    TRomDocument next;
+    next.SetBackups(Backups());
+    next.Open(path, roster::ReadRomContents(path));
+    now += 60;
+    roster::TStatsTable after = next.Stats();
+    after[1] = 11;
+    next.Change("edit", after);
+    ASSERT_TRUE(next.Save({0}, false).Saved());
+    EXPECT_EQ(ReadBytes(next.LastBackup()), saved);
+    EXPECT_EQ(Names().size(), 2u);
+}
+
+TEST_F(RomBackups, TheNewestTwentyOfEachRomNameAreKept) {
+    std::filesystem::create_directories(testing_support::PathOf(folder));
+    std::vector<std::string> old;
+    for (int day = 1; day <= 25; ++day) {
+        old.push_back("rom-202501" + std::string(day < 10 ? "0" : "") + std::to_string(day) + "-120000.nes");
+        WriteBytes(dir.File("backups/" + old.back()), {1});
+    }
+    for (const char* other : {"other-20250101-120000.nes", "rom-notes.txt", "rom-2025.nes"}) {
+        WriteBytes(dir.File(std::string("backups/") + other), {2});
+    }
+    document.SetBackups(Backups());
+    Edit(EditedCell(0), 9);
+    ASSERT_TRUE(document.Save({0}, false).Saved());
+
+    std::vector<std::string> expected(old.begin() + 6, old.end());  // 26 of rom.nes: the oldest 6 go
+    expected.push_back(std::filesystem::path(testing_support::PathOf(document.LastBackup())).filename().string());
+    expected.insert(expected.end(), {"other-20250101-120000.nes", "rom-2025.nes", "rom-notes.txt"});
+    std::ranges::sort(expected);
+    EXPECT_EQ(Names(), expected);
+}
+
+// No copy, no save: the message says why.
+TEST_F(RomBackups, WithoutItsBackupNothingIsWritten) {
+    WriteBytes(folder, {0});  // a file where the folder would be
+    document.SetBackups(Backups());
+    Edit(EditedCell(0), 9);
+    const std::string message = ErrorMessageOf<roster::EBackupError>([&] { document.Save({0}, false); });
+    EXPECT_TRUE(message.starts_with("rom.nes was not saved: its backup could not be written to " + folder + " ("))
+        << message;
+    EXPECT_EQ(ReadBytes(path), original);
+    EXPECT_EQ(document.UnsavedTeams(), std::vector<int>{0});
 }
 
 }  // namespace

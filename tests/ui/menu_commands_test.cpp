@@ -4,11 +4,15 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 #include <random>
 #include <sstream>
 
@@ -56,8 +60,20 @@ std::string Text(const TBytes& bytes) {
 
 }  // namespace
 
+// Stands in for the file manager that Open Backup Folder starts.
+class TUrlCatcher : public QObject {
+    Q_OBJECT
+
+public:
+    QUrl url;
+
+public slots:
+    void Catch(const QUrl& opened) { url = opened; }
+};
+
 class MenuCommandsTest : public QObject, testing_support::TEditorFixture {
     Q_OBJECT
+    std::unique_ptr<QTemporaryDir> dataHome_;
 
     using TEditorFixture::MakeRom;
     QString MakeRom(const char* name) { return MakeRom(name, GameTable()); }
@@ -85,7 +101,14 @@ private slots:
         QApplication::setApplicationDisplayName(gui::ApplicationTitle);
         QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     }
-    void init() { OpenWindow(); }
+    void init() {
+        // Backups go to this test's own folder, the user's data folder as
+        // each system names it.
+        dataHome_ = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome_->path()));
+        qputenv("LOCALAPPDATA", QDir::toNativeSeparators(dataHome_->path()).toLocal8Bit());
+        OpenWindow();
+    }
     void cleanup() {
         QCOMPARE(answerer_->TakeMessages(), QStringList());
         answerer_->QueueQuestionAnswer(QMessageBox::Discard);
@@ -98,11 +121,12 @@ private slots:
             std::sort(actions.begin(), actions.end());
             return actions;
         };
-        QCOMPARE(sorted(EnabledActions()), sorted(TActions{form_->LoadRomAction, form_->ExitAction, form_->AboutAction}));
+        QCOMPARE(sorted(EnabledActions()), sorted(TActions{form_->LoadRomAction, form_->OpenBackupFolderAction,
+                                                           form_->ExitAction, form_->AboutAction}));
         Load(MakeRom("rom.nes"));
         const TActions loaded{form_->LoadRomAction,     form_->SaveCurrentAction, form_->ImportTableAction,
-                              form_->ExportTableAction, form_->CreatePatchAction, form_->ExitAction,
-                              form_->AboutAction};
+                              form_->ExportTableAction, form_->CreatePatchAction, form_->OpenBackupFolderAction,
+                              form_->ExitAction,        form_->AboutAction};
         QCOMPARE(sorted(EnabledActions()), sorted(loaded));
         TypeInto(1, "77");
         QVERIFY(form_->SaveAllTeamsAction->isEnabled());  // something to save now
@@ -116,6 +140,31 @@ private slots:
         const QStringList notFound = answerer_->TakeMessages();
         QCOMPARE(notFound.join("|"), QStringLiteral("File not found."));
         QCOMPARE(sorted(EnabledActions()), sorted(edited));
+    }
+
+    // The file as it was before the session's first save is kept, and the
+    // menu shows where.
+    void theFirstSaveKeepsABackupAndTheMenuShowsItsFolder() {
+        const QString path = MakeRom("rom.nes");
+        const TBytes before = ReadBytes(path.toStdString());
+        Load(path);
+        TypeInto(1, "77");
+        form_->SaveCurrentAction->trigger();
+        TypeInto(1, "78");
+        form_->SaveCurrentAction->trigger();
+        const QString folder = dataHome_->path() + (QDir(dataHome_->path()).exists("zembrit-editor")
+                                                        ? QStringLiteral("/zembrit-editor/backups")
+                                                        : QStringLiteral("/Zembrit Editor/backups"));
+        const QStringList backups = QDir(folder).entryList(QDir::Files);
+        QCOMPARE(backups.size(), 1);
+        QVERIFY(backups.front().startsWith(QStringLiteral("rom-")));
+        QCOMPARE(ReadBytes((folder + u'/' + backups.front()).toStdString()), before);
+
+        TUrlCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "Catch");
+        form_->OpenBackupFolderAction->trigger();
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QCOMPARE(QDir(catcher.url.toLocalFile()).canonicalPath(), QDir(folder).canonicalPath());
     }
 
     // Ctrl+Z and Ctrl+Y walk the edits, whichever field has the focus; each

@@ -90,7 +90,8 @@ same "export to a file" export rom.nes -o out.csv
 same "export over an existing file" export rom.nes -o existing.csv
 same "export over an existing file with --force" export rom.nes -o existing.csv --force
 same "import to a new file" import rom.nes edited.csv -o out.nes
-same "import in place" import rom.nes edited.csv --in-place
+# Without backups: where each keeps them differs by system.
+same "import in place" import rom.nes edited.csv --in-place --no-backup
 same "import of a bad table" import rom.nes bad.csv --in-place
 same "import over its own input" import rom.nes edited.csv -o rom.nes --force
 same "export into a missing folder" export rom.nes -o nowhere/out.csv

@@ -1,0 +1,22 @@
+#include "file_io/data_folder.h"
+
+#include <cstdlib>
+
+#include "file_io/file_path.h"
+
+namespace file_io {
+
+std::string ProgramDataFolder() {
+    // The base directory specification: a relative value is to be ignored.
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome != nullptr && dataHome[0] == '/') {
+        return PathIn(dataHome, "zembrit-editor");
+    }
+    const char* home = std::getenv("HOME");
+    if (home == nullptr || home[0] != '/') {
+        return {};
+    }
+    return PathIn(PathIn(PathIn(home, ".local"), "share"), "zembrit-editor");
+}
+
+}  // namespace file_io
