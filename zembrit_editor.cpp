@@ -25,17 +25,17 @@ int main(int argc, char** argv) {
         arguments << QString::fromLocal8Bit(argv[i]);
     }
     if (options.parse(arguments) && (options.isSet(help) || options.isSet(QStringLiteral("help-all")))) {
-        gui::ShowUserText(options.helpText().replace(QStringLiteral("<executable_name>"),
+        ui::ShowUserText(options.helpText().replace(QStringLiteral("<executable_name>"),
                                                      QCoreApplication::applicationName()));
         return 0;
     }
     if (options.isSet(version)) {
-        gui::ShowUserText(QStringLiteral("zembrit_editor " ZEMBRIT_VERSION "\n"));
+        ui::ShowUserText(QStringLiteral("zembrit_editor " ZEMBRIT_VERSION "\n"));
         return 0;
     }
 
     QApplication application(argc, argv);
-    QApplication::setApplicationDisplayName(gui::ApplicationTitle);
+    QApplication::setApplicationDisplayName(ui::ApplicationTitle);
     // Again, now without the options Qt itself took (-platform, -style ...).
     options.process(application);
     TMainForm MainForm;
@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     if (const QStringList roms = options.positionalArguments(); !roms.isEmpty()) {
         // Once the window is up, so that an error box has it as its parent.
         QTimer::singleShot(0, &MainForm, [&MainForm, rom = roms.front()] {
-            gui::RunGuarded([&] { MainForm.OpenRomFile(rom); });
+            ui::RunGuarded([&] { MainForm.OpenRomFile(rom); });
         });
     }
     return QApplication::exec();

@@ -93,7 +93,7 @@ void WriteNewFile(const std::string& path, std::span<const std::uint8_t> bytes, 
 }
 
 TBytes ReadRomFile(const std::string& path) {
-    return file_io::ReadWholeFile(path, rompatch::MaxImageSize, "a ROM");
+    return file_io::ReadWholeFile(path, patch::MaxImageSize, "a ROM");
 }
 
 std::string Size(std::optional<std::uint64_t> bytes) {
@@ -147,9 +147,9 @@ void RunInfo(const std::string& rom, std::ostream& out) {
     const bool complete = file.size() >= roster::MinimumRomSize;
     line("Records:") << (complete ? "all sixteen present" : "incomplete: the file is too short")
                      << " (they need " << roster::MinimumRomSize << " bytes)\n";
-    line("CRC32 file:") << rompatch::FormatCrc32(rompatch::Crc32(file)) << '\n';
+    line("CRC32 file:") << patch::FormatCrc32(patch::Crc32(file)) << '\n';
     if (header.hasMagic) {
-        line("CRC32 data:") << rompatch::FormatCrc32(rompatch::Crc32(std::span(file).subspan(roster::InesHeaderSize)))
+        line("CRC32 data:") << patch::FormatCrc32(patch::Crc32(std::span(file).subspan(roster::InesHeaderSize)))
                             << " (without the 16-byte header)\n";
     }
     const roster::TRomContents contents = roster::RomContentsOfImage(file);
@@ -250,7 +250,7 @@ void RunPatch(const std::string& original, const std::string& edited, TPatchForm
     const TBytes source = ReadRomFile(original);
     const TBytes target = ReadRomFile(edited);
     try {
-        const std::optional<TBytes> patch = rompatch::MakeCheckedPatch(format, source, target);
+        const std::optional<TBytes> patch = patch::MakeCheckedPatch(format, source, target);
         if (!patch) {
             throw ECliError("the patch made does not reproduce " + edited + "; nothing was written");
         }
@@ -260,7 +260,7 @@ void RunPatch(const std::string& original, const std::string& edited, TPatchForm
             warnings << "zembrit: warning: " << VisibleName(original) << " and " << VisibleName(edited)
                      << " are identical; the patch changes nothing\n";
         }
-    } catch (const rompatch::EPatchError& error) {
+    } catch (const patch::EPatchError& error) {
         throw ECliError(error.what());
     }
 }
@@ -268,7 +268,7 @@ void RunPatch(const std::string& original, const std::string& edited, TPatchForm
 void RunApply(const std::string& patch, const std::string& rom, const std::string& outFile, bool force,
               std::ostream& out) {
     CheckOutput(outFile, force, {patch, rom});
-    const TBytes patchBytes = file_io::ReadWholeFile(patch, rompatch::MaxImageSize, "a patch");
+    const TBytes patchBytes = file_io::ReadWholeFile(patch, patch::MaxImageSize, "a patch");
     const TBytes source = ReadRomFile(rom);
     const auto startsWith = [&](std::string_view magic) {
         return patchBytes.size() >= magic.size() && std::equal(magic.begin(), magic.end(), patchBytes.begin());
@@ -276,13 +276,13 @@ void RunApply(const std::string& patch, const std::string& rom, const std::strin
     TBytes result;
     try {
         if (startsWith("PATCH")) {
-            result = rompatch::ApplyIps(patchBytes, source);
+            result = patch::ApplyIps(patchBytes, source);
         } else if (startsWith("BPS1")) {
-            result = rompatch::ApplyBps(patchBytes, source);
+            result = patch::ApplyBps(patchBytes, source);
         } else {
             throw ECliError(patch + ": neither an IPS nor a BPS patch");
         }
-    } catch (const rompatch::EPatchError& error) {
+    } catch (const patch::EPatchError& error) {
         throw ECliError(patch + ": " + error.what());
     }
     WriteNewFile(outFile, result, force, {patch, rom});

@@ -22,7 +22,7 @@ namespace cli {
 
 using table::TTableFormat;
 
-using rompatch::TPatchFormat;
+using patch::TPatchFormat;
 
 void RunInfo(const std::string& rom, std::ostream& out);
 void RunShow(const std::string& rom, std::ostream& out);

@@ -9,7 +9,7 @@
 
 #include "patch/crc32.h"
 
-namespace rompatch {
+namespace patch {
 namespace {
 
 constexpr std::string_view Magic = "BPS1";
@@ -371,4 +371,4 @@ TBytes ApplyBps(std::span<const std::uint8_t> patch, std::span<const std::uint8_
     return out;
 }
 
-}  // namespace rompatch
+}  // namespace patch

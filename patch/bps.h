@@ -11,7 +11,7 @@
 
 #include "patch/patch_error.h"
 
-namespace rompatch {
+namespace patch {
 
 void AppendBpsNumber(TBytes& out, std::uint64_t value);
 // Reads a number at at, moving at past it; throws EPatchError when the bytes
@@ -28,4 +28,4 @@ TBytes CreateBps(std::span<const std::uint8_t> original, std::span<const std::ui
 // kinds of action, so patches made by other tools apply too.
 TBytes ApplyBps(std::span<const std::uint8_t> patch, std::span<const std::uint8_t> rom);
 
-}  // namespace rompatch
+}  // namespace patch

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <limits>
 
-namespace rompatch {
+namespace patch {
 
 std::uint32_t Crc32(std::span<const std::uint8_t> bytes) {
     uLong crc = crc32(0L, Z_NULL, 0);
@@ -25,4 +25,4 @@ std::string FormatCrc32(std::uint32_t crc) {
     return text;
 }
 
-}  // namespace rompatch
+}  // namespace patch

@@ -5,11 +5,11 @@
 #include <span>
 #include <string>
 
-namespace rompatch {
+namespace patch {
 
 std::uint32_t Crc32(std::span<const std::uint8_t> bytes);
 
 // Eight upper-case hexadecimal digits, as checksums are quoted.
 std::string FormatCrc32(std::uint32_t crc);
 
-}  // namespace rompatch
+}  // namespace patch

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-namespace rompatch {
+namespace patch {
 namespace {
 
 constexpr std::string_view Magic = "PATCH";
@@ -202,4 +202,4 @@ TBytes ApplyIps(std::span<const std::uint8_t> patch, std::span<const std::uint8_
     return out;
 }
 
-}  // namespace rompatch
+}  // namespace patch

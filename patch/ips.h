@@ -8,7 +8,7 @@
 
 #include "patch/patch_error.h"
 
-namespace rompatch {
+namespace patch {
 
 // The largest offset a record can start at.
 inline constexpr std::uint32_t IpsMaxOffset = 0xFFFFFF;
@@ -26,4 +26,4 @@ TBytes CreateIps(std::span<const std::uint8_t> original, std::span<const std::ui
 // Throws EPatchError for a patch that is cut short or malformed.
 TBytes ApplyIps(std::span<const std::uint8_t> patch, std::span<const std::uint8_t> rom);
 
-}  // namespace rompatch
+}  // namespace patch

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace rompatch {
+namespace patch {
 
 class EPatchError : public std::runtime_error {
 public:
@@ -19,4 +19,4 @@ using TBytes = std::vector<std::uint8_t>;
 // larger than this handed to the tools, is no cartridge image.
 inline constexpr std::size_t MaxImageSize = std::size_t{64} << 20;
 
-}  // namespace rompatch
+}  // namespace patch

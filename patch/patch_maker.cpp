@@ -5,7 +5,7 @@
 #include "patch/bps.h"
 #include "patch/ips.h"
 
-namespace rompatch {
+namespace patch {
 
 std::optional<TBytes> MakeCheckedPatch(TPatchFormat format, std::span<const std::uint8_t> original,
                                        std::span<const std::uint8_t> edited) {
@@ -17,4 +17,4 @@ std::optional<TBytes> MakeCheckedPatch(TPatchFormat format, std::span<const std:
     return patch;
 }
 
-}  // namespace rompatch
+}  // namespace patch

@@ -6,7 +6,7 @@
 
 #include "patch/patch_error.h"
 
-namespace rompatch {
+namespace patch {
 
 enum class TPatchFormat { Ips, Bps };
 
@@ -16,4 +16,4 @@ enum class TPatchFormat { Ips, Bps };
 std::optional<TBytes> MakeCheckedPatch(TPatchFormat format, std::span<const std::uint8_t> original,
                                        std::span<const std::uint8_t> edited);
 
-}  // namespace rompatch
+}  // namespace patch

@@ -36,9 +36,9 @@ std::vector<std::uint8_t> IconImage(int size) {
     for (int i = 0; i < 6; ++i) Put32(image, 0);  // no compression, sizes and palette unset
     for (int y = size - 1; y >= 0; --y) {
         for (int x = 0; x < size; ++x) {
-            const char pixel = gui::IconArt[static_cast<std::size_t>(y * gui::IconArtSize / size)]
-                                           [x * gui::IconArtSize / size];
-            Put32(image, gui::IconArtColour(pixel));  // little-endian ARGB is BGRA in memory
+            const char pixel = ui::IconArt[static_cast<std::size_t>(y * ui::IconArtSize / size)]
+                                           [x * ui::IconArtSize / size];
+            Put32(image, ui::IconArtColour(pixel));  // little-endian ARGB is BGRA in memory
         }
     }
     const int maskRowBytes = (size + 31) / 32 * 4;
@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::vector<std::vector<std::uint8_t>> images;
-    for (const int size : gui::AppIconSizes) {
+    for (const int size : ui::AppIconSizes) {
         images.push_back(IconImage(size));
     }
     std::vector<std::uint8_t> ico;
@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     Put16(ico, static_cast<std::uint32_t>(images.size()));
     std::uint32_t offset = 6 + 16 * static_cast<std::uint32_t>(images.size());
     for (std::size_t i = 0; i < images.size(); ++i) {
-        const int size = gui::AppIconSizes[i];
+        const int size = ui::AppIconSizes[i];
         ico.push_back(static_cast<std::uint8_t>(size == 256 ? 0 : size));  // 0 stands for 256
         ico.push_back(static_cast<std::uint8_t>(size == 256 ? 0 : size));
         ico.push_back(0);  // no palette

@@ -13,9 +13,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
-    for (const int size : gui::AppIconSizes) {
+    for (const int size : ui::AppIconSizes) {
         const QString apps = QStringLiteral("%1/hicolor/%2x%2/apps").arg(folder).arg(size);
-        if (!QDir().mkpath(apps) || !gui::AppIconImage(size).save(apps + QStringLiteral("/zembrit-editor.png"), "PNG")) {
+        if (!QDir().mkpath(apps) || !ui::AppIconImage(size).save(apps + QStringLiteral("/zembrit-editor.png"), "PNG")) {
             std::fprintf(stderr, "make_icon: cannot write into %s\n", qPrintable(apps));
             return 1;
         }

@@ -6,7 +6,7 @@
 #include "ui/error_display.h"
 #include "ui/message_box.h"
 
-namespace gui {
+namespace ui {
 
 QString AboutText() {
     return QStringLiteral(
@@ -26,4 +26,4 @@ void ShowAbout(QWidget* parent) {
     box.exec();
 }
 
-}  // namespace gui
+}  // namespace ui

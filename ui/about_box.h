@@ -6,9 +6,9 @@
 
 class QWidget;
 
-namespace gui {
+namespace ui {
 
 QString AboutText();
 void ShowAbout(QWidget* parent);
 
-}  // namespace gui
+}  // namespace ui

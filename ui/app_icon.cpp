@@ -2,7 +2,7 @@
 
 #include "ui/icon_art.h"
 
-namespace gui {
+namespace ui {
 
 QImage AppIconImage(int size) {
     QImage art(IconArtSize, IconArtSize, QImage::Format_ARGB32);
@@ -23,4 +23,4 @@ QIcon AppIcon() {
     return icon;
 }
 
-}  // namespace gui
+}  // namespace ui

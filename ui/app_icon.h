@@ -8,7 +8,7 @@
 
 #include "ui/icon_art.h"
 
-namespace gui {
+namespace ui {
 
 // The icon at size × size pixels, scaled from its 16 × 16 pixel art.
 QImage AppIconImage(int size);
@@ -16,4 +16,4 @@ QImage AppIconImage(int size);
 // Every installed size (AppIconSizes), for the window.
 QIcon AppIcon();
 
-}  // namespace gui
+}  // namespace ui

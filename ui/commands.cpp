@@ -45,7 +45,7 @@ void TMainForm::LoadChosenRom() {
     // Every save reopens the file by name; a relative one would follow the
     // current folder, which a file dialog may change.
     const QFileInfo chosen(OpenRom->FileName);
-    LoadRom(gui::RosterPath(chosen.isRelative() ? chosen.absoluteFilePath() : OpenRom->FileName));
+    LoadRom(ui::RosterPath(chosen.isRelative() ? chosen.absoluteFilePath() : OpenRom->FileName));
 }
 
 void TMainForm::LoadRom(const std::string& rosterPath) {
@@ -53,13 +53,13 @@ void TMainForm::LoadRom(const std::string& rosterPath) {
     // file that does not look like this game's, the window stays as it was: a
     // file that could not be read must never become the target of a save.
     const roster::TRomContents contents = roster::ReadRomContents(rosterPath);
-    const QString shownName = QFileInfo(gui::QtPath(rosterPath)).fileName();
+    const QString shownName = QFileInfo(ui::QtPath(rosterPath)).fileName();
     const roster::TRomCheck check = roster::CheckRom(contents);
     if (check.headerless) {
         throw roster::EHeaderlessRom(shownName.toStdString());
     }
     contents.Stats();  // too short for the records: "Read beyond end of file", before any question
-    if (!check.LooksRight() && !gui::AskToOpenAnyway(this, shownName, QString::fromStdString(check.Doubts()))) {
+    if (!check.LooksRight() && !ui::AskToOpenAnyway(this, shownName, QString::fromStdString(check.Doubts()))) {
         return;
     }
     document_.Open(rosterPath, contents);
@@ -91,21 +91,21 @@ bool TMainForm::SaveTeams(const std::vector<int>& teams) {
     const auto refresh = qScopeGuard([this] { UpdateTitle(); });
     const roster::TSaveResult result = document_.Save(teams, false);
     if (!result.Saved()) {
-        switch (gui::AskAboutOutsideChange(this, RomDisplayName(), gui::TeamNames(result.changedOutside))) {
-        case gui::TOutsideChangeAnswer::Overwrite: document_.Save(teams, true); break;
-        case gui::TOutsideChangeAnswer::Reload:
+        switch (ui::AskAboutOutsideChange(this, RomDisplayName(), ui::TeamNames(result.changedOutside))) {
+        case ui::TOutsideChangeAnswer::Overwrite: document_.Save(teams, true); break;
+        case ui::TOutsideChangeAnswer::Reload:
             // Whatever led here (a close, a load) goes on once nothing is unsaved.
             ReloadRom();
             return UnsavedTeams().empty();
-        case gui::TOutsideChangeAnswer::Cancel: return false;
+        case ui::TOutsideChangeAnswer::Cancel: return false;
         }
     }
     return true;
 }
 
 void TMainForm::ReloadRom() {
-    const QStringList unsaved = gui::TeamNames(UnsavedTeams());
-    if (!unsaved.isEmpty() && !gui::AskToDiscardForReload(this, unsaved)) {
+    const QStringList unsaved = ui::TeamNames(UnsavedTeams());
+    if (!unsaved.isEmpty() && !ui::AskToDiscardForReload(this, unsaved)) {
         return;
     }
     LoadRom(document_.Path());
@@ -116,10 +116,10 @@ bool TMainForm::SettleUnsavedTeams(const QString& before) {
     if (unsaved.empty()) {
         return true;
     }
-    switch (gui::AskAboutUnsaved(this, gui::TeamNames(unsaved), before)) {
-    case gui::TUnsavedAnswer::Cancel: return false;
-    case gui::TUnsavedAnswer::Discard: return true;
-    case gui::TUnsavedAnswer::Save: break;
+    switch (ui::AskAboutUnsaved(this, ui::TeamNames(unsaved), before)) {
+    case ui::TUnsavedAnswer::Cancel: return false;
+    case ui::TUnsavedAnswer::Discard: return true;
+    case ui::TUnsavedAnswer::Save: break;
     }
     return SaveTeams(unsaved);
 }

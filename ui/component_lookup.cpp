@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QWidget>
 
-namespace gui {
+namespace ui {
 namespace {
 
 char16_t AsciiLower(char16_t c) {
@@ -49,4 +49,4 @@ int TabPosition(const QWidget* control) {
     return -1;
 }
 
-}  // namespace gui
+}  // namespace ui

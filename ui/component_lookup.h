@@ -6,7 +6,7 @@
 class QObject;
 class QWidget;
 
-namespace gui {
+namespace ui {
 
 // The first object owned by owner, at any depth, whose name equals name with
 // ASCII letters compared without case; nullptr when none has that name.
@@ -16,4 +16,4 @@ QObject* FindComponent(const QObject* owner, QStringView name);
 // controls of its own parent, as the window's focus chain orders them.
 int TabPosition(const QWidget* control);
 
-}  // namespace gui
+}  // namespace ui

@@ -4,7 +4,7 @@
 
 #include "ui/message_box.h"
 
-namespace gui {
+namespace ui {
 
 QString WithClosingFullStop(const QString& message) {
     if (!message.isEmpty() && message.back().unicode() > u'.') {
@@ -20,4 +20,4 @@ void ShowErrorMessage(const QString& message) {
     box.exec();
 }
 
-}  // namespace gui
+}  // namespace ui

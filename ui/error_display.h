@@ -9,7 +9,7 @@
 #include <QString>
 #include <exception>
 
-namespace gui {
+namespace ui {
 
 inline const QString ApplicationTitle = QStringLiteral("Zembrit Editor");
 
@@ -32,4 +32,4 @@ void RunGuarded(Handler&& handler) noexcept {
     }
 }
 
-}  // namespace gui
+}  // namespace ui

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-namespace gui {
+namespace ui {
 
 // One character per pixel: G grey shell, d dark edge, W white label,
 // R, Y, B the three stat bars, c gold contacts, . transparent.
@@ -46,4 +46,4 @@ constexpr std::uint32_t IconArtColour(char pixel) {
 // Every size the icon is installed at.
 inline constexpr int AppIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 
-}  // namespace gui
+}  // namespace ui

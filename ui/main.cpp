@@ -51,9 +51,9 @@ protected:
         }
         // The pointer rests on the field's text box as often as on the field.
         auto* widget = qobject_cast<QWidget*>(watched);
-        auto* field = qobject_cast<gui::TSpinEdit*>(widget);
+        auto* field = qobject_cast<ui::TSpinEdit*>(widget);
         if (field == nullptr && widget != nullptr) {
-            field = qobject_cast<gui::TSpinEdit*>(widget->parentWidget());
+            field = qobject_cast<ui::TSpinEdit*>(widget->parentWidget());
         }
         if (field != nullptr && !field->KeptNote().isEmpty()) {
             QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), field->KeptNote(), widget);
@@ -111,22 +111,22 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
     // Ctrl+Shift+Z as well, the other key most programs take for Redo.
     RedoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     AboutAction = form_->AboutAction;
-    OpenRom = new gui::TOpenDialog(this);
+    OpenRom = new ui::TOpenDialog(this);
     OpenRom->setObjectName(QStringLiteral("OpenRom"));
     OpenRom->Filter = QStringLiteral("NES Rom (*.nes)|*.nes");
     const QString tables = QStringLiteral("CSV table (*.csv)|*.csv|JSON table (*.json)|*.json");
-    OpenTable = new gui::TOpenDialog(this);
+    OpenTable = new ui::TOpenDialog(this);
     OpenTable->setObjectName(QStringLiteral("OpenTable"));
     OpenTable->Filter = QStringLiteral("Table (*.csv *.json)|*.csv;*.json|") + tables;
-    SaveTable = new gui::TSaveDialog(this);
+    SaveTable = new ui::TSaveDialog(this);
     SaveTable->setObjectName(QStringLiteral("SaveTable"));
     SaveTable->Title = QStringLiteral("Export Table");
     SaveTable->Filter = tables;
-    OpenOriginal = new gui::TOpenDialog(this);
+    OpenOriginal = new ui::TOpenDialog(this);
     OpenOriginal->setObjectName(QStringLiteral("OpenOriginal"));
     OpenOriginal->Title = QStringLiteral("Original ROM (unedited)");
     OpenOriginal->Filter = OpenRom->Filter;
-    SavePatch = new gui::TSaveDialog(this);
+    SavePatch = new ui::TSaveDialog(this);
     SavePatch->setObjectName(QStringLiteral("SavePatch"));
     SavePatch->Title = QStringLiteral("Create Patch");
     SavePatch->Filter = QStringLiteral("IPS patch (*.ips)|*.ips|BPS patch (*.bps)|*.bps");
@@ -156,16 +156,16 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
     }
 
     connect(LoadButton, &QPushButton::clicked, this,
-            [this] { gui::RunGuarded([this] { LoadButtonClick(LoadButton); }); });
-    connect(TeamSelect, &gui::TTeamSelectBox::Selected, this,
-            [this] { gui::RunGuarded([this] { TeamSelectSelect(TeamSelect); }); });
+            [this] { ui::RunGuarded([this] { LoadButtonClick(LoadButton); }); });
+    connect(TeamSelect, &ui::TTeamSelectBox::Selected, this,
+            [this] { ui::RunGuarded([this] { TeamSelectSelect(TeamSelect); }); });
     connect(SaveButton, &QPushButton::clicked, this,
-            [this] { gui::RunGuarded([this] { SaveButtonClick(SaveButton); }); });
+            [this] { ui::RunGuarded([this] { SaveButtonClick(SaveButton); }); });
     // The buttons' commands in the menu, with the keys they always had.
     connect(LoadRomAction, &QAction::triggered, LoadButton, &QPushButton::click);
     connect(SaveCurrentAction, &QAction::triggered, SaveButton, &QPushButton::click);
     const auto command = [this](QAction* action, void (TMainForm::*handler)()) {
-        connect(action, &QAction::triggered, this, [this, handler] { gui::RunGuarded([&] { (this->*handler)(); }); });
+        connect(action, &QAction::triggered, this, [this, handler] { ui::RunGuarded([&] { (this->*handler)(); }); });
     };
     command(SaveAllTeamsAction, &TMainForm::SaveAllTeamsClick);
     command(ImportTableAction, &TMainForm::ImportTableClick);
@@ -175,13 +175,13 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
     command(UndoAction, &TMainForm::UndoClick);
     command(RedoAction, &TMainForm::RedoClick);
     connect(ExitAction, &QAction::triggered, this, &QWidget::close);
-    connect(AboutAction, &QAction::triggered, this, [this] { gui::ShowAbout(this); });
+    connect(AboutAction, &QAction::triggered, this, [this] { ui::ShowAbout(this); });
     for (int k = 1; k <= roster::CellsPerTeam; ++k) {
-        gui::TSpinEdit* field = StatsEdit(k);
-        connect(field, &gui::TSpinEdit::Changed, this,
-                [this, field] { gui::RunGuarded([this, field] { StatsEdit1Change(field); }); });
-        connect(field, &gui::TSpinEdit::editingFinished, this,
-                [this, field] { gui::RunGuarded([this, field] { StatsEdit1Exit(field); }); });
+        ui::TSpinEdit* field = StatsEdit(k);
+        connect(field, &ui::TSpinEdit::Changed, this,
+                [this, field] { ui::RunGuarded([this, field] { StatsEdit1Change(field); }); });
+        connect(field, &ui::TSpinEdit::editingFinished, this,
+                [this, field] { ui::RunGuarded([this, field] { StatsEdit1Exit(field); }); });
     }
 }
 
@@ -195,17 +195,17 @@ TMainForm::~TMainForm() {
 }
 
 QString TMainForm::RomDisplayName() const {
-    return QFileInfo(gui::QtPath(document_.Path())).fileName();
+    return QFileInfo(ui::QtPath(document_.Path())).fileName();
 }
 
 void TMainForm::UpdateTitle() {
     UpdateActions();
     if (!document_.IsOpen()) {
-        setWindowTitle(gui::ApplicationTitle);
+        setWindowTitle(ui::ApplicationTitle);
         return;
     }
     // The desktop's usual form; Qt shows "[*]" as a mark while modified.
-    setWindowTitle(RomDisplayName() + QStringLiteral("[*] \u2014 ") + gui::ApplicationTitle);
+    setWindowTitle(RomDisplayName() + QStringLiteral("[*] \u2014 ") + ui::ApplicationTitle);
     setWindowModified(!UnsavedTeams().empty());
 }
 
@@ -251,7 +251,7 @@ void TMainForm::dropEvent(QDropEvent* event) {
     event->acceptProposedAction();
     // Questions and errors wait until the drop has returned, so the program
     // the file came from is not held up until the user answers them.
-    QTimer::singleShot(0, this, [this, path] { gui::RunGuarded([&] { OpenRomFile(path); }); });
+    QTimer::singleShot(0, this, [this, path] { ui::RunGuarded([&] { OpenRomFile(path); }); });
 }
 
 bool TMainForm::event(QEvent* event) {
@@ -259,7 +259,7 @@ bool TMainForm::event(QEvent* event) {
     // as much as the rest of the start-up: it follows the first frame.
     if (event->type() == QEvent::Paint && !iconSet_) {
         iconSet_ = true;
-        QTimer::singleShot(0, this, [this] { setWindowIcon(gui::AppIcon()); });
+        QTimer::singleShot(0, this, [this] { setWindowIcon(ui::AppIcon()); });
     }
     return QMainWindow::event(event);
 }
@@ -267,7 +267,7 @@ bool TMainForm::event(QEvent* event) {
 void TMainForm::closeEvent(QCloseEvent* event) {
     // A failing save shows its error and keeps the window, nothing discarded.
     bool mayClose = false;
-    gui::RunGuarded([&] { mayClose = SettleUnsavedTeams(QStringLiteral("before closing")); });
+    ui::RunGuarded([&] { mayClose = SettleUnsavedTeams(QStringLiteral("before closing")); });
     event->setAccepted(mayClose);
 }
 
@@ -277,7 +277,7 @@ std::string TMainForm::BackupFolder() {
 }
 
 void TMainForm::OpenBackupFolderClick() {
-    const QString folder = gui::QtPath(BackupFolder());
+    const QString folder = ui::QtPath(BackupFolder());
     if (folder.isEmpty() || !QDir().mkpath(folder)) {
         throw std::runtime_error(tr("There is no folder for backups: %1").arg(folder.isEmpty() ? tr("no home folder is set") : folder).toStdString());
     }
@@ -296,13 +296,13 @@ QString TMainForm::DefaultImageFolder() {
 }
 
 QObject* TMainForm::FindComponent(QStringView name) const {
-    return gui::FindComponent(this, name);
+    return ui::FindComponent(this, name);
 }
 
-gui::TSpinEdit* TMainForm::StatsEdit(int k) const {
-    return Found<gui::TSpinEdit>(FindComponent(QStringLiteral("StatsEdit%1").arg(k)));
+ui::TSpinEdit* TMainForm::StatsEdit(int k) const {
+    return Found<ui::TSpinEdit>(FindComponent(QStringLiteral("StatsEdit%1").arg(k)));
 }
 
-gui::TImage* TMainForm::TeamMemberImg(int n) const {
-    return Found<gui::TImage>(FindComponent(QStringLiteral("TeamMemberImg%1").arg(n)));
+ui::TImage* TMainForm::TeamMemberImg(int n) const {
+    return Found<ui::TImage>(FindComponent(QStringLiteral("TeamMemberImg%1").arg(n)));
 }

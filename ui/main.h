@@ -34,13 +34,13 @@ namespace Ui {
 class TMainForm;
 }
 
-namespace gui {
+namespace ui {
 class TImage;
 class TOpenDialog;
 class TSaveDialog;
 class TSpinEdit;
 class TTeamSelectBox;
-}  // namespace gui
+}  // namespace ui
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
@@ -57,10 +57,10 @@ public:
 
     QGroupBox* StatsGroupBox;
     QGroupBox* ActionsGroupBox;
-    gui::TTeamSelectBox* TeamSelect;
+    ui::TTeamSelectBox* TeamSelect;
     QPushButton* LoadButton;
     QPushButton* SaveButton;
-    gui::TOpenDialog* OpenRom;
+    ui::TOpenDialog* OpenRom;
     // The form below the menu bar, 449 × 273.
     QWidget* ClientArea;
     QMenuBar* MainMenu;
@@ -75,10 +75,10 @@ public:
     QAction* UndoAction;
     QAction* RedoAction;
     QAction* AboutAction;
-    gui::TOpenDialog* OpenTable;
-    gui::TSaveDialog* SaveTable;
-    gui::TOpenDialog* OpenOriginal;
-    gui::TSaveDialog* SavePatch;
+    ui::TOpenDialog* OpenTable;
+    ui::TSaveDialog* SaveTable;
+    ui::TOpenDialog* OpenOriginal;
+    ui::TSaveDialog* SavePatch;
 
     QObject* FindComponent(QStringView name) const;
 
@@ -124,9 +124,9 @@ protected:
 private:
     // The families of controls, found by name: "StatsEdit1".."StatsEdit32"
     // and "TeamMemberImg1".."TeamMemberImg4".
-    gui::TSpinEdit* StatsEdit(int k) const;
-    gui::TImage* TeamMemberImg(int n) const;
-    int CellOfField(const gui::TSpinEdit* field) const;
+    ui::TSpinEdit* StatsEdit(int k) const;
+    ui::TImage* TeamMemberImg(int n) const;
+    int CellOfField(const ui::TSpinEdit* field) const;
 
     // The second half of Load Rom: reads OpenRom->FileName and shows it.
     void LoadChosenRom();
@@ -147,7 +147,7 @@ private:
     bool SettleUnsavedTeams(const QString& before);
     // Notes on field that it shows a clamped number while cell keeps the
     // file's own byte, or clears the note.
-    void MarkKeptValue(gui::TSpinEdit* field, int cell);
+    void MarkKeptValue(ui::TSpinEdit* field, int cell);
     // The file's name and the program's, marked while any team is unsaved;
     // and the menu's actions enabled exactly where they can work.
     void UpdateTitle();

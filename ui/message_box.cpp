@@ -6,7 +6,7 @@
 
 #include "ui/error_display.h"
 
-namespace gui {
+namespace ui {
 namespace {
 
 // Room a title bar takes beside its caption: the window menu, the close
@@ -36,4 +36,4 @@ void ShowInformation(QWidget* parent, const QString& message) {
     box.exec();
 }
 
-}  // namespace gui
+}  // namespace ui

@@ -7,11 +7,11 @@ class QMessageBox;
 class QString;
 class QWidget;
 
-namespace gui {
+namespace ui {
 
 void PrepareMessageBox(QMessageBox& box);
 
 // A box with the information icon and one OK button, for what a command did.
 void ShowInformation(QWidget* parent, const QString& message);
 
-}  // namespace gui
+}  // namespace ui

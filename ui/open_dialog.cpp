@@ -2,7 +2,7 @@
 
 #include <QFileDialog>
 
-namespace gui {
+namespace ui {
 
 QStringList NameFiltersFromPairs(const QString& filter) {
     const QStringList parts = filter.split(u'|');
@@ -40,4 +40,4 @@ bool TOpenDialog::Execute(QWidget* parent) {
     return true;
 }
 
-}  // namespace gui
+}  // namespace ui

@@ -12,7 +12,7 @@
 
 class QWidget;
 
-namespace gui {
+namespace ui {
 
 class TOpenDialog : public QObject {
     Q_OBJECT
@@ -33,4 +33,4 @@ public:
 // showing the description and matching the patterns.
 QStringList NameFiltersFromPairs(const QString& filter);
 
-}  // namespace gui
+}  // namespace ui

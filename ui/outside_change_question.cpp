@@ -6,7 +6,7 @@
 #include "ui/message_box.h"
 #include "ui/unsaved_question.h"
 
-namespace gui {
+namespace ui {
 
 QString OutsideChangeQuestion(const QString& fileName, const QStringList& teams) {
     return QStringLiteral(
@@ -32,4 +32,4 @@ TOutsideChangeAnswer AskAboutOutsideChange(QWidget* parent, const QString& fileN
     }
 }
 
-}  // namespace gui
+}  // namespace ui

@@ -9,7 +9,7 @@
 
 class QWidget;
 
-namespace gui {
+namespace ui {
 
 enum class TOutsideChangeAnswer { Overwrite, Reload, Cancel };
 
@@ -19,4 +19,4 @@ QString OutsideChangeQuestion(const QString& fileName, const QStringList& teams)
 TOutsideChangeAnswer AskAboutOutsideChange(QWidget* parent, const QString& fileName,
                                            const QStringList& teams);
 
-}  // namespace gui
+}  // namespace ui

@@ -16,7 +16,7 @@
 namespace {
 
 file_io::TBytes ReadRom(const std::string& path) {
-    return file_io::ReadWholeFile(path, rompatch::MaxImageSize, "a ROM");
+    return file_io::ReadWholeFile(path, patch::MaxImageSize, "a ROM");
 }
 
 }  // namespace
@@ -25,7 +25,7 @@ void TMainForm::CreatePatchClick() {
     // The patch is made from the file, so edits not yet in it would be lost
     // from the patch without a word.
     if (const std::vector<int> unsaved = UnsavedTeams(); !unsaved.empty()) {
-        if (!gui::AskToSaveFirst(this, gui::TeamNames(unsaved), QStringLiteral("before creating a patch")) ||
+        if (!ui::AskToSaveFirst(this, ui::TeamNames(unsaved), QStringLiteral("before creating a patch")) ||
             !SaveTeams(unsaved)) {
             return;
         }
@@ -33,17 +33,17 @@ void TMainForm::CreatePatchClick() {
     if (!OpenOriginal->Execute(this)) {
         return;
     }
-    SavePatch->SuggestName(gui::QtPath(document_.Path()));
+    SavePatch->SuggestName(ui::QtPath(document_.Path()));
     if (!SavePatch->Execute(this)) {
         return;
     }
-    const std::string original = gui::RosterPath(OpenOriginal->FileName);
-    const std::string patchFile = gui::RosterPath(SavePatch->FileName);
+    const std::string original = ui::RosterPath(OpenOriginal->FileName);
+    const std::string patchFile = ui::RosterPath(SavePatch->FileName);
     const file_io::TBytes source = ReadRom(original);
     const file_io::TBytes target = ReadRom(document_.Path());
     const QString originalName = QFileInfo(OpenOriginal->FileName).fileName();
-    const auto format = SavePatch->FilterIndex == 1 ? rompatch::TPatchFormat::Bps : rompatch::TPatchFormat::Ips;
-    const std::optional<file_io::TBytes> patch = rompatch::MakeCheckedPatch(format, source, target);
+    const auto format = SavePatch->FilterIndex == 1 ? patch::TPatchFormat::Bps : patch::TPatchFormat::Ips;
+    const std::optional<file_io::TBytes> patch = patch::MakeCheckedPatch(format, source, target);
     if (!patch) {
         throw std::runtime_error("The patch made does not reproduce " + RomDisplayName().toStdString() +
                                  "; nothing was written");
@@ -60,5 +60,5 @@ void TMainForm::CreatePatchClick() {
     if (warning) {
         report += u' ' + QString::fromStdString(*warning) + u'.';
     }
-    gui::ShowInformation(this, report);
+    ui::ShowInformation(this, report);
 }

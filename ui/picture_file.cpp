@@ -6,7 +6,7 @@
 #include <QImageReader>
 #include <QtEndian>
 
-namespace gui {
+namespace ui {
 namespace {
 
 const QString StreamReadError = QStringLiteral("Stream read error");
@@ -114,4 +114,4 @@ QImage LoadPictureFile(const QString& path) {
     return Decode(file, "bmp");
 }
 
-}  // namespace gui
+}  // namespace ui

@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace gui {
+namespace ui {
 
 class EPictureError : public std::runtime_error {
 public:
@@ -29,4 +29,4 @@ inline constexpr qint64 MaxBitmapPixels = qint64{1} << 26;
 //   Bitmap image is not valid
 QImage LoadPictureFile(const QString& path);
 
-}  // namespace gui
+}  // namespace ui

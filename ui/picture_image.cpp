@@ -4,7 +4,7 @@
 
 #include "ui/picture_file.h"
 
-namespace gui {
+namespace ui {
 
 QImage WithTransparentBackground(const QImage& picture) {
     if (picture.isNull()) {
@@ -40,4 +40,4 @@ void TImage::paintEvent(QPaintEvent*) {
     painter.drawImage(QPoint(0, 0), picture_);
 }
 
-}  // namespace gui
+}  // namespace ui

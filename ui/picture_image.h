@@ -9,7 +9,7 @@
 #include <QImage>
 #include <QWidget>
 
-namespace gui {
+namespace ui {
 
 class TImage : public QWidget {
     Q_OBJECT
@@ -33,4 +33,4 @@ private:
 // The picture with every pixel of its bottom-left pixel's colour made transparent.
 QImage WithTransparentBackground(const QImage& picture);
 
-}  // namespace gui
+}  // namespace ui

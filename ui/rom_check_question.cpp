@@ -5,7 +5,7 @@
 
 #include "ui/message_box.h"
 
-namespace gui {
+namespace ui {
 
 QString RomCheckQuestion(const QString& fileName, const QString& doubts) {
     return QStringLiteral("%1 does not look like a ROM of this game: %2. Open it anyway?").arg(fileName, doubts);
@@ -21,4 +21,4 @@ bool AskToOpenAnyway(QWidget* parent, const QString& fileName, const QString& do
     return box.exec() == QMessageBox::Open;
 }
 
-}  // namespace gui
+}  // namespace ui

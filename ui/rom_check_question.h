@@ -7,7 +7,7 @@
 
 class QWidget;
 
-namespace gui {
+namespace ui {
 
 // "demo.nes does not look like a ROM of this game: 57 of 128 stats lie
 // outside their columns' ranges. Open it anyway?"
@@ -16,4 +16,4 @@ QString RomCheckQuestion(const QString& fileName, const QString& doubts);
 // True for Open Anyway.
 bool AskToOpenAnyway(QWidget* parent, const QString& fileName, const QString& doubts);
 
-}  // namespace gui
+}  // namespace ui

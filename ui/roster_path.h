@@ -9,7 +9,7 @@
 
 #include <string>
 
-namespace gui {
+namespace ui {
 
 inline std::string RosterPath(const QString& fileName) {
 #ifdef _WIN32
@@ -27,4 +27,4 @@ inline QString QtPath(const std::string& path) {
 #endif
 }
 
-}  // namespace gui
+}  // namespace ui

@@ -6,7 +6,7 @@
 
 #include "ui/open_dialog.h"
 
-namespace gui {
+namespace ui {
 namespace {
 
 // "*.ips" -> "ips"; "" for a pattern that names no single extension.
@@ -67,4 +67,4 @@ bool TSaveDialog::Execute(QWidget* parent) {
     return true;
 }
 
-}  // namespace gui
+}  // namespace ui

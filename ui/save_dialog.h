@@ -11,7 +11,7 @@
 
 class QWidget;
 
-namespace gui {
+namespace ui {
 
 class TSaveDialog : public QObject {
     Q_OBJECT
@@ -37,4 +37,4 @@ private:
     QString suggestedFor_;
 };
 
-}  // namespace gui
+}  // namespace ui

@@ -10,7 +10,7 @@
 
 #include "ui/spin_text.h"
 
-namespace gui {
+namespace ui {
 namespace {
 
 // Keys that edit or move within the text rather than type a character; some
@@ -253,4 +253,4 @@ void TSpinEdit::paintEvent(QPaintEvent*) {
     painter.drawComplexControl(QStyle::CC_SpinBox, option);
 }
 
-}  // namespace gui
+}  // namespace ui

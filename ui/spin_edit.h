@@ -21,7 +21,7 @@
 #include <QTimer>
 #include <cstdint>
 
-namespace gui {
+namespace ui {
 
 class TSpinEdit : public QAbstractSpinBox {
     Q_OBJECT
@@ -84,4 +84,4 @@ private:
     QString keptNote_;
 };
 
-}  // namespace gui
+}  // namespace ui

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-namespace gui {
+namespace ui {
 
 std::optional<std::int32_t> ParseSpinInteger(const QString& text) {
     qsizetype at = 0;
@@ -70,4 +70,4 @@ bool IsAcceptedSpinCharacter(QChar character, QChar decimalSeparator) {
     return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || character == decimalSeparator;
 }
 
-}  // namespace gui
+}  // namespace ui

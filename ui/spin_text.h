@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace gui {
+namespace ui {
 
 // The signed 32-bit integer the whole text spells: optional leading blanks, an
 // optional sign, then decimal digits, or hexadecimal digits after "$", "x",
@@ -25,4 +25,4 @@ std::int64_t ClampSpinValue(std::int64_t value, std::int32_t minimum, std::int32
 // than carriage return. Everything else is refused with a beep.
 bool IsAcceptedSpinCharacter(QChar character, QChar decimalSeparator);
 
-}  // namespace gui
+}  // namespace ui

@@ -12,7 +12,7 @@
 #include "ui/save_dialog.h"
 
 void TMainForm::ExportTableClick() {
-    SaveTable->SuggestName(gui::QtPath(document_.Path()));
+    SaveTable->SuggestName(ui::QtPath(document_.Path()));
     if (!SaveTable->Execute(this)) {
         return;
     }
@@ -20,8 +20,8 @@ void TMainForm::ExportTableClick() {
     const std::string text = table::ExportTable(document_.Stats(), format);
     // The dialog has asked before replacing a file; the ROM itself is never one.
     if (const std::optional<std::string> warning =
-            file_io::WriteNewFile(gui::RosterPath(SaveTable->FileName), file_io::AsBytes(text), true, {document_.Path()})) {
-        gui::ShowInformation(this, QString::fromStdString(*warning) + u'.');
+            file_io::WriteNewFile(ui::RosterPath(SaveTable->FileName), file_io::AsBytes(text), true, {document_.Path()})) {
+        ui::ShowInformation(this, QString::fromStdString(*warning) + u'.');
     }
 }
 
@@ -29,7 +29,7 @@ void TMainForm::ImportTableClick() {
     if (!OpenTable->Execute(this)) {
         return;
     }
-    const std::string path = gui::RosterPath(OpenTable->FileName);
+    const std::string path = ui::RosterPath(OpenTable->FileName);
     const file_io::TBytes bytes = file_io::ReadWholeFile(path, table::MaxTableSize, "a table");
     // A value the file itself holds is taken whatever its range, as zembrit
     // takes it; the window's edits are all within range anyway.
@@ -41,5 +41,5 @@ void TMainForm::ImportTableClick() {
     // One step, however many records it changed.
     document_.Change(tr("Import Table").toStdString(), imported);
     ShowTeam();
-    gui::ShowInformation(this, QStringLiteral("%1 records imported, %2 of them changed.").arg(rows.size()).arg(changed));
+    ui::ShowInformation(this, QStringLiteral("%1 records imported, %2 of them changed.").arg(rows.size()).arg(changed));
 }

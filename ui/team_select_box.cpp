@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 #include <chrono>
 
-namespace gui {
+namespace ui {
 
 TTeamSelectBox::TTeamSelectBox(QWidget* parent)
     : QComboBox(parent), clock_([] {
@@ -61,4 +61,4 @@ void TTeamSelectBox::keyPressEvent(QKeyEvent* event) {
     event->accept();
 }
 
-}  // namespace gui
+}  // namespace ui

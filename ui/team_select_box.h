@@ -12,7 +12,7 @@
 #include <functional>
 #include <optional>
 
-namespace gui {
+namespace ui {
 
 class TTeamSelectBox : public QComboBox {
     Q_OBJECT
@@ -45,4 +45,4 @@ private:
     TClock clock_;
 };
 
-}  // namespace gui
+}  // namespace ui

@@ -17,9 +17,9 @@ namespace {
 constexpr std::array<const char*, roster::StatsPerFighter> SpokenColumns{
     "HP", "Punch", "Kick", "Throw", "Defense", "Speed", "Birth month", "Birth day"};
 
-std::uint8_t ClampedToField(std::int64_t value, const gui::TSpinEdit* field) {
+std::uint8_t ClampedToField(std::int64_t value, const ui::TSpinEdit* field) {
     return static_cast<std::uint8_t>(
-        gui::ClampSpinValue(value, field->MinValue(), field->MaxValue()));
+        ui::ClampSpinValue(value, field->MinValue(), field->MaxValue()));
 }
 
 }  // namespace
@@ -30,7 +30,7 @@ void TMainForm::ShowTeam() {
         // clamped but stays in the table, so a save keeps what the file holds.
         const QScopedValueRollback settingFields(settingFields_, true);
         for (int k = 1; k <= roster::CellsPerTeam; ++k) {
-            gui::TSpinEdit* field = StatsEdit(k);
+            ui::TSpinEdit* field = StatsEdit(k);
             const int cell = TeamSelect->currentIndex() * roster::CellsPerTeam + (k - 1);
             field->SetValue(document_.Stats()[static_cast<std::size_t>(cell)]);
             MarkKeptValue(field, cell);
@@ -59,8 +59,8 @@ void TMainForm::NameControls() {
 }
 
 // The cell a field stands for, from its tab position (column) and its hint (row).
-int TMainForm::CellOfField(const gui::TSpinEdit* field) const {
-    const int position = gui::TabPosition(field);
+int TMainForm::CellOfField(const ui::TSpinEdit* field) const {
+    const int position = ui::TabPosition(field);
     bool isNumber = false;
     const int row = field->toolTip().toInt(&isNumber);
     if (!isNumber) {
@@ -76,7 +76,7 @@ int TMainForm::CellOfField(const gui::TSpinEdit* field) const {
     return cell;
 }
 
-void TMainForm::MarkKeptValue(gui::TSpinEdit* field, int cell) {
+void TMainForm::MarkKeptValue(ui::TSpinEdit* field, int cell) {
     const std::uint8_t stored = document_.Stats()[static_cast<std::size_t>(cell)];
     field->SetKeptNote(ClampedToField(stored, field) == stored
                            ? QString()
@@ -85,7 +85,7 @@ void TMainForm::MarkKeptValue(gui::TSpinEdit* field, int cell) {
 }
 
 void TMainForm::StatsEdit1Change(QObject* sender) {
-    auto* field = qobject_cast<gui::TSpinEdit*>(sender);
+    auto* field = qobject_cast<ui::TSpinEdit*>(sender);
     if (field == nullptr) {
         throw std::invalid_argument("Invalid class typecast");
     }
@@ -114,8 +114,8 @@ void TMainForm::StatsEdit1Change(QObject* sender) {
 
 void TMainForm::StatsEdit1Exit(QObject* sender) {
     document_.CloseStep();
-    auto* field = qobject_cast<gui::TSpinEdit*>(sender);
-    if (field == nullptr || gui::ParseSpinInteger(field->Text())) {
+    auto* field = qobject_cast<ui::TSpinEdit*>(sender);
+    if (field == nullptr || ui::ParseSpinInteger(field->Text())) {
         return;
     }
     // Empty or no integer: show the value a save would write, without

@@ -5,7 +5,7 @@
 #include "roster/rom_layout.h"
 #include "ui/message_box.h"
 
-namespace gui {
+namespace ui {
 
 QStringList TeamNames(const std::vector<int>& teams) {
     QStringList names;
@@ -60,4 +60,4 @@ bool AskToDiscardForReload(QWidget* parent, const QStringList& teams) {
     return box.exec() == QMessageBox::Discard;
 }
 
-}  // namespace gui
+}  // namespace ui

@@ -9,7 +9,7 @@
 
 class QWidget;
 
-namespace gui {
+namespace ui {
 
 enum class TUnsavedAnswer { Save, Discard, Cancel };
 
@@ -33,4 +33,4 @@ bool AskToSaveFirst(QWidget* parent, const QStringList& teams, const QString& be
 // file changed, so saving there would be the overwrite just declined.
 bool AskToDiscardForReload(QWidget* parent, const QStringList& teams);
 
-}  // namespace gui
+}  // namespace ui

@@ -6,8 +6,8 @@
 
 #include <QString>
 
-namespace gui {
+namespace ui {
 
 void ShowUserText(const QString& text);
 
-}  // namespace gui
+}  // namespace ui

@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-namespace gui {
+namespace ui {
 
 void ShowUserText(const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), stdout);
 }
 
-}  // namespace gui
+}  // namespace ui

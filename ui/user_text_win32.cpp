@@ -6,7 +6,7 @@
 
 #include "ui/error_display.h"
 
-namespace gui {
+namespace ui {
 namespace {
 
 bool Goes(HANDLE handle) {
@@ -46,4 +46,4 @@ void ShowUserText(const QString& text) {
                   MB_OK | MB_ICONINFORMATION);
 }
 
-}  // namespace gui
+}  // namespace ui

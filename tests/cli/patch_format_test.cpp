@@ -13,7 +13,7 @@ namespace {
 
 using testing_support::ErrorMessageOf;
 
-using rompatch::TBytes;
+using patch::TBytes;
 
 TBytes Pattern(std::size_t size, std::uint8_t seed) {
     TBytes bytes(size);
@@ -26,9 +26,9 @@ TBytes Pattern(std::size_t size, std::uint8_t seed) {
 
 TEST(PatchChecksums, Crc32MatchesThePublishedCheckValue) {
     const std::string check = "123456789";
-    EXPECT_EQ(rompatch::Crc32(std::span(reinterpret_cast<const std::uint8_t*>(check.data()), check.size())),
+    EXPECT_EQ(patch::Crc32(std::span(reinterpret_cast<const std::uint8_t*>(check.data()), check.size())),
               0xCBF43926u);
-    EXPECT_EQ(rompatch::Crc32({}), 0u);
+    EXPECT_EQ(patch::Crc32({}), 0u);
 }
 
 TEST(PatchChecksums, BpsNumbersHaveOneEncodingEach) {
@@ -43,17 +43,17 @@ TEST(PatchChecksums, BpsNumbersHaveOneEncodingEach) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
         TBytes encoded;
-        rompatch::AppendBpsNumber(encoded, c.value);
+        patch::AppendBpsNumber(encoded, c.value);
         EXPECT_EQ(encoded, c.bytes);
         std::size_t at = 0;
-        EXPECT_EQ(rompatch::ReadBpsNumber(encoded, at), c.value);
+        EXPECT_EQ(patch::ReadBpsNumber(encoded, at), c.value);
         EXPECT_EQ(at, encoded.size());
     }
     for (std::uint64_t value : {std::uint64_t{1} << 40, ~std::uint64_t{0} >> 8}) {
         TBytes encoded;
-        rompatch::AppendBpsNumber(encoded, value);
+        patch::AppendBpsNumber(encoded, value);
         std::size_t at = 0;
-        EXPECT_EQ(rompatch::ReadBpsNumber(encoded, at), value);
+        EXPECT_EQ(patch::ReadBpsNumber(encoded, at), value);
     }
 }
 
@@ -105,15 +105,15 @@ TEST(PatchRoundTrip, IpsReproducesTheEditedFile) {
         SCOPED_TRACE(c.name);
         const TBytes original = Pattern(c.originalSize, 1);
         const TBytes edited = Edit(original, c);
-        const TBytes patch = rompatch::CreateIps(original, edited);
-        EXPECT_EQ(rompatch::ApplyIps(patch, original), edited);
+        const TBytes patch = patch::CreateIps(original, edited);
+        EXPECT_EQ(patch::ApplyIps(patch, original), edited);
         // No record may start where its offset would read as "EOF". The
         // records end before the marker and, for a shorter result, the length.
         const std::size_t recordsEnd = patch.size() - 3 - (edited.size() < original.size() ? 3 : 0);
         for (std::size_t at = 5; at < recordsEnd;) {
             const std::size_t offset = patch[at] << 16 | patch[at + 1] << 8 | patch[at + 2];
             const std::size_t size = patch[at + 3] << 8 | patch[at + 4];
-            ASSERT_NE(offset, rompatch::IpsEofOffset);
+            ASSERT_NE(offset, patch::IpsEofOffset);
             at += 5 + (size > 0 ? size : 3);  // a run: its length and its byte
         }
     }
@@ -126,8 +126,8 @@ TEST(PatchRoundTrip, BpsReproducesTheEditedFile) {
         SCOPED_TRACE(c.name);
         const TBytes original = Pattern(c.originalSize, 2);
         const TBytes edited = Edit(original, c);
-        const TBytes patch = rompatch::CreateBps(original, edited);
-        EXPECT_EQ(rompatch::ApplyBps(patch, original), edited);
+        const TBytes patch = patch::CreateBps(original, edited);
+        EXPECT_EQ(patch::ApplyBps(patch, original), edited);
         if (c.originalSize == c.editedSize && c.longRun == 0) {
             EXPECT_LT(patch.size(), 64u + 16 * c.changedOffsets.size()) << "nearby bytes should be read from the source";
         }
@@ -151,8 +151,8 @@ TEST(PatchSize, IpsWritesLongRunsOfOneByteAsRunLengthRecords) {
         for (const std::size_t at : c.runsAt) {
             std::fill_n(edited.begin() + static_cast<std::ptrdiff_t>(at), 0x4000, static_cast<std::uint8_t>(at >> 12));
         }
-        const TBytes patch = rompatch::CreateIps(original, edited);
-        EXPECT_EQ(rompatch::ApplyIps(patch, original), edited);
+        const TBytes patch = patch::CreateIps(original, edited);
+        EXPECT_EQ(patch::ApplyIps(patch, original), edited);
         EXPECT_LT(patch.size(), c.bound);
     }
 }
@@ -199,8 +199,8 @@ TEST(PatchSize, BpsFindsDataThatMovedOrRepeats) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const TBytes patch = rompatch::CreateBps(c.original, c.edited);
-        EXPECT_EQ(rompatch::ApplyBps(patch, c.original), c.edited);
+        const TBytes patch = patch::CreateBps(c.original, c.edited);
+        EXPECT_EQ(patch::ApplyBps(patch, c.original), c.edited);
         EXPECT_LT(patch.size(), c.bound);
     }
 }
@@ -209,13 +209,13 @@ TEST(PatchRefusals, IpsRefusesWhatItCannotDescribe) {
     const TBytes original = Pattern(0x1000010, 3);
     TBytes edited = original;
     edited[0x1000005] ^= 1;
-    EXPECT_EQ(ErrorMessageOf<rompatch::EPatchError>([&] { rompatch::CreateIps(original, edited); }),
+    EXPECT_EQ(ErrorMessageOf<patch::EPatchError>([&] { patch::CreateIps(original, edited); }),
               "IPS cannot address changes beyond offset 0xFFFFFF");
     edited.push_back(0);  // growing past 16 MiB is the same fault
-    EXPECT_EQ(ErrorMessageOf<rompatch::EPatchError>([&] { rompatch::CreateIps(original, edited); }),
+    EXPECT_EQ(ErrorMessageOf<patch::EPatchError>([&] { patch::CreateIps(original, edited); }),
               "IPS cannot address changes beyond offset 0xFFFFFF");
     const TBytes shorter(original.begin(), original.end() - 8);
-    EXPECT_EQ(ErrorMessageOf<rompatch::EPatchError>([&] { rompatch::CreateIps(original, shorter); }),
+    EXPECT_EQ(ErrorMessageOf<patch::EPatchError>([&] { patch::CreateIps(original, shorter); }),
               "IPS cannot cut a file to a length above 16 MiB (16777224 bytes)");
 }
 
@@ -224,15 +224,15 @@ TEST(PatchRefusals, CutShortPatchesAreRefused) {
     TBytes edited = original;
     edited[0x10AF9] ^= 0xFF;
     edited[0x20000] ^= 0xFF;
-    const TBytes ips = rompatch::CreateIps(original, edited);
-    const TBytes bps = rompatch::CreateBps(original, edited);
+    const TBytes ips = patch::CreateIps(original, edited);
+    const TBytes bps = patch::CreateBps(original, edited);
     for (std::size_t length = 0; length < ips.size(); ++length) {
         SCOPED_TRACE("IPS cut to " + std::to_string(length));
-        EXPECT_NE(ErrorMessageOf<rompatch::EPatchError>([&] { rompatch::ApplyIps(std::span(ips).first(length), original); }), "");
+        EXPECT_NE(ErrorMessageOf<patch::EPatchError>([&] { patch::ApplyIps(std::span(ips).first(length), original); }), "");
     }
     for (std::size_t length = 0; length < bps.size(); ++length) {
         SCOPED_TRACE("BPS cut to " + std::to_string(length));
-        EXPECT_NE(ErrorMessageOf<rompatch::EPatchError>([&] { rompatch::ApplyBps(std::span(bps).first(length), original); }), "");
+        EXPECT_NE(ErrorMessageOf<patch::EPatchError>([&] { patch::ApplyBps(std::span(bps).first(length), original); }), "");
     }
 }
 
@@ -240,16 +240,16 @@ TEST(PatchRefusals, BpsRefusesAnotherRomAndACorruptPatch) {
     const TBytes original = Pattern(0x40010, 5);
     TBytes edited = original;
     edited[0x10AF9] = 0;
-    const TBytes patch = rompatch::CreateBps(original, edited);
+    const TBytes patch = patch::CreateBps(original, edited);
 
     TBytes otherRom = original;
     otherRom[0] ^= 1;
-    EXPECT_NE(ErrorMessageOf<rompatch::EPatchError>([&] { rompatch::ApplyBps(patch, otherRom); }).find("made for another ROM"),
+    EXPECT_NE(ErrorMessageOf<patch::EPatchError>([&] { patch::ApplyBps(patch, otherRom); }).find("made for another ROM"),
               std::string::npos);
 
     TBytes corrupt = patch;
     corrupt[patch.size() / 2] ^= 0x10;
-    EXPECT_NE(ErrorMessageOf<rompatch::EPatchError>([&] { rompatch::ApplyBps(corrupt, original); }).find("corrupt"), std::string::npos);
+    EXPECT_NE(ErrorMessageOf<patch::EPatchError>([&] { patch::ApplyBps(corrupt, original); }).find("corrupt"), std::string::npos);
 }
 
 // IPS records by hand: offset (3 bytes), size (2), data; or size 0, a run
@@ -291,9 +291,9 @@ TEST(PatchDecoding, IpsRunsGrowthAndTruncation) {
         c.records(patch);
         patch.insert(patch.end(), c.tail.begin(), c.tail.end());
         if (c.refusal.empty()) {
-            EXPECT_EQ(rompatch::ApplyIps(patch, rom), Bytes(c.result));
+            EXPECT_EQ(patch::ApplyIps(patch, rom), Bytes(c.result));
         } else {
-            EXPECT_EQ(ErrorMessageOf<rompatch::EPatchError>([&] { rompatch::ApplyIps(patch, rom); }), c.refusal);
+            EXPECT_EQ(ErrorMessageOf<patch::EPatchError>([&] { patch::ApplyIps(patch, rom); }), c.refusal);
         }
     }
 }
@@ -311,21 +311,21 @@ struct TBpsAction {
 TBytes BpsPatch(const TBytes& source, std::uint64_t targetSize, const std::vector<TBpsAction>& actions,
                 const TBytes& result, std::uint64_t metadataSize = 0) {
     TBytes patch = Bytes("BPS1");
-    rompatch::AppendBpsNumber(patch, source.size());
-    rompatch::AppendBpsNumber(patch, targetSize);
-    rompatch::AppendBpsNumber(patch, metadataSize);
+    patch::AppendBpsNumber(patch, source.size());
+    patch::AppendBpsNumber(patch, targetSize);
+    patch::AppendBpsNumber(patch, metadataSize);
     for (const TBpsAction& action : actions) {
-        rompatch::AppendBpsNumber(patch, (action.length - 1) << 2 | action.kind);
+        patch::AppendBpsNumber(patch, (action.length - 1) << 2 | action.kind);
         if (action.kind >= 2) {
             const std::uint64_t magnitude = static_cast<std::uint64_t>(action.offset < 0 ? -action.offset : action.offset);
-            rompatch::AppendBpsNumber(patch, magnitude << 1 | (action.offset < 0 ? 1 : 0));
+            patch::AppendBpsNumber(patch, magnitude << 1 | (action.offset < 0 ? 1 : 0));
         }
         patch.insert(patch.end(), action.data.begin(), action.data.end());
     }
-    for (const std::uint32_t crc : {rompatch::Crc32(source), rompatch::Crc32(result)}) {
+    for (const std::uint32_t crc : {patch::Crc32(source), patch::Crc32(result)}) {
         for (int i = 0; i < 4; ++i) patch.push_back(static_cast<std::uint8_t>(crc >> (8 * i)));
     }
-    const std::uint32_t own = rompatch::Crc32(patch);
+    const std::uint32_t own = patch::Crc32(patch);
     for (int i = 0; i < 4; ++i) patch.push_back(static_cast<std::uint8_t>(own >> (8 * i)));
     return patch;
 }
@@ -362,12 +362,12 @@ TEST(PatchDecoding, BpsCopiesAndTheBoundsBehindAValidChecksum) {
         SCOPED_TRACE(c.name);
         const TBytes patch = BpsPatch(source, c.targetSize, c.actions, Bytes(c.result));
         if (c.refusal.empty()) {
-            EXPECT_EQ(rompatch::ApplyBps(patch, source), Bytes(c.result));
+            EXPECT_EQ(patch::ApplyBps(patch, source), Bytes(c.result));
         } else {
-            EXPECT_EQ(ErrorMessageOf<rompatch::EPatchError>([&] { rompatch::ApplyBps(patch, source); }), c.refusal);
+            EXPECT_EQ(ErrorMessageOf<patch::EPatchError>([&] { patch::ApplyBps(patch, source); }), c.refusal);
         }
     }
-    EXPECT_EQ(ErrorMessageOf<rompatch::EPatchError>([&] { rompatch::ApplyBps(BpsPatch(source, 1, {}, {}, 100), source); }),
+    EXPECT_EQ(ErrorMessageOf<patch::EPatchError>([&] { patch::ApplyBps(BpsPatch(source, 1, {}, {}, 100), source); }),
               "the BPS patch is cut short");
 }
 

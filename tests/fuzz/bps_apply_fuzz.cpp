@@ -11,15 +11,15 @@
 
 namespace {
 
-void AppendCrc(rompatch::TBytes& out, std::uint32_t crc) {
+void AppendCrc(patch::TBytes& out, std::uint32_t crc) {
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(crc >> (8 * i)));
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const rompatch::TBytes rom = [] {
-        rompatch::TBytes bytes(512);
+    static const patch::TBytes rom = [] {
+        patch::TBytes bytes(512);
         for (std::size_t i = 0; i < bytes.size(); ++i)
             bytes[i] = static_cast<std::uint8_t>(i * 13 + (i >> 4));
         return bytes;
@@ -27,25 +27,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 7) {
         return 0;
     }
-    rompatch::TBytes patch = {'B', 'P', 'S', '1'};
+    patch::TBytes patch = {'B', 'P', 'S', '1'};
     std::size_t at = 1;
     if (data[0] % 2 == 0) {
-        rompatch::AppendBpsNumber(patch, rom.size());
-        rompatch::AppendBpsNumber(patch,
+        patch::AppendBpsNumber(patch, rom.size());
+        patch::AppendBpsNumber(patch,
                                   (std::size_t{data[1]} << 8 | data[2]) % 2048);  // target size
-        rompatch::AppendBpsNumber(patch, 0);                                      // no metadata
+        patch::AppendBpsNumber(patch, 0);                                      // no metadata
         at = 3;
     }
     patch.insert(patch.end(), data + at, data + size - 4);
-    AppendCrc(patch, rompatch::Crc32(rom));
+    AppendCrc(patch, patch::Crc32(rom));
     patch.insert(patch.end(), data + size - 4, data + size);  // the target's CRC, as the input says
-    AppendCrc(patch, rompatch::Crc32(patch));
+    AppendCrc(patch, patch::Crc32(patch));
     try {
-        const rompatch::TBytes result = rompatch::ApplyBps(patch, rom);
-        if (result.size() > rompatch::MaxImageSize) {
+        const patch::TBytes result = patch::ApplyBps(patch, rom);
+        if (result.size() > patch::MaxImageSize) {
             std::abort();
         }
-    } catch (const rompatch::EPatchError&) {
+    } catch (const patch::EPatchError&) {
     }
     return 0;
 }

@@ -14,27 +14,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const std::size_t split = std::min<std::size_t>(size - 2, std::size_t{data[0]} << 8 | data[1]);
-    const rompatch::TBytes original(data + 2, data + 2 + split);
-    const rompatch::TBytes other(data + 2 + split, data + size);
+    const patch::TBytes original(data + 2, data + 2 + split);
+    const patch::TBytes other(data + 2 + split, data + size);
 
     // The edit XORs its bytes into the original from an offset the edit names.
-    rompatch::TBytes sameLength = original;
+    patch::TBytes sameLength = original;
     if (!other.empty() && !sameLength.empty()) {
         const std::size_t from = other[0] % sameLength.size();
         for (std::size_t i = 1; i < other.size() && from + i - 1 < sameLength.size(); ++i) {
             sameLength[from + i - 1] ^= other[i];
         }
     }
-    if (rompatch::ApplyIps(rompatch::CreateIps(original, sameLength), original) != sameLength) {
+    if (patch::ApplyIps(patch::CreateIps(original, sameLength), original) != sameLength) {
         std::abort();
     }
-    if (rompatch::ApplyIps(rompatch::CreateIps(original, other), original) != other) {
+    if (patch::ApplyIps(patch::CreateIps(original, other), original) != other) {
         std::abort();
     }
-    if (rompatch::ApplyBps(rompatch::CreateBps(original, other), original) != other) {
+    if (patch::ApplyBps(patch::CreateBps(original, other), original) != other) {
         std::abort();
     }
-    if (rompatch::ApplyBps(rompatch::CreateBps(original, sameLength), original) != sameLength) {
+    if (patch::ApplyBps(patch::CreateBps(original, sameLength), original) != sameLength) {
         std::abort();
     }
     return 0;

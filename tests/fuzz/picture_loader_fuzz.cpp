@@ -31,11 +31,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         file.write(reinterpret_cast<const char*>(data + 1), static_cast<std::streamsize>(size - 1));
     }
     try {
-        const QImage image = gui::LoadPictureFile(path);
-        if (bitmap && (image.width() > gui::MaxBitmapSide || image.height() > gui::MaxBitmapSide)) {
+        const QImage image = ui::LoadPictureFile(path);
+        if (bitmap && (image.width() > ui::MaxBitmapSide || image.height() > ui::MaxBitmapSide)) {
             std::abort();
         }
-    } catch (const gui::EPictureError&) {
+    } catch (const ui::EPictureError&) {
     }
     return 0;
 }

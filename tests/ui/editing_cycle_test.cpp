@@ -66,8 +66,8 @@ std::size_t FileOffset(int team, int member, int stat) {
 
 class EditingCycleTest : public QObject, testing_support::TEditorFixture {
     Q_OBJECT
-    gui::TImage* Portrait(int n) const {
-        return qobject_cast<gui::TImage*>(form_->FindComponent(QStringLiteral("TeamMemberImg%1").arg(n)));
+    ui::TImage* Portrait(int n) const {
+        return qobject_cast<ui::TImage*>(form_->FindComponent(QStringLiteral("TeamMemberImg%1").arg(n)));
     }
     QRgb PortraitShown(int n) const {
         const QImage& picture = Portrait(n)->Picture();
@@ -98,7 +98,7 @@ class EditingCycleTest : public QObject, testing_support::TEditorFixture {
 
 private slots:
     void initTestCase() {
-        QApplication::setApplicationDisplayName(gui::ApplicationTitle);
+        QApplication::setApplicationDisplayName(ui::ApplicationTitle);
         // Windows' own open dialog is no Qt widget the answerer could fill in.
         QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     }
@@ -301,7 +301,7 @@ private slots:
         const TBytes decoyBytes = ReadBytes(decoy.toStdString());
         const QString before = QDir::currentPath();
         QVERIFY(QDir::setCurrent(PathOf("")));
-        gui::RunGuarded([&] { form_->OpenRomFile(QStringLiteral("rom.nes")); });
+        ui::RunGuarded([&] { form_->OpenRomFile(QStringLiteral("rom.nes")); });
         QVERIFY(QDir::setCurrent(PathOf("elsewhere")));
         TypeInto(1, "7");
         ClickSave();
@@ -592,7 +592,7 @@ private slots:
     void aBadPortraitStopsAtItselfWhileTheFieldsShowTheNewTeam_data() {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("message");
-        QTest::newRow("missing") << QByteArray() << gui::WithClosingFullStop("Cannot open file \"%1\". " + MissingFileReason);
+        QTest::newRow("missing") << QByteArray() << ui::WithClosingFullStop("Cannot open file \"%1\". " + MissingFileReason);
         QTest::newRow("not a bitmap") << QByteArray("not a bitmap at all") << "Bitmap image is not valid.";
     }
     void aBadPortraitStopsAtItselfWhileTheFieldsShowTheNewTeam() {

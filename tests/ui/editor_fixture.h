@@ -42,8 +42,8 @@ protected:
         return PathOf(name);
     }
 
-    gui::TSpinEdit* Field(int k) const {
-        return qobject_cast<gui::TSpinEdit*>(form_->FindComponent(QStringLiteral("StatsEdit%1").arg(k)));
+    ui::TSpinEdit* Field(int k) const {
+        return qobject_cast<ui::TSpinEdit*>(form_->FindComponent(QStringLiteral("StatsEdit%1").arg(k)));
     }
 
     // The headless platform does not hand activation back when a modal

@@ -22,8 +22,8 @@ namespace {
 constexpr int ColumnLefts[8] = {45, 96, 144, 192, 240, 288, 336, 384};
 constexpr int RowTops[4] = {40, 80, 120, 160};
 
-gui::TSpinEdit* Field(const TMainForm& form, int k) {
-    return qobject_cast<gui::TSpinEdit*>(form.FindComponent(QStringLiteral("StatsEdit%1").arg(k)));
+ui::TSpinEdit* Field(const TMainForm& form, int k) {
+    return qobject_cast<ui::TSpinEdit*>(form.FindComponent(QStringLiteral("StatsEdit%1").arg(k)));
 }
 
 }  // namespace
@@ -32,7 +32,7 @@ class MainFormTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QApplication::setApplicationDisplayName(gui::ApplicationTitle); }
+    void initTestCase() { QApplication::setApplicationDisplayName(ui::ApplicationTitle); }
 
     void theWindowHasItsFixedSizeAndTitle() {
         TMainForm form;
@@ -109,7 +109,7 @@ private slots:
         for (int r = 0; r < 4; ++r) {
             for (int c = 0; c < 8; ++c) {
                 const int k = 8 * r + c + 1;
-                gui::TSpinEdit* field = Field(form, k);
+                ui::TSpinEdit* field = Field(form, k);
                 QVERIFY2(field, qPrintable(QStringLiteral("StatsEdit%1").arg(k)));
                 const int left = (r == 0 && c == 2) ? 145 : ColumnLefts[c];
                 QCOMPARE(field->geometry(), QRect(left, RowTops[r], 42, 22));
@@ -118,7 +118,7 @@ private slots:
                 QCOMPARE(field->MaxValue(), roster::StatColumns[static_cast<std::size_t>(c)].maximum);
                 QCOMPARE(field->MinValue(), roster::StatColumns[static_cast<std::size_t>(c)].minimum);
                 QCOMPARE(field->toolTip(), QString::number(r));
-                QCOMPARE(gui::TabPosition(field), k - 1);
+                QCOMPARE(ui::TabPosition(field), k - 1);
                 QCOMPARE(field->Text(), QStringLiteral("0"));
                 QVERIFY(!field->isEnabled());
             }
@@ -188,7 +188,7 @@ private slots:
         QCOMPARE(form.OpenRom->Filter, QStringLiteral("NES Rom (*.nes)|*.nes"));
         QVERIFY(form.OpenRom->FileName.isEmpty());
         for (int n = 1; n <= 4; ++n) {
-            auto* image = qobject_cast<gui::TImage*>(form.FindComponent(QStringLiteral("TeamMemberImg%1").arg(n)));
+            auto* image = qobject_cast<ui::TImage*>(form.FindComponent(QStringLiteral("TeamMemberImg%1").arg(n)));
             QVERIFY(image && image->Picture().isNull());
         }
     }
@@ -239,7 +239,7 @@ private slots:
     void errorTextsGetAFullStopOnlyAfterCharactersAboveIt() {
         QFETCH(QString, message);
         QFETCH(QString, shown);
-        QCOMPARE(gui::WithClosingFullStop(message), shown);
+        QCOMPARE(ui::WithClosingFullStop(message), shown);
     }
 
     void aHandlerErrorIsShownInAnApplicationModalBox() {
@@ -262,7 +262,7 @@ private slots:
             roomy = box->width() >= QFontMetrics(bold).horizontalAdvance(box->windowTitle()) + 100;
             box->accept();
         });
-        gui::RunGuarded([] { throw std::runtime_error("Disk full"); });
+        ui::RunGuarded([] { throw std::runtime_error("Disk full"); });
         QCOMPARE(text, QStringLiteral("Disk full."));
         QCOMPARE(caption, QStringLiteral("Zembrit Editor"));
         QCOMPARE(icon, QMessageBox::Critical);

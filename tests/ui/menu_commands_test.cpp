@@ -98,7 +98,7 @@ class MenuCommandsTest : public QObject, testing_support::TEditorFixture {
 
 private slots:
     void initTestCase() {
-        QApplication::setApplicationDisplayName(gui::ApplicationTitle);
+        QApplication::setApplicationDisplayName(ui::ApplicationTitle);
         QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     }
     void init() {

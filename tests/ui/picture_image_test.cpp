@@ -8,8 +8,8 @@
 #include "ui/picture_image.h"
 #include "tests/support/temp_dir.h"
 
-using gui::EPictureError;
-using gui::TImage;
+using ui::EPictureError;
+using ui::TImage;
 using testing_support::TTempDir;
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "ui/spin_edit.h"
 
-using gui::TSpinEdit;
+using ui::TSpinEdit;
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "ui/spin_text.h"
 
-using gui::ClampSpinValue;
-using gui::IsAcceptedSpinCharacter;
-using gui::ParseSpinInteger;
+using ui::ClampSpinValue;
+using ui::IsAcceptedSpinCharacter;
+using ui::ParseSpinInteger;
 
 class SpinTextTest : public QObject {
     Q_OBJECT

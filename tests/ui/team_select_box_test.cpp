@@ -3,7 +3,7 @@
 
 #include "ui/team_select_box.h"
 
-using gui::TTeamSelectBox;
+using ui::TTeamSelectBox;
 
 namespace {
 
