@@ -33,14 +33,7 @@ using testing_support::WriteBytes;
 
 using testing_support::TypicalRomSize;
 
-// In range for every column.
-TBytes Stats() {
-    TBytes table(roster::CellCount);
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        table[i] = static_cast<std::uint8_t>(i % 8 == 5 ? i % 12 : i % 90 + 1);
-    }
-    return table;
-}
+TBytes Stats() { return testing_support::InRangeStats(); }
 
 std::string ReadText(const std::string& path) {
     const TBytes bytes = ReadBytes(path);

@@ -20,15 +20,6 @@ using testing_support::ReadBytes;
 using testing_support::TBytes;
 using testing_support::WriteBytes;
 
-// In range for every column; the bytes between records follow the file's
-// pattern, so a save that touched them would show.
-TBytes InRange() {
-    TBytes table(roster::CellCount);
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        table[i] = static_cast<std::uint8_t>(i % 8 == 5 ? i % 12 : i % 90 + 1);
-    }
-    return table;
-}
 
 std::size_t FileOffset(int cell) {
     return roster::RecordOffset(cell / roster::CellsPerTeam, cell % roster::CellsPerTeam / roster::StatsPerFighter) +
@@ -42,7 +33,9 @@ class RomDocument : public ::testing::Test {
 protected:
     testing_support::TTempDir dir;
     std::string path = dir.File("rom.nes");
-    TBytes original = testing_support::RomWithStats(testing_support::TypicalRomSize, InRange());
+    // The bytes between records follow the file's pattern, so a save that
+    // touched them would show.
+    TBytes original = testing_support::RomWithStats(testing_support::TypicalRomSize, testing_support::InRangeStats());
     TRomDocument document;
 
     void SetUp() override {

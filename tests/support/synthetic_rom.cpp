@@ -42,6 +42,14 @@ TBytes CountingTable(std::uint8_t start) {
     return table;
 }
 
+TBytes InRangeStats() {
+    TBytes table(roster::CellCount);
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        table[i] = static_cast<std::uint8_t>(i % 8 == 5 ? i % 12 : i % 90 + 1);
+    }
+    return table;
+}
+
 TBytes RomWithStats(std::size_t length, const TBytes& table) {
     TBytes rom = PatternBytes(length);
     // An iNES header as this game's has: 128 KiB of program data, 128 KiB

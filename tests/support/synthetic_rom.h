@@ -23,6 +23,9 @@ inline constexpr std::size_t TypicalRomSize = 0x40010;
 // A whole stat table (128 bytes) counting up from start, wrapping at 256.
 TBytes CountingTable(std::uint8_t start);
 
+// A whole stat table in range for every column, neighbours mostly different.
+TBytes InRangeStats();
+
 // A ROM of the given length whose stat records hold the bytes of table
 // (128 bytes, team-major) behind an iNES header like this game's, and
 // whose other bytes follow PatternBytes.
