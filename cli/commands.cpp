@@ -196,6 +196,38 @@ void RunShow(const std::string& rom, std::ostream& out) {
     }
 }
 
+bool RunDiff(const std::string& a, const std::string& b, std::optional<TTableFormat> format, std::ostream& out) {
+    const roster::TStatsTable first = LoadRoster(a).StatsTable;
+    const roster::TStatsTable second = LoadRoster(b).StatsTable;
+    if (format == TTableFormat::Csv) {
+        out << "team,member,stat,a,b\n";
+    }
+    bool differs = false;
+    for (int cell = 0; cell < roster::CellCount; ++cell) {
+        const auto i = static_cast<std::size_t>(cell);
+        if (first[i] == second[i]) {
+            continue;
+        }
+        const std::string_view team = roster::TeamNames[i / roster::CellsPerTeam];
+        const int member = cell % roster::CellsPerTeam / roster::StatsPerFighter + 1;
+        const std::string_view stat = roster::StatColumns[i % roster::StatsPerFighter].field;
+        const int from = first[i], to = second[i];
+        if (!format) {
+            out << team << ' ' << member << ' ' << stat << ": " << from << " -> " << to << '\n';
+        } else if (*format == TTableFormat::Csv) {
+            out << team << ',' << member << ',' << stat << ',' << from << ',' << to << '\n';
+        } else {
+            out << (differs ? ",\n  " : "[\n  ") << "{\"team\": \"" << team << "\", \"member\": " << member
+                << ", \"stat\": \"" << stat << "\", \"a\": " << from << ", \"b\": " << to << '}';
+        }
+        differs = true;
+    }
+    if (format == TTableFormat::Json) {
+        out << (differs ? "\n]\n" : "[]\n");
+    }
+    return differs;
+}
+
 void RunExport(const std::string& rom, TTableFormat format, const std::optional<std::string>& outFile, bool force,
                std::ostream& out) {
     if (outFile) {

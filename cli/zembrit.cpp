@@ -1,5 +1,6 @@
 // zembrit: inspect, export, import and patch fighter rosters without the window.
-// Exit status: 0 success, 1 usage error, 2 I/O or data error.
+// Exit status: 0 success, 1 usage error, 2 I/O or data error; diff, as the
+// diff tool does: 0 the same, 1 different, 2 any trouble, usage included.
 #include <CLI/CLI.hpp>
 
 #include <cerrno>
@@ -19,23 +20,31 @@ namespace {
 
 constexpr int UsageError = 1;
 constexpr int DataError = 2;
+constexpr int Different = 1;
 
-// The first word that is no option must name a command; CLI11 would only
-// say that one is missing.
-std::optional<std::string> UnknownCommand(int argc, char** argv, const CLI::App& app) {
+// The first word that is no option: the command, when there is one.
+std::string_view CommandWord(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view word = argv[i];
-        if (word.empty() || word[0] == '-') {
-            continue;
+        if (!word.empty() && word[0] != '-') {
+            return word;
         }
-        for (const CLI::App* command : app.get_subcommands({})) {
-            if (command->get_name() == word) {
-                return std::nullopt;
-            }
-        }
-        return std::string(word);
     }
-    return std::nullopt;
+    return {};
+}
+
+// That word must name a command; CLI11 would only say that one is missing.
+std::optional<std::string> UnknownCommand(int argc, char** argv, const CLI::App& app) {
+    const std::string_view word = CommandWord(argc, argv);
+    if (word.empty()) {
+        return std::nullopt;
+    }
+    for (const CLI::App* command : app.get_subcommands({})) {
+        if (command->get_name() == word) {
+            return std::nullopt;
+        }
+    }
+    return std::string(word);
 }
 
 // Standard output is a file like any other: a failed write is an error.
@@ -73,7 +82,7 @@ int main(int rawCount, char** rawValues) {
         "A copy without its 16-byte iNES header has its records 16 bytes earlier than an iNES file; no command reads "
         "or writes its records, --any-rom or not, and info says what it is.");
 
-    std::string rom, table, original, edited, patch, output;
+    std::string rom, table, original, edited, patch, output, first, second;
     std::optional<std::string> outFile;
     bool inPlace = false, force = false, anyRom = false, noBackup = false, ips = false, bps = false;
     cli::TTableFormat format = cli::TTableFormat::Csv;
@@ -85,6 +94,15 @@ int main(int rawCount, char** rawValues) {
 
     CLI::App* show = app.add_subcommand("show", "The sixteen records as a table, by team.");
     show->add_option("ROM", rom, "The ROM file")->required();
+
+    CLI::App* diff = app.add_subcommand(
+        "diff", "Each stat that differs between two ROMs. Only the records are compared, no other byte. Exit "
+                "status 0 when they are the same, 1 when they differ, 2 on trouble.");
+    diff->add_option("A", first, "The first ROM")->required();
+    diff->add_option("B", second, "The second ROM")->required();
+    std::optional<cli::TTableFormat> diffFormat;
+    diff->add_option("--format", diffFormat, "csv or json: a table with a header, or an array (default: one line each)")
+        ->transform(CLI::CheckedTransformer(formats, CLI::ignore_case));
 
     CLI::App* exportCommand = app.add_subcommand("export", "The sixteen records as CSV or JSON.");
     exportCommand->add_option("ROM", rom, "The ROM file")->required();
@@ -126,7 +144,7 @@ int main(int rawCount, char** rawValues) {
     try {
         if (const std::optional<std::string> unknown = UnknownCommand(argc, argv, app)) {
             throw CLI::ValidationError("unknown command \"" + *unknown +
-                                       "\"; the commands are info, show, export, import, patch and apply");
+                                       "\"; the commands are info, show, diff, export, import, patch and apply");
         }
         app.parse(argc, argv);
         if (importCommand->parsed() && !outFile && !inPlace) {
@@ -145,11 +163,13 @@ int main(int rawCount, char** rawValues) {
         return StandardOutputWritten() ? 0 : DataError;
     } catch (const CLI::ParseError& error) {
         std::cerr << "zembrit: " << cli::VisibleMessage(error.what()) << " (see zembrit --help)\n";
-        return UsageError;
+        return CommandWord(argc, argv) == "diff" ? DataError : UsageError;
     }
 
+    bool differs = false;
     try {
         if (info->parsed()) cli::RunInfo(rom, std::cout);
+        if (diff->parsed()) differs = cli::RunDiff(first, second, diffFormat, std::cout);
         if (show->parsed()) cli::RunShow(rom, std::cout);
         if (exportCommand->parsed()) cli::RunExport(rom, format, outFile, force, std::cout);
         if (importCommand->parsed()) {
@@ -174,5 +194,8 @@ int main(int rawCount, char** rawValues) {
         std::cerr << "zembrit: " << cli::VisibleMessage(error.what()) << '\n';
         return DataError;
     }
-    return StandardOutputWritten() ? 0 : DataError;
+    if (!StandardOutputWritten()) {
+        return DataError;
+    }
+    return differs ? Different : 0;
 }

@@ -472,6 +472,49 @@ TEST_F(CliCommands, ACopyWithoutItsHeaderIsNeverReadOrWrittenAtTheInesPlaces) {
     EXPECT_EQ(out.str().find("CRC32 data:"), std::string::npos) << out.str();
 }
 
+// Only the records are compared, in the order of the table: team, member, stat.
+TEST_F(CliCommands, DiffListsEachStatThatDiffersInEachForm) {
+    const std::string other = dir.File("other.nes");
+    TBytes changed = original;
+    changed[roster::RecordOffset(3, 1) + 7] = 31;  // Judo Fighter 2 BirthDay
+    changed[roster::RecordOffset(0, 0)] = 250;     // Wrestler 1 HP
+    changed[4] = 99;                               // the header: not compared
+    changed[roster::RecordOffset(0, 0) + 8] ^= 1;  // between records: not compared
+    WriteBytes(other, changed);
+    const int hp = original[roster::RecordOffset(0, 0)];
+    const int day = original[roster::RecordOffset(3, 1) + 7];
+    const std::string h = std::to_string(hp), d = std::to_string(day);
+    const struct {
+        const char* name;
+        std::optional<cli::TTableFormat> format;
+        std::string differing;
+        std::string same;
+    } cases[] = {
+        {"lines", std::nullopt, "Wrestler 1 HP: " + h + " -> 250\nJudo Fighter 2 BirthDay: " + d + " -> 31\n", ""},
+        {"CSV", cli::TTableFormat::Csv,
+         "team,member,stat,a,b\nWrestler,1,HP," + h + ",250\nJudo Fighter,2,BirthDay," + d + ",31\n",
+         "team,member,stat,a,b\n"},
+        {"JSON", cli::TTableFormat::Json,
+         "[\n  {\"team\": \"Wrestler\", \"member\": 1, \"stat\": \"HP\", \"a\": " + h +
+             ", \"b\": 250},\n  {\"team\": \"Judo Fighter\", \"member\": 2, \"stat\": \"BirthDay\", \"a\": " + d +
+             ", \"b\": 31}\n]\n",
+         "[]\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ostringstream differing, same;
+        EXPECT_TRUE(cli::RunDiff(rom, other, c.format, differing));
+        EXPECT_EQ(differing.str(), c.differing);
+        EXPECT_FALSE(cli::RunDiff(rom, rom, c.format, same));
+        EXPECT_EQ(same.str(), c.same);
+    }
+    const std::string bare = dir.File("bare.nes");
+    WriteBytes(bare, TBytes(original.begin() + roster::InesHeaderSize, original.end()));
+    EXPECT_NE(ErrorMessageOf<std::exception>([&] { cli::RunDiff(rom, bare, std::nullopt, out); })
+                  .find("bare.nes is this game's ROM without its 16-byte iNES header"),
+              std::string::npos);
+}
+
 TEST_F(CliCommands, ShowMarksValuesOutsideTheEditorsRange) {
     TBytes stats = Stats();
     stats[5] = 20;  // Wrestler member 1 Speed

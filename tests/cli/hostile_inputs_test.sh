@@ -127,7 +127,7 @@ hostile_posix "help on a full device" 2 "zembrit: standard output: Disk full" ""
     '' '--help >/dev/full'
 hostile_posix "the version on a full device" 2 "zembrit: standard output: Disk full" "" \
     '' '--version >/dev/full'
-hostile "an unknown command" 1 'zembrit: unknown command "frobnicate"; the commands are info, show, export, import, patch and apply (see zembrit --help)' "" \
+hostile "an unknown command" 1 'zembrit: unknown command "frobnicate"; the commands are info, show, diff, export, import, patch and apply (see zembrit --help)' "" \
     '' 'frobnicate rom.nes'
 hostile "a header cell of bytes that are no UTF-8" 2 'zembrit: bad.csv: line 1, column 1: the header must name team, member and the eight stats once each, not "\xFF\xAE\xAE"' "" \
     'sed "1s/^team/\xFF\xAE\xAE/" table.csv > bad.csv' 'import rom.nes bad.csv --in-place'

@@ -53,6 +53,13 @@ sed -i 's/^Street Fighter,3,\([0-9]*\),/Street Fighter,3,222,/' "$work/stats.csv
 cmp -s "$work/rom.nes" "$work/original.nes"; check "original untouched" 0 $?
 check "one byte changed" "$((0x10B59)) 336" "$(cmp -l "$work/rom.nes" "$work/edited.nes" | awk '{print $1 - 1, $3}')"
 
+check "diff of the edit" "Street Fighter 3 HP: $(od -An -tu1 -j $((0x10B59)) -N 1 "$work/rom.nes" | tr -d ' ') -> 222" \
+    "$("$zembrit" diff "$work/rom.nes" "$work/edited.nes")"
+"$zembrit" diff "$work/rom.nes" "$work/edited.nes" >/dev/null; check "diff: different" 1 $?
+"$zembrit" diff "$work/rom.nes" "$work/original.nes" >/dev/null; check "diff: the same" 0 $?
+"$zembrit" diff "$work/rom.nes" "$work/missing.nes" >/dev/null 2>&1; check "diff: trouble" 2 $?
+"$zembrit" diff "$work/rom.nes" >/dev/null 2>&1; check "diff: usage trouble" 2 $?
+"$zembrit" diff --help | grep -q "Only the records are compared"; check "diff help" 0 $?
 "$zembrit" patch "$work/rom.nes" "$work/edited.nes" --bps -o "$work/edit.bps" >/dev/null; check "patch" 0 $?
 "$zembrit" apply "$work/edit.bps" "$work/rom.nes" -o "$work/patched.nes" >/dev/null; check "apply" 0 $?
 cmp -s "$work/patched.nes" "$work/edited.nes"; check "patched equals edited" 0 $?

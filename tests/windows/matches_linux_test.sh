@@ -96,6 +96,8 @@ same "import of a bad table" import rom.nes bad.csv --in-place
 same "import over its own input" import rom.nes edited.csv -o rom.nes --force
 same "export into a missing folder" export rom.nes -o nowhere/out.csv
 same "export over a folder, forced" export rom.nes -o folder.nes --force
+same "diff" diff rom.nes edited.nes
+same "diff as JSON" diff rom.nes edited.nes --format json
 same "IPS patch" patch rom.nes edited.nes --ips -o new.ips
 same "BPS patch" patch rom.nes edited.nes --bps -o new.bps
 same "apply IPS" apply edit.ips rom.nes -o out.nes
