@@ -10,6 +10,9 @@
 
 int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("zembrit_editor"));
+    // Where QSettings keeps the recent ROMs: ~/.config/Zembrit/zembrit_editor.conf,
+    // or the registry's HKEY_CURRENT_USER\Software\Zembrit on Windows.
+    QCoreApplication::setOrganizationName(QStringLiteral("Zembrit"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ZEMBRIT_VERSION));
 
     // Read before the application exists, so that --help and --version work

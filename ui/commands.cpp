@@ -16,6 +16,7 @@
 #include "roster/stats_io.h"
 #include "ui/team_select_box.h"
 #include "ui/outside_change_question.h"
+#include "ui/recent_roms.h"
 #include "ui/rom_check_question.h"
 #include "ui/unsaved_question.h"
 #include "roster/rom_check.h"
@@ -63,6 +64,8 @@ void TMainForm::LoadRom(const std::string& rosterPath) {
         return;
     }
     document_.Open(rosterPath, contents);
+    ui::TRecentRoms().Add(ui::QtPath(rosterPath));
+    UpdateRecentMenu();
     UpdateTitle();
     TeamSelect->setEnabled(true);
     SaveButton->setEnabled(true);

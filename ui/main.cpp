@@ -30,6 +30,7 @@
 #include "ui/error_display.h"
 #include "ui/open_dialog.h"
 #include "ui/picture_image.h"
+#include "ui/recent_roms.h"
 #include "ui/roster_path.h"
 #include "ui/save_dialog.h"
 #include "ui/spin_edit.h"
@@ -98,6 +99,7 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
     SaveButton = form_->SaveButton;
     ClientArea = form_->ClientArea;
     MainMenu = form_->MainMenu;
+    RecentMenu = form_->RecentMenu;
     LoadRomAction = form_->LoadRomAction;
     SaveCurrentAction = form_->SaveCurrentAction;
     SaveAllTeamsAction = form_->SaveAllTeamsAction;
@@ -148,6 +150,7 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
 
     setAcceptDrops(true);
     document_.SetBackups(roster::TRomBackups(BackupFolder()));
+    UpdateRecentMenu();
     NameControls();
 
     auto* hintSuppressor = new THintSuppressor(this);
@@ -269,6 +272,37 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     bool mayClose = false;
     ui::RunGuarded([&] { mayClose = SettleUnsavedTeams(QStringLiteral("before closing")); });
     event->setAccepted(mayClose);
+}
+
+void TMainForm::UpdateRecentMenu() {
+    RecentMenu->clear();
+    const QStringList paths = ui::TRecentRoms().Paths();
+    for (int i = 0; i < paths.size(); ++i) {
+        const QString path = paths[i];
+        QString name = QFileInfo(path).fileName();
+        name.replace(u'&', QStringLiteral("&&"));
+        QAction* action = RecentMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(name));
+        action->setStatusTip(QDir::toNativeSeparators(path));
+        action->setToolTip(QDir::toNativeSeparators(path));
+        connect(action, &QAction::triggered, this, [this, path] { ui::RunGuarded([&] { OpenRecentClick(path); }); });
+    }
+    RecentMenu->addSeparator();
+    QAction* clear = RecentMenu->addAction(tr("&Clear List"));
+    connect(clear, &QAction::triggered, this, [this] {
+        ui::TRecentRoms().Clear();
+        UpdateRecentMenu();
+    });
+    RecentMenu->setEnabled(!paths.isEmpty());
+}
+
+void TMainForm::OpenRecentClick(const QString& path) {
+    if (!QFileInfo::exists(path)) {
+        ui::TRecentRoms().Remove(path);
+        UpdateRecentMenu();
+        throw std::runtime_error(
+            tr("%1 no longer exists; it is taken off the list of recent ROMs").arg(QDir::toNativeSeparators(path)).toStdString());
+    }
+    OpenRomFile(path);
 }
 
 std::string TMainForm::BackupFolder() {

@@ -27,6 +27,7 @@ class QCloseEvent;
 class QDragEnterEvent;
 class QDropEvent;
 class QGroupBox;
+class QMenu;
 class QMenuBar;
 class QPushButton;
 
@@ -64,6 +65,8 @@ public:
     // The form below the menu bar, 449 × 273.
     QWidget* ClientArea;
     QMenuBar* MainMenu;
+    // The ROMs opened last, "&1 hack.nes" first, then Clear List.
+    QMenu* RecentMenu;
     QAction* LoadRomAction;
     QAction* SaveCurrentAction;
     QAction* SaveAllTeamsAction;
@@ -101,6 +104,9 @@ public:
     void ImportTableClick();
     // A patch from an original ROM the user picks to the ROM as saved.
     void CreatePatchClick();
+    // Loads a ROM of the recent list as Load Rom does; one that is gone is
+    // taken off the list, and the user told.
+    void OpenRecentClick(const QString& path);
     // Shows the folder of backups (made if missing) in the file manager.
     void OpenBackupFolderClick();
     // Where the copies of ROMs as they were before a session's first save go.
@@ -155,6 +161,8 @@ private:
     // What a screen reader says for each field and portrait of the shown team.
     void NameControls();
     QString RomDisplayName() const;
+
+    void UpdateRecentMenu();
 
     // Shows the team of cell, then every field of it anew.
     void ShowTeamOfCell(int cell);

@@ -27,6 +27,7 @@
 #include "tests/ui/test_portraits.h"
 #include "ui/error_display.h"
 #include "ui/main.h"
+#include "ui/recent_roms.h"
 #include "ui/spin_edit.h"
 #include "ui/team_select_box.h"
 
@@ -74,6 +75,7 @@ public slots:
 class MenuCommandsTest : public QObject, testing_support::TEditorFixture {
     Q_OBJECT
     std::unique_ptr<QTemporaryDir> dataHome_;
+    QTemporaryDir configHome_;
 
     using TEditorFixture::MakeRom;
     QString MakeRom(const char* name) { return MakeRom(name, GameTable()); }
@@ -83,12 +85,21 @@ class MenuCommandsTest : public QObject, testing_support::TEditorFixture {
         Reactivate();
     }
     void PickTeam(int team) { form_->TeamSelect->setCurrentIndex(team); form_->ShowTeam(); }
+    // The form's commands; the recent ROMs' entries have a test of their own.
     QList<QAction*> EnabledActions() const {
         QList<QAction*> enabled;
         for (QAction* action : form_->findChildren<QAction*>()) {
-            if (action->isEnabled() && !action->isSeparator() && action->menu() == nullptr) enabled << action;
+            if (action->isEnabled() && !action->isSeparator() && action->menu() == nullptr &&
+                action->parent() != form_->RecentMenu) {
+                enabled << action;
+            }
         }
         return enabled;
+    }
+    QStringList RecentTexts() const {
+        QStringList texts;
+        for (QAction* action : form_->RecentMenu->actions()) texts << action->text();
+        return texts;
     }
     std::string Export(const char* name) {
         answerer_->QueueOpenAnswer(PathOf(name));
@@ -98,6 +109,9 @@ class MenuCommandsTest : public QObject, testing_support::TEditorFixture {
 
 private slots:
     void initTestCase() {
+        // Settings of the test's own, before anything reads them.
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome_.path()));
+        QCoreApplication::setOrganizationName(QStringLiteral("Zembrit Test"));
         QApplication::setApplicationDisplayName(ui::ApplicationTitle);
         QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     }
@@ -107,6 +121,7 @@ private slots:
         dataHome_ = std::make_unique<QTemporaryDir>();
         qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome_->path()));
         qputenv("LOCALAPPDATA", QDir::toNativeSeparators(dataHome_->path()).toLocal8Bit());
+        ui::TRecentRoms().Clear();
         OpenWindow();
     }
     void cleanup() {
@@ -140,6 +155,41 @@ private slots:
         const QStringList notFound = answerer_->TakeMessages();
         QCOMPARE(notFound.join("|"), QStringLiteral("File not found."));
         QCOMPARE(sorted(EnabledActions()), sorted(edited));
+    }
+
+    // Newest first, eight at most, kept for the next start; a ROM that is
+    // gone is taken off when chosen.
+    void recentRomsAreListedNewestFirstAndKept() {
+        QCOMPARE(RecentTexts(), QStringList({QString(), QStringLiteral("&Clear List")}));
+        QVERIFY(!form_->RecentMenu->isEnabled());
+        for (int n = 1; n <= 9; ++n) {
+            Load(MakeRom(qPrintable(QStringLiteral("rom%1.nes").arg(n))));
+        }
+        Load(PathOf("rom5.nes"));  // again: to the front, once
+        QCOMPARE(RecentTexts(), QStringList({"&1 rom5.nes", "&2 rom9.nes", "&3 rom8.nes", "&4 rom7.nes", "&5 rom6.nes",
+                                             "&6 rom4.nes", "&7 rom3.nes", "&8 rom2.nes", QString(), "&Clear List"}));
+        QCOMPARE(form_->RecentMenu->actions().at(1)->statusTip(), QDir::toNativeSeparators(PathOf("rom9.nes")));
+
+        // A new window, as after a restart, has the same list.
+        form_ = std::make_unique<TMainForm>(portraits_);
+        form_->show();
+        Reactivate();
+        QCOMPARE(RecentTexts().value(1), QStringLiteral("&2 rom9.nes"));
+        form_->RecentMenu->actions().at(1)->trigger();
+        QCOMPARE(form_->Document().Path(), PathOf("rom9.nes").toStdString());
+        QCOMPARE(RecentTexts().value(0), QStringLiteral("&1 rom9.nes"));
+
+        QVERIFY(QFile::remove(PathOf("rom8.nes")));
+        form_->RecentMenu->actions().at(2)->trigger();
+        QCOMPARE(answerer_->TakeMessages(),
+                 QStringList{QDir::toNativeSeparators(PathOf("rom8.nes")) +
+                             " no longer exists; it is taken off the list of recent ROMs."});
+        QCOMPARE(RecentTexts().value(2), QStringLiteral("&3 rom7.nes"));
+        QCOMPARE(form_->Document().Path(), PathOf("rom9.nes").toStdString());
+
+        form_->RecentMenu->actions().last()->trigger();  // Clear List
+        QCOMPARE(RecentTexts(), QStringList({QString(), QStringLiteral("&Clear List")}));
+        QVERIFY(!form_->RecentMenu->isEnabled());
     }
 
     // The file as it was before the session's first save is kept, and the
