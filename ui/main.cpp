@@ -108,6 +108,10 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
     CreatePatchAction = form_->CreatePatchAction;
     OpenBackupFolderAction = form_->OpenBackupFolderAction;
     ExitAction = form_->ExitAction;
+    CopyFighterAction = form_->CopyFighterAction;
+    CopyTeamAction = form_->CopyTeamAction;
+    PasteFighterAction = form_->PasteFighterAction;
+    PasteTeamAction = form_->PasteTeamAction;
     UndoAction = form_->UndoAction;
     RedoAction = form_->RedoAction;
     // Ctrl+Shift+Z as well, the other key most programs take for Redo.
@@ -175,6 +179,10 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
     command(ExportTableAction, &TMainForm::ExportTableClick);
     command(CreatePatchAction, &TMainForm::CreatePatchClick);
     command(OpenBackupFolderAction, &TMainForm::OpenBackupFolderClick);
+    command(CopyFighterAction, &TMainForm::CopyFighterClick);
+    command(CopyTeamAction, &TMainForm::CopyTeamClick);
+    command(PasteFighterAction, &TMainForm::PasteFighterClick);
+    command(PasteTeamAction, &TMainForm::PasteTeamClick);
     command(UndoAction, &TMainForm::UndoClick);
     command(RedoAction, &TMainForm::RedoClick);
     connect(ExitAction, &QAction::triggered, this, &QWidget::close);
@@ -226,6 +234,9 @@ void TMainForm::UpdateActions() {
     ImportTableAction->setEnabled(loaded);
     ExportTableAction->setEnabled(loaded);
     CreatePatchAction->setEnabled(loaded);
+    for (QAction* action : {CopyFighterAction, CopyTeamAction, PasteFighterAction, PasteTeamAction}) {
+        action->setEnabled(loaded);
+    }
 }
 
 namespace {

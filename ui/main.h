@@ -77,6 +77,10 @@ public:
     QAction* ExitAction;
     QAction* UndoAction;
     QAction* RedoAction;
+    QAction* CopyFighterAction;
+    QAction* CopyTeamAction;
+    QAction* PasteFighterAction;
+    QAction* PasteTeamAction;
     QAction* AboutAction;
     ui::TOpenDialog* OpenTable;
     ui::TSaveDialog* SaveTable;
@@ -111,6 +115,13 @@ public:
     void OpenBackupFolderClick();
     // Where the copies of ROMs as they were before a session's first save go.
     static std::string BackupFolder();
+    // The fighter whose field has the focus (the first without one), or the
+    // team shown, to and from the clipboard as lines of eight numbers; a
+    // paste is all or nothing, and one step.
+    void CopyFighterClick();
+    void CopyTeamClick();
+    void PasteFighterClick();
+    void PasteTeamClick();
     // Take the last change back, or bring it back, showing its team.
     void UndoClick();
     void RedoClick();
@@ -163,6 +174,9 @@ private:
     QString RomDisplayName() const;
 
     void UpdateRecentMenu();
+    int FocusedMember() const;
+    // The clipboard's records in place of count records from first (a cell).
+    void PasteRecords(int firstCell, int count, const QString& stepName);
 
     // Shows the team of cell, then every field of it anew.
     void ShowTeamOfCell(int cell);

@@ -32,11 +32,15 @@ bool IsEditingKey(int key) {
 // Dark enough to read on a light field, and unlike the usual black.
 const QColor KeptTextColour(0xA0, 0x30, 0x00);
 
-bool IsUndoOrRedoKey(const QKeyEvent* event) {
+// The window's commands whose keys a text box would otherwise take: undo,
+// redo, and copying and pasting a whole fighter (Ctrl+C and Ctrl+V stay the
+// field's own).
+bool IsWindowCommandKey(const QKeyEvent* event) {
     const QKeyCombination key = event->keyCombination();
+    const auto shifted = [&](Qt::Key letter) { return key == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, letter); };
     return event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo) ||
-           key == QKeyCombination(Qt::ControlModifier, Qt::Key_Y) ||
-           key == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
+           key == QKeyCombination(Qt::ControlModifier, Qt::Key_Y) || shifted(Qt::Key_Z) || shifted(Qt::Key_C) ||
+           shifted(Qt::Key_V);
 }
 
 }  // namespace
@@ -57,7 +61,7 @@ TSpinEdit::TSpinEdit(QWidget* parent) : QAbstractSpinBox(parent) {
 // focus itself: both are kept from them.
 bool TSpinEdit::event(QEvent* event) {
     const bool key = event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress;
-    if (key && IsUndoOrRedoKey(static_cast<QKeyEvent*>(event))) {
+    if (key && IsWindowCommandKey(static_cast<QKeyEvent*>(event))) {
         event->ignore();
         return true;
     }
@@ -66,7 +70,7 @@ bool TSpinEdit::event(QEvent* event) {
 
 bool TSpinEdit::eventFilter(QObject* watched, QEvent* event) {
     const bool key = event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress;
-    if (watched == lineEdit() && key && IsUndoOrRedoKey(static_cast<QKeyEvent*>(event))) {
+    if (watched == lineEdit() && key && IsWindowCommandKey(static_cast<QKeyEvent*>(event))) {
         event->ignore();
         return true;
     }

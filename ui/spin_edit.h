@@ -13,7 +13,8 @@
 //
 // The text box keeps no undo of its own: every keystroke already changes the
 // value, so Ctrl+Z and the other undo and redo keys belong to the window's
-// Edit menu, focus or not.
+// Edit menu, focus or not, as do Ctrl+Shift+C and Ctrl+Shift+V (a whole
+// fighter); Ctrl+C and Ctrl+V copy and paste the field's text.
 #pragma once
 
 #include <QAbstractSpinBox>

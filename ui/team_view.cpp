@@ -1,9 +1,14 @@
 // Showing one team in the stat fields and portraits, writing every edit of a
 // field into the document as a step of its history, and taking steps back.
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QScopedValueRollback>
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
+#include "table/pasted_records.h"
 #include "ui/component_lookup.h"
 #include "ui/main.h"
 #include "ui/picture_image.h"
@@ -134,6 +139,56 @@ void TMainForm::RedoClick() {
     if (const std::optional<int> cell = document_.Redo()) {
         ShowTeamOfCell(*cell);
     }
+}
+
+int TMainForm::FocusedMember() const {
+    for (QWidget* widget = QApplication::focusWidget(); widget != nullptr; widget = widget->parentWidget()) {
+        if (auto* field = qobject_cast<ui::TSpinEdit*>(widget); field != nullptr && isAncestorOf(field)) {
+            return CellOfField(field) % roster::CellsPerTeam / roster::StatsPerFighter;
+        }
+    }
+    return 0;
+}
+
+void TMainForm::CopyFighterClick() {
+    const int first = TeamSelect->currentIndex() * roster::CellsPerTeam + FocusedMember() * roster::StatsPerFighter;
+    table::TRecordValues values{};
+    std::copy_n(document_.Stats().begin() + first, values.size(), values.begin());
+    QGuiApplication::clipboard()->setText(QString::fromStdString(table::RecordLine(values)));
+}
+
+void TMainForm::CopyTeamClick() {
+    QString lines;
+    for (int member = 0; member < roster::MembersPerTeam; ++member) {
+        table::TRecordValues values{};
+        std::copy_n(document_.Stats().begin() + roster::CellIndex(TeamSelect->currentIndex(), member, 0),
+                    values.size(), values.begin());
+        lines += QString::fromStdString(table::RecordLine(values)) + u'\n';
+    }
+    QGuiApplication::clipboard()->setText(lines);
+}
+
+void TMainForm::PasteFighterClick() {
+    PasteRecords(roster::CellIndex(TeamSelect->currentIndex(), FocusedMember(), 0), 1, tr("Paste Fighter"));
+}
+
+void TMainForm::PasteTeamClick() {
+    PasteRecords(roster::CellIndex(TeamSelect->currentIndex(), 0, 0), roster::MembersPerTeam, tr("Paste Team"));
+}
+
+void TMainForm::PasteRecords(int firstCell, int count, const QString& stepName) {
+    std::vector<table::TRecordValues> records;
+    try {
+        records = table::ParsePastedRecords(QGuiApplication::clipboard()->text().toStdString(), count);
+    } catch (const table::EPasteError& error) {
+        throw std::runtime_error(tr("Nothing was pasted: %1").arg(QString::fromUtf8(error.what())).toStdString());
+    }
+    roster::TStatsTable after = document_.Stats();
+    for (std::size_t n = 0; n < records.size(); ++n) {
+        std::ranges::copy(records[n], after.begin() + firstCell + static_cast<std::ptrdiff_t>(n) * roster::StatsPerFighter);
+    }
+    document_.Change(stepName.toStdString(), after);
+    ShowTeam();
 }
 
 void TMainForm::ShowTeamOfCell(int cell) {

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -139,9 +140,10 @@ private slots:
         QCOMPARE(sorted(EnabledActions()), sorted(TActions{form_->LoadRomAction, form_->OpenBackupFolderAction,
                                                            form_->ExitAction, form_->AboutAction}));
         Load(MakeRom("rom.nes"));
-        const TActions loaded{form_->LoadRomAction,     form_->SaveCurrentAction, form_->ImportTableAction,
-                              form_->ExportTableAction, form_->CreatePatchAction, form_->OpenBackupFolderAction,
-                              form_->ExitAction,        form_->AboutAction};
+        const TActions loaded{form_->LoadRomAction,      form_->SaveCurrentAction,  form_->ImportTableAction,
+                              form_->ExportTableAction,  form_->CreatePatchAction,  form_->OpenBackupFolderAction,
+                              form_->ExitAction,         form_->AboutAction,        form_->CopyFighterAction,
+                              form_->CopyTeamAction,     form_->PasteFighterAction, form_->PasteTeamAction};
         QCOMPARE(sorted(EnabledActions()), sorted(loaded));
         TypeInto(1, "77");
         QVERIFY(form_->SaveAllTeamsAction->isEnabled());  // something to save now
@@ -155,6 +157,62 @@ private slots:
         const QStringList notFound = answerer_->TakeMessages();
         QCOMPARE(notFound.join("|"), QStringLiteral("File not found."));
         QCOMPARE(sorted(EnabledActions()), sorted(edited));
+    }
+
+    // A fighter or a team through the clipboard, as a spreadsheet row or
+    // rows: one step, all or nothing.
+    void fightersAndTeamsAreCopiedAndPasted() {
+        Load(MakeRom("rom.nes"));
+        const roster::TStatsTable loaded = form_->Document().Stats();
+        const auto record = [&](int team, int member) {
+            return std::vector<std::uint8_t>(loaded.begin() + roster::CellIndex(team, member, 0),
+                                             loaded.begin() + roster::CellIndex(team, member, 0) + 8);
+        };
+        const auto shownRecord = [&](int team, int member) {
+            const roster::TStatsTable& stats = form_->Document().Stats();
+            return std::vector<std::uint8_t>(stats.begin() + roster::CellIndex(team, member, 0),
+                                             stats.begin() + roster::CellIndex(team, member, 0) + 8);
+        };
+        TypeInto(10, QString::number(loaded[9]));  // member 2's field has the focus; its value as it was
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QString line;
+        for (int stat = 0; stat < 8; ++stat) line += (stat ? "\t" : "") + QString::number(loaded[8 + stat]);
+        QCOMPARE(QGuiApplication::clipboard()->text(), line);
+
+        PickTeam(1);
+        Field(17)->setFocus(Qt::TabFocusReason);  // member 3
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(shownRecord(1, 2), record(0, 1));
+        QCOMPARE(Field(17)->Text(), QString::number(loaded[8]));
+        QCOMPARE(form_->UnsavedTeams(), std::vector<int>{1});
+        QCOMPARE(form_->UndoAction->text(), QStringLiteral("&Undo Paste Fighter"));
+
+        // A line of zembrit export's CSV, its header included.
+        QGuiApplication::clipboard()->setText("team,member,HP,Punch,Kick,Throw,Defense,Speed,BirthMonth,BirthDay\n"
+                                              "Judo Fighter,4,9,8,7,6,5,4,3,2\n");
+        form_->PasteFighterAction->trigger();
+        QCOMPARE(shownRecord(1, 2), (std::vector<std::uint8_t>{9, 8, 7, 6, 5, 4, 3, 2}));
+
+        const roster::TStatsTable before = form_->Document().Stats();
+        QGuiApplication::clipboard()->setText("1\t2\t3\t4\t5\t12\t7\t8");
+        form_->PasteFighterAction->trigger();
+        QCOMPARE(answerer_->TakeMessages(), QStringList{"Nothing was pasted: Speed must be 0 to 11, not 12."});
+        QCOMPARE(form_->Document().Stats(), before);
+        Reactivate();
+
+        PickTeam(0);
+        form_->CopyTeamAction->trigger();
+        PickTeam(3);
+        form_->PasteTeamAction->trigger();
+        for (int member = 0; member < 4; ++member) QCOMPARE(shownRecord(3, member), record(0, member));
+        QCOMPARE(form_->UndoAction->text(), QStringLiteral("&Undo Paste Team"));
+        form_->UndoAction->trigger();
+        QCOMPARE(shownRecord(3, 0), record(3, 0));
+        // Ctrl+C in a field is still the field's own copy.
+        Field(1)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString::number(loaded[96]));
     }
 
     // Newest first, eight at most, kept for the next start; a ROM that is

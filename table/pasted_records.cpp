@@ -1,0 +1,95 @@
+#include "table/pasted_records.h"
+
+#include "table/table_fields.h"
+
+namespace table {
+namespace {
+
+std::string Trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(" \t\r");
+    std::string cell(text.substr(first, last - first + 1));
+    if (cell.size() >= 2 && cell.front() == '"' && cell.back() == '"') cell = cell.substr(1, cell.size() - 2);
+    return cell;
+}
+
+// A spreadsheet separates by tabs; a CSV by commas or semicolons; a person
+// typing, by spaces.
+std::vector<std::string> Cells(std::string_view line) {
+    const char separator = line.find('\t') != std::string_view::npos   ? '\t'
+                           : line.find(',') != std::string_view::npos  ? ','
+                           : line.find(';') != std::string_view::npos  ? ';'
+                                                                        : ' ';
+    std::vector<std::string> cells;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = line.find(separator, start);
+        const std::string cell = Trimmed(line.substr(start, end == std::string_view::npos ? end : end - start));
+        if (separator != ' ' || !cell.empty()) cells.push_back(cell);
+        if (end == std::string_view::npos) return cells;
+        start = end + 1;
+    }
+}
+
+bool IsHeader(const std::vector<std::string>& cells) {
+    for (const std::string& cell : cells) {
+        if (Lower(cell) == "hp") return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string RecordLine(const TRecordValues& values) {
+    std::string line;
+    for (std::size_t stat = 0; stat < values.size(); ++stat) {
+        line += (stat ? "\t" : "") + std::to_string(values[stat]);
+    }
+    return line;
+}
+
+std::vector<TRecordValues> ParsePastedRecords(std::string_view text, int records) {
+    std::vector<std::vector<std::string>> rows;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        std::vector<std::string> cells = Cells(text.substr(start, end - start));
+        start = end + 1;
+        if (cells.empty() || (cells.size() == 1 && cells.front().empty()) || (rows.empty() && IsHeader(cells))) {
+            continue;
+        }
+        // zembrit export's team and member columns.
+        if (cells.size() == 2 + roster::StatsPerFighter && TeamIndex(cells[0])) {
+            cells.erase(cells.begin(), cells.begin() + 2);
+        }
+        rows.push_back(std::move(cells));
+    }
+    const auto count = [](std::size_t n, const char* what) { return std::to_string(n) + " " + what + (n == 1 ? "" : "s"); };
+    if (rows.size() != static_cast<std::size_t>(records)) {
+        throw EPasteError("the clipboard holds " + count(rows.size(), "line") + ", not " +
+                          count(static_cast<std::size_t>(records), "line") + " of 8 numbers");
+    }
+    std::vector<TRecordValues> parsed;
+    for (const std::vector<std::string>& cells : rows) {
+        if (cells.size() != roster::StatsPerFighter) {
+            throw EPasteError("a fighter is 8 numbers, HP to BirthDay, not " + std::to_string(cells.size()) + ": " +
+                              Quoted(cells.empty() ? std::string() : cells.front()) + (cells.size() > 1 ? "..." : ""));
+        }
+        TRecordValues values{};
+        for (std::size_t stat = 0; stat < values.size(); ++stat) {
+            const roster::TStatColumn& column = roster::StatColumns[stat];
+            const TNumber number = NumberOfText(cells[stat]);
+            if (!number.whole) {
+                throw EPasteError(std::string(column.field) + " must be a whole number, not " + Quoted(cells[stat]));
+            }
+            if (!number.value || !column.Holds(*number.value)) {
+                throw EPasteError(std::string(column.field) + " must be " + std::to_string(column.minimum) + " to " +
+                                  std::to_string(column.maximum) + ", not " + Visible(cells[stat]));
+            }
+            values[stat] = static_cast<std::uint8_t>(*number.value);
+        }
+        parsed.push_back(values);
+    }
+    return parsed;
+}
+
+}  // namespace table

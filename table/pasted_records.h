@@ -1,0 +1,34 @@
+// Fighters' records as text on the clipboard: one record a line, eight
+// numbers (HP to BirthDay) separated by tabs, commas, semicolons or spaces,
+// as a spreadsheet row, this editor's Copy Fighter or zembrit export's CSV
+// gives them. A header line and the team and member columns of an export
+// are recognised and skipped. Whatever else the text holds is refused whole.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "roster/fighter_stats.h"
+
+namespace table {
+
+using TRecordValues = std::array<std::uint8_t, roster::StatsPerFighter>;
+
+// Why pasted text is refused; what() names the stat and its range where one
+// is at fault.
+class EPasteError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One line of eight tab-separated numbers, as a spreadsheet pastes a row.
+std::string RecordLine(const TRecordValues& values);
+
+// Exactly records records from text, each value within its column's range.
+std::vector<TRecordValues> ParsePastedRecords(std::string_view text, int records);
+
+}  // namespace table
