@@ -39,6 +39,9 @@ void TRomDocument::Open(const std::string& path, const TRomContents& contents) {
     std::string name = path;
     file_ = *contents.recordSpan;
     stats_ = StatsOfSpan(file_);
+    if (name != path_) {
+        original_ = stats_;
+    }
     path_.swap(name);
     history_.clear();
     done_ = 0;

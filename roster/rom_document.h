@@ -50,6 +50,10 @@ public:
 
     const std::string& Path() const { return path_; }
     const TStatsTable& Stats() const { return stats_; }
+    // The records as the file held them when it was first opened here: a
+    // reload or another open of the same file keeps them, another file
+    // replaces them.
+    const TStatsTable& Original() const { return original_; }
     // The records as the file held them when last read or written here.
     TStatsTable FileStats() const;
     std::vector<int> UnsavedTeams() const;
@@ -108,6 +112,7 @@ private:
 
     std::string path_;
     TStatsTable stats_{};
+    TStatsTable original_{};
     // The span as the file held it when last read or written here.
     TRecordSpan file_{};
     std::vector<TStep> history_;

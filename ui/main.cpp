@@ -112,6 +112,8 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
     CopyTeamAction = form_->CopyTeamAction;
     PasteFighterAction = form_->PasteFighterAction;
     PasteTeamAction = form_->PasteTeamAction;
+    RevertFighterAction = form_->RevertFighterAction;
+    RevertTeamAction = form_->RevertTeamAction;
     UndoAction = form_->UndoAction;
     RedoAction = form_->RedoAction;
     // Ctrl+Shift+Z as well, the other key most programs take for Redo.
@@ -183,6 +185,8 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
     command(CopyTeamAction, &TMainForm::CopyTeamClick);
     command(PasteFighterAction, &TMainForm::PasteFighterClick);
     command(PasteTeamAction, &TMainForm::PasteTeamClick);
+    command(RevertFighterAction, &TMainForm::RevertFighterClick);
+    command(RevertTeamAction, &TMainForm::RevertTeamClick);
     command(UndoAction, &TMainForm::UndoClick);
     command(RedoAction, &TMainForm::RedoClick);
     connect(ExitAction, &QAction::triggered, this, &QWidget::close);
@@ -234,7 +238,8 @@ void TMainForm::UpdateActions() {
     ImportTableAction->setEnabled(loaded);
     ExportTableAction->setEnabled(loaded);
     CreatePatchAction->setEnabled(loaded);
-    for (QAction* action : {CopyFighterAction, CopyTeamAction, PasteFighterAction, PasteTeamAction}) {
+    for (QAction* action : {CopyFighterAction, CopyTeamAction, PasteFighterAction, PasteTeamAction, RevertFighterAction,
+                            RevertTeamAction}) {
         action->setEnabled(loaded);
     }
 }

@@ -81,6 +81,8 @@ public:
     QAction* CopyTeamAction;
     QAction* PasteFighterAction;
     QAction* PasteTeamAction;
+    QAction* RevertFighterAction;
+    QAction* RevertTeamAction;
     QAction* AboutAction;
     ui::TOpenDialog* OpenTable;
     ui::TSaveDialog* SaveTable;
@@ -122,6 +124,10 @@ public:
     void CopyTeamClick();
     void PasteFighterClick();
     void PasteTeamClick();
+    // The fighter (as for Copy Fighter) or the team shown back to the file
+    // as first opened here; one step.
+    void RevertFighterClick();
+    void RevertTeamClick();
     // Take the last change back, or bring it back, showing its team.
     void UndoClick();
     void RedoClick();
@@ -177,6 +183,7 @@ private:
     int FocusedMember() const;
     // The clipboard's records in place of count records from first (a cell).
     void PasteRecords(int firstCell, int count, const QString& stepName);
+    void RevertRecords(int firstCell, int count, const QString& stepName);
 
     // Shows the team of cell, then every field of it anew.
     void ShowTeamOfCell(int cell);

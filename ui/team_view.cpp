@@ -191,6 +191,22 @@ void TMainForm::PasteRecords(int firstCell, int count, const QString& stepName) 
     ShowTeam();
 }
 
+void TMainForm::RevertFighterClick() {
+    RevertRecords(roster::CellIndex(TeamSelect->currentIndex(), FocusedMember(), 0), 1, tr("Revert Fighter"));
+}
+
+void TMainForm::RevertTeamClick() {
+    RevertRecords(roster::CellIndex(TeamSelect->currentIndex(), 0, 0), roster::MembersPerTeam, tr("Revert Team"));
+}
+
+void TMainForm::RevertRecords(int firstCell, int count, const QString& stepName) {
+    roster::TStatsTable after = document_.Stats();
+    const auto from = document_.Original().begin() + firstCell;
+    std::copy(from, from + count * roster::StatsPerFighter, after.begin() + firstCell);
+    document_.Change(stepName.toStdString(), after);
+    ShowTeam();
+}
+
 void TMainForm::ShowTeamOfCell(int cell) {
     TeamSelect->setCurrentIndex(cell / roster::CellsPerTeam);
     ShowTeam();

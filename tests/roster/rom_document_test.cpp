@@ -229,6 +229,22 @@ TEST_F(RomDocument, TypingBackToTheFirstValueLeavesNoStep) {
     EXPECT_FALSE(document.CanUndo());
 }
 
+// What Revert goes back to: the file as first opened, whatever was saved
+// or reloaded since; another file has its own.
+TEST_F(RomDocument, TheOriginalIsTheFileAsFirstOpened) {
+    const roster::TStatsTable opened = document.Stats();
+    Edit(0, 1);
+    ASSERT_TRUE(document.Save({0}, false).Saved());
+    document.Reload();
+    document.Open(path, roster::ReadRomContents(path));
+    EXPECT_EQ(document.Original(), opened);
+    EXPECT_EQ(document.Stats()[0], 1);
+    const std::string other = dir.File("other.nes");
+    WriteBytes(other, ReadBytes(path));
+    document.Open(other, roster::ReadRomContents(other));
+    EXPECT_EQ(document.Original(), document.Stats());
+}
+
 TEST_F(RomDocument, ReloadTakesTheFileAndStartsANewHistory) {
     Edit(0, 1);
     const TBytes changed = ChangedOutside(FileOffset(40));

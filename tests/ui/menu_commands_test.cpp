@@ -143,7 +143,8 @@ private slots:
         const TActions loaded{form_->LoadRomAction,      form_->SaveCurrentAction,  form_->ImportTableAction,
                               form_->ExportTableAction,  form_->CreatePatchAction,  form_->OpenBackupFolderAction,
                               form_->ExitAction,         form_->AboutAction,        form_->CopyFighterAction,
-                              form_->CopyTeamAction,     form_->PasteFighterAction, form_->PasteTeamAction};
+                              form_->CopyTeamAction,     form_->PasteFighterAction, form_->PasteTeamAction,
+                              form_->RevertFighterAction, form_->RevertTeamAction};
         QCOMPARE(sorted(EnabledActions()), sorted(loaded));
         TypeInto(1, "77");
         QVERIFY(form_->SaveAllTeamsAction->isEnabled());  // something to save now
@@ -213,6 +214,28 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QString::number(loaded[96]));
+    }
+
+    // Back to the file as first opened here, saved edits included: one step.
+    void fightersAndTeamsRevertToTheFileAsOpened() {
+        const QString path = MakeRom("rom.nes");
+        Load(path);
+        const roster::TStatsTable opened = form_->Document().Stats();
+        TypeInto(9, "5");   // member 2
+        TypeInto(25, "6");  // member 4
+        form_->SaveCurrentAction->trigger();
+        QVERIFY(form_->UnsavedTeams().empty());
+        Field(9)->setFocus(Qt::TabFocusReason);
+        form_->RevertFighterAction->trigger();
+        QCOMPARE(form_->Document().Stats()[8], opened[8]);
+        QCOMPARE(form_->Document().Stats()[24], 6);  // another fighter keeps its edit
+        QCOMPARE(Field(9)->Text(), QString::number(opened[8]));
+        QCOMPARE(form_->UnsavedTeams(), std::vector<int>{0});  // the file holds the edit
+        QCOMPARE(form_->UndoAction->text(), QStringLiteral("&Undo Revert Fighter"));
+        form_->RevertTeamAction->trigger();
+        QCOMPARE(form_->Document().Stats(), opened);
+        form_->SaveCurrentAction->trigger();
+        QCOMPARE(ReadBytes(path.toStdString()), RomWithStats(TypicalRomSize, GameTable()));
     }
 
     // Newest first, eight at most, kept for the next start; a ROM that is
