@@ -7,7 +7,7 @@
 namespace file_io {
 
 std::string ProgramDataFolder() {
-    // The base directory specification: a relative value is to be ignored.
+    // A relative XDG_DATA_HOME is invalid and is ignored, as other programs do.
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     if (dataHome != nullptr && dataHome[0] == '/') {
         return PathIn(dataHome, "zembrit-editor");

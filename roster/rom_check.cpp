@@ -3,35 +3,20 @@
 #include <algorithm>
 
 #include "file_io/in_out_error.h"
+#include "roster/rom_image.h"
 
 namespace roster {
 namespace {
 
 std::string OfAll(int count) { return std::to_string(count) + " of " + std::to_string(CellCount); }
 
-// The records at the places of an iNES file shifted back by shift bytes,
-// where area (the file from JudgedAreaStart on) holds them all.
-std::optional<TStatsTable> RecordsAt(std::span<const std::uint8_t> area, std::uint32_t shift) {
-    if (JudgedAreaStart + area.size() + shift < MinimumRomSize) {
-        return std::nullopt;
-    }
-    TStatsTable table{};
-    for (int team = 0; team < TeamCount; ++team) {
-        for (int member = 0; member < MembersPerTeam; ++member) {
-            const auto record = area.subspan(RecordOffset(team, member) - shift - JudgedAreaStart, StatsPerFighter);
-            std::ranges::copy(record, RecordBytes(table, team, member).begin());
-        }
-    }
-    return table;
-}
-
 }  // namespace
 
-const TStatsTable& TRomContents::Stats() const {
-    if (!stats) {
+TStatsTable TRomContents::Stats() const {
+    if (!recordSpan) {
         throw file_io::EInOutError(file_io::ErrReadBeyondEnd);
     }
-    return *stats;
+    return RecordsIn(*recordSpan, FirstRecordOffset);
 }
 
 TRomContents RomContentsOf(std::span<const std::uint8_t> header, std::span<const std::uint8_t> area,
@@ -39,13 +24,15 @@ TRomContents RomContentsOf(std::span<const std::uint8_t> header, std::span<const
     TRomContents contents;
     contents.header = ReadInesHeader(header);
     contents.fileSize = fileSize;
-    contents.stats = RecordsAt(area, 0);
-    if (contents.stats) {
+    // Where area (the file from JudgedAreaStart on) reaches the last record's
+    // end, shifted back by shift bytes.
+    const auto holdsRecords = [&](std::uint32_t shift) { return JudgedAreaStart + area.size() + shift >= MinimumRomSize; };
+    if (holdsRecords(0)) {
         contents.recordSpan.emplace();
         std::ranges::copy(area.subspan(FirstRecordOffset - JudgedAreaStart, RecordSpanSize), contents.recordSpan->begin());
     }
-    if (!contents.header.hasMagic) {
-        contents.statsWithoutHeader = RecordsAt(area, HeaderlessRecordShift);
+    if (!contents.header.hasMagic && holdsRecords(HeaderlessRecordShift)) {
+        contents.statsWithoutHeader = RecordsIn(area, JudgedAreaStart + HeaderlessRecordShift);
     }
     return contents;
 }

@@ -39,20 +39,19 @@ inline constexpr int MostFillerStats = 64;
 // Where a header-less copy's records lie: the iNES places less the header.
 inline constexpr std::uint32_t HeaderlessRecordShift = InesHeaderSize;
 
-// What a load reads of a file to judge it: its header, and the records read
-// at the iNES places and, when the file has no iNES magic, 16 bytes earlier,
+// What a load reads of a file to judge it: its header, and the records at
+// the iNES places and, when the file has no iNES magic, 16 bytes earlier,
 // each only where the file holds all sixteen.
 struct TRomContents {
     TInesHeader header;
     std::uint64_t fileSize = 0;
-    std::optional<TStatsTable> stats;
-    // The bytes from the first record to the last, where stats is set.
+    // The bytes from the first record to the last at the iNES places.
     std::optional<TRecordSpan> recordSpan;
     std::optional<TStatsTable> statsWithoutHeader;
 
     // The records at the iNES places; "Read beyond end of file" when the
     // file is too short to hold them all.
-    const TStatsTable& Stats() const;
+    TStatsTable Stats() const;
 };
 
 // Every byte a judgement reads lies from here to the end of the last record.

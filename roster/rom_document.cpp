@@ -4,27 +4,11 @@
 
 #include "file_io/file.h"
 #include "file_io/in_out_error.h"
+#include "roster/rom_image.h"
 #include "roster/stats_io.h"
 
 namespace roster {
 namespace {
-
-TStatsTable StatsOfSpan(const TRecordSpan& span) {
-    TStatsTable stats{};
-    for (int team = 0; team < TeamCount; ++team) {
-        for (int member = 0; member < MembersPerTeam; ++member) {
-            const auto record = std::span(span).subspan(RecordOffset(team, member) - FirstRecordOffset, StatsPerFighter);
-            std::ranges::copy(record, RecordBytes(stats, team, member).begin());
-        }
-    }
-    return stats;
-}
-
-void PutTeam(TRecordSpan& span, const TStatsTable& stats, int team) {
-    for (int member = 0; member < MembersPerTeam; ++member) {
-        std::ranges::copy(RecordBytes(stats, team, member), span.begin() + (RecordOffset(team, member) - FirstRecordOffset));
-    }
-}
 
 bool SameTeamBytes(const TRecordSpan& a, const TRecordSpan& b, int team) {
     return std::equal(a.begin() + TeamSpanStart(team), a.begin() + TeamSpanEnd(team), b.begin() + TeamSpanStart(team));
@@ -38,7 +22,7 @@ void TRomDocument::Open(const std::string& path, const TRomContents& contents) {
     }
     std::string name = path;
     file_ = *contents.recordSpan;
-    stats_ = StatsOfSpan(file_);
+    stats_ = RecordsIn(file_, FirstRecordOffset);
     if (name != path_) {
         original_ = stats_;
     }
@@ -49,7 +33,7 @@ void TRomDocument::Open(const std::string& path, const TRomContents& contents) {
 }
 
 TStatsTable TRomDocument::FileStats() const {
-    return StatsOfSpan(file_);
+    return RecordsIn(file_, FirstRecordOffset);
 }
 
 std::vector<int> TRomDocument::UnsavedTeams() const {
@@ -170,7 +154,9 @@ TSaveResult TRomDocument::Save(const std::vector<int>& teams, bool overwrite) {
     }
     TRecordSpan written = onDisk;
     for (int team : teams) {
-        PutTeam(written, stats_, team);
+        for (int member = 0; member < MembersPerTeam; ++member) {
+            PutRecord(written, stats_, team, member, FirstRecordOffset);
+        }
     }
     const std::uint32_t begin = TeamSpanStart(first);
     const std::uint32_t end = RecordOffset(last, MembersPerTeam - 1) + StatsPerFighter - FirstRecordOffset;

@@ -3,30 +3,33 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "file_io/in_out_error.h"
-
 namespace roster {
+namespace {
 
-TStatsTable StatsOfImage(std::span<const std::uint8_t> image) {
-    if (image.size() < MinimumRomSize) {
-        throw file_io::EInOutError(file_io::ErrReadBeyondEnd);
+void RequireEveryRecord(std::size_t size, std::uint32_t bytesStart) {
+    if (bytesStart > FirstRecordOffset || bytesStart + size < MinimumRomSize) {
+        throw std::logic_error("the bytes do not hold every record");
     }
+}
+
+}  // namespace
+
+TStatsTable RecordsIn(std::span<const std::uint8_t> bytes, std::uint32_t bytesStart) {
+    RequireEveryRecord(bytes.size(), bytesStart);
     TStatsTable table{};
     for (int team = 0; team < TeamCount; ++team) {
         for (int member = 0; member < MembersPerTeam; ++member) {
-            const auto record = image.subspan(RecordOffset(team, member), StatsPerFighter);
-            std::copy(record.begin(), record.end(), RecordBytes(table, team, member).begin());
+            const auto record = bytes.subspan(RecordOffset(team, member) - bytesStart, StatsPerFighter);
+            std::ranges::copy(record, RecordBytes(table, team, member).begin());
         }
     }
     return table;
 }
 
-void PutRecord(std::span<std::uint8_t> image, const TStatsTable& table, int team, int member) {
-    if (image.size() < MinimumRomSize) {
-        throw std::logic_error("PutRecord: the image cannot hold every record");
-    }
-    const auto record = RecordBytes(table, team, member);
-    std::copy(record.begin(), record.end(), image.begin() + RecordOffset(team, member));
+void PutRecord(std::span<std::uint8_t> bytes, const TStatsTable& table, int team, int member,
+               std::uint32_t bytesStart) {
+    RequireEveryRecord(bytes.size(), bytesStart);
+    std::ranges::copy(RecordBytes(table, team, member), bytes.begin() + (RecordOffset(team, member) - bytesStart));
 }
 
 }  // namespace roster

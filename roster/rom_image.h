@@ -1,5 +1,6 @@
-// The stat records inside a whole ROM image held in memory, for tools that
-// read a file once and derive everything from those same bytes.
+// The stat records inside bytes of a ROM held in memory: a whole image, or a
+// stretch of one, for code that reads a file once and derives everything
+// from those same bytes.
 #pragma once
 
 #include <cstdint>
@@ -9,12 +10,13 @@
 
 namespace roster {
 
-// The sixteen records of image; "Read beyond end of file" when it is too
-// short to hold them all, as reading them from the file would be.
-TStatsTable StatsOfImage(std::span<const std::uint8_t> image);
+// The sixteen records of a file whose bytes from bytesStart on are bytes,
+// which must reach the end of the last record.
+TStatsTable RecordsIn(std::span<const std::uint8_t> bytes, std::uint32_t bytesStart = 0);
 
-// Copies one record of table into image at its offset. The image must hold
-// every record (StatsOfImage accepted it).
-void PutRecord(std::span<std::uint8_t> image, const TStatsTable& table, int team, int member);
+// Copies one record of table into bytes (the file from bytesStart on) at
+// its place, which they must hold.
+void PutRecord(std::span<std::uint8_t> bytes, const TStatsTable& table, int team, int member,
+               std::uint32_t bytesStart = 0);
 
 }  // namespace roster

@@ -1,7 +1,5 @@
 #include "roster/stats_io.h"
 
-#include <algorithm>
-
 #include "file_io/in_out_error.h"
 #include "file_io/file.h"
 
@@ -47,19 +45,6 @@ void SaveRecords(const TRoster& roster, std::span<const TRecordId> records) {
     }
     file.Flush();
     file.Close();
-}
-
-std::array<std::uint8_t, CellsPerTeam> ReadTeam(const std::string& fileName, int team) {
-    TStatsTable scratch{};
-    file_io::TFile file(fileName, file_io::TFile::Access::ReadOnly);
-    RequireEveryRecord(file);
-    for (int member = 0; member < MembersPerTeam; ++member) {
-        file.ReadAt(RecordOffset(team, member), RecordBytes(scratch, team, member));
-    }
-    file.Close();
-    std::array<std::uint8_t, CellsPerTeam> records{};
-    std::ranges::copy(TeamBytes(scratch, team), records.begin());
-    return records;
 }
 
 }  // namespace roster

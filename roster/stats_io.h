@@ -40,8 +40,4 @@ void SaveRecords(const TRoster& roster, std::span<const TRecordId> records);
 // written into it (a write past the end would grow it).
 void RequireEveryRecord(const file_io::TFile& file);
 
-// The four records of team as fileName holds them now, for telling whether
-// another program changed them. Throws EInOutError as LoadStats does.
-std::array<std::uint8_t, CellsPerTeam> ReadTeam(const std::string& fileName, int team);
-
 }  // namespace roster

@@ -40,7 +40,7 @@ bool IsHeader(const std::vector<std::string>& cells) {
 
 }  // namespace
 
-std::string RecordLine(const TRecordValues& values) {
+std::string RecordLine(std::span<const std::uint8_t, roster::StatsPerFighter> values) {
     std::string line;
     for (std::size_t stat = 0; stat < values.size(); ++stat) {
         line += (stat ? "\t" : "") + std::to_string(values[stat]);

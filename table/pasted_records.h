@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -26,7 +27,7 @@ public:
 };
 
 // One line of eight tab-separated numbers, as a spreadsheet pastes a row.
-std::string RecordLine(const TRecordValues& values);
+std::string RecordLine(std::span<const std::uint8_t, roster::StatsPerFighter> values);
 
 // Exactly records records from text, each value within its column's range.
 std::vector<TRecordValues> ParsePastedRecords(std::string_view text, int records);

@@ -151,19 +151,15 @@ int TMainForm::FocusedMember() const {
 }
 
 void TMainForm::CopyFighterClick() {
-    const int first = TeamSelect->currentIndex() * roster::CellsPerTeam + FocusedMember() * roster::StatsPerFighter;
-    table::TRecordValues values{};
-    std::copy_n(document_.Stats().begin() + first, values.size(), values.begin());
-    QGuiApplication::clipboard()->setText(QString::fromStdString(table::RecordLine(values)));
+    const auto record = roster::RecordBytes(document_.Stats(), TeamSelect->currentIndex(), FocusedMember());
+    QGuiApplication::clipboard()->setText(QString::fromStdString(table::RecordLine(record)));
 }
 
 void TMainForm::CopyTeamClick() {
     QString lines;
     for (int member = 0; member < roster::MembersPerTeam; ++member) {
-        table::TRecordValues values{};
-        std::copy_n(document_.Stats().begin() + roster::CellIndex(TeamSelect->currentIndex(), member, 0),
-                    values.size(), values.begin());
-        lines += QString::fromStdString(table::RecordLine(values)) + u'\n';
+        const auto record = roster::RecordBytes(document_.Stats(), TeamSelect->currentIndex(), member);
+        lines += QString::fromStdString(table::RecordLine(record)) + u'\n';
     }
     QGuiApplication::clipboard()->setText(lines);
 }

@@ -165,15 +165,12 @@ private slots:
     void fightersAndTeamsAreCopiedAndPasted() {
         Load(MakeRom("rom.nes"));
         const roster::TStatsTable loaded = form_->Document().Stats();
-        const auto record = [&](int team, int member) {
-            return std::vector<std::uint8_t>(loaded.begin() + roster::CellIndex(team, member, 0),
-                                             loaded.begin() + roster::CellIndex(team, member, 0) + 8);
+        const auto recordOf = [](const roster::TStatsTable& stats, int team, int member) {
+            const auto record = roster::RecordBytes(stats, team, member);
+            return std::vector<std::uint8_t>(record.begin(), record.end());
         };
-        const auto shownRecord = [&](int team, int member) {
-            const roster::TStatsTable& stats = form_->Document().Stats();
-            return std::vector<std::uint8_t>(stats.begin() + roster::CellIndex(team, member, 0),
-                                             stats.begin() + roster::CellIndex(team, member, 0) + 8);
-        };
+        const auto record = [&](int team, int member) { return recordOf(loaded, team, member); };
+        const auto shownRecord = [&](int team, int member) { return recordOf(form_->Document().Stats(), team, member); };
         TypeInto(10, QString::number(loaded[9]));  // member 2's field has the focus; its value as it was
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         QString line;
