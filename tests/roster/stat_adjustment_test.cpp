@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "roster/stat_adjustment.h"
+
+namespace {
+
+using roster::AdjustStats;
+using roster::CellIndex;
+using roster::TAdjustOperation;
+using roster::TAdjustScope;
+using roster::TStatAdjustment;
+using roster::TStatsTable;
+
+constexpr int Punch = 1;
+constexpr int Speed = 5;
+
+// Every stat 10, but Speed 5 (its range is 0..11).
+TStatsTable Roster() {
+    TStatsTable table{};
+    for (int cell = 0; cell < roster::CellCount; ++cell) {
+        table[static_cast<std::size_t>(cell)] = cell % roster::StatsPerFighter == Speed ? 5 : 10;
+    }
+    return table;
+}
+
+struct TCase {
+    const char* name;
+    TStatAdjustment adjustment;
+    int changed;
+    int heldAtLimit;
+    int probeCell;  // one cell in scope
+    int probeAfter;
+};
+
+TEST(StatAdjustment, ChangesTheCellsInScopeAndCountsThoseHeldAtALimit) {
+    const TCase cases[] = {
+        {"speed +1, all teams", {Speed, TAdjustScope::AllTeams, 0, 0, TAdjustOperation::Add, 1}, 16, 0, CellIndex(3, 3, Speed), 6},
+        {"speed +10 is held at 11", {Speed, TAdjustScope::AllTeams, 0, 0, TAdjustOperation::Add, 10}, 16, 16, CellIndex(0, 0, Speed), 11},
+        {"punch -20 is held at 0", {Punch, TAdjustScope::Team, 2, 0, TAdjustOperation::Add, -20}, 4, 4, CellIndex(2, 1, Punch), 0},
+        {"HP x 90 % (10 -> 9)", {0, TAdjustScope::AllTeams, 0, 0, TAdjustOperation::Scale, 90}, 16, 0, CellIndex(1, 2, 0), 9},
+        {"x 105 % rounds 10.5 up", {0, TAdjustScope::Fighter, 1, 2, TAdjustOperation::Scale, 105}, 1, 0, CellIndex(1, 2, 0), 11},
+        {"x 104 % rounds 10.4 down", {0, TAdjustScope::Fighter, 1, 2, TAdjustOperation::Scale, 104}, 0, 0, CellIndex(1, 2, 0), 10},
+        {"x 1000 % of punch is held at 99", {Punch, TAdjustScope::Fighter, 0, 0, TAdjustOperation::Scale, 1000}, 1, 1, CellIndex(0, 0, Punch), 99},
+        {"every stat of a fighter set to 7", {std::nullopt, TAdjustScope::Fighter, 3, 1, TAdjustOperation::Set, 7}, 8, 0, CellIndex(3, 1, 6), 7},
+        {"set to 10 changes only speed", {std::nullopt, TAdjustScope::Team, 0, 0, TAdjustOperation::Set, 10}, 4, 0, CellIndex(0, 3, Speed), 10},
+        {"set 200 holds all but HP and birth", {std::nullopt, TAdjustScope::Team, 0, 0, TAdjustOperation::Set, 200}, 32, 20, CellIndex(0, 0, Punch), 99},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TStatsTable before = Roster();
+        const auto result = AdjustStats(before, c.adjustment);
+        EXPECT_EQ(result.changed, c.changed);
+        EXPECT_EQ(result.heldAtLimit, c.heldAtLimit);
+        EXPECT_EQ(result.after[static_cast<std::size_t>(c.probeCell)], c.probeAfter);
+        int differing = 0;
+        for (std::size_t cell = 0; cell < before.size(); ++cell) {
+            differing += before[cell] != result.after[cell];
+        }
+        EXPECT_EQ(differing, c.changed) << "a cell outside the scope changed";
+    }
+}
+
+TEST(StatAdjustment, AByteBeyondItsRangeIsBroughtInsideAndCounted) {
+    TStatsTable before = Roster();
+    before[CellIndex(0, 0, Punch)] = 150;
+    const auto result = AdjustStats(before, {Punch, TAdjustScope::Fighter, 0, 0, TAdjustOperation::Add, 0});
+    EXPECT_EQ(result.after[CellIndex(0, 0, Punch)], 99);
+    EXPECT_EQ(result.changed, 1);
+    EXPECT_EQ(result.heldAtLimit, 1);
+}
+
+}  // namespace
