@@ -27,6 +27,7 @@ void TRomDocument::Open(const std::string& path, const TRomContents& contents) {
         original_ = stats_;
     }
     path_.swap(name);
+    fileSize_ = contents.fileSize;
     history_.clear();
     done_ = 0;
     mergeOpen_ = false;
@@ -192,6 +193,7 @@ TSaveResult TRomDocument::Save(const std::vector<int>& teams, bool overwrite) {
 void TRomDocument::Reload() {
     TRomContents contents;
     contents.recordSpan = ReadSpan();
+    contents.fileSize = fileSize_;
     Open(path_, contents);
 }
 

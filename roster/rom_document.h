@@ -50,10 +50,14 @@ public:
 
     const std::string& Path() const { return path_; }
     const TStatsTable& Stats() const { return stats_; }
-    // The records as the file held them when it was first opened here: a
-    // reload or another open of the same file keeps them, another file
-    // replaces them.
+    // The records a comparison and a revert take as the unedited game's: the
+    // file as first opened here (a reload or another open of the same file
+    // keeps them, another file replaces them), or those of an original ROM
+    // the user chose.
     const TStatsTable& Original() const { return original_; }
+    void SetOriginal(const TStatsTable& original) { original_ = original; }
+    // The file's size when last opened.
+    std::uint64_t FileSize() const { return fileSize_; }
     // The records as the file held them when last read or written here.
     TStatsTable FileStats() const;
     std::vector<int> UnsavedTeams() const;
@@ -113,6 +117,7 @@ private:
     std::string path_;
     TStatsTable stats_{};
     TStatsTable original_{};
+    std::uint64_t fileSize_ = 0;
     // The span as the file held it when last read or written here.
     TRecordSpan file_{};
     std::vector<TStep> history_;

@@ -64,6 +64,7 @@ void TMainForm::LoadRom(const std::string& rosterPath) {
         return;
     }
     document_.Open(rosterPath, contents);
+    UseRememberedOriginal();
     ui::TRecentRoms().Add(ui::QtPath(rosterPath));
     UpdateRecentMenu();
     UpdateTitle();

@@ -40,7 +40,7 @@
 namespace {
 
 // Hints only tag the stat fields with their row; they are never shown. A
-// field's note about the value it keeps is shown in their place.
+// field's notes (the value it keeps, the original's) are shown in their place.
 class THintSuppressor : public QObject {
 public:
     using QObject::QObject;
@@ -56,8 +56,8 @@ protected:
         if (field == nullptr && widget != nullptr) {
             field = qobject_cast<ui::TSpinEdit*>(widget->parentWidget());
         }
-        if (field != nullptr && !field->KeptNote().isEmpty()) {
-            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), field->KeptNote(), widget);
+        if (field != nullptr && !field->Notes().isEmpty()) {
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), field->Notes(), widget);
         } else {
             QToolTip::hideText();
         }
@@ -114,6 +114,8 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
     PasteTeamAction = form_->PasteTeamAction;
     RevertFighterAction = form_->RevertFighterAction;
     RevertTeamAction = form_->RevertTeamAction;
+    CompareWithOriginalAction = form_->CompareWithOriginalAction;
+    AdjustStatsAction = form_->AdjustStatsAction;
     UndoAction = form_->UndoAction;
     RedoAction = form_->RedoAction;
     // Ctrl+Shift+Z as well, the other key most programs take for Redo.
@@ -187,6 +189,8 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
     command(PasteTeamAction, &TMainForm::PasteTeamClick);
     command(RevertFighterAction, &TMainForm::RevertFighterClick);
     command(RevertTeamAction, &TMainForm::RevertTeamClick);
+    command(CompareWithOriginalAction, &TMainForm::CompareWithOriginalClick);
+    command(AdjustStatsAction, &TMainForm::AdjustStatsClick);
     command(UndoAction, &TMainForm::UndoClick);
     command(RedoAction, &TMainForm::RedoClick);
     connect(ExitAction, &QAction::triggered, this, &QWidget::close);
@@ -197,6 +201,8 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
                 [this, field] { ui::RunGuarded([this, field] { StatsEdit1Change(field); }); });
         connect(field, &ui::TSpinEdit::editingFinished, this,
                 [this, field] { ui::RunGuarded([this, field] { StatsEdit1Exit(field); }); });
+        connect(field, &ui::TSpinEdit::ContextMenuOpening, this,
+                [this, field](QMenu* menu) { ui::RunGuarded([&] { FieldContextMenuOpening(field, menu); }); });
     }
 }
 
@@ -215,6 +221,7 @@ QString TMainForm::RomDisplayName() const {
 
 void TMainForm::UpdateTitle() {
     UpdateActions();
+    MarkTeams();
     if (!document_.IsOpen()) {
         setWindowTitle(ui::ApplicationTitle);
         return;
@@ -239,7 +246,7 @@ void TMainForm::UpdateActions() {
     ExportTableAction->setEnabled(loaded);
     CreatePatchAction->setEnabled(loaded);
     for (QAction* action : {CopyFighterAction, CopyTeamAction, PasteFighterAction, PasteTeamAction, RevertFighterAction,
-                            RevertTeamAction}) {
+                            RevertTeamAction, CompareWithOriginalAction, AdjustStatsAction}) {
         action->setEnabled(loaded);
     }
 }

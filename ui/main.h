@@ -83,6 +83,8 @@ public:
     QAction* PasteTeamAction;
     QAction* RevertFighterAction;
     QAction* RevertTeamAction;
+    QAction* CompareWithOriginalAction;
+    QAction* AdjustStatsAction;
     QAction* AboutAction;
     ui::TOpenDialog* OpenTable;
     ui::TSaveDialog* SaveTable;
@@ -128,6 +130,12 @@ public:
     // as first opened here; one step.
     void RevertFighterClick();
     void RevertTeamClick();
+    // Picks the unedited ROM that marks, reverts and the team list compare
+    // with, remembered for this ROM; judged as Load Rom judges a ROM, and
+    // of the same size as this one.
+    void CompareWithOriginalClick();
+    // Set, add or scale many stats at once, asked in a dialog; one step.
+    void AdjustStatsClick();
     // Take the last change back, or bring it back, showing its team.
     void UndoClick();
     void RedoClick();
@@ -169,10 +177,17 @@ private:
     // not yet saved still unsaved.
     bool SettleUnsavedTeams(const QString& before);
     // Notes on field that it shows a clamped number while cell keeps the
-    // file's own byte, or clears the note.
-    void MarkKeptValue(ui::TSpinEdit* field, int cell);
+    // file's own byte, and that cell differs from the original; or clears
+    // the notes.
+    void MarkField(ui::TSpinEdit* field, int cell);
+    // Marks the teams in the team list that differ from the original.
+    void MarkTeams();
+    // Takes the original chosen for the ROM now open, where there is one
+    // that can still be read and fits.
+    void UseRememberedOriginal();
     // The file's name and the program's, marked while any team is unsaved;
-    // and the menu's actions enabled exactly where they can work.
+    // the menu's actions enabled exactly where they can work; and the marks
+    // of teams that differ from the original.
     void UpdateTitle();
     void UpdateActions();
     // What a screen reader says for each field and portrait of the shown team.
@@ -183,7 +198,10 @@ private:
     int FocusedMember() const;
     // The clipboard's records in place of count records from first (a cell).
     void PasteRecords(int firstCell, int count, const QString& stepName);
-    void RevertRecords(int firstCell, int count, const QString& stepName);
+    void RevertCells(int firstCell, int count, const QString& stepName);
+    void RevertFighter(int member);
+    // Revert Field, Fighter and Team for field, below its text commands.
+    void FieldContextMenuOpening(ui::TSpinEdit* field, QMenu* menu);
 
     // Shows the team of cell, then every field of it anew.
     void ShowTeamOfCell(int cell);

@@ -9,6 +9,7 @@
 #include "ui/main.h"
 #include "ui/message_box.h"
 #include "ui/open_dialog.h"
+#include "ui/original_roms.h"
 #include "ui/roster_path.h"
 #include "ui/save_dialog.h"
 #include "ui/unsaved_question.h"
@@ -29,6 +30,9 @@ void TMainForm::CreatePatchClick() {
             !SaveTeams(unsaved)) {
             return;
         }
+    }
+    if (const QString remembered = ui::TOriginalRoms().For(ui::QtPath(document_.Path())); !remembered.isEmpty()) {
+        OpenOriginal->FileName = remembered;
     }
     if (!OpenOriginal->Execute(this)) {
         return;

@@ -4,10 +4,14 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
+#include <QContextMenuEvent>
 #include <QStyleOptionSpinBox>
 #include <QStylePainter>
 #include <algorithm>
+#include <memory>
 
+#include "ui/field_marks.h"
 #include "ui/spin_text.h"
 
 namespace ui {
@@ -28,9 +32,6 @@ bool IsEditingKey(int key) {
     default: return false;
     }
 }
-
-// Dark enough to read on a light field, and unlike the usual black.
-const QColor KeptTextColour(0xA0, 0x30, 0x00);
 
 // The window's commands whose keys a text box would otherwise take: undo,
 // redo, and copying and pasting a whole fighter (Ctrl+C and Ctrl+V stay the
@@ -159,17 +160,61 @@ void TSpinEdit::changeEvent(QEvent* event) {
         StopRepeat();
     }
     QAbstractSpinBox::changeEvent(event);
+    // Marks drawn for the desktop's colours before a change would not fit them.
+    if (event->type() == QEvent::PaletteChange) {
+        ShowMarks();
+    }
 }
 
 void TSpinEdit::SetKeptNote(const QString& note) {
-    if (note == keptNote_) {
-        return;
+    if (note != keptNote_) {
+        keptNote_ = note;
+        ShowMarks();
     }
-    keptNote_ = note;
-    QPalette colours = lineEdit()->palette();
-    colours.setColor(QPalette::Text, note.isEmpty() ? palette().color(QPalette::Text) : KeptTextColour);
+}
+
+void TSpinEdit::SetOriginalNote(const QString& note) {
+    if (note != originalNote_) {
+        originalNote_ = note;
+        ShowMarks();
+    }
+}
+
+QString TSpinEdit::Notes() const {
+    if (keptNote_.isEmpty() || originalNote_.isEmpty()) {
+        return keptNote_ + originalNote_;
+    }
+    return keptNote_ + u'\n' + originalNote_;
+}
+
+void TSpinEdit::ShowMarks() {
+    // The text box takes its colours from the field's palette, which follows
+    // the window's; only the marked roles are its own.
+    QPalette colours = palette();
+    if (!keptNote_.isEmpty()) {
+        colours.setColor(QPalette::Text, KeptTextColour(colours));
+    }
+    if (!originalNote_.isEmpty()) {
+        colours.setColor(QPalette::Base, ChangedBaseColour(colours));
+    }
     lineEdit()->setPalette(colours);
-    setAccessibleDescription(note);
+    setAccessibleDescription(Notes());
+}
+
+void TSpinEdit::contextMenuEvent(QContextMenuEvent* event) {
+    const std::unique_ptr<QMenu> menu(lineEdit()->createStandardContextMenu());
+    for (QAction* action : menu->actions()) {
+        if (action->objectName() == QLatin1String("edit-undo") || action->objectName() == QLatin1String("edit-redo")) {
+            menu->removeAction(action);
+        }
+    }
+    // A separator left first by the removal would show as a stray line.
+    while (!menu->actions().isEmpty() && menu->actions().front()->isSeparator()) {
+        menu->removeAction(menu->actions().front());
+    }
+    emit ContextMenuOpening(menu.get());
+    menu->exec(event->globalPos());
+    event->accept();
 }
 
 QStyle::SubControl TSpinEdit::ButtonAt(QPoint position) const {

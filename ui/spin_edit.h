@@ -22,6 +22,8 @@
 #include <QTimer>
 #include <cstdint>
 
+class QMenu;
+
 namespace ui {
 
 class TSpinEdit : public QAbstractSpinBox {
@@ -49,12 +51,23 @@ public:
     void stepBy(int steps) override;
 
     // While not empty, the field shows a number other than the one its data
-    // holds: the note is its tooltip and its text takes a distinct colour.
+    // holds, and its text takes a distinct colour.
     void SetKeptNote(const QString& note);
     QString KeptNote() const { return keptNote_; }
+    // While not empty ("original 45"), the field's value differs from the
+    // original game's, and its background takes a distinct colour.
+    void SetOriginalNote(const QString& note);
+    QString OriginalNote() const { return originalNote_; }
+    // Both notes, one per line: the field's tooltip and its accessible
+    // description.
+    QString Notes() const;
 
 signals:
     void Changed();
+    // Raised before the field's context menu opens, for its owner to add
+    // commands; the text box's own undo and redo are not in it, since the
+    // window's Edit menu keeps the history.
+    void ContextMenuOpening(QMenu* menu);
 
 protected:
     bool event(QEvent* event) override;
@@ -70,12 +83,14 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void SetClampedValue(std::int64_t value);
     QStyle::SubControl ButtonAt(QPoint position) const;
     void RepeatStep();
     void StopRepeat();
+    void ShowMarks();
 
     std::int32_t minimum_ = 0;
     std::int32_t maximum_ = 100;
@@ -83,6 +98,7 @@ private:
     bool pointerOnPressedButton_ = false;
     QTimer repeatTimer_;
     QString keptNote_;
+    QString originalNote_;
 };
 
 }  // namespace ui

@@ -3,12 +3,16 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QScopedValueRollback>
 #include <algorithm>
 #include <array>
 #include <stdexcept>
 
 #include "table/pasted_records.h"
+#include "ui/adjust_stats_dialog.h"
+#include "ui/error_display.h"
+#include "ui/field_marks.h"
 #include "ui/component_lookup.h"
 #include "ui/main.h"
 #include "ui/picture_image.h"
@@ -38,7 +42,7 @@ void TMainForm::ShowTeam() {
             ui::TSpinEdit* field = StatsEdit(k);
             const int cell = TeamSelect->currentIndex() * roster::CellsPerTeam + (k - 1);
             field->SetValue(document_.Stats()[static_cast<std::size_t>(cell)]);
-            MarkKeptValue(field, cell);
+            MarkField(field, cell);
         }
     }
     UpdateTitle();
@@ -81,12 +85,24 @@ int TMainForm::CellOfField(const ui::TSpinEdit* field) const {
     return cell;
 }
 
-void TMainForm::MarkKeptValue(ui::TSpinEdit* field, int cell) {
+void TMainForm::MarkField(ui::TSpinEdit* field, int cell) {
     const std::uint8_t stored = document_.Stats()[static_cast<std::size_t>(cell)];
+    const std::uint8_t original = document_.Original()[static_cast<std::size_t>(cell)];
     field->SetKeptNote(ClampedToField(stored, field) == stored
                            ? QString()
-                           : QStringLiteral("The file holds %1; it is kept unless you change this field")
-                                 .arg(stored));
+                           : tr("The file holds %1; it is kept unless you change this field").arg(stored));
+    field->SetOriginalNote(stored == original ? QString() : tr("original %1").arg(original));
+}
+
+void TMainForm::MarkTeams() {
+    for (int team = 0; team < roster::TeamCount; ++team) {
+        const bool differs = document_.IsOpen() && !std::ranges::equal(roster::TeamBytes(document_.Stats(), team),
+                                                                      roster::TeamBytes(document_.Original(), team));
+        const QString note = differs ? tr("differs from the original") : QString();
+        TeamSelect->setItemIcon(team, ui::ChangedTeamIcon(TeamSelect->palette(), differs));
+        TeamSelect->setItemData(team, note.isEmpty() ? QVariant() : QVariant(note), Qt::ToolTipRole);
+        TeamSelect->setItemData(team, note.isEmpty() ? QVariant() : QVariant(note), Qt::AccessibleDescriptionRole);
+    }
 }
 
 void TMainForm::StatsEdit1Change(QObject* sender) {
@@ -113,7 +129,7 @@ void TMainForm::StatsEdit1Change(QObject* sender) {
                                   QString::fromLatin1(roster::TeamNames[static_cast<std::size_t>(cell / roster::CellsPerTeam)]))
                              .arg(member + 1);
     document_.Change(name.toStdString(), after, "cell " + std::to_string(cell));
-    MarkKeptValue(field, cell);
+    MarkField(field, cell);
     UpdateTitle();
 }
 
@@ -188,18 +204,50 @@ void TMainForm::PasteRecords(int firstCell, int count, const QString& stepName) 
 }
 
 void TMainForm::RevertFighterClick() {
-    RevertRecords(roster::CellIndex(TeamSelect->currentIndex(), FocusedMember(), 0), 1, tr("Revert Fighter"));
+    RevertFighter(FocusedMember());
 }
 
 void TMainForm::RevertTeamClick() {
-    RevertRecords(roster::CellIndex(TeamSelect->currentIndex(), 0, 0), roster::MembersPerTeam, tr("Revert Team"));
+    RevertCells(roster::CellIndex(TeamSelect->currentIndex(), 0, 0), roster::CellsPerTeam, tr("Revert Team"));
 }
 
-void TMainForm::RevertRecords(int firstCell, int count, const QString& stepName) {
+void TMainForm::RevertFighter(int member) {
+    RevertCells(roster::CellIndex(TeamSelect->currentIndex(), member, 0), roster::StatsPerFighter, tr("Revert Fighter"));
+}
+
+void TMainForm::RevertCells(int firstCell, int count, const QString& stepName) {
     roster::TStatsTable after = document_.Stats();
     const auto from = document_.Original().begin() + firstCell;
-    std::copy(from, from + count * roster::StatsPerFighter, after.begin() + firstCell);
+    std::copy(from, from + count, after.begin() + firstCell);
     document_.Change(stepName.toStdString(), after);
+    ShowTeam();
+}
+
+void TMainForm::FieldContextMenuOpening(ui::TSpinEdit* field, QMenu* menu) {
+    // The field's own fighter, wherever the focus is.
+    const int cell = CellOfField(field);
+    const int member = cell % roster::CellsPerTeam / roster::StatsPerFighter;
+    QAction* first = menu->actions().isEmpty() ? nullptr : menu->actions().front();
+    menu->insertActions(first, {UndoAction, RedoAction});
+    menu->insertSeparator(first);
+    menu->addSeparator();
+    const auto add = [&](const QString& text, auto handler) {
+        QAction* action = menu->addAction(text);
+        action->setEnabled(document_.IsOpen());
+        connect(action, &QAction::triggered, this, [this, handler] { ui::RunGuarded(handler); });
+    };
+    add(tr("Revert F&ield"), [this, cell] { RevertCells(cell, 1, tr("Revert Field")); });
+    add(tr("Revert &Fighter"), [this, member] { RevertFighter(member); });
+    add(tr("Revert &Team"), [this] { RevertTeamClick(); });
+}
+
+void TMainForm::AdjustStatsClick() {
+    ui::TAdjustStatsDialog dialog(document_.Stats(), TeamSelect->currentIndex(), FocusedMember(), this);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    // One step, however many fighters it changed.
+    document_.Change(tr("Adjust Stats").toStdString(), dialog.Result().after);
     ShowTeam();
 }
 

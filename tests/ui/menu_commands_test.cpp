@@ -5,6 +5,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTimer>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -27,6 +34,7 @@
 #include "tests/ui/modal_answerer.h"
 #include "tests/ui/test_portraits.h"
 #include "ui/error_display.h"
+#include "ui/field_marks.h"
 #include "ui/main.h"
 #include "ui/recent_roms.h"
 #include "ui/spin_edit.h"
@@ -144,7 +152,8 @@ private slots:
                               form_->ExportTableAction,  form_->CreatePatchAction,  form_->OpenBackupFolderAction,
                               form_->ExitAction,         form_->AboutAction,        form_->CopyFighterAction,
                               form_->CopyTeamAction,     form_->PasteFighterAction, form_->PasteTeamAction,
-                              form_->RevertFighterAction, form_->RevertTeamAction};
+                              form_->RevertFighterAction, form_->RevertTeamAction, form_->CompareWithOriginalAction,
+                              form_->AdjustStatsAction};
         QCOMPARE(sorted(EnabledActions()), sorted(loaded));
         TypeInto(1, "77");
         QVERIFY(form_->SaveAllTeamsAction->isEnabled());  // something to save now
@@ -233,6 +242,171 @@ private slots:
         QCOMPARE(form_->Document().Stats(), opened);
         form_->SaveCurrentAction->trigger();
         QCOMPARE(ReadBytes(path.toStdString()), RomWithStats(TypicalRomSize, GameTable()));
+    }
+
+    // A hack against the game it was made from: every field that differs is
+    // marked with the original's value, the team list marks its teams, the
+    // reverts go to the original, and the choice is back with the ROM.
+    void comparingWithTheOriginalMarksWhatDiffers() {
+        const QString original = MakeRom("original.nes");
+        TBytes hacked = GameTable();
+        hacked[roster::CellIndex(1, 0, 1)] = 90;   // Street Fighter 1's Punch, 34 in the game
+        hacked[roster::CellIndex(2, 3, 0)] = 200;  // Kung Fu Fighter 4's HP
+        const QString hack = MakeRom("hack.nes", hacked);
+        Load(hack);
+        PickTeam(1);
+        QCOMPARE(Field(2)->OriginalNote(), QString());  // compared with the file as opened: nothing differs
+        answerer_->QueueOpenAnswer(original);
+        form_->CompareWithOriginalAction->trigger();
+        QCOMPARE(answerer_->TakeMessages(), QStringList());
+
+        QCOMPARE(Field(2)->OriginalNote(), QStringLiteral("original 34"));
+        QVERIFY(Field(2)->accessibleDescription().contains(QStringLiteral("original 34")));
+        QCOMPARE(Field(3)->OriginalNote(), QString());
+        const auto base = [](ui::TSpinEdit* field) {
+            return field->findChild<QLineEdit*>()->palette().color(QPalette::Base);
+        };
+        QCOMPARE(base(Field(2)), ui::ChangedBaseColour(Field(2)->palette()));
+        QVERIFY(base(Field(3)) != base(Field(2)));
+        const auto teamNote = [&](int team) { return form_->TeamSelect->itemData(team, Qt::ToolTipRole).toString(); };
+        QCOMPARE(QStringList({teamNote(0), teamNote(1), teamNote(2), teamNote(3)}),
+                 QStringList({"", "differs from the original", "differs from the original", ""}));
+        TypeInto(2, "34");  // back to the game's value by hand
+        QCOMPARE(Field(2)->OriginalNote(), QString());
+        QCOMPARE(teamNote(1), QString());
+        TypeInto(4, "1");
+        QCOMPARE(Field(4)->OriginalNote(), QStringLiteral("original 54"));
+        form_->RevertTeamAction->trigger();
+        QCOMPARE(Field(4)->Text(), QStringLiteral("54"));
+        QCOMPARE(teamNote(1), QString());
+
+        // Opened again, as after a restart: the comparison is back.
+        answerer_->QueueQuestionAnswer(QMessageBox::Discard);  // the hack's unsaved team, now the game's
+        Load(MakeRom("other.nes"));
+        QCOMPARE(answerer_->TakeMessages().size(), 1);
+        Load(hack);
+        PickTeam(2);
+        QCOMPARE(Field(25)->OriginalNote(), QStringLiteral("original 111"));
+        form_->RevertTeamAction->trigger();
+        form_->SaveCurrentAction->trigger();
+        TBytes expected = hacked;
+        expected[roster::CellIndex(2, 3, 0)] = 111;
+        QCOMPARE(ReadBytes(hack.toStdString()), RomWithStats(TypicalRomSize, expected));
+    }
+
+    // Nothing is taken for an original that cannot be one, and the user is told.
+    void anOriginalThatCannotBeOneIsRefused_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("another size") << "big.nes"
+                                      << "big.nes cannot be the original of hack.nes: it is 270352 bytes long, and "
+                                         "hack.nes is 262160 bytes long.";
+        QTest::newRow("without its header") << "copy.nes"
+                                            << "copy.nes is this game's ROM without its 16-byte iNES header, so its "
+                                               "records lie 16 bytes earlier than in an iNES file. Only iNES files "
+                                               "are opened, so that no byte is read or written at the wrong place; "
+                                               "add the header to edit it.";
+        QTest::newRow("another game's, not opened anyway")
+            << "zero.nes" << "zero.nes does not look like a ROM of this game: all 128 stats are 0. Open it anyway?";
+        QTest::newRow("missing") << "missing.nes" << "File not found.";
+    }
+    void anOriginalThatCannotBeOneIsRefused() {
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        MakeRom("big.nes", GameTable(), TypicalRomSize + 8192);
+        const TBytes image = RomWithStats(TypicalRomSize, GameTable());
+        WriteBytes(dir_->File("copy.nes"), TBytes(image.begin() + roster::InesHeaderSize, image.end()));
+        MakeRom("zero.nes", TBytes(128, 0));
+        TBytes hacked = GameTable();
+        hacked[1] = 90;
+        Load(MakeRom("hack.nes", hacked));
+        answerer_->QueueOpenAnswer(PathOf(qPrintable(name)));
+        answerer_->QueueQuestionAnswer(QMessageBox::Cancel);
+        form_->CompareWithOriginalAction->trigger();
+        QCOMPARE(answerer_->TakeMessages(), QStringList{message});
+        QCOMPARE(form_->Document().Original(), form_->Document().Stats());
+        QCOMPARE(Field(2)->OriginalNote(), QString());
+        Reactivate();
+    }
+
+    // Revert Field, Fighter and Team for the field the menu opened on, below
+    // the field's own text commands and the window's undo and redo.
+    void aFieldsContextMenuRevertsFieldFighterAndTeam() {
+        Load(MakeRom("rom.nes"));
+        const roster::TStatsTable opened = form_->Document().Stats();
+        for (const int k : {9, 10, 11, 25}) TypeInto(k, "3");
+        const auto chooseInMenu = [&](int k, const QString& text) {
+            QStringList texts;
+            QTimer::singleShot(0, [&] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                QVERIFY(menu != nullptr);
+                for (QAction* action : menu->actions()) texts << action->text();
+                for (QAction* action : menu->actions()) {
+                    if (action->text() == text) action->trigger();
+                }
+                menu->close();
+            });
+            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), Field(k)->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(Field(k), &event);
+            return texts;
+        };
+        Field(1)->setFocus(Qt::TabFocusReason);  // the menu's field counts, not the focused one
+        const QStringList texts = chooseInMenu(10, QStringLiteral("Revert F&ield"));
+        QCOMPARE(texts.first(), QStringLiteral("&Undo HP of Wrestler 4"));
+        QVERIFY(texts.contains(QStringLiteral("&Copy")) || texts.contains(QStringLiteral("&Copy	Ctrl+C")));
+        QCOMPARE(texts.mid(texts.size() - 3), QStringList({"Revert F&ield", "Revert &Fighter", "Revert &Team"}));
+        QCOMPARE(form_->Document().Stats()[9], opened[9]);
+        QCOMPARE(form_->Document().Stats()[8], 3);
+        QCOMPARE(form_->UndoAction->text(), QStringLiteral("&Undo Revert Field"));
+        chooseInMenu(11, QStringLiteral("Revert &Fighter"));
+        QCOMPARE(form_->Document().Stats()[8], opened[8]);
+        QCOMPARE(form_->Document().Stats()[24], 3);
+        chooseInMenu(1, QStringLiteral("Revert &Team"));
+        QCOMPARE(form_->Document().Stats(), opened);
+    }
+
+    // Many values at once, previewed before the user confirms; one step.
+    void adjustStatsChangesManyValuesInOneStep() {
+        Load(MakeRom("rom.nes"));
+        const roster::TStatsTable opened = form_->Document().Stats();
+        QString preview;
+        answerer_->QueueDialogAnswer([&](QDialog* dialog) {
+            dialog->findChild<QComboBox*>(QStringLiteral("StatSelect"))->setCurrentIndex(6);  // Speed
+            dialog->findChild<QRadioButton*>(QStringLiteral("AllTeamsScope"))->setChecked(true);
+            dialog->findChild<QComboBox*>(QStringLiteral("OperationSelect"))->setCurrentIndex(1);  // Add
+            dialog->findChild<QSpinBox*>(QStringLiteral("AmountEdit"))->setValue(2);
+            preview = dialog->findChild<QLabel*>(QStringLiteral("PreviewLabel"))->text();
+            dialog->accept();
+        });
+        form_->AdjustStatsAction->trigger();
+        // Speeds are 0..10 and 0..4; the 10 is held at 11.
+        QCOMPARE(preview, QStringLiteral("Values that change: 16. Held at a column's limit: 1."));
+        for (int record = 0; record < 16; ++record) {
+            const int speed = record * 8 + 5;
+            QCOMPARE(form_->Document().Stats()[speed], std::min(opened[speed] + 2, 11));
+        }
+        QCOMPARE(form_->UnsavedTeams(), (std::vector<int>{0, 1, 2, 3}));
+        QCOMPARE(form_->UndoAction->text(), QStringLiteral("&Undo Adjust Stats"));
+        form_->UndoAction->trigger();
+        QCOMPARE(form_->Document().Stats(), opened);
+
+        // HP of one fighter × 90 %, then a cancelled dialog changes nothing.
+        Reactivate();
+        Field(9)->setFocus(Qt::TabFocusReason);
+        answerer_->QueueDialogAnswer([&](QDialog* dialog) {
+            dialog->findChild<QComboBox*>(QStringLiteral("StatSelect"))->setCurrentIndex(1);
+            dialog->findChild<QRadioButton*>(QStringLiteral("FighterScope"))->setChecked(true);
+            dialog->findChild<QComboBox*>(QStringLiteral("OperationSelect"))->setCurrentIndex(2);
+            dialog->findChild<QSpinBox*>(QStringLiteral("AmountEdit"))->setValue(90);
+            dialog->accept();
+        });
+        form_->AdjustStatsAction->trigger();
+        QCOMPARE(form_->Document().Stats()[8], 91);  // 101 × 90 % = 90.9
+        QCOMPARE(Field(9)->Text(), QStringLiteral("91"));
+        const roster::TStatsTable adjusted = form_->Document().Stats();
+        answerer_->QueueDialogAnswer([](QDialog* dialog) { dialog->reject(); });
+        form_->AdjustStatsAction->trigger();
+        QCOMPARE(form_->Document().Stats(), adjusted);
     }
 
     // Newest first, eight at most, kept for the next start; a ROM that is

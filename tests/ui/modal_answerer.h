@@ -1,6 +1,7 @@
 // Answers the modal windows the editor opens, as a user would: the open
 // dialog with the next queued path (or a cancel), message boxes with OK and
-// questions with the next queued button, recording their texts.
+// questions with the next queued button, recording their texts, and the
+// editor's own dialogs as the test says.
 #pragma once
 
 #include <QAbstractButton>
@@ -14,6 +15,7 @@
 #include <QQueue>
 #include <QStringList>
 #include <QTimer>
+#include <functional>
 
 class TModalAnswerer : public QObject {
 public:
@@ -39,6 +41,10 @@ public:
 
     QString LastOpenDialogPrefill() const { return prefill_; }
 
+    // What to do with the next modal dialog of the editor's own (neither a
+    // message box nor a file dialog): set its controls and close it.
+    void QueueDialogAnswer(std::function<void(QDialog*)> answer) { dialogAnswers_.enqueue(std::move(answer)); }
+
 private:
     void Answer() {
         QWidget* modal = QApplication::activeModalWidget();
@@ -50,6 +56,11 @@ private:
                 box->button(answer)->click();
             } else {
                 box->accept();
+            }
+        } else if (auto* own = qobject_cast<QDialog*>(modal); own != nullptr && qobject_cast<QFileDialog*>(own) == nullptr) {
+            if (!dialogAnswers_.isEmpty() && own != answeredOwn_) {
+                answeredOwn_ = own;
+                dialogAnswers_.dequeue()(own);
             }
         } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
             if (openAnswers_.isEmpty() || dialog == answered_) {
@@ -77,6 +88,8 @@ private:
 
     QTimer timer_;
     QPointer<QFileDialog> answered_;
+    QPointer<QDialog> answeredOwn_;
+    QQueue<std::function<void(QDialog*)>> dialogAnswers_;
     QQueue<QString> openAnswers_;
     QQueue<QMessageBox::StandardButton> questionAnswers_;
     QStringList messages_;

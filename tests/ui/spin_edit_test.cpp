@@ -1,4 +1,6 @@
 #include <QElapsedTimer>
+#include <QPalette>
+#include <cmath>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSignalSpy>
@@ -6,6 +8,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include "ui/field_marks.h"
 #include "ui/spin_edit.h"
 
 using ui::TSpinEdit;
@@ -43,6 +46,19 @@ struct TFieldWindow {
         return field->style()->subControlRect(QStyle::CC_SpinBox, &option, button, field).center();
     }
 };
+
+// The contrast ratio of two colours as the Web Content Accessibility
+// Guidelines define it: 4.5 or more reads as normal text.
+double Contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& colour) {
+        const auto linear = [](double channel) {
+            return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 void SetText(TSpinEdit* field, const QString& text) {
     field->findChild<QLineEdit*>()->setText(text);
@@ -258,6 +274,41 @@ private slots:
         QTest::mouseClick(w.field, Qt::LeftButton, {}, up);
         QCOMPARE(w.field->Text(), QStringLiteral("0"));
         QCOMPARE(changes.count(), 0);
+    }
+
+    // Both marks, alone or together, stay readable on a light desktop and a
+    // dark one, and follow a change between them.
+    void marksAreReadableInLightAndDarkPalettes_data() {
+        QTest::addColumn<QPalette>("palette");
+        QPalette light(Qt::black, QColor(0xEF, 0xEF, 0xEF), Qt::white, Qt::darkGray, Qt::gray, Qt::black, Qt::white);
+        light.setColor(QPalette::Base, Qt::white);
+        QPalette dark(Qt::white, QColor(0x35, 0x35, 0x35), Qt::gray, Qt::black, Qt::darkGray, Qt::white, Qt::black);
+        dark.setColor(QPalette::Base, QColor(0x2A, 0x2A, 0x2A));
+        dark.setColor(QPalette::Text, QColor(0xE8, 0xE8, 0xE8));
+        QTest::newRow("light") << light;
+        QTest::newRow("dark") << dark;
+    }
+    void marksAreReadableInLightAndDarkPalettes() {
+        QFETCH(QPalette, palette);
+        TFieldWindow w(255);
+        w.field->SetKeptNote(QStringLiteral("kept"));
+        w.field->SetOriginalNote(QStringLiteral("original 45"));
+        w.window.setPalette(palette);  // after the marks: they must follow
+        const QPalette shown = w.field->findChild<QLineEdit*>()->palette();
+        QCOMPARE(shown.color(QPalette::Text), ui::KeptTextColour(palette));
+        QCOMPARE(shown.color(QPalette::Base), ui::ChangedBaseColour(palette));
+        QCOMPARE(w.field->accessibleDescription(), QStringLiteral("kept\noriginal 45"));
+        const QColor text = palette.color(QPalette::Text);
+        const QColor base = palette.color(QPalette::Base);
+        const QColor kept = ui::KeptTextColour(palette);
+        const QColor changed = ui::ChangedBaseColour(palette);
+        for (const auto& [foreground, background] : {std::pair{kept, base}, {kept, changed}, {text, changed}}) {
+            QVERIFY2(Contrast(foreground, background) >= 4.5,
+                     qPrintable(foreground.name() + QStringLiteral(" on ") + background.name()));
+        }
+        w.field->SetOriginalNote(QString());
+        QCOMPARE(w.field->findChild<QLineEdit*>()->palette().color(QPalette::Base), base);
+        QCOMPARE(w.field->accessibleDescription(), QStringLiteral("kept"));
     }
 };
 

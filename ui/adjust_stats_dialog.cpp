@@ -1,0 +1,79 @@
+#include "ui/adjust_stats_dialog.h"
+
+#include <QPushButton>
+
+#include "ui_adjust_stats_dialog.h"
+
+namespace ui {
+
+TAdjustStatsDialog::TAdjustStatsDialog(const roster::TStatsTable& stats, int team, int member, QWidget* parent)
+    : QDialog(parent), form_(std::make_unique<Ui::TAdjustStatsDialog>()), stats_(stats), team_(team), member_(member) {
+    form_->setupUi(this);
+    const QString teamName = QString::fromLatin1(roster::TeamNames[static_cast<std::size_t>(team)]);
+    form_->FighterScope->setText(tr("&Fighter: %1 %2").arg(teamName).arg(member + 1));
+    form_->TeamScope->setText(tr("&Team: %1").arg(teamName));
+    form_->Buttons->button(QDialogButtonBox::Ok)->setText(tr("Adjust"));
+    OperationChosen();
+    connect(form_->OperationSelect, &QComboBox::currentIndexChanged, this, &TAdjustStatsDialog::OperationChosen);
+    connect(form_->StatSelect, &QComboBox::currentIndexChanged, this, &TAdjustStatsDialog::ShowPreview);
+    connect(form_->AmountEdit, &QSpinBox::valueChanged, this, &TAdjustStatsDialog::ShowPreview);
+    for (QRadioButton* scope : {form_->FighterScope, form_->TeamScope, form_->AllTeamsScope}) {
+        connect(scope, &QRadioButton::toggled, this, &TAdjustStatsDialog::ShowPreview);
+    }
+}
+
+TAdjustStatsDialog::~TAdjustStatsDialog() = default;
+
+void TAdjustStatsDialog::OperationChosen() {
+    // Each operation's own useful range; a percentage starts at "unchanged".
+    QSpinBox* amount = form_->AmountEdit;
+    const QSignalBlocker quiet(amount);
+    switch (static_cast<roster::TAdjustOperation>(form_->OperationSelect->currentIndex())) {
+    case roster::TAdjustOperation::Set:
+        amount->setRange(0, 255);
+        amount->setSuffix(QString());
+        break;
+    case roster::TAdjustOperation::Add:
+        amount->setRange(-255, 255);
+        amount->setSuffix(QString());
+        amount->setValue(1);
+        break;
+    case roster::TAdjustOperation::Scale:
+        amount->setRange(0, 1000);
+        amount->setSuffix(tr(" %"));
+        amount->setValue(100);
+        break;
+    }
+    ShowPreview();
+}
+
+roster::TStatAdjustment TAdjustStatsDialog::Adjustment() const {
+    roster::TStatAdjustment adjustment;
+    if (const int stat = form_->StatSelect->currentIndex(); stat > 0) {
+        adjustment.stat = stat - 1;
+    }
+    adjustment.scope = form_->FighterScope->isChecked() ? roster::TAdjustScope::Fighter
+                       : form_->TeamScope->isChecked()  ? roster::TAdjustScope::Team
+                                                        : roster::TAdjustScope::AllTeams;
+    adjustment.team = team_;
+    adjustment.member = member_;
+    adjustment.operation = static_cast<roster::TAdjustOperation>(form_->OperationSelect->currentIndex());
+    adjustment.amount = form_->AmountEdit->value();
+    return adjustment;
+}
+
+roster::TAdjustedStats TAdjustStatsDialog::Result() const {
+    return roster::AdjustStats(stats_, Adjustment());
+}
+
+void TAdjustStatsDialog::ShowPreview() {
+    const roster::TAdjustedStats result = Result();
+    QString preview = tr("Values that change: %1.").arg(result.changed);
+    if (result.heldAtLimit > 0) {
+        preview += u' ' + tr("Held at a column's limit: %1.").arg(result.heldAtLimit);
+    }
+    form_->PreviewLabel->setText(preview);
+    form_->Buttons->button(QDialogButtonBox::Ok)->setEnabled(result.changed > 0);
+}
+
+}  // namespace ui
