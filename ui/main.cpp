@@ -123,21 +123,26 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
     AboutAction = form_->AboutAction;
     OpenRom = new ui::TOpenDialog(this);
     OpenRom->setObjectName(QStringLiteral("OpenRom"));
+    OpenRom->FolderKind = QStringLiteral("rom");
     OpenRom->Filter = QStringLiteral("NES Rom (*.nes)|*.nes");
     const QString tables = QStringLiteral("CSV table (*.csv)|*.csv|JSON table (*.json)|*.json");
     OpenTable = new ui::TOpenDialog(this);
     OpenTable->setObjectName(QStringLiteral("OpenTable"));
+    OpenTable->FolderKind = QStringLiteral("table");
     OpenTable->Filter = QStringLiteral("Table (*.csv *.json)|*.csv;*.json|") + tables;
     SaveTable = new ui::TSaveDialog(this);
     SaveTable->setObjectName(QStringLiteral("SaveTable"));
+    SaveTable->FolderKind = QStringLiteral("table");
     SaveTable->Title = QStringLiteral("Export Table");
     SaveTable->Filter = tables;
     OpenOriginal = new ui::TOpenDialog(this);
     OpenOriginal->setObjectName(QStringLiteral("OpenOriginal"));
+    OpenOriginal->FolderKind = QStringLiteral("original");
     OpenOriginal->Title = QStringLiteral("Original ROM (unedited)");
     OpenOriginal->Filter = OpenRom->Filter;
     SavePatch = new ui::TSaveDialog(this);
     SavePatch->setObjectName(QStringLiteral("SavePatch"));
+    SavePatch->FolderKind = QStringLiteral("patch");
     SavePatch->Title = QStringLiteral("Create Patch");
     SavePatch->Filter = QStringLiteral("IPS patch (*.ips)|*.ips|BPS patch (*.bps)|*.bps");
 

@@ -2,6 +2,8 @@
 
 #include <QFileDialog>
 
+#include "ui/last_folders.h"
+
 namespace ui {
 
 QStringList NameFiltersFromPairs(const QString& filter) {
@@ -32,11 +34,16 @@ bool TOpenDialog::Execute(QWidget* parent) {
     }
     if (!FileName.isEmpty()) {
         dialog.selectFile(FileName);
+    } else if (const QString folder = LastFolder(FolderKind); !FolderKind.isEmpty() && !folder.isEmpty()) {
+        dialog.setDirectory(folder);
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return false;
     }
     FileName = dialog.selectedFiles().constFirst();
+    if (!FolderKind.isEmpty()) {
+        RememberFolderOf(FolderKind, FileName);
+    }
     return true;
 }
 

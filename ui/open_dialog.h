@@ -1,6 +1,7 @@
 // The open-file dialog for choosing a ROM.
 //
-// It remembers the path chosen last and opens with it filled in. A typed name
+// It remembers the path chosen last and opens with it filled in; without
+// one, it starts in the folder last used for its kind of file. A typed name
 // of a file or folder that does not exist is accepted: whoever opens the file
 // reports that. The filter is written as description|pattern pairs, e.g.
 // "NES Rom (*.nes)|*.nes".
@@ -23,6 +24,7 @@ public:
     QString Title;  // the platform's own when empty
     QString Filter;
     QString FileName;
+    QString FolderKind;  // "rom", "table"...; none remembered when empty
 
     // Shows the dialog modal to the application; true with FileName set when
     // the user confirmed a path, false when cancelled (nothing changes).

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "ui/last_folders.h"
 #include "ui/open_dialog.h"
 
 namespace ui {
@@ -33,7 +34,9 @@ TSaveDialog::TSaveDialog(QObject* parent) : QObject(parent) {}
 void TSaveDialog::SuggestName(const QString& source) {
     if (FileName.isEmpty() || source != suggestedFor_) {
         const QFileInfo info(source);
-        FileName = info.dir().filePath(info.completeBaseName() + u'.' + SuffixOf(Filter, FilterIndex));
+        const QString lastFolder = FolderKind.isEmpty() ? QString() : LastFolder(FolderKind);
+        const QDir folder = lastFolder.isEmpty() ? info.dir() : QDir(lastFolder);
+        FileName = folder.filePath(info.completeBaseName() + u'.' + SuffixOf(Filter, FilterIndex));
         suggestedFor_ = source;
     }
 }
@@ -62,6 +65,9 @@ bool TSaveDialog::Execute(QWidget* parent) {
         return false;
     }
     FileName = dialog.selectedFiles().constFirst();
+    if (!FolderKind.isEmpty()) {
+        RememberFolderOf(FolderKind, FileName);
+    }
     // A typed extension of another listed type wins over the list's choice.
     FilterIndex = TypeOfName(Filter, FileName, std::max(0, static_cast<int>(filters.indexOf(dialog.selectedNameFilter()))));
     return true;

@@ -23,10 +23,12 @@ public:
     QString Filter;
     QString FileName;
     int FilterIndex = 0;  // of the pair chosen, from 0
+    QString FolderKind;   // "table", "patch"; none remembered when empty
 
-    // Sets FileName to source's folder and base name with the chosen type's
-    // extension, unless a name was chosen since the last suggestion for this
-    // same source: another ROM gets a name of its own, never the last one's.
+    // Sets FileName to source's base name with the chosen type's extension,
+    // in the folder last used for this kind of file or else source's, unless
+    // a name was chosen since the last suggestion for this same source:
+    // another ROM gets a name of its own, never the last one's.
     void SuggestName(const QString& source);
 
     // Modal to the application; true with FileName and FilterIndex set when

@@ -10,11 +10,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSettings>
 #include <QSpinBox>
 #include <QTimer>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -131,6 +133,7 @@ private slots:
         qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome_->path()));
         qputenv("LOCALAPPDATA", QDir::toNativeSeparators(dataHome_->path()).toLocal8Bit());
         ui::TRecentRoms().Clear();
+        QSettings().remove(QStringLiteral("LastFolders"));
         OpenWindow();
     }
     void cleanup() {
@@ -787,13 +790,46 @@ private slots:
         Load(second);
         answerer_->QueueOpenAnswer(PathOf("second/other.csv"));
         form_->ExportTableAction->trigger();
-        QCOMPARE(answerer_->LastOpenDialogPrefill(), PathOf("second/other.csv"));
+        // The folder last used for tables, the name this ROM's.
+        QCOMPARE(answerer_->LastOpenDialogPrefill(), PathOf("other.csv"));
 
         answerer_->QueueOpenAnswer(first);
         answerer_->QueueOpenAnswer(TModalAnswerer::Cancel);
         form_->CreatePatchAction->trigger();
         QCOMPARE(answerer_->LastOpenDialogPrefill(), PathOf("second/other.ips"));
         QCOMPARE(answerer_->TakeMessages(), QStringList());
+    }
+
+    // Each kind of file has its own last folder, kept for the next start.
+    void dialogsStartInTheFolderLastUsedForTheirKind() {
+        for (const char* folder : {"roms", "tables", "patches"}) QVERIFY(QDir(PathOf("")).mkpath(folder));
+        Load(MakeRom("roms/hack.nes"));
+        answerer_->QueueOpenAnswer(PathOf("tables/hack.csv"));
+        form_->ExportTableAction->trigger();
+        answerer_->QueueOpenAnswer(MakeRom("original.nes"));
+        answerer_->QueueOpenAnswer(PathOf("patches/hack.ips"));
+        form_->CreatePatchAction->trigger();
+        QCOMPARE(answerer_->TakeMessages().size(), 1);  // the patch written
+
+        form_ = std::make_unique<TMainForm>(portraits_);
+        form_->show();
+        Reactivate();
+        answerer_->QueueOpenAnswer(TModalAnswerer::Cancel);
+        form_->LoadRomAction->trigger();
+        QCOMPARE(answerer_->LastOpenDialogFolder(), PathOf("roms"));
+        Load(MakeRom("roms/second.nes"));
+        const auto prefills = [&](QAction* action) {
+            answerer_->QueueOpenAnswer(TModalAnswerer::Cancel);
+            action->trigger();
+            return std::pair{answerer_->LastOpenDialogPrefill(), answerer_->LastOpenDialogFolder()};
+        };
+        QCOMPARE(prefills(form_->ImportTableAction).second, PathOf("tables"));
+        QCOMPARE(prefills(form_->ExportTableAction).first, PathOf("tables/second.csv"));
+        QCOMPARE(prefills(form_->CompareWithOriginalAction).second, QFileInfo(PathOf("original.nes")).absolutePath());
+        answerer_->QueueOpenAnswer(PathOf("original.nes"));
+        answerer_->QueueOpenAnswer(TModalAnswerer::Cancel);
+        form_->CreatePatchAction->trigger();
+        QCOMPARE(answerer_->LastOpenDialogPrefill(), PathOf("patches/second.ips"));
     }
 
     void screenReadersHearTeamMemberAndColumn() {

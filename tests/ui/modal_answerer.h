@@ -40,6 +40,7 @@ public:
     }
 
     QString LastOpenDialogPrefill() const { return prefill_; }
+    QString LastOpenDialogFolder() const { return folder_; }
 
     // What to do with the next modal dialog of the editor's own (neither a
     // message box nor a file dialog): set its controls and close it.
@@ -70,6 +71,7 @@ private:
             const QString answer = openAnswers_.dequeue();
             auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             prefill_ = dialog->selectedFiles().value(0);
+            folder_ = dialog->directory().absolutePath();
             if (answer == Cancel || name == nullptr) {
                 dialog->reject();
             } else {
@@ -94,4 +96,5 @@ private:
     QQueue<QMessageBox::StandardButton> questionAnswers_;
     QStringList messages_;
     QString prefill_;
+    QString folder_;
 };
