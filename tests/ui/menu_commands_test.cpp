@@ -832,6 +832,51 @@ private slots:
         QCOMPARE(answerer_->LastOpenDialogPrefill(), PathOf("patches/second.ips"));
     }
 
+    // Settings are a convenience: whatever their file holds, the window starts
+    // and works, and reads them as empty.
+    void anUnreadableSettingsFileIsIgnored_data() {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<bool>("folder");
+        QByteArray garbage(4096, 0);
+        for (int i = 0; i < garbage.size(); ++i) garbage[i] = static_cast<char>(i * 37 + 11);
+        QTest::newRow("binary garbage") << garbage << false;
+        QTest::newRow("broken entries") << QByteArray("[General]\nRecentRoms=@Variant(\\0\\0\\x7f\nOriginalRoms\\size=9999\n"
+                                                      "OriginalRoms\\1\\Rom=\nLastFolders\\rom=@ByteArray(\n")
+                                        << false;
+        QTest::newRow("a folder in its place") << QByteArray() << true;
+    }
+    void anUnreadableSettingsFileIsIgnored() {
+        QFETCH(QByteArray, contents);
+        QFETCH(bool, folder);
+#ifdef Q_OS_WIN
+        QSKIP("Windows keeps the settings in the registry, not in a file");
+#endif
+        form_.reset();
+        const QString file = QSettings().fileName();
+        QFile::remove(file);
+        if (folder) {
+            QVERIFY(QDir().mkpath(file));
+        } else {
+            QFile settings(file);
+            QVERIFY(settings.open(QIODevice::WriteOnly));
+            settings.write(contents);
+        }
+        form_ = std::make_unique<TMainForm>(portraits_);
+        form_->show();
+        Reactivate();
+        const QString rom = MakeRom("rom.nes");
+        Load(rom);
+        QCOMPARE(form_->Document().Path(), rom.toStdString());
+        QCOMPARE(Field(2)->OriginalNote(), QString());
+        answerer_->QueueOpenAnswer(TModalAnswerer::Cancel);
+        form_->ExportTableAction->trigger();
+        QCOMPARE(answerer_->LastOpenDialogPrefill(), PathOf("rom.csv"));
+        form_.reset();
+        if (folder) QVERIFY(QDir(file).removeRecursively());
+        QFile::remove(file);
+        OpenWindow();
+    }
+
     void screenReadersHearTeamMemberAndColumn() {
         const auto name = [](QObject* control) {
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
