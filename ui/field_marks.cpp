@@ -26,8 +26,9 @@ QIcon ChangedTeamIcon(const QPalette& palette, bool changed) {
     if (changed) {
         QPainter painter(&dot);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(palette.color(QPalette::Text));
-        painter.setBrush(ChangedBaseColour(palette));
+        // Stronger than the fields' tint: a dot is small.
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(IsDarkPalette(palette) ? QColor(0x8A, 0xB4, 0xF8) : QColor(0x1F, 0x5F, 0xBF));
         painter.drawEllipse(QRectF(3.5, 3.5, 9, 9));
     }
     return QIcon(dot);
