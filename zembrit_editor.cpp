@@ -2,10 +2,12 @@
 // a ROM named on the command line.
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QLocale>
 #include <QTimer>
 
 #include "ui/error_display.h"
 #include "ui/main.h"
+#include "ui/translations.h"
 #include "ui/user_text.h"
 
 int main(int argc, char** argv) {
@@ -39,6 +41,8 @@ int main(int argc, char** argv) {
 
     QApplication application(argc, argv);
     QApplication::setApplicationDisplayName(ui::ApplicationTitle);
+    // The user's language where the window speaks it, else English.
+    const ui::TTranslations translations(ui::LanguageFor(QLocale::system().uiLanguages()));
     // Again, now without the options Qt itself took (-platform, -style ...).
     options.process(application);
     TMainForm MainForm;

@@ -14,6 +14,7 @@ packages=(
     help2man desktop-file-utils appstream lintian dpkg-dev file
     g++-mingw-w64-x86-64-posix libz-mingw-w64-dev googletest wine
     ninja-build nsis unzip xclip
+    qt6-l10n-tools qt6-translations-l10n fonts-noto-cjk
 )
 
 missing=()

@@ -1,5 +1,5 @@
 // Help > About: what the program is, its version and licence, the Qt it runs
-// on, and where its portraits come from.
+// on, where its portraits come from, and the language the window speaks.
 #pragma once
 
 #include <QString>

@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "ui/roster_names.h"
 #include "ui_adjust_stats_dialog.h"
 
 namespace ui {
@@ -9,7 +10,11 @@ namespace ui {
 TAdjustStatsDialog::TAdjustStatsDialog(const roster::TStatsTable& stats, int team, int member, QWidget* parent)
     : QDialog(parent), form_(std::make_unique<Ui::TAdjustStatsDialog>()), stats_(stats), team_(team), member_(member) {
     form_->setupUi(this);
-    const QString teamName = QString::fromLatin1(roster::TeamNames[static_cast<std::size_t>(team)]);
+    const QString teamName = TeamName(team);
+    // The stats as every message names them.
+    for (int stat = 0; stat < roster::StatsPerFighter; ++stat) {
+        form_->StatSelect->setItemText(stat + 1, StatName(stat));
+    }
     form_->FighterScope->setText(tr("&Fighter: %1 %2").arg(teamName).arg(member + 1));
     form_->TeamScope->setText(tr("&Team: %1").arg(teamName));
     form_->Buttons->button(QDialogButtonBox::Ok)->setText(tr("Adjust"));

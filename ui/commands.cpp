@@ -21,21 +21,15 @@
 #include "ui/unsaved_question.h"
 #include "roster/rom_check.h"
 
-namespace {
-
-const QString BeforeLoading = QStringLiteral("before loading another ROM");
-
-}  // namespace
-
 void TMainForm::LoadButtonClick(QObject*) {
-    if (!SettleUnsavedTeams(BeforeLoading) || !OpenRom->Execute(this)) {
+    if (!SettleUnsavedTeams(ui::TUnsavedMoment::Loading) || !OpenRom->Execute(this)) {
         return;
     }
     LoadChosenRom();
 }
 
 void TMainForm::OpenRomFile(const QString& path) {
-    if (!SettleUnsavedTeams(BeforeLoading)) {
+    if (!SettleUnsavedTeams(ui::TUnsavedMoment::Loading)) {
         return;
     }
     OpenRom->FileName = path;
@@ -115,12 +109,12 @@ void TMainForm::ReloadRom() {
     LoadRom(document_.Path());
 }
 
-bool TMainForm::SettleUnsavedTeams(const QString& before) {
+bool TMainForm::SettleUnsavedTeams(ui::TUnsavedMoment moment) {
     const std::vector<int> unsaved = UnsavedTeams();
     if (unsaved.empty()) {
         return true;
     }
-    switch (ui::AskAboutUnsaved(this, ui::TeamNames(unsaved), before)) {
+    switch (ui::AskAboutUnsaved(this, ui::TeamNames(unsaved), moment)) {
     case ui::TUnsavedAnswer::Cancel: return false;
     case ui::TUnsavedAnswer::Discard: return true;
     case ui::TUnsavedAnswer::Save: break;

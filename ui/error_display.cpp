@@ -7,8 +7,10 @@
 namespace ui {
 
 QString WithClosingFullStop(const QString& message) {
-    if (!message.isEmpty() && message.back().unicode() > u'.') {
-        return message + u'.';
+    //: The full stop that closes a message; Japanese closes with 。
+    const QString stop = QCoreApplication::translate("Errors", ".");
+    if (!message.isEmpty() && message.back().unicode() > u'.' && !message.endsWith(stop)) {
+        return message + stop;
     }
     return message;
 }

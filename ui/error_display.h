@@ -6,6 +6,7 @@
 // handler reached.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <exception>
 
@@ -13,8 +14,9 @@ namespace ui {
 
 inline const QString ApplicationTitle = QStringLiteral("Zembrit Editor");
 
-// The message as shown: a full stop is appended when the text is not empty
-// and its last character's code is above that of ".".
+// The message as shown: a full stop (the language's own) is appended when
+// the text is not empty, its last character's code is above that of ".",
+// and it does not already end with that stop.
 QString WithClosingFullStop(const QString& message);
 
 // A modal box over the whole application: the message, the application's
@@ -28,7 +30,7 @@ void RunGuarded(Handler&& handler) noexcept {
     } catch (const std::exception& error) {
         ShowErrorMessage(QString::fromUtf8(error.what()));
     } catch (...) {
-        ShowErrorMessage(QStringLiteral("Unknown error"));
+        ShowErrorMessage(QCoreApplication::translate("Errors", "Unknown error"));
     }
 }
 

@@ -31,6 +31,7 @@
 #include "ui/open_dialog.h"
 #include "ui/picture_image.h"
 #include "ui/recent_roms.h"
+#include "ui/roster_names.h"
 #include "ui/roster_path.h"
 #include "ui/save_dialog.h"
 #include "ui/spin_edit.h"
@@ -92,6 +93,10 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
         label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
     }
 
+    // The teams as every message names them.
+    for (int team = 0; team < roster::TeamCount; ++team) {
+        form_->TeamSelect->setItemText(team, ui::TeamName(team));
+    }
     StatsGroupBox = form_->StatsGroupBox;
     ActionsGroupBox = form_->ActionsGroupBox;
     TeamSelect = form_->TeamSelect;
@@ -124,27 +129,29 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
     OpenRom = new ui::TOpenDialog(this);
     OpenRom->setObjectName(QStringLiteral("OpenRom"));
     OpenRom->FolderKind = QStringLiteral("rom");
-    OpenRom->Filter = QStringLiteral("NES Rom (*.nes)|*.nes");
-    const QString tables = QStringLiteral("CSV table (*.csv)|*.csv|JSON table (*.json)|*.json");
+    OpenRom->Filter = tr("NES Rom (*.nes)") + QStringLiteral("|*.nes");
+    const QString tables = tr("CSV table (*.csv)") + QStringLiteral("|*.csv|") + tr("JSON table (*.json)") +
+                           QStringLiteral("|*.json");
     OpenTable = new ui::TOpenDialog(this);
     OpenTable->setObjectName(QStringLiteral("OpenTable"));
     OpenTable->FolderKind = QStringLiteral("table");
-    OpenTable->Filter = QStringLiteral("Table (*.csv *.json)|*.csv;*.json|") + tables;
+    OpenTable->Filter = tr("Table (*.csv *.json)") + QStringLiteral("|*.csv;*.json|") + tables;
     SaveTable = new ui::TSaveDialog(this);
     SaveTable->setObjectName(QStringLiteral("SaveTable"));
     SaveTable->FolderKind = QStringLiteral("table");
-    SaveTable->Title = QStringLiteral("Export Table");
+    SaveTable->Title = tr("Export Table");
     SaveTable->Filter = tables;
     OpenOriginal = new ui::TOpenDialog(this);
     OpenOriginal->setObjectName(QStringLiteral("OpenOriginal"));
     OpenOriginal->FolderKind = QStringLiteral("original");
-    OpenOriginal->Title = QStringLiteral("Original ROM (unedited)");
+    OpenOriginal->Title = tr("Original ROM (unedited)");
     OpenOriginal->Filter = OpenRom->Filter;
     SavePatch = new ui::TSaveDialog(this);
     SavePatch->setObjectName(QStringLiteral("SavePatch"));
     SavePatch->FolderKind = QStringLiteral("patch");
-    SavePatch->Title = QStringLiteral("Create Patch");
-    SavePatch->Filter = QStringLiteral("IPS patch (*.ips)|*.ips|BPS patch (*.bps)|*.bps");
+    SavePatch->Title = tr("Create Patch");
+    SavePatch->Filter = tr("IPS patch (*.ips)") + QStringLiteral("|*.ips|") + tr("BPS patch (*.bps)") +
+                        QStringLiteral("|*.bps");
 
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -232,7 +239,7 @@ void TMainForm::UpdateTitle() {
         return;
     }
     // The desktop's usual form; Qt shows "[*]" as a mark while modified.
-    setWindowTitle(RomDisplayName() + QStringLiteral("[*] \u2014 ") + ui::ApplicationTitle);
+    setWindowTitle(tr("%1[*] \u2014 %2").arg(RomDisplayName(), ui::ApplicationTitle));
     setWindowModified(!UnsavedTeams().empty());
 }
 
@@ -298,7 +305,7 @@ bool TMainForm::event(QEvent* event) {
 void TMainForm::closeEvent(QCloseEvent* event) {
     // A failing save shows its error and keeps the window, nothing discarded.
     bool mayClose = false;
-    ui::RunGuarded([&] { mayClose = SettleUnsavedTeams(QStringLiteral("before closing")); });
+    ui::RunGuarded([&] { mayClose = SettleUnsavedTeams(ui::TUnsavedMoment::Closing); });
     event->setAccepted(mayClose);
 }
 

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "roster/rom_document.h"
+#include "ui/unsaved_question.h"
 
 class QAction;
 class QCloseEvent;
@@ -171,11 +172,11 @@ private:
     bool SaveTeams(const std::vector<int>& teams);
     // Reads RomFileName anew, once the user has agreed to drop unsaved teams.
     void ReloadRom();
-    // Asks what to do with unsaved teams before closing or loading ("before
-    // closing" / "before loading another ROM"); saves them when told to.
+    // Asks what to do with unsaved teams before closing or loading; saves
+    // them when told to.
     // False when the user cancels. A failing save throws, with the teams
     // not yet saved still unsaved.
-    bool SettleUnsavedTeams(const QString& before);
+    bool SettleUnsavedTeams(ui::TUnsavedMoment moment);
     // Notes on field that it shows a clamped number while cell keeps the
     // file's own byte, and that cell differs from the original; or clears
     // the notes.

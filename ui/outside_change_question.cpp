@@ -1,5 +1,6 @@
 #include "ui/outside_change_question.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -9,9 +10,9 @@
 namespace ui {
 
 QString OutsideChangeQuestion(const QString& fileName, const QStringList& teams) {
-    return QStringLiteral(
-               "Another program has changed %1 in %2 since it was loaded or saved here. "
-               "Overwrite the file's records with the ones shown here, or reload the file?")
+    return QCoreApplication::translate("Questions",
+                                       "Another program has changed %1 in %2 since it was loaded or saved here. "
+                                       "Overwrite the file's records with the ones shown here, or reload the file?")
         .arg(TeamList(teams), fileName);
 }
 
@@ -21,8 +22,8 @@ TOutsideChangeAnswer AskAboutOutsideChange(QWidget* parent, const QString& fileN
     QMessageBox box(QMessageBox::Warning, QString(), OutsideChangeQuestion(fileName, teams),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
     PrepareMessageBox(box);
-    box.button(QMessageBox::Save)->setText(QStringLiteral("Overwrite"));
-    box.button(QMessageBox::Discard)->setText(QStringLiteral("Reload"));
+    box.button(QMessageBox::Save)->setText(QCoreApplication::translate("Questions", "Overwrite"));
+    box.button(QMessageBox::Discard)->setText(QCoreApplication::translate("Questions", "Reload"));
     box.setDefaultButton(QMessageBox::Cancel);
     box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {

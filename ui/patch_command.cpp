@@ -26,7 +26,7 @@ void TMainForm::CreatePatchClick() {
     // The patch is made from the file, so edits not yet in it would be lost
     // from the patch without a word.
     if (const std::vector<int> unsaved = UnsavedTeams(); !unsaved.empty()) {
-        if (!ui::AskToSaveFirst(this, ui::TeamNames(unsaved), QStringLiteral("before creating a patch")) ||
+        if (!ui::AskToSaveFirst(this, ui::TeamNames(unsaved), ui::TUnsavedMoment::CreatingPatch) ||
             !SaveTeams(unsaved)) {
             return;
         }
@@ -49,8 +49,8 @@ void TMainForm::CreatePatchClick() {
     const auto format = SavePatch->FilterIndex == 1 ? patch::TPatchFormat::Bps : patch::TPatchFormat::Ips;
     const std::optional<file_io::TBytes> patch = patch::MakeCheckedPatch(format, source, target);
     if (!patch) {
-        throw std::runtime_error("The patch made does not reproduce " + RomDisplayName().toStdString() +
-                                 "; nothing was written");
+        throw std::runtime_error(
+            tr("The patch made does not reproduce %1; nothing was written").arg(RomDisplayName()).toStdString());
     }
     const std::optional<std::string> warning =
         file_io::WriteNewFile(patchFile, *patch, true, {original, document_.Path()});

@@ -1,5 +1,6 @@
 #include "ui/picture_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,8 +10,12 @@
 namespace ui {
 namespace {
 
-const QString StreamReadError = QStringLiteral("Stream read error");
-const QString BitmapNotValid = QStringLiteral("Bitmap image is not valid");
+const char* const StreamReadError = QT_TRANSLATE_NOOP("Pictures", "Stream read error");
+const char* const BitmapNotValid = QT_TRANSLATE_NOOP("Pictures", "Bitmap image is not valid");
+
+QString Translated(const char* text) {
+    return QCoreApplication::translate("Pictures", text);
+}
 
 constexpr qint64 FileHeaderSize = 14;
 constexpr quint32 CoreHeaderSize = 12;  // the old OS/2 header: 16-bit sizes
@@ -21,7 +26,7 @@ enum : quint32 { BiRgb = 0, BiRle8 = 1, BiRle4 = 2, BiBitfields = 3 };
 QByteArray ReadExactly(QFile& file, qint64 count) {
     QByteArray bytes = file.read(count);
     if (bytes.size() != count) {
-        throw EPictureError(StreamReadError);
+        throw EPictureError(Translated(StreamReadError));
     }
     return bytes;
 }
@@ -35,12 +40,12 @@ T LittleEndianAt(const QByteArray& bytes, qsizetype at) {
 void CheckBitmapHeaders(QFile& file) {
     const QByteArray fileHeader = ReadExactly(file, FileHeaderSize);
     if (!fileHeader.startsWith("BM")) {
-        throw EPictureError(BitmapNotValid);
+        throw EPictureError(Translated(BitmapNotValid));
     }
     const quint32 pixelDataOffset = LittleEndianAt<quint32>(fileHeader, 10);
     const quint32 headerSize = LittleEndianAt<quint32>(ReadExactly(file, 4), 0);
     if (headerSize != CoreHeaderSize && (headerSize < InfoHeaderSize || headerSize > 1024)) {
-        throw EPictureError(BitmapNotValid);
+        throw EPictureError(Translated(BitmapNotValid));
     }
     const QByteArray header = ReadExactly(file, headerSize - 4);
     qint64 width, height;
@@ -63,18 +68,18 @@ void CheckBitmapHeaders(QFile& file) {
                             bitsPerPixel == 16 || bitsPerPixel == 24 || bitsPerPixel == 32;
     if (planes != 1 || !knownDepth || compression > BiBitfields || width <= 0 || height <= 0 ||
         width > MaxBitmapSide || height > MaxBitmapSide || width * height > MaxBitmapPixels) {
-        throw EPictureError(BitmapNotValid);
+        throw EPictureError(Translated(BitmapNotValid));
     }
     const qint64 dataStart = pixelDataOffset;
     if (dataStart < FileHeaderSize + headerSize) {
-        throw EPictureError(BitmapNotValid);
+        throw EPictureError(Translated(BitmapNotValid));
     }
     // Run-length data has no size known in advance; the decoder bounds it.
     const bool runLength = compression == BiRle8 || compression == BiRle4;
     const qint64 rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
     const qint64 dataEnd = dataStart + (runLength ? 0 : rowBytes * height);
     if (dataEnd > file.size()) {
-        throw EPictureError(StreamReadError);
+        throw EPictureError(Translated(StreamReadError));
     }
 }
 
@@ -83,7 +88,7 @@ QImage Decode(QFile& file, const char* format) {
     reader.setAutoTransform(false);
     QImage image = reader.read();
     if (image.isNull()) {
-        throw EPictureError(BitmapNotValid);
+        throw EPictureError(Translated(BitmapNotValid));
     }
     return image;
 }
@@ -95,12 +100,12 @@ EPictureError::EPictureError(const QString& message) : std::runtime_error(messag
 QImage LoadPictureFile(const QString& path) {
     const QString extension = QFileInfo(path).suffix().toLower();
     if (extension != u"bmp" && extension != u"ico") {
-        throw EPictureError(QStringLiteral("Unknown picture file extension (.%1)")
+        throw EPictureError(QCoreApplication::translate("Pictures", "Unknown picture file extension (.%1)")
                                 .arg(QFileInfo(path).suffix()));
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        throw EPictureError(QStringLiteral("Cannot open file \"%1\". %2")
+        throw EPictureError(QCoreApplication::translate("Pictures", "Cannot open file \"%1\". %2")
                                 .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), file.errorString()));
     }
     if (file.size() == 0) {

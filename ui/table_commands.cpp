@@ -41,5 +41,6 @@ void TMainForm::ImportTableClick() {
     // One step, however many records it changed.
     document_.Change(tr("Import Table").toStdString(), imported);
     ShowTeam();
-    ui::ShowInformation(this, QStringLiteral("%1 records imported, %2 of them changed.").arg(rows.size()).arg(changed));
+    ui::ShowInformation(this, tr("%n records imported, %1 of them changed.", nullptr, static_cast<int>(rows.size()))
+                                  .arg(changed));
 }

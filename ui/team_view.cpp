@@ -16,15 +16,12 @@
 #include "ui/component_lookup.h"
 #include "ui/main.h"
 #include "ui/picture_image.h"
+#include "ui/roster_names.h"
 #include "ui/spin_edit.h"
 #include "ui/spin_text.h"
 #include "ui/team_select_box.h"
 
 namespace {
-
-// Column names as they are spoken; the captions above the fields abbreviate.
-constexpr std::array<const char*, roster::StatsPerFighter> SpokenColumns{
-    "HP", "Punch", "Kick", "Throw", "Defense", "Speed", "Birth month", "Birth day"};
 
 std::uint8_t ClampedToField(std::int64_t value, const ui::TSpinEdit* field) {
     return static_cast<std::uint8_t>(
@@ -56,13 +53,12 @@ void TMainForm::ShowTeam() {
 }
 
 void TMainForm::NameControls() {
-    const QString team = QString::fromLatin1(roster::TeamNames[static_cast<std::size_t>(TeamSelect->currentIndex())]);
+    const QString team = ui::TeamName(TeamSelect->currentIndex());
     for (int member = 0; member < roster::MembersPerTeam; ++member) {
-        const QString who = QStringLiteral("%1, member %2").arg(team).arg(member + 1);
-        TeamMemberImg(member + 1)->setAccessibleName(who + QStringLiteral(", portrait"));
+        TeamMemberImg(member + 1)->setAccessibleName(tr("%1, member %2, portrait").arg(team).arg(member + 1));
         for (int stat = 0; stat < roster::StatsPerFighter; ++stat) {
             StatsEdit(member * roster::StatsPerFighter + stat + 1)
-                ->setAccessibleName(who + QStringLiteral(", ") + QLatin1String(SpokenColumns[static_cast<std::size_t>(stat)]));
+                ->setAccessibleName(tr("%1, member %2, %3").arg(team).arg(member + 1).arg(ui::StatName(stat)));
         }
     }
 }
@@ -124,10 +120,8 @@ void TMainForm::StatsEdit1Change(QObject* sender) {
     // keeps the focus are one step ("HP of Wrestler 1").
     const int stat = cell % roster::StatsPerFighter;
     const int member = cell % roster::CellsPerTeam / roster::StatsPerFighter;
-    const QString name = tr("%1 of %2 %3")
-                             .arg(QLatin1String(SpokenColumns[static_cast<std::size_t>(stat)]),
-                                  QString::fromLatin1(roster::TeamNames[static_cast<std::size_t>(cell / roster::CellsPerTeam)]))
-                             .arg(member + 1);
+    const QString name =
+        tr("%1 of %2 %3").arg(ui::StatName(stat), ui::TeamName(cell / roster::CellsPerTeam)).arg(member + 1);
     document_.Change(name.toStdString(), after, "cell " + std::to_string(cell));
     MarkField(field, cell);
     UpdateTitle();
@@ -238,7 +232,7 @@ void TMainForm::FieldContextMenuOpening(ui::TSpinEdit* field, QMenu* menu) {
     };
     add(tr("Revert F&ield"), [this, cell] { RevertCells(cell, 1, tr("Revert Field")); });
     add(tr("Revert &Fighter"), [this, member] { RevertFighter(member); });
-    add(tr("Revert &Team"), [this] { RevertTeamClick(); });
+    add(tr("Revert Te&am"), [this] { RevertTeamClick(); });
 }
 
 void TMainForm::AdjustStatsClick() {

@@ -1,8 +1,9 @@
 #include "ui/unsaved_question.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
-#include "roster/rom_layout.h"
+#include "ui/roster_names.h"
 #include "ui/message_box.h"
 
 namespace ui {
@@ -10,7 +11,7 @@ namespace ui {
 QStringList TeamNames(const std::vector<int>& teams) {
     QStringList names;
     for (int team : teams) {
-        names << QString::fromLatin1(roster::TeamNames[static_cast<std::size_t>(team)]);
+        names << TeamName(team);
     }
     return names;
 }
@@ -18,18 +19,28 @@ QStringList TeamNames(const std::vector<int>& teams) {
 QString TeamList(const QStringList& teams) {
     QString names = teams.value(0);
     for (qsizetype i = 1; i < teams.size(); ++i) {
-        names +=
-            (i + 1 == teams.size() ? QStringLiteral(" and ") : QStringLiteral(", ")) + teams[i];
+        names = i + 1 == teams.size() ? QCoreApplication::translate("Questions", "%1 and %2").arg(names, teams[i])
+                                      : QCoreApplication::translate("Questions", "%1, %2").arg(names, teams[i]);
     }
     return names;
 }
 
-QString UnsavedQuestion(const QStringList& teams, const QString& before) {
-    return QStringLiteral("Save changes to %1 %2?").arg(TeamList(teams), before);
+QString UnsavedQuestion(const QStringList& teams, TUnsavedMoment moment) {
+    switch (moment) {
+    case TUnsavedMoment::Closing:
+        return QCoreApplication::translate("Questions", "Save changes to %1 before closing?").arg(TeamList(teams));
+    case TUnsavedMoment::Loading:
+        return QCoreApplication::translate("Questions", "Save changes to %1 before loading another ROM?")
+            .arg(TeamList(teams));
+    case TUnsavedMoment::CreatingPatch:
+        return QCoreApplication::translate("Questions", "Save changes to %1 before creating a patch?")
+            .arg(TeamList(teams));
+    }
+    return QString();
 }
 
-TUnsavedAnswer AskAboutUnsaved(QWidget* parent, const QStringList& teams, const QString& before) {
-    QMessageBox box(QMessageBox::Warning, QString(), UnsavedQuestion(teams, before),
+TUnsavedAnswer AskAboutUnsaved(QWidget* parent, const QStringList& teams, TUnsavedMoment moment) {
+    QMessageBox box(QMessageBox::Warning, QString(), UnsavedQuestion(teams, moment),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
     PrepareMessageBox(box);
     box.setDefaultButton(QMessageBox::Save);
@@ -41,8 +52,8 @@ TUnsavedAnswer AskAboutUnsaved(QWidget* parent, const QStringList& teams, const 
     }
 }
 
-bool AskToSaveFirst(QWidget* parent, const QStringList& teams, const QString& before) {
-    QMessageBox box(QMessageBox::Warning, QString(), UnsavedQuestion(teams, before),
+bool AskToSaveFirst(QWidget* parent, const QStringList& teams, TUnsavedMoment moment) {
+    QMessageBox box(QMessageBox::Warning, QString(), UnsavedQuestion(teams, moment),
                     QMessageBox::Save | QMessageBox::Cancel, parent);
     PrepareMessageBox(box);
     box.setDefaultButton(QMessageBox::Save);
@@ -52,7 +63,8 @@ bool AskToSaveFirst(QWidget* parent, const QStringList& teams, const QString& be
 
 bool AskToDiscardForReload(QWidget* parent, const QStringList& teams) {
     QMessageBox box(QMessageBox::Warning, QString(),
-                    QStringLiteral("Discard changes to %1 and reload the file?").arg(TeamList(teams)),
+                    QCoreApplication::translate("Questions", "Discard changes to %1 and reload the file?")
+                        .arg(TeamList(teams)),
                     QMessageBox::Discard | QMessageBox::Cancel, parent);
     PrepareMessageBox(box);
     box.setDefaultButton(QMessageBox::Cancel);

@@ -357,14 +357,14 @@ private slots:
         const QStringList texts = chooseInMenu(10, QStringLiteral("Revert F&ield"));
         QCOMPARE(texts.first(), QStringLiteral("&Undo HP of Wrestler 4"));
         QVERIFY(texts.contains(QStringLiteral("&Copy")) || texts.contains(QStringLiteral("&Copy	Ctrl+C")));
-        QCOMPARE(texts.mid(texts.size() - 3), QStringList({"Revert F&ield", "Revert &Fighter", "Revert &Team"}));
+        QCOMPARE(texts.mid(texts.size() - 3), QStringList({"Revert F&ield", "Revert &Fighter", "Revert Te&am"}));
         QCOMPARE(form_->Document().Stats()[9], opened[9]);
         QCOMPARE(form_->Document().Stats()[8], 3);
         QCOMPARE(form_->UndoAction->text(), QStringLiteral("&Undo Revert Field"));
         chooseInMenu(11, QStringLiteral("Revert &Fighter"));
         QCOMPARE(form_->Document().Stats()[8], opened[8]);
         QCOMPARE(form_->Document().Stats()[24], 3);
-        chooseInMenu(1, QStringLiteral("Revert &Team"));
+        chooseInMenu(1, QStringLiteral("Revert Te&am"));
         QCOMPARE(form_->Document().Stats(), opened);
     }
 

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Brings the translation sources (translations/*.ts) up to date with the
+# window's texts: new texts are added unfinished, texts no longer used are
+# dropped. Then translate the unfinished ones (Qt Linguist, or any editor);
+# the build refuses none, but the translation test fails until all are done.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+lupdate=$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)
+languages=(es pt_BR fr de ja)
+ts_files=()
+for language in "${languages[@]}"; do
+    ts_files+=("translations/zembrit_editor_$language.ts")
+done
+"$lupdate" -silent -I . -locations none -no-obsolete -extensions cpp,h,ui ui zembrit_editor.cpp -ts "${ts_files[@]}"

@@ -1,0 +1,559 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>About</name>
+    <message>
+        <source>%1 %2
+
+Edits the fighters&apos; stats in the ROM of a NES fighting game.
+
+MIT License. Copyright (c) 2026 The Zembrit Editor developers.
+
+Runs on Qt %3 (LGPL 3).
+
+The portraits are the project&apos;s own pixel art, drawn by its make_portraits tool; none is taken from the game.
+
+Language: %4</source>
+        <translation>%1 %2
+
+Bearbeitet die Werte der Kämpfer im ROM eines NES-Kampfspiels.
+
+MIT-Lizenz. Copyright (c) 2026 Die Entwickler von Zembrit Editor.
+
+Läuft mit Qt %3 (LGPL 3).
+
+Die Porträts sind eigene Pixel-Art des Projekts, gezeichnet von seinem Werkzeug make_portraits; keines stammt aus dem Spiel.
+
+Sprache: %4</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Über %1</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <extracomment>The full stop that closes a message; Japanese closes with 。</extracomment>
+        <translation>.</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Stream read error</source>
+        <translation>Fehler beim Lesen des Datenstroms</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>Die Bitmap-Grafik ist ungültig</translation>
+    </message>
+    <message>
+        <source>Unknown picture file extension (.%1)</source>
+        <translation>Unbekannte Dateiendung für Bilder (.%1)</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
+    </message>
+</context>
+<context>
+    <name>Questions</name>
+    <message>
+        <source>Another program has changed %1 in %2 since it was loaded or saved here. Overwrite the file&apos;s records with the ones shown here, or reload the file?</source>
+        <translation>Ein anderes Programm hat %1 in %2 geändert, seit die Datei hier geladen oder gespeichert wurde. Die Datensätze der Datei mit den hier gezeigten überschreiben oder die Datei neu laden?</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Überschreiben</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Neu laden</translation>
+    </message>
+    <message>
+        <source>%1 does not look like a ROM of this game: %2. Open it anyway?</source>
+        <translation>%1 sieht nicht wie ein ROM dieses Spiels aus: %2. Trotzdem öffnen?</translation>
+    </message>
+    <message>
+        <source>Open Anyway</source>
+        <translation>Trotzdem öffnen</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Save changes to %1 before closing?</source>
+        <translation>Änderungen an %1 vor dem Schließen speichern?</translation>
+    </message>
+    <message>
+        <source>Save changes to %1 before loading another ROM?</source>
+        <translation>Änderungen an %1 speichern, bevor ein anderes ROM geladen wird?</translation>
+    </message>
+    <message>
+        <source>Save changes to %1 before creating a patch?</source>
+        <translation>Änderungen an %1 speichern, bevor ein Patch erstellt wird?</translation>
+    </message>
+    <message>
+        <source>Discard changes to %1 and reload the file?</source>
+        <translation>Änderungen an %1 verwerfen und die Datei neu laden?</translation>
+    </message>
+</context>
+<context>
+    <name>Stats</name>
+    <message>
+        <source>HP</source>
+        <translation>LP</translation>
+    </message>
+    <message>
+        <source>Punch</source>
+        <translation>Schlag</translation>
+    </message>
+    <message>
+        <source>Kick</source>
+        <translation>Tritt</translation>
+    </message>
+    <message>
+        <source>Throw</source>
+        <translation>Wurf</translation>
+    </message>
+    <message>
+        <source>Defense</source>
+        <translation>Abwehr</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Birth month</source>
+        <translation>Geburtsmonat</translation>
+    </message>
+    <message>
+        <source>Birth day</source>
+        <translation>Geburtstag</translation>
+    </message>
+</context>
+<context>
+    <name>TAdjustStatsDialog</name>
+    <message>
+        <source>Adjust Stats</source>
+        <translation>Werte anpassen</translation>
+    </message>
+    <message>
+        <source>&amp;Stat:</source>
+        <translation>&amp;Wert:</translation>
+    </message>
+    <message>
+        <source>All stats</source>
+        <translation>Alle Werte</translation>
+    </message>
+    <message>
+        <source>Of:</source>
+        <translation>Für:</translation>
+    </message>
+    <message>
+        <source>&amp;Fighter</source>
+        <translation>&amp;Kämpfer</translation>
+    </message>
+    <message>
+        <source>&amp;Team</source>
+        <translation>&amp;Team</translation>
+    </message>
+    <message>
+        <source>A&amp;ll teams</source>
+        <translation>&amp;Alle Teams</translation>
+    </message>
+    <message>
+        <source>&amp;Change:</source>
+        <translation>Ä&amp;nderung:</translation>
+    </message>
+    <message>
+        <source>Set to</source>
+        <translation>Setzen auf</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Addieren</translation>
+    </message>
+    <message>
+        <source>Scale by percentage</source>
+        <translation>Prozentual skalieren</translation>
+    </message>
+    <message>
+        <source>&amp;Amount:</source>
+        <translation>&amp;Betrag:</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Stats</source>
+        <translation>Werte</translation>
+    </message>
+    <message>
+        <source>HP</source>
+        <translation>LP</translation>
+    </message>
+    <message>
+        <source>Punch</source>
+        <translation>Schlag</translation>
+    </message>
+    <message>
+        <source>Kick</source>
+        <translation>Tritt</translation>
+    </message>
+    <message>
+        <source>Throw</source>
+        <translation>Wurf</translation>
+    </message>
+    <message>
+        <source>Defense</source>
+        <translation>Abwehr</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Birth Day:</source>
+        <translation>Geburtstag:</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Mon.</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Aktionen</translation>
+    </message>
+    <message>
+        <source>Team Select:</source>
+        <translation>Team:</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Team</translation>
+    </message>
+    <message>
+        <source>Load Rom</source>
+        <translation>ROM laden</translation>
+    </message>
+    <message>
+        <source>Save Current</source>
+        <translation>Team speichern</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Load Rom…</source>
+        <translation>ROM &amp;laden…</translation>
+    </message>
+    <message>
+        <source>&amp;Save Current</source>
+        <translation>Team &amp;speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;All Teams</source>
+        <translation>&amp;Alle Teams speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Import Table…</source>
+        <translation>Tabelle &amp;importieren…</translation>
+    </message>
+    <message>
+        <source>&amp;Export Table…</source>
+        <translation>Tabelle &amp;exportieren…</translation>
+    </message>
+    <message>
+        <source>Create &amp;Patch…</source>
+        <translation>&amp;Patch erstellen…</translation>
+    </message>
+    <message>
+        <source>Compare With &amp;Original…</source>
+        <translation>Mit &amp;Original vergleichen…</translation>
+    </message>
+    <message>
+        <source>Open &amp;Backup Folder</source>
+        <translation>Sic&amp;herungsordner öffnen</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Fighter</source>
+        <translation>&amp;Kämpfer kopieren</translation>
+    </message>
+    <message>
+        <source>C&amp;opy Team</source>
+        <translation>&amp;Team kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Fighter</source>
+        <translation>Kämpfer &amp;einfügen</translation>
+    </message>
+    <message>
+        <source>Paste T&amp;eam</source>
+        <translation>Team e&amp;infügen</translation>
+    </message>
+    <message>
+        <source>Revert &amp;Fighter to Original</source>
+        <translation>Kämpfer auf &amp;Original zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Revert &amp;Team to Original</source>
+        <translation>Team auf Original &amp;zurücksetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Adjust Stats…</source>
+        <translation>Werte &amp;anpassen…</translation>
+    </message>
+    <message>
+        <source>&amp;About Zembrit Editor</source>
+        <translation>Ü&amp;ber Zembrit Editor</translation>
+    </message>
+    <message>
+        <source>NES Rom (*.nes)</source>
+        <translation>NES-ROM (*.nes)</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>CSV-Tabelle (*.csv)</translation>
+    </message>
+    <message>
+        <source>JSON table (*.json)</source>
+        <translation>JSON-Tabelle (*.json)</translation>
+    </message>
+    <message>
+        <source>Table (*.csv *.json)</source>
+        <translation>Tabelle (*.csv *.json)</translation>
+    </message>
+    <message>
+        <source>Export Table</source>
+        <translation>Tabelle exportieren</translation>
+    </message>
+    <message>
+        <source>Original ROM (unedited)</source>
+        <translation>Original-ROM (unbearbeitet)</translation>
+    </message>
+    <message>
+        <source>Create Patch</source>
+        <translation>Patch erstellen</translation>
+    </message>
+    <message>
+        <source>IPS patch (*.ips)</source>
+        <translation>IPS-Patch (*.ips)</translation>
+    </message>
+    <message>
+        <source>BPS patch (*.bps)</source>
+        <translation>BPS-Patch (*.bps)</translation>
+    </message>
+    <message>
+        <source>%1[*] — %2</source>
+        <translation>%1[*] — %2</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>%1 &amp;rückgängig machen</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>%1 &amp;wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>Liste &amp;leeren</translation>
+    </message>
+    <message>
+        <source>%1 no longer exists; it is taken off the list of recent ROMs</source>
+        <translation>%1 gibt es nicht mehr; es wird aus der Liste der zuletzt geöffneten ROMs entfernt</translation>
+    </message>
+    <message>
+        <source>There is no folder for backups: %1</source>
+        <translation>Es gibt keinen Ordner für Sicherungen: %1</translation>
+    </message>
+    <message>
+        <source>no home folder is set</source>
+        <translation>kein Benutzerordner festgelegt</translation>
+    </message>
+    <message>
+        <source>No program could show %1</source>
+        <translation>Kein Programm konnte %1 anzeigen</translation>
+    </message>
+    <message>
+        <source>%1 cannot be the original of %2: it is %3 bytes long, and %2 is %4 bytes long</source>
+        <translation>%1 kann nicht das Original von %2 sein: es ist %3 Byte groß, %2 aber %4 Byte</translation>
+    </message>
+    <message>
+        <source>The patch made does not reproduce %1; nothing was written</source>
+        <translation>Der erstellte Patch ergibt nicht %1; es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>Patch written to %1 (%2 bytes).</source>
+        <translation>Patch nach %1 geschrieben (%2 Byte).</translation>
+    </message>
+    <message>
+        <source>%1 is identical to %2, so the patch changes nothing.</source>
+        <translation>%1 ist mit %2 identisch, der Patch ändert also nichts.</translation>
+    </message>
+    <message>
+        <source>Import Table</source>
+        <translation>Tabelle importieren</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records imported, %1 of them changed.</source>
+        <translation>
+            <numerusform>%n Datensatz importiert, davon geändert: %1.</numerusform>
+            <numerusform>%n Datensätze importiert, davon geändert: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, member %2, portrait</source>
+        <translation>%1, Mitglied %2, Porträt</translation>
+    </message>
+    <message>
+        <source>%1, member %2, %3</source>
+        <translation>%1, Mitglied %2, %3</translation>
+    </message>
+    <message>
+        <source>The file holds %1; it is kept unless you change this field</source>
+        <translation>Die Datei enthält %1; der Wert bleibt erhalten, solange Sie dieses Feld nicht ändern</translation>
+    </message>
+    <message>
+        <source>original %1</source>
+        <translation>Original: %1</translation>
+    </message>
+    <message>
+        <source>differs from the original</source>
+        <translation>weicht vom Original ab</translation>
+    </message>
+    <message>
+        <source>%1 of %2 %3</source>
+        <translation>%1 von %2 %3</translation>
+    </message>
+    <message>
+        <source>Paste Fighter</source>
+        <translation>Kämpfer einfügen</translation>
+    </message>
+    <message>
+        <source>Paste Team</source>
+        <translation>Team einfügen</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: %1</source>
+        <translation>Es wurde nichts eingefügt: %1</translation>
+    </message>
+    <message>
+        <source>Revert Team</source>
+        <translation>Team zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Revert Fighter</source>
+        <translation>Kämpfer zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Revert F&amp;ield</source>
+        <translation>&amp;Feld zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Revert Field</source>
+        <translation>Feld zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Revert &amp;Fighter</source>
+        <translation>Kä&amp;mpfer zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Adjust Stats</source>
+        <translation>Werte anpassen</translation>
+    </message>
+    <message>
+        <source>Revert Te&amp;am</source>
+        <translation>&amp;Team zurücksetzen</translation>
+    </message>
+</context>
+<context>
+    <name>Teams</name>
+    <message>
+        <source>Wrestler</source>
+        <translation>Wrestler</translation>
+    </message>
+    <message>
+        <source>Street Fighter</source>
+        <translation>Straßenkämpfer</translation>
+    </message>
+    <message>
+        <source>Kung Fu Fighter</source>
+        <translation>Kung-Fu-Kämpfer</translation>
+    </message>
+    <message>
+        <source>Judo Fighter</source>
+        <translation>Judoka</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TAdjustStatsDialog</name>
+    <message>
+        <source>&amp;Fighter: %1 %2</source>
+        <translation>&amp;Kämpfer: %1 %2</translation>
+    </message>
+    <message>
+        <source>&amp;Team: %1</source>
+        <translation>&amp;Team: %1</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>Anpassen</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation>&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Values that change: %1.</source>
+        <translation>Geänderte Werte: %1.</translation>
+    </message>
+    <message>
+        <source>Held at a column&apos;s limit: %1.</source>
+        <translation>An der Grenze der Spalte gehalten: %1.</translation>
+    </message>
+</context>
+</TS>

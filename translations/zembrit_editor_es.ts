@@ -1,0 +1,559 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>About</name>
+    <message>
+        <source>%1 %2
+
+Edits the fighters&apos; stats in the ROM of a NES fighting game.
+
+MIT License. Copyright (c) 2026 The Zembrit Editor developers.
+
+Runs on Qt %3 (LGPL 3).
+
+The portraits are the project&apos;s own pixel art, drawn by its make_portraits tool; none is taken from the game.
+
+Language: %4</source>
+        <translation>%1 %2
+
+Edita las estadísticas de los luchadores en la ROM de un juego de lucha de NES.
+
+Licencia MIT. Copyright (c) 2026 Los desarrolladores de Zembrit Editor.
+
+Funciona sobre Qt %3 (LGPL 3).
+
+Los retratos son pixel art propio del proyecto, dibujados por su herramienta make_portraits; ninguno procede del juego.
+
+Idioma: %4</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Acerca de %1</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Error desconocido</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <extracomment>The full stop that closes a message; Japanese closes with 。</extracomment>
+        <translation>.</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Stream read error</source>
+        <translation>Error al leer el flujo</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>La imagen de mapa de bits no es válida</translation>
+    </message>
+    <message>
+        <source>Unknown picture file extension (.%1)</source>
+        <translation>Extensión de archivo de imagen desconocida (.%1)</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>No se puede abrir el archivo «%1». %2</translation>
+    </message>
+</context>
+<context>
+    <name>Questions</name>
+    <message>
+        <source>Another program has changed %1 in %2 since it was loaded or saved here. Overwrite the file&apos;s records with the ones shown here, or reload the file?</source>
+        <translation>Otro programa ha cambiado %1 en %2 desde que se cargó o guardó aquí. ¿Sobrescribir los registros del archivo con los que se muestran aquí, o volver a cargar el archivo?</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Sobrescribir</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Volver a cargar</translation>
+    </message>
+    <message>
+        <source>%1 does not look like a ROM of this game: %2. Open it anyway?</source>
+        <translation>%1 no parece una ROM de este juego: %2. ¿Abrirla de todos modos?</translation>
+    </message>
+    <message>
+        <source>Open Anyway</source>
+        <translation>Abrir de todos modos</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Save changes to %1 before closing?</source>
+        <translation>¿Guardar los cambios en %1 antes de cerrar?</translation>
+    </message>
+    <message>
+        <source>Save changes to %1 before loading another ROM?</source>
+        <translation>¿Guardar los cambios en %1 antes de cargar otra ROM?</translation>
+    </message>
+    <message>
+        <source>Save changes to %1 before creating a patch?</source>
+        <translation>¿Guardar los cambios en %1 antes de crear un parche?</translation>
+    </message>
+    <message>
+        <source>Discard changes to %1 and reload the file?</source>
+        <translation>¿Descartar los cambios en %1 y volver a cargar el archivo?</translation>
+    </message>
+</context>
+<context>
+    <name>Stats</name>
+    <message>
+        <source>HP</source>
+        <translation>HP</translation>
+    </message>
+    <message>
+        <source>Punch</source>
+        <translation>Puñetazo</translation>
+    </message>
+    <message>
+        <source>Kick</source>
+        <translation>Patada</translation>
+    </message>
+    <message>
+        <source>Throw</source>
+        <translation>Agarre</translation>
+    </message>
+    <message>
+        <source>Defense</source>
+        <translation>Defensa</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Birth month</source>
+        <translation>Mes de nacimiento</translation>
+    </message>
+    <message>
+        <source>Birth day</source>
+        <translation>Día de nacimiento</translation>
+    </message>
+</context>
+<context>
+    <name>TAdjustStatsDialog</name>
+    <message>
+        <source>Adjust Stats</source>
+        <translation>Ajustar estadísticas</translation>
+    </message>
+    <message>
+        <source>&amp;Stat:</source>
+        <translation>&amp;Estadística:</translation>
+    </message>
+    <message>
+        <source>All stats</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>Of:</source>
+        <translation>De:</translation>
+    </message>
+    <message>
+        <source>&amp;Fighter</source>
+        <translation>&amp;Luchador</translation>
+    </message>
+    <message>
+        <source>&amp;Team</source>
+        <translation>E&amp;quipo</translation>
+    </message>
+    <message>
+        <source>A&amp;ll teams</source>
+        <translation>&amp;Todos los equipos</translation>
+    </message>
+    <message>
+        <source>&amp;Change:</source>
+        <translation>&amp;Cambio:</translation>
+    </message>
+    <message>
+        <source>Set to</source>
+        <translation>Fijar en</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Sumar</translation>
+    </message>
+    <message>
+        <source>Scale by percentage</source>
+        <translation>Escalar en porcentaje</translation>
+    </message>
+    <message>
+        <source>&amp;Amount:</source>
+        <translation>Ca&amp;ntidad:</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Stats</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>HP</source>
+        <translation>HP</translation>
+    </message>
+    <message>
+        <source>Punch</source>
+        <translation>Puño</translation>
+    </message>
+    <message>
+        <source>Kick</source>
+        <translation>Patada</translation>
+    </message>
+    <message>
+        <source>Throw</source>
+        <translation>Agarre</translation>
+    </message>
+    <message>
+        <source>Defense</source>
+        <translation>Defensa</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Veloc.</translation>
+    </message>
+    <message>
+        <source>Birth Day:</source>
+        <translation>Nacimiento:</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Mes</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Acciones</translation>
+    </message>
+    <message>
+        <source>Team Select:</source>
+        <translation>Equipo:</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Equipo</translation>
+    </message>
+    <message>
+        <source>Load Rom</source>
+        <translation>Cargar ROM</translation>
+    </message>
+    <message>
+        <source>Save Current</source>
+        <translation>Guardar actual</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Abrir &amp;reciente</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;Load Rom…</source>
+        <translation>&amp;Cargar ROM…</translation>
+    </message>
+    <message>
+        <source>&amp;Save Current</source>
+        <translation>&amp;Guardar actual</translation>
+    </message>
+    <message>
+        <source>Save &amp;All Teams</source>
+        <translation>Guardar &amp;todos los equipos</translation>
+    </message>
+    <message>
+        <source>&amp;Import Table…</source>
+        <translation>&amp;Importar tabla…</translation>
+    </message>
+    <message>
+        <source>&amp;Export Table…</source>
+        <translation>E&amp;xportar tabla…</translation>
+    </message>
+    <message>
+        <source>Create &amp;Patch…</source>
+        <translation>Crear &amp;parche…</translation>
+    </message>
+    <message>
+        <source>Compare With &amp;Original…</source>
+        <translation>Comparar con el &amp;original…</translation>
+    </message>
+    <message>
+        <source>Open &amp;Backup Folder</source>
+        <translation>A&amp;brir carpeta de copias de seguridad</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Fighter</source>
+        <translation>&amp;Copiar luchador</translation>
+    </message>
+    <message>
+        <source>C&amp;opy Team</source>
+        <translation>C&amp;opiar equipo</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Fighter</source>
+        <translation>&amp;Pegar luchador</translation>
+    </message>
+    <message>
+        <source>Paste T&amp;eam</source>
+        <translation>P&amp;egar equipo</translation>
+    </message>
+    <message>
+        <source>Revert &amp;Fighter to Original</source>
+        <translation>Restaurar &amp;luchador al original</translation>
+    </message>
+    <message>
+        <source>Revert &amp;Team to Original</source>
+        <translation>Restaurar e&amp;quipo al original</translation>
+    </message>
+    <message>
+        <source>&amp;Adjust Stats…</source>
+        <translation>&amp;Ajustar estadísticas…</translation>
+    </message>
+    <message>
+        <source>&amp;About Zembrit Editor</source>
+        <translation>&amp;Acerca de Zembrit Editor</translation>
+    </message>
+    <message>
+        <source>NES Rom (*.nes)</source>
+        <translation>ROM de NES (*.nes)</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>Tabla CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>JSON table (*.json)</source>
+        <translation>Tabla JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>Table (*.csv *.json)</source>
+        <translation>Tabla (*.csv *.json)</translation>
+    </message>
+    <message>
+        <source>Export Table</source>
+        <translation>Exportar tabla</translation>
+    </message>
+    <message>
+        <source>Original ROM (unedited)</source>
+        <translation>ROM original (sin editar)</translation>
+    </message>
+    <message>
+        <source>Create Patch</source>
+        <translation>Crear parche</translation>
+    </message>
+    <message>
+        <source>IPS patch (*.ips)</source>
+        <translation>Parche IPS (*.ips)</translation>
+    </message>
+    <message>
+        <source>BPS patch (*.bps)</source>
+        <translation>Parche BPS (*.bps)</translation>
+    </message>
+    <message>
+        <source>%1[*] — %2</source>
+        <translation>%1[*] — %2</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Deshacer %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rehacer %1</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>&amp;Vaciar la lista</translation>
+    </message>
+    <message>
+        <source>%1 no longer exists; it is taken off the list of recent ROMs</source>
+        <translation>%1 ya no existe; se quita de la lista de ROM recientes</translation>
+    </message>
+    <message>
+        <source>There is no folder for backups: %1</source>
+        <translation>No hay carpeta para las copias de seguridad: %1</translation>
+    </message>
+    <message>
+        <source>no home folder is set</source>
+        <translation>no hay carpeta personal definida</translation>
+    </message>
+    <message>
+        <source>No program could show %1</source>
+        <translation>Ningún programa pudo mostrar %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be the original of %2: it is %3 bytes long, and %2 is %4 bytes long</source>
+        <translation>%1 no puede ser el original de %2: ocupa %3 bytes y %2 ocupa %4 bytes</translation>
+    </message>
+    <message>
+        <source>The patch made does not reproduce %1; nothing was written</source>
+        <translation>El parche creado no reproduce %1; no se escribió nada</translation>
+    </message>
+    <message>
+        <source>Patch written to %1 (%2 bytes).</source>
+        <translation>Parche escrito en %1 (%2 bytes).</translation>
+    </message>
+    <message>
+        <source>%1 is identical to %2, so the patch changes nothing.</source>
+        <translation>%1 es idéntica a %2, así que el parche no cambia nada.</translation>
+    </message>
+    <message>
+        <source>Import Table</source>
+        <translation>Importar tabla</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records imported, %1 of them changed.</source>
+        <translation>
+            <numerusform>%n registro importado; cambiados: %1.</numerusform>
+            <numerusform>%n registros importados; cambiados: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, member %2, portrait</source>
+        <translation>%1, miembro %2, retrato</translation>
+    </message>
+    <message>
+        <source>%1, member %2, %3</source>
+        <translation>%1, miembro %2, %3</translation>
+    </message>
+    <message>
+        <source>The file holds %1; it is kept unless you change this field</source>
+        <translation>El archivo contiene %1; se conserva salvo que cambies este campo</translation>
+    </message>
+    <message>
+        <source>original %1</source>
+        <translation>original: %1</translation>
+    </message>
+    <message>
+        <source>differs from the original</source>
+        <translation>difiere del original</translation>
+    </message>
+    <message>
+        <source>%1 of %2 %3</source>
+        <translation>%1 de %2 %3</translation>
+    </message>
+    <message>
+        <source>Paste Fighter</source>
+        <translation>Pegar luchador</translation>
+    </message>
+    <message>
+        <source>Paste Team</source>
+        <translation>Pegar equipo</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: %1</source>
+        <translation>No se pegó nada: %1</translation>
+    </message>
+    <message>
+        <source>Revert Team</source>
+        <translation>Restaurar equipo</translation>
+    </message>
+    <message>
+        <source>Revert Fighter</source>
+        <translation>Restaurar luchador</translation>
+    </message>
+    <message>
+        <source>Revert F&amp;ield</source>
+        <translation>Restaurar ca&amp;mpo</translation>
+    </message>
+    <message>
+        <source>Revert Field</source>
+        <translation>Restaurar campo</translation>
+    </message>
+    <message>
+        <source>Revert &amp;Fighter</source>
+        <translation>Restaurar &amp;luchador</translation>
+    </message>
+    <message>
+        <source>Adjust Stats</source>
+        <translation>Ajustar estadísticas</translation>
+    </message>
+    <message>
+        <source>Revert Te&amp;am</source>
+        <translation>Restaurar e&amp;quipo</translation>
+    </message>
+</context>
+<context>
+    <name>Teams</name>
+    <message>
+        <source>Wrestler</source>
+        <translation>Luchador</translation>
+    </message>
+    <message>
+        <source>Street Fighter</source>
+        <translation>Luchador callejero</translation>
+    </message>
+    <message>
+        <source>Kung Fu Fighter</source>
+        <translation>Luchador de kung-fu</translation>
+    </message>
+    <message>
+        <source>Judo Fighter</source>
+        <translation>Judoca</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TAdjustStatsDialog</name>
+    <message>
+        <source>&amp;Fighter: %1 %2</source>
+        <translation>&amp;Luchador: %1 %2</translation>
+    </message>
+    <message>
+        <source>&amp;Team: %1</source>
+        <translation>E&amp;quipo: %1</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>Ajustar</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>Values that change: %1.</source>
+        <translation>Valores que cambian: %1.</translation>
+    </message>
+    <message>
+        <source>Held at a column&apos;s limit: %1.</source>
+        <translation>Limitados al tope de su columna: %1.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,559 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>About</name>
+    <message>
+        <source>%1 %2
+
+Edits the fighters&apos; stats in the ROM of a NES fighting game.
+
+MIT License. Copyright (c) 2026 The Zembrit Editor developers.
+
+Runs on Qt %3 (LGPL 3).
+
+The portraits are the project&apos;s own pixel art, drawn by its make_portraits tool; none is taken from the game.
+
+Language: %4</source>
+        <translation>%1 %2
+
+Modifie les caractéristiques des combattants dans la ROM d’un jeu de combat NES.
+
+Licence MIT. Copyright (c) 2026 Les développeurs de Zembrit Editor.
+
+Fonctionne avec Qt %3 (LGPL 3).
+
+Les portraits sont du pixel art propre au projet, dessinés par son outil make_portraits ; aucun n’est tiré du jeu.
+
+Langue&#xa0;: %4</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>À propos de %1</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <extracomment>The full stop that closes a message; Japanese closes with 。</extracomment>
+        <translation>.</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Stream read error</source>
+        <translation>Erreur de lecture du flux</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>L’image bitmap n’est pas valide</translation>
+    </message>
+    <message>
+        <source>Unknown picture file extension (.%1)</source>
+        <translation>Extension de fichier image inconnue (.%1)</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Impossible d’ouvrir le fichier «&#xa0;%1&#xa0;». %2</translation>
+    </message>
+</context>
+<context>
+    <name>Questions</name>
+    <message>
+        <source>Another program has changed %1 in %2 since it was loaded or saved here. Overwrite the file&apos;s records with the ones shown here, or reload the file?</source>
+        <translation>Un autre programme a modifié %1 dans %2 depuis son chargement ou son enregistrement ici. Écraser les données du fichier par celles affichées ici, ou recharger le fichier&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Écraser</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Recharger</translation>
+    </message>
+    <message>
+        <source>%1 does not look like a ROM of this game: %2. Open it anyway?</source>
+        <translation>%1 ne ressemble pas à une ROM de ce jeu&#xa0;: %2. L’ouvrir quand même&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Open Anyway</source>
+        <translation>Ouvrir quand même</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Save changes to %1 before closing?</source>
+        <translation>Enregistrer les modifications de %1 avant de fermer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Save changes to %1 before loading another ROM?</source>
+        <translation>Enregistrer les modifications de %1 avant de charger une autre ROM&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Save changes to %1 before creating a patch?</source>
+        <translation>Enregistrer les modifications de %1 avant de créer un patch&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Discard changes to %1 and reload the file?</source>
+        <translation>Abandonner les modifications de %1 et recharger le fichier&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>Stats</name>
+    <message>
+        <source>HP</source>
+        <translation>PV</translation>
+    </message>
+    <message>
+        <source>Punch</source>
+        <translation>Poing</translation>
+    </message>
+    <message>
+        <source>Kick</source>
+        <translation>Pied</translation>
+    </message>
+    <message>
+        <source>Throw</source>
+        <translation>Projection</translation>
+    </message>
+    <message>
+        <source>Defense</source>
+        <translation>Défense</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Birth month</source>
+        <translation>Mois de naissance</translation>
+    </message>
+    <message>
+        <source>Birth day</source>
+        <translation>Jour de naissance</translation>
+    </message>
+</context>
+<context>
+    <name>TAdjustStatsDialog</name>
+    <message>
+        <source>Adjust Stats</source>
+        <translation>Ajuster les caractéristiques</translation>
+    </message>
+    <message>
+        <source>&amp;Stat:</source>
+        <translation>&amp;Caractéristique&#xa0;:</translation>
+    </message>
+    <message>
+        <source>All stats</source>
+        <translation>Toutes</translation>
+    </message>
+    <message>
+        <source>Of:</source>
+        <translation>De&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Fighter</source>
+        <translation>C&amp;ombattant</translation>
+    </message>
+    <message>
+        <source>&amp;Team</source>
+        <translation>É&amp;quipe</translation>
+    </message>
+    <message>
+        <source>A&amp;ll teams</source>
+        <translation>&amp;Toutes les équipes</translation>
+    </message>
+    <message>
+        <source>&amp;Change:</source>
+        <translation>&amp;Modification&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Set to</source>
+        <translation>Fixer à</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Scale by percentage</source>
+        <translation>Multiplier par un pourcentage</translation>
+    </message>
+    <message>
+        <source>&amp;Amount:</source>
+        <translation>&amp;Valeur&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Stats</source>
+        <translation>Caractéristiques</translation>
+    </message>
+    <message>
+        <source>HP</source>
+        <translation>PV</translation>
+    </message>
+    <message>
+        <source>Punch</source>
+        <translation>Poing</translation>
+    </message>
+    <message>
+        <source>Kick</source>
+        <translation>Pied</translation>
+    </message>
+    <message>
+        <source>Throw</source>
+        <translation>Proj.</translation>
+    </message>
+    <message>
+        <source>Defense</source>
+        <translation>Défense</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Birth Day:</source>
+        <translation>Naissance&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>Team Select:</source>
+        <translation>Équipe&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Équipe</translation>
+    </message>
+    <message>
+        <source>Load Rom</source>
+        <translation>Charger la ROM</translation>
+    </message>
+    <message>
+        <source>Save Current</source>
+        <translation>Enregistrer l’équipe</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Ouvrir un fichier &amp;récent</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Load Rom…</source>
+        <translation>&amp;Charger une ROM…</translation>
+    </message>
+    <message>
+        <source>&amp;Save Current</source>
+        <translation>&amp;Enregistrer l’équipe</translation>
+    </message>
+    <message>
+        <source>Save &amp;All Teams</source>
+        <translation>Enregistrer &amp;toutes les équipes</translation>
+    </message>
+    <message>
+        <source>&amp;Import Table…</source>
+        <translation>&amp;Importer un tableau…</translation>
+    </message>
+    <message>
+        <source>&amp;Export Table…</source>
+        <translation>E&amp;xporter un tableau…</translation>
+    </message>
+    <message>
+        <source>Create &amp;Patch…</source>
+        <translation>Créer un &amp;patch…</translation>
+    </message>
+    <message>
+        <source>Compare With &amp;Original…</source>
+        <translation>Comparer avec l’&amp;original…</translation>
+    </message>
+    <message>
+        <source>Open &amp;Backup Folder</source>
+        <translation>Ouvrir le dossier des &amp;sauvegardes</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Fighter</source>
+        <translation>&amp;Copier le combattant</translation>
+    </message>
+    <message>
+        <source>C&amp;opy Team</source>
+        <translation>C&amp;opier l’équipe</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Fighter</source>
+        <translation>Co&amp;ller le combattant</translation>
+    </message>
+    <message>
+        <source>Paste T&amp;eam</source>
+        <translation>Coller l’é&amp;quipe</translation>
+    </message>
+    <message>
+        <source>Revert &amp;Fighter to Original</source>
+        <translation>Rétablir l’original du com&amp;battant</translation>
+    </message>
+    <message>
+        <source>Revert &amp;Team to Original</source>
+        <translation>Rétablir l’original de l’équi&amp;pe</translation>
+    </message>
+    <message>
+        <source>&amp;Adjust Stats…</source>
+        <translation>A&amp;juster les caractéristiques…</translation>
+    </message>
+    <message>
+        <source>&amp;About Zembrit Editor</source>
+        <translation>À &amp;propos de Zembrit Editor</translation>
+    </message>
+    <message>
+        <source>NES Rom (*.nes)</source>
+        <translation>ROM NES (*.nes)</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>Tableau CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>JSON table (*.json)</source>
+        <translation>Tableau JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>Table (*.csv *.json)</source>
+        <translation>Tableau (*.csv *.json)</translation>
+    </message>
+    <message>
+        <source>Export Table</source>
+        <translation>Exporter un tableau</translation>
+    </message>
+    <message>
+        <source>Original ROM (unedited)</source>
+        <translation>ROM originale (non modifiée)</translation>
+    </message>
+    <message>
+        <source>Create Patch</source>
+        <translation>Créer un patch</translation>
+    </message>
+    <message>
+        <source>IPS patch (*.ips)</source>
+        <translation>Patch IPS (*.ips)</translation>
+    </message>
+    <message>
+        <source>BPS patch (*.bps)</source>
+        <translation>Patch BPS (*.bps)</translation>
+    </message>
+    <message>
+        <source>%1[*] — %2</source>
+        <translation>%1[*] — %2</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Annuler %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rétablir %1</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>&amp;Effacer la liste</translation>
+    </message>
+    <message>
+        <source>%1 no longer exists; it is taken off the list of recent ROMs</source>
+        <translation>%1 n’existe plus&#xa0;; elle est retirée de la liste des ROM récentes</translation>
+    </message>
+    <message>
+        <source>There is no folder for backups: %1</source>
+        <translation>Il n’y a pas de dossier pour les sauvegardes&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>no home folder is set</source>
+        <translation>aucun dossier personnel n’est défini</translation>
+    </message>
+    <message>
+        <source>No program could show %1</source>
+        <translation>Aucun programme n’a pu afficher %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be the original of %2: it is %3 bytes long, and %2 is %4 bytes long</source>
+        <translation>%1 ne peut pas être l’original de %2&#xa0;: il fait %3 octets, et %2 en fait %4</translation>
+    </message>
+    <message>
+        <source>The patch made does not reproduce %1; nothing was written</source>
+        <translation>Le patch créé ne reproduit pas %1&#xa0;; rien n’a été écrit</translation>
+    </message>
+    <message>
+        <source>Patch written to %1 (%2 bytes).</source>
+        <translation>Patch écrit dans %1 (%2&#xa0;octets).</translation>
+    </message>
+    <message>
+        <source>%1 is identical to %2, so the patch changes nothing.</source>
+        <translation>%1 est identique à %2, le patch ne change donc rien.</translation>
+    </message>
+    <message>
+        <source>Import Table</source>
+        <translation>Importer un tableau</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records imported, %1 of them changed.</source>
+        <translation>
+            <numerusform>%n enregistrement importé&#xa0;; modifiés&#xa0;: %1.</numerusform>
+            <numerusform>%n enregistrements importés&#xa0;; modifiés&#xa0;: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, member %2, portrait</source>
+        <translation>%1, membre %2, portrait</translation>
+    </message>
+    <message>
+        <source>%1, member %2, %3</source>
+        <translation>%1, membre %2, %3</translation>
+    </message>
+    <message>
+        <source>The file holds %1; it is kept unless you change this field</source>
+        <translation>Le fichier contient %1&#xa0;; cette valeur est conservée tant que vous ne modifiez pas ce champ</translation>
+    </message>
+    <message>
+        <source>original %1</source>
+        <translation>original&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>differs from the original</source>
+        <translation>diffère de l’original</translation>
+    </message>
+    <message>
+        <source>%1 of %2 %3</source>
+        <translation>%1 de %2 %3</translation>
+    </message>
+    <message>
+        <source>Paste Fighter</source>
+        <translation>Coller le combattant</translation>
+    </message>
+    <message>
+        <source>Paste Team</source>
+        <translation>Coller l’équipe</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: %1</source>
+        <translation>Rien n’a été collé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Revert Team</source>
+        <translation>Rétablir l’équipe</translation>
+    </message>
+    <message>
+        <source>Revert Fighter</source>
+        <translation>Rétablir le combattant</translation>
+    </message>
+    <message>
+        <source>Revert F&amp;ield</source>
+        <translation>Rétablir le c&amp;hamp</translation>
+    </message>
+    <message>
+        <source>Revert Field</source>
+        <translation>Rétablir le champ</translation>
+    </message>
+    <message>
+        <source>Revert &amp;Fighter</source>
+        <translation>Rétablir le c&amp;ombattant</translation>
+    </message>
+    <message>
+        <source>Adjust Stats</source>
+        <translation>Ajuster les caractéristiques</translation>
+    </message>
+    <message>
+        <source>Revert Te&amp;am</source>
+        <translation>Rétablir l’é&amp;quipe</translation>
+    </message>
+</context>
+<context>
+    <name>Teams</name>
+    <message>
+        <source>Wrestler</source>
+        <translation>Catcheur</translation>
+    </message>
+    <message>
+        <source>Street Fighter</source>
+        <translation>Combattant de rue</translation>
+    </message>
+    <message>
+        <source>Kung Fu Fighter</source>
+        <translation>Combattant de kung-fu</translation>
+    </message>
+    <message>
+        <source>Judo Fighter</source>
+        <translation>Judoka</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TAdjustStatsDialog</name>
+    <message>
+        <source>&amp;Fighter: %1 %2</source>
+        <translation>C&amp;ombattant&#xa0;: %1 %2</translation>
+    </message>
+    <message>
+        <source>&amp;Team: %1</source>
+        <translation>É&amp;quipe&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>Ajuster</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation>&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Values that change: %1.</source>
+        <translation>Valeurs modifiées&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Held at a column&apos;s limit: %1.</source>
+        <translation>Bloquées à la limite de leur colonne&#xa0;: %1.</translation>
+    </message>
+</context>
+</TS>

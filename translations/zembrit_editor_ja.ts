@@ -1,0 +1,558 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="en">
+<context>
+    <name>About</name>
+    <message>
+        <source>%1 %2
+
+Edits the fighters&apos; stats in the ROM of a NES fighting game.
+
+MIT License. Copyright (c) 2026 The Zembrit Editor developers.
+
+Runs on Qt %3 (LGPL 3).
+
+The portraits are the project&apos;s own pixel art, drawn by its make_portraits tool; none is taken from the game.
+
+Language: %4</source>
+        <translation>%1 %2
+
+NES の格闘ゲームの ROM にある選手の能力値を編集します。
+
+MIT ライセンス。Copyright (c) 2026 The Zembrit Editor developers.
+
+Qt %3 (LGPL 3) で動作しています。
+
+肖像はプロジェクト独自のドット絵で、make_portraits ツールで描いたものです。ゲームから取ったものはありません。
+
+言語: %4</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>%1 について</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>不明なエラー</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <extracomment>The full stop that closes a message; Japanese closes with 。</extracomment>
+        <translation>。</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Stream read error</source>
+        <translation>ストリームの読み込みエラー</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>ビットマップ画像が正しくありません</translation>
+    </message>
+    <message>
+        <source>Unknown picture file extension (.%1)</source>
+        <translation>不明な画像ファイルの拡張子です (.%1)</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>ファイル「%1」を開けません。%2</translation>
+    </message>
+</context>
+<context>
+    <name>Questions</name>
+    <message>
+        <source>Another program has changed %1 in %2 since it was loaded or saved here. Overwrite the file&apos;s records with the ones shown here, or reload the file?</source>
+        <translation>%2 の %1 は、ここで読み込みまたは保存した後に別のプログラムによって変更されています。ファイルのデータをここに表示されている値で上書きしますか、それともファイルを読み込み直しますか？</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>上書き</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>読み込み直す</translation>
+    </message>
+    <message>
+        <source>%1 does not look like a ROM of this game: %2. Open it anyway?</source>
+        <translation>%1 はこのゲームの ROM ではないようです: %2。それでも開きますか？</translation>
+    </message>
+    <message>
+        <source>Open Anyway</source>
+        <translation>それでも開く</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1と%2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>Save changes to %1 before closing?</source>
+        <translation>閉じる前に %1 の変更を保存しますか？</translation>
+    </message>
+    <message>
+        <source>Save changes to %1 before loading another ROM?</source>
+        <translation>別の ROM を読み込む前に %1 の変更を保存しますか？</translation>
+    </message>
+    <message>
+        <source>Save changes to %1 before creating a patch?</source>
+        <translation>パッチを作成する前に %1 の変更を保存しますか？</translation>
+    </message>
+    <message>
+        <source>Discard changes to %1 and reload the file?</source>
+        <translation>%1 の変更を破棄してファイルを読み込み直しますか？</translation>
+    </message>
+</context>
+<context>
+    <name>Stats</name>
+    <message>
+        <source>HP</source>
+        <translation>体力</translation>
+    </message>
+    <message>
+        <source>Punch</source>
+        <translation>パンチ</translation>
+    </message>
+    <message>
+        <source>Kick</source>
+        <translation>キック</translation>
+    </message>
+    <message>
+        <source>Throw</source>
+        <translation>投げ</translation>
+    </message>
+    <message>
+        <source>Defense</source>
+        <translation>防御</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>スピード</translation>
+    </message>
+    <message>
+        <source>Birth month</source>
+        <translation>誕生月</translation>
+    </message>
+    <message>
+        <source>Birth day</source>
+        <translation>誕生日</translation>
+    </message>
+</context>
+<context>
+    <name>TAdjustStatsDialog</name>
+    <message>
+        <source>Adjust Stats</source>
+        <translation>能力値の一括調整</translation>
+    </message>
+    <message>
+        <source>&amp;Stat:</source>
+        <translation>能力値(&amp;S):</translation>
+    </message>
+    <message>
+        <source>All stats</source>
+        <translation>すべての能力値</translation>
+    </message>
+    <message>
+        <source>Of:</source>
+        <translation>対象:</translation>
+    </message>
+    <message>
+        <source>&amp;Fighter</source>
+        <translation>選手(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Team</source>
+        <translation>チーム(&amp;T)</translation>
+    </message>
+    <message>
+        <source>A&amp;ll teams</source>
+        <translation>全チーム(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Change:</source>
+        <translation>変更(&amp;C):</translation>
+    </message>
+    <message>
+        <source>Set to</source>
+        <translation>値に設定</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>加算</translation>
+    </message>
+    <message>
+        <source>Scale by percentage</source>
+        <translation>パーセントで倍率変更</translation>
+    </message>
+    <message>
+        <source>&amp;Amount:</source>
+        <translation>量(&amp;A):</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Stats</source>
+        <translation>能力値</translation>
+    </message>
+    <message>
+        <source>HP</source>
+        <translation>体力</translation>
+    </message>
+    <message>
+        <source>Punch</source>
+        <translation>パンチ</translation>
+    </message>
+    <message>
+        <source>Kick</source>
+        <translation>キック</translation>
+    </message>
+    <message>
+        <source>Throw</source>
+        <translation>投げ</translation>
+    </message>
+    <message>
+        <source>Defense</source>
+        <translation>防御</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Birth Day:</source>
+        <translation>誕生日:</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Team Select:</source>
+        <translation>チーム:</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>チーム</translation>
+    </message>
+    <message>
+        <source>Load Rom</source>
+        <translation>ROMを開く</translation>
+    </message>
+    <message>
+        <source>Save Current</source>
+        <translation>表示中のチームを保存</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>最近使った ROM(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>編集(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Load Rom…</source>
+        <translation>ROMを開く(&amp;L)…</translation>
+    </message>
+    <message>
+        <source>&amp;Save Current</source>
+        <translation>表示中のチームを保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Save &amp;All Teams</source>
+        <translation>すべてのチームを保存(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Import Table…</source>
+        <translation>表を読み込む(&amp;I)…</translation>
+    </message>
+    <message>
+        <source>&amp;Export Table…</source>
+        <translation>表に書き出す(&amp;E)…</translation>
+    </message>
+    <message>
+        <source>Create &amp;Patch…</source>
+        <translation>パッチを作成(&amp;P)…</translation>
+    </message>
+    <message>
+        <source>Compare With &amp;Original…</source>
+        <translation>元の ROM と比較(&amp;O)…</translation>
+    </message>
+    <message>
+        <source>Open &amp;Backup Folder</source>
+        <translation>バックアップのフォルダーを開く(&amp;B)</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>終了(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>元に戻す(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>やり直し(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Fighter</source>
+        <translation>選手をコピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>C&amp;opy Team</source>
+        <translation>チームをコピー(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Fighter</source>
+        <translation>選手に貼り付け(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Paste T&amp;eam</source>
+        <translation>チームに貼り付け(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Revert &amp;Fighter to Original</source>
+        <translation>選手を元に戻す(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Revert &amp;Team to Original</source>
+        <translation>チームを元に戻す(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Adjust Stats…</source>
+        <translation>能力値の一括調整(&amp;A)…</translation>
+    </message>
+    <message>
+        <source>&amp;About Zembrit Editor</source>
+        <translation>Zembrit Editor について(&amp;A)</translation>
+    </message>
+    <message>
+        <source>NES Rom (*.nes)</source>
+        <translation>NES ROM (*.nes)</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>CSV の表 (*.csv)</translation>
+    </message>
+    <message>
+        <source>JSON table (*.json)</source>
+        <translation>JSON の表 (*.json)</translation>
+    </message>
+    <message>
+        <source>Table (*.csv *.json)</source>
+        <translation>表 (*.csv *.json)</translation>
+    </message>
+    <message>
+        <source>Export Table</source>
+        <translation>表に書き出す</translation>
+    </message>
+    <message>
+        <source>Original ROM (unedited)</source>
+        <translation>元の ROM (未編集)</translation>
+    </message>
+    <message>
+        <source>Create Patch</source>
+        <translation>パッチを作成</translation>
+    </message>
+    <message>
+        <source>IPS patch (*.ips)</source>
+        <translation>IPS パッチ (*.ips)</translation>
+    </message>
+    <message>
+        <source>BPS patch (*.bps)</source>
+        <translation>BPS パッチ (*.bps)</translation>
+    </message>
+    <message>
+        <source>%1[*] — %2</source>
+        <translation>%1[*] — %2</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>元に戻す(&amp;U): %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>やり直し(&amp;R): %1</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>一覧を消去(&amp;C)</translation>
+    </message>
+    <message>
+        <source>%1 no longer exists; it is taken off the list of recent ROMs</source>
+        <translation>%1 はもう存在しません。最近使った ROM の一覧から外します</translation>
+    </message>
+    <message>
+        <source>There is no folder for backups: %1</source>
+        <translation>バックアップ用のフォルダーがありません: %1</translation>
+    </message>
+    <message>
+        <source>no home folder is set</source>
+        <translation>ホームフォルダーが設定されていません</translation>
+    </message>
+    <message>
+        <source>No program could show %1</source>
+        <translation>%1 を表示できるプログラムがありません</translation>
+    </message>
+    <message>
+        <source>%1 cannot be the original of %2: it is %3 bytes long, and %2 is %4 bytes long</source>
+        <translation>%1 は %2 の元の ROM ではありません: %1 は %3 バイト、%2 は %4 バイトです</translation>
+    </message>
+    <message>
+        <source>The patch made does not reproduce %1; nothing was written</source>
+        <translation>作成したパッチでは %1 を再現できません。何も書き込んでいません</translation>
+    </message>
+    <message>
+        <source>Patch written to %1 (%2 bytes).</source>
+        <translation>パッチを %1 に書き込みました (%2 バイト)。</translation>
+    </message>
+    <message>
+        <source>%1 is identical to %2, so the patch changes nothing.</source>
+        <translation>%1 は %2 と同じなので、このパッチは何も変更しません。</translation>
+    </message>
+    <message>
+        <source>Import Table</source>
+        <translation>表の読み込み</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records imported, %1 of them changed.</source>
+        <translation>
+            <numerusform>%n 件のレコードを読み込みました。変更: %1 件。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, member %2, portrait</source>
+        <translation>%1、メンバー %2、肖像</translation>
+    </message>
+    <message>
+        <source>%1, member %2, %3</source>
+        <translation>%1、メンバー %2、%3</translation>
+    </message>
+    <message>
+        <source>The file holds %1; it is kept unless you change this field</source>
+        <translation>ファイルの値は %1 です。この欄を変更しない限りそのまま残ります</translation>
+    </message>
+    <message>
+        <source>original %1</source>
+        <translation>元の値: %1</translation>
+    </message>
+    <message>
+        <source>differs from the original</source>
+        <translation>元の ROM と異なります</translation>
+    </message>
+    <message>
+        <source>%1 of %2 %3</source>
+        <translation>%2 %3 の%1</translation>
+    </message>
+    <message>
+        <source>Paste Fighter</source>
+        <translation>選手に貼り付け</translation>
+    </message>
+    <message>
+        <source>Paste Team</source>
+        <translation>チームに貼り付け</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: %1</source>
+        <translation>何も貼り付けていません: %1</translation>
+    </message>
+    <message>
+        <source>Revert Team</source>
+        <translation>チームを元に戻す</translation>
+    </message>
+    <message>
+        <source>Revert Fighter</source>
+        <translation>選手を元に戻す</translation>
+    </message>
+    <message>
+        <source>Revert F&amp;ield</source>
+        <translation>欄を元に戻す(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Revert Field</source>
+        <translation>欄を元に戻す</translation>
+    </message>
+    <message>
+        <source>Revert &amp;Fighter</source>
+        <translation>選手を元に戻す(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Adjust Stats</source>
+        <translation>能力値の一括調整</translation>
+    </message>
+    <message>
+        <source>Revert Te&amp;am</source>
+        <translation>チームを元に戻す(&amp;M)</translation>
+    </message>
+</context>
+<context>
+    <name>Teams</name>
+    <message>
+        <source>Wrestler</source>
+        <translation>レスラー</translation>
+    </message>
+    <message>
+        <source>Street Fighter</source>
+        <translation>ストリートファイター</translation>
+    </message>
+    <message>
+        <source>Kung Fu Fighter</source>
+        <translation>カンフー使い</translation>
+    </message>
+    <message>
+        <source>Judo Fighter</source>
+        <translation>柔道家</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TAdjustStatsDialog</name>
+    <message>
+        <source>&amp;Fighter: %1 %2</source>
+        <translation>選手(&amp;F): %1 %2</translation>
+    </message>
+    <message>
+        <source>&amp;Team: %1</source>
+        <translation>チーム(&amp;T): %1</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>調整</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Values that change: %1.</source>
+        <translation>変わる値: %1 個。</translation>
+    </message>
+    <message>
+        <source>Held at a column&apos;s limit: %1.</source>
+        <translation>列の上限・下限で止まる値: %1 個。</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,90 @@
+#include "ui/translations.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace ui {
+namespace {
+
+QString languageInUse;
+
+// Qt's own texts: beside the program (the Windows packages ship them
+// there), else where this Qt keeps its translations (Debian's
+// qt6-translations-l10n).
+QStringList QtTranslationFolders() {
+    return {QCoreApplication::applicationDirPath() + QStringLiteral("/translations"),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
+}
+
+}  // namespace
+
+const QStringList& TranslatedLanguages() {
+    static const QStringList languages{QStringLiteral("es"), QStringLiteral("pt_BR"), QStringLiteral("fr"),
+                                       QStringLiteral("de"), QStringLiteral("ja")};
+    return languages;
+}
+
+QString LanguageFor(const QStringList& languages) {
+    for (QString language : languages) {
+        language.replace(u'-', u'_');
+        const QString base = language.section(u'_', 0, 0).toLower();
+        if (base == QLatin1String("en")) {
+            return QString();
+        }
+        for (const QString& ours : TranslatedLanguages()) {
+            // Portuguese is Brazil's only; every other is the language as a whole.
+            const bool matches = ours.contains(u'_') ? language.compare(ours, Qt::CaseInsensitive) == 0
+                                                     : base == ours;
+            if (matches) {
+                return ours;
+            }
+        }
+    }
+    return QString();
+}
+
+TTranslations::TTranslations(const QString& language) {
+    languageInUse = language;
+    if (language.isEmpty()) {
+        return;
+    }
+    auto own = std::make_unique<QTranslator>();
+    if (own->load(QStringLiteral(":/translations/zembrit_editor_") + language)) {
+        QCoreApplication::installTranslator(own.get());
+        translators_.push_back(std::move(own));
+    }
+    for (const QString& folder : QtTranslationFolders()) {
+        auto qt = std::make_unique<QTranslator>();
+        if (qt->load(QStringLiteral("qtbase_") + language, folder)) {
+            QCoreApplication::installTranslator(qt.get());
+            translators_.push_back(std::move(qt));
+            break;
+        }
+    }
+}
+
+TTranslations::~TTranslations() {
+    for (const auto& translator : translators_) {
+        QCoreApplication::removeTranslator(translator.get());
+    }
+    languageInUse.clear();
+}
+
+QString LanguageInUse() {
+    return languageInUse;
+}
+
+QString LanguageName(const QString& language) {
+    if (language.isEmpty()) {
+        return QStringLiteral("English");
+    }
+    QString name = QLocale(language).nativeLanguageName();
+    if (!name.isEmpty()) {
+        name[0] = name[0].toUpper();
+    }
+    return name;
+}
+
+}  // namespace ui
