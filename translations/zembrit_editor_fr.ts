@@ -522,7 +522,7 @@ Langue&#xa0;: %4</translation>
     </message>
     <message>
         <source>Kung Fu Fighter</source>
-        <translation>Combattant de kung-fu</translation>
+        <translation>Kung-fuiste</translation>
     </message>
     <message>
         <source>Judo Fighter</source>

@@ -517,7 +517,7 @@ Qt %3 (LGPL 3) で動作しています。
     </message>
     <message>
         <source>Street Fighter</source>
-        <translation>ストリートファイター</translation>
+        <translation>喧嘩屋</translation>
     </message>
     <message>
         <source>Kung Fu Fighter</source>

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
-#include <QLocale>
+#include <QHash>
 #include <QTranslator>
 
 namespace ui {
@@ -77,14 +77,16 @@ QString LanguageInUse() {
 }
 
 QString LanguageName(const QString& language) {
-    if (language.isEmpty()) {
-        return QStringLiteral("English");
-    }
-    QString name = QLocale(language).nativeLanguageName();
-    if (!name.isEmpty()) {
-        name[0] = name[0].toUpper();
-    }
-    return name;
+    // As each language names itself in a list of languages; Qt's locale
+    // names add the country ("español de España").
+    static const QHash<QString, QString> names{
+        {QStringLiteral("es"), QStringLiteral("Español")},
+        {QStringLiteral("pt_BR"), QStringLiteral("Português (Brasil)")},
+        {QStringLiteral("fr"), QStringLiteral("Français")},
+        {QStringLiteral("de"), QStringLiteral("Deutsch")},
+        {QStringLiteral("ja"), QStringLiteral("日本語")},
+    };
+    return names.value(language, QStringLiteral("English"));
 }
 
 }  // namespace ui

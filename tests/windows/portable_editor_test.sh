@@ -21,7 +21,9 @@ unzip -q "$zip" -d "$work_dir/portable"
 folder=$work_dir/portable/zembrit-editor-$version-windows-x86_64
 
 expected_files="LICENSE.txt COPYRIGHT.txt Qt/LGPL-3.0-only.txt Qt/copyright Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll \
-README.txt platforms/qwindows.dll qt.conf styles/qwindowsvistastyle.dll zembrit.exe zembrit_editor.exe"
+README.txt platforms/qwindows.dll qt.conf styles/qwindowsvistastyle.dll zembrit.exe zembrit_editor.exe \
+translations/qtbase_es.qm translations/qtbase_pt_BR.qm translations/qtbase_fr.qm translations/qtbase_de.qm \
+translations/qtbase_ja.qm Qt/translations/COPYRIGHT.txt Qt/translations/GPL-3.txt"
 for file in $expected_files; do
     [ -f "$folder/$file" ] || [ -f "$folder/licenses/$file" ] || fail "the ZIP has no $file"
 done

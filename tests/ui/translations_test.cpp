@@ -1,0 +1,283 @@
+// The window in each of its languages: every text translated with its
+// placeholders and one accelerator, the user's language chosen from their
+// list, the menus, Qt's own buttons and About in that language, unique
+// accelerators in each menu, and every caption fitting its place in the
+// fixed form.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QXmlStreamReader>
+
+#include "roster/roster.h"
+#include "ui/about_box.h"
+#include "ui/adjust_stats_dialog.h"
+#include "ui/error_display.h"
+#include "ui/main.h"
+#include "ui/team_select_box.h"
+#include "ui/translations.h"
+
+namespace {
+
+QStringList Languages() {
+    return QStringLiteral(ZEMBRIT_LANGUAGES).split(u',');
+}
+
+// "%1", "%n"... each once, sorted: a translation may name one twice.
+QStringList Placeholders(const QString& text) {
+    QStringList found;
+    static const QRegularExpression placeholder(QStringLiteral("%(\\d|n)"));
+    for (const QRegularExpressionMatch& match : placeholder.globalMatch(text)) found << match.captured();
+    found.removeDuplicates();
+    found.sort();
+    return found;
+}
+
+// The accelerators' letters: each '&' before anything but another '&'.
+QStringList Accelerators(const QString& text) {
+    QStringList letters;
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == u'&') {
+            if (text[i + 1] != u'&') letters << text[i + 1].toLower();
+            ++i;
+        }
+    }
+    return letters;
+}
+
+struct TMessage {
+    QString context;
+    QString source;
+    QStringList translations;  // one, or the numerus forms
+    bool unfinished = false;
+};
+
+QList<TMessage> ReadTs(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QXmlStreamReader xml(&file);
+    QList<TMessage> messages;
+    QString context;
+    while (xml.readNextStartElement() || !xml.atEnd()) {
+        if (!xml.isStartElement()) continue;
+        if (xml.name() == u"name") {
+            context = xml.readElementText();
+        } else if (xml.name() == u"message") {
+            messages.append({context, {}, {}, false});
+        } else if (xml.name() == u"source") {
+            messages.last().source = xml.readElementText();
+        } else if (xml.name() == u"translation") {
+            messages.last().unfinished = xml.attributes().value(QStringLiteral("type")) == QStringLiteral("unfinished");
+            // Either text, or numerusform children.
+            QString text;
+            while (!xml.atEnd()) {
+                xml.readNext();
+                if (xml.isCharacters()) text += xml.text();
+                if (xml.isStartElement() && xml.name() == u"numerusform") messages.last().translations << xml.readElementText();
+                if (xml.isEndElement() && xml.name() == u"translation") break;
+            }
+            if (messages.last().translations.isEmpty()) messages.last().translations << text;
+        }
+    }
+    return messages;
+}
+
+}  // namespace
+
+class TranslationsTest : public QObject {
+    Q_OBJECT
+
+    // Each visible widget directly in parent that overlaps another, or
+    // reaches beyond parent's contents.
+    static QStringList Collisions(QWidget* parent) {
+        QStringList faults;
+        QList<QWidget*> children;
+        for (QObject* child : parent->children()) {
+            auto* widget = qobject_cast<QWidget*>(child);
+            if (widget != nullptr && !widget->isHidden() && !widget->isWindow()) children << widget;
+        }
+        for (QWidget* widget : children) {
+            if (!parent->rect().contains(widget->geometry())) {
+                faults << widget->objectName() + QStringLiteral(" leaves ") + parent->objectName();
+            }
+            for (QWidget* other : children) {
+                if (widget < other && widget->geometry().intersects(other->geometry())) {
+                    faults << widget->objectName() + QStringLiteral(" overlaps ") + other->objectName();
+                }
+            }
+        }
+        return faults;
+    }
+
+private slots:
+    void initTestCase() { QApplication::setApplicationDisplayName(ui::ApplicationTitle); }
+
+    void languagesData() {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : Languages()) QTest::newRow(qPrintable(language)) << language;
+    }
+
+    void everyTextIsTranslatedWithItsPlaceholdersAndOneAccelerator_data() { languagesData(); }
+    void everyTextIsTranslatedWithItsPlaceholdersAndOneAccelerator() {
+        QFETCH(QString, language);
+#ifdef Q_OS_WIN
+        QSKIP("The translation sources are checked on the build machine");
+#endif
+        const QList<TMessage> messages =
+            ReadTs(QStringLiteral(ZEMBRIT_TRANSLATIONS_DIR "/zembrit_editor_%1.ts").arg(language));
+        QVERIFY(messages.size() > 100);
+        QStringList faults;
+        for (const TMessage& message : messages) {
+            const QString where = message.context + QStringLiteral(": ") + message.source.left(60);
+            if (message.unfinished) faults << QStringLiteral("unfinished: ") + where;
+            for (const QString& translation : message.translations) {
+                if (translation.trimmed().isEmpty()) {
+                    faults << QStringLiteral("empty: ") + where;
+                    continue;
+                }
+                QStringList expected = Placeholders(message.source);
+                // A numerus form may leave the number out ("one record").
+                if (message.translations.size() > 1 || message.source.contains(QStringLiteral("%n"))) {
+                    expected.removeAll(QStringLiteral("%n"));
+                }
+                QStringList found = Placeholders(translation);
+                found.removeAll(QStringLiteral("%n"));
+                if (found != expected) faults << QStringLiteral("placeholders: ") + where + QStringLiteral(" -> ") + translation;
+                if (Accelerators(message.source).size() != Accelerators(translation).size()) {
+                    faults << QStringLiteral("accelerator: ") + where + QStringLiteral(" -> ") + translation;
+                }
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    void theUsersFirstLanguageThatTheWindowSpeaksIsTaken_data() {
+        QTest::addColumn<QStringList>("languages");
+        QTest::addColumn<QString>("taken");
+        QTest::newRow("German") << QStringList{"de-DE"} << "de";
+        QTest::newRow("Austrian German") << QStringList{"de-AT", "de"} << "de";
+        QTest::newRow("Mexican Spanish") << QStringList{"es-MX"} << "es";
+        QTest::newRow("Brazilian Portuguese") << QStringList{"pt-BR"} << "pt_BR";
+        QTest::newRow("European Portuguese") << QStringList{"pt-PT"} << "";
+        QTest::newRow("Japanese, underscore") << QStringList{"ja_JP"} << "ja";
+        QTest::newRow("Dutch, then French") << QStringList{"nl-NL", "fr-FR"} << "fr";
+        QTest::newRow("English first") << QStringList{"en-GB", "de-DE"} << "";
+        QTest::newRow("Chinese") << QStringList{"zh-CN"} << "";
+        QTest::newRow("none") << QStringList{} << "";
+    }
+    void theUsersFirstLanguageThatTheWindowSpeaksIsTaken() {
+        QFETCH(QStringList, languages);
+        QFETCH(QString, taken);
+        QCOMPARE(ui::LanguageFor(languages), taken);
+    }
+
+    // The menus, a question's buttons (Qt's own) and About speak the language.
+    void theWindowSpeaksEachLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("menus");
+        QTest::addColumn<QString>("cancel");
+        QTest::addColumn<QString>("languageLine");
+        QTest::newRow("en") << "" << QStringList{"&File", "&Edit", "&Help"} << "Cancel" << "Language: English";
+        QTest::newRow("es") << "es" << QStringList{"&Archivo", "&Editar", "Ay&uda"} << "Cancelar" << "Idioma: Español";
+        QTest::newRow("pt_BR") << "pt_BR" << QStringList{"&Arquivo", "&Editar", "Aj&uda"} << "Cancelar"
+                               << "Idioma: Português (Brasil)";
+        QTest::newRow("fr") << "fr" << QStringList{"&Fichier", "É&dition", "&Aide"} << "Annuler"
+                            << "Langue\u00a0: Français";
+        QTest::newRow("de") << "de" << QStringList{"&Datei", "&Bearbeiten", "&Hilfe"} << "Abbrechen"
+                            << "Sprache: Deutsch";
+        QTest::newRow("ja") << "ja" << QStringList{"ファイル(&F)", "編集(&E)", "ヘルプ(&H)"} << "キャンセル"
+                            << "言語: 日本語";
+    }
+    void theWindowSpeaksEachLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, menus);
+        QFETCH(QString, cancel);
+        QFETCH(QString, languageLine);
+        const ui::TTranslations translations(language);
+        TMainForm form;
+        QStringList titles;
+        for (QAction* action : form.MainMenu->actions()) titles << action->text();
+        QCOMPARE(titles, menus);
+        QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Cancel);
+        QCOMPARE(box.button(QMessageBox::Cancel)->text(), cancel);
+        QVERIFY2(ui::AboutText().endsWith(languageLine), qPrintable(ui::AboutText()));
+    }
+
+    void everyMenuHasUniqueAccelerators_data() { languagesData(); QTest::newRow("en") << QString(); }
+    void everyMenuHasUniqueAccelerators() {
+        QFETCH(QString, language);
+        const ui::TTranslations translations(language);
+        TMainForm form;
+        QList<QWidget*> menus{form.MainMenu};
+        for (QMenu* menu : form.MainMenu->findChildren<QMenu*>()) menus << menu;
+        QStringList faults;
+        for (QWidget* menu : menus) {
+            QStringList letters;
+            for (QAction* action : menu->actions()) {
+                if (action->isSeparator()) continue;
+                for (const QString& letter : Accelerators(action->text())) {
+                    if (letters.contains(letter)) faults << menu->objectName() + QStringLiteral(": ") + action->text();
+                    letters << letter;
+                }
+            }
+        }
+        // The dialog's labels and choices share one window.
+        ui::TAdjustStatsDialog dialog(roster::TStatsTable{}, 0, 0, nullptr);
+        QStringList letters;
+        for (QWidget* control : dialog.findChildren<QWidget*>()) {
+            QString text;
+            if (auto* label = qobject_cast<QLabel*>(control)) text = label->text();
+            if (auto* button = qobject_cast<QAbstractButton*>(control)) text = button->text();
+            for (const QString& letter : Accelerators(text)) {
+                if (letters.contains(letter)) faults << QStringLiteral("Adjust Stats: ") + text;
+                letters << letter;
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    // The form keeps its fixed size and places: each caption, button text,
+    // group title and team name must fit where the form puts it.
+    void everyCaptionFitsItsPlace_data() { languagesData(); QTest::newRow("en") << QString(); }
+    void everyCaptionFitsItsPlace() {
+        QFETCH(QString, language);
+        const ui::TTranslations translations(language);
+        TMainForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QStringList faults;
+        for (QGroupBox* group : form.findChildren<QGroupBox*>()) {
+            faults << Collisions(group);
+            const int title = group->fontMetrics().horizontalAdvance(group->title());
+            if (title + 16 > group->width()) faults << group->objectName() + QStringLiteral(" title: ") + group->title();
+        }
+        for (QPushButton* button : form.findChildren<QPushButton*>()) {
+            if (button->sizeHint().width() > button->width()) {
+                faults << button->objectName() + QStringLiteral(": ") + button->text();
+            }
+        }
+        for (QLabel* label : form.findChildren<QLabel*>()) {
+            if (label->sizeHint().width() > label->width()) faults << label->objectName() + QStringLiteral(": ") + label->text();
+        }
+        QComboBox* teams = form.TeamSelect;
+        for (int team = 0; team < teams->count(); ++team) {
+            // The text beside the mark's icon, inside the frame and the arrow.
+            const int needed = teams->fontMetrics().horizontalAdvance(teams->itemText(team)) + teams->iconSize().width() + 36;
+            if (needed > teams->width()) faults << QStringLiteral("TeamSelect: ") + teams->itemText(team);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+};
+
+QTEST_MAIN(TranslationsTest)
+#include "translations_test.moc"
