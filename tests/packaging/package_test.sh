@@ -40,6 +40,15 @@ check "the round trip changes one byte" "$((0x10BC9)) 173" \
     "$(cmp -l "$rom" "$work_dir/imported.nes" | awk '{print $1 - 1, $3}')"
 
 desktop-file-validate "$root/usr/share/applications/zembrit-editor.desktop" || fail "desktop-file-validate"
+# The window speaks five languages besides English: its menu entry, its
+# AppStream record and Qt's own dialogs (through the package it recommends) too.
+check "Recommends" "qt6-translations-l10n" "$(dpkg-deb -f "$deb" Recommends)"
+for language in es pt_BR fr de ja; do
+    grep -q "^Comment\[$language\]=" "$root/usr/share/applications/zembrit-editor.desktop" ||
+        fail "the desktop entry has no $language comment"
+    grep -q "<lang percentage=\"100\">$language</lang>" "$root"/usr/share/metainfo/*.metainfo.xml ||
+        fail "the AppStream record does not list $language"
+done
 appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml >"$work_dir/appstream.log" 2>&1 ||
     { cat "$work_dir/appstream.log" >&2; fail "appstreamcli validate"; }
 lintian --tag-display-limit 0 "$deb" >"$work_dir/lintian.log" 2>&1 || true
