@@ -93,7 +93,7 @@ void WriteNewFile(const std::string& path, std::span<const std::uint8_t> bytes, 
 }
 
 TBytes ReadRomFile(const std::string& path) {
-    return file_io::ReadWholeFile(path, patch::MaxImageSize, "a ROM");
+    return file_io::ReadWholeFile(path, patch::MaxImageSize, ZEMBRIT_TEXT("Files", "a ROM"));
 }
 
 std::string Size(std::optional<std::uint64_t> bytes) {
@@ -248,7 +248,7 @@ void RunImport(const std::string& rom, const std::string& tableFile, const TImpo
     if (outFile) {
         CheckOutput(*outFile, force, {rom, tableFile});
     }
-    const TBytes tableBytes = file_io::ReadWholeFile(tableFile, table::MaxTableSize, "a table");
+    const TBytes tableBytes = file_io::ReadWholeFile(tableFile, table::MaxTableSize, ZEMBRIT_TEXT("Files", "a table"));
     const std::string tableText(tableBytes.begin(), tableBytes.end());
     // The ROM is read once: the records checked against and the image
     // written out are the same bytes, whatever happens to the file meanwhile.
@@ -300,7 +300,7 @@ void RunPatch(const std::string& original, const std::string& edited, TPatchForm
 void RunApply(const std::string& patch, const std::string& rom, const std::string& outFile, bool force,
               std::ostream& out) {
     CheckOutput(outFile, force, {patch, rom});
-    const TBytes patchBytes = file_io::ReadWholeFile(patch, patch::MaxImageSize, "a patch");
+    const TBytes patchBytes = file_io::ReadWholeFile(patch, patch::MaxImageSize, ZEMBRIT_TEXT("Files", "a patch"));
     const TBytes source = ReadRomFile(rom);
     const auto startsWith = [&](std::string_view magic) {
         return patchBytes.size() >= magic.size() && std::equal(magic.begin(), magic.end(), patchBytes.begin());

@@ -2,6 +2,8 @@
 // the file's name, then what went wrong.
 #pragma once
 
+#include "text/message.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -10,16 +12,17 @@
 namespace file_io {
 
 // "PATH: MESSAGE".
-class EFileError : public std::runtime_error {
+class EFileError : public text::EMessageError {
 public:
-    using std::runtime_error::runtime_error;
+    using text::EMessageError::EMessageError;
 };
 
 // A new file's name is taken and the caller did not ask to replace it. Each
 // front end words this its own way ("give --force"); the text here is plain.
 class EOutputExists : public EFileError {
 public:
-    explicit EOutputExists(const std::string& path) : EFileError(path + " exists"), path_(path) {}
+    explicit EOutputExists(const std::string& path)
+        : EFileError({ZEMBRIT_TEXT("Files", "%1 exists"), {text::TMessage::Verbatim(path)}}), path_(path) {}
     const std::string& Path() const { return path_; }
 
 private:
@@ -27,7 +30,7 @@ private:
 };
 
 [[noreturn]] inline void FailOn(const std::string& path, const EInOutError& error) {
-    throw EFileError(path + ": " + error.what());
+    throw EFileError({ZEMBRIT_TEXT("Files", "%1: %2"), {text::TMessage::Verbatim(path), error.Message()}});
 }
 
 }  // namespace file_io

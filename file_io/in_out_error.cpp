@@ -2,25 +2,36 @@
 
 namespace file_io {
 
-std::string InOutErrorMessage(int code) {
+namespace {
+
+text::TMessage SystemErrorText(int errorNumber) {
+    return {ZEMBRIT_TEXT("Files", "I/O error %1"), {text::TMessage::Number(errorNumber)}};
+}
+
+}  // namespace
+
+text::TMessage InOutErrorText(int code) {
     switch (code) {
-    case ErrFileNotFound: return "File not found";
-    case ErrInvalidFilename: return "Invalid filename";
-    case ErrTooManyOpenFiles: return "Too many open files";
-    case ErrAccessDenied: return "File access denied";
-    case ErrReadBeyondEnd: return "Read beyond end of file";
-    case ErrDiskFull: return "Disk full";
-    default: return "I/O error " + std::to_string(code);
+    case ErrFileNotFound: return ZEMBRIT_TEXT("Files", "File not found");
+    case ErrInvalidFilename: return ZEMBRIT_TEXT("Files", "Invalid filename");
+    case ErrTooManyOpenFiles: return ZEMBRIT_TEXT("Files", "Too many open files");
+    case ErrAccessDenied: return ZEMBRIT_TEXT("Files", "File access denied");
+    case ErrReadBeyondEnd: return ZEMBRIT_TEXT("Files", "Read beyond end of file");
+    case ErrDiskFull: return ZEMBRIT_TEXT("Files", "Disk full");
+    default: return SystemErrorText(code);
     }
 }
 
-EInOutError::EInOutError(int code) : EInOutError(code, InOutErrorMessage(code)) {}
+std::string InOutErrorMessage(int code) {
+    return InOutErrorText(code).English();
+}
 
-EInOutError::EInOutError(int code, const std::string& message)
-    : std::runtime_error(message), code_(code) {}
+EInOutError::EInOutError(int code) : EInOutError(code, InOutErrorText(code)) {}
+
+EInOutError::EInOutError(int code, text::TMessage message) : text::EMessageError(std::move(message)), code_(code) {}
 
 EInOutError EInOutError::FromSystemError(int errorNumber) {
-    return EInOutError(errorNumber, "I/O error " + std::to_string(errorNumber));
+    return EInOutError(errorNumber, SystemErrorText(errorNumber));
 }
 
 }  // namespace file_io

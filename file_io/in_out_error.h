@@ -6,6 +6,8 @@
 // failure carries the system's own error number.
 #pragma once
 
+#include "text/message.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -19,8 +21,9 @@ inline constexpr int ErrReadBeyondEnd = 100;
 inline constexpr int ErrDiskFull = 101;
 
 std::string InOutErrorMessage(int code);
+text::TMessage InOutErrorText(int code);
 
-class EInOutError : public std::runtime_error {
+class EInOutError : public text::EMessageError {
 public:
     // One of the codes above, with its text ("I/O error N" for others).
     explicit EInOutError(int code);
@@ -31,7 +34,7 @@ public:
     int ErrorCode() const noexcept { return code_; }
 
 private:
-    EInOutError(int code, const std::string& message);
+    EInOutError(int code, text::TMessage message);
     int code_;
 };
 

@@ -10,17 +10,19 @@
 namespace file_io {
 namespace {
 
-std::string SizeText(std::size_t bytes) {
-    return bytes % (1 << 20) == 0 ? std::to_string(bytes >> 20) + " MiB"
-                                  : std::to_string(bytes) + " bytes";
+text::TMessage SizeText(std::size_t bytes) {
+    if (bytes % (1 << 20) == 0) {
+        return {ZEMBRIT_TEXT("Files", "%1 MiB"), {text::TMessage::Number(static_cast<long long>(bytes >> 20))}};
+    }
+    return {ZEMBRIT_TEXT("Files", "%1 bytes"), {text::TMessage::Number(static_cast<long long>(bytes))}};
 }
 
 }  // namespace
 
-TBytes ReadWholeFile(const std::string& path, std::size_t limit, std::string_view what) {
+TBytes ReadWholeFile(const std::string& path, std::size_t limit, const text::TMessage& what) {
     const auto tooLarge = [&] {
-        return EFileError(path + ": too large for " + std::string(what) + " (more than " +
-                         SizeText(limit) + ")");
+        return EFileError({ZEMBRIT_TEXT("Files", "%1: too large for %2 (more than %3)"),
+                           {text::TMessage::Verbatim(path), what, SizeText(limit)}});
     };
     try {
         TFile file(path, TFile::Access::ReadOnly);
@@ -56,7 +58,8 @@ void CheckOutput(const std::string& path, bool replace, const std::vector<std::s
     const std::optional<TFileId> output = FileIdOf(path);
     for (const std::string& input : inputs) {
         if (output && output == FileIdOf(input)) {
-            throw EFileError(path + " is the input " + input + "; give another output file");
+            throw EFileError({ZEMBRIT_TEXT("Files", "%1 is the input %2; give another output file"),
+                              {text::TMessage::Verbatim(path), text::TMessage::Verbatim(input)}});
         }
     }
     switch (UseOf(path)) {

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "text/message.h"
+
 namespace file_io {
 
 using TBytes = std::vector<std::uint8_t>;
@@ -23,7 +25,7 @@ inline std::span<const std::uint8_t> AsBytes(std::string_view text) {
 // The whole of a regular file, read once. A file larger than limit is
 // refused ("PATH: too large for WHAT ...") without reading it, and so is one
 // that grows past limit while it is read.
-TBytes ReadWholeFile(const std::string& path, std::size_t limit, std::string_view what);
+TBytes ReadWholeFile(const std::string& path, std::size_t limit, const text::TMessage& what);
 
 // Refuses, before any work, an output path that is one of the command's
 // inputs (also through another name or a link), whatever replace says; an

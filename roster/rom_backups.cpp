@@ -52,18 +52,20 @@ std::string TRomBackups::Keep(const std::string& romPath) const {
     const std::filesystem::path rom = file_io::FilePath(romPath);
     const std::string stem = file_io::PathText(rom.stem());
     const std::string extension = file_io::PathText(rom.extension());
-    const std::string shownFolder = folder_.empty() ? std::string("(no folder: the environment names no home)") : folder_;
+    const text::TMessage shownFolder = folder_.empty()
+                                           ? text::TMessage(ZEMBRIT_TEXT("Backups", "(no folder: the environment names no home)"))
+                                           : text::TMessage::Verbatim(folder_);
     std::string backup;
     try {
         if (folder_.empty()) {
-            throw std::runtime_error("no folder for backups");
+            throw text::EMessageError(ZEMBRIT_TEXT("Backups", "no folder for backups"));
         }
         std::error_code error;
         std::filesystem::create_directories(file_io::FilePath(folder_), error);
         if (error) {
             throw std::runtime_error(error.message());
         }
-        const file_io::TBytes bytes = file_io::ReadWholeFile(romPath, MaxRomSize, "a ROM");
+        const file_io::TBytes bytes = file_io::ReadWholeFile(romPath, MaxRomSize, ZEMBRIT_TEXT("Files", "a ROM"));
         const std::string stamp = stem + "-" + TimeText(clock_());
         for (int second = 1;; ++second) {
             backup = file_io::PathIn(folder_, stamp + (second == 1 ? "" : "-" + std::to_string(second)) + extension);
@@ -77,8 +79,10 @@ std::string TRomBackups::Keep(const std::string& romPath) const {
             }
         }
     } catch (const std::exception& error) {
-        throw EBackupError(file_io::PathText(rom.filename()) + " was not saved: its backup could not be written to " +
-                           shownFolder + " (" + error.what() + ")");
+        const auto* message = dynamic_cast<const text::EMessageError*>(&error);
+        throw EBackupError({ZEMBRIT_TEXT("Backups", "%1 was not saved: its backup could not be written to %2 (%3)"),
+                            {text::TMessage::Verbatim(file_io::PathText(rom.filename())), shownFolder,
+                             message ? message->Message() : text::TMessage::Verbatim(error.what())}});
     }
     // Names sort by time: the oldest come first.
     std::vector<std::string> backups;

@@ -10,12 +10,14 @@
 #include <stdexcept>
 #include <string>
 
+#include "text/message.h"
+
 namespace roster {
 
 // A backup that could not be written; what() says why.
-class EBackupError : public std::runtime_error {
+class EBackupError : public text::EMessageError {
 public:
-    using std::runtime_error::runtime_error;
+    using text::EMessageError::EMessageError;
 };
 
 class TRomBackups {

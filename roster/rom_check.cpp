@@ -8,7 +8,7 @@
 namespace roster {
 namespace {
 
-std::string OfAll(int count) { return std::to_string(count) + " of " + std::to_string(CellCount); }
+text::TMessage Count(long long count) { return text::TMessage::Number(count); }
 
 }  // namespace
 
@@ -51,16 +51,18 @@ int StatsOutsideRanges(const TStatsTable& stats) {
     return outside;
 }
 
-std::optional<std::string> StatsDoubt(const TStatsTable& stats) {
+std::optional<text::TMessage> StatsDoubt(const TStatsTable& stats) {
     if (const int outside = StatsOutsideRanges(stats); outside > MostStatsOutside) {
-        return OfAll(outside) + " stats lie outside their columns' ranges";
+        return text::TMessage(ZEMBRIT_TEXT("RomCheck", "%1 of %2 stats lie outside their columns' ranges"),
+                              {Count(outside), Count(CellCount)});
     }
     if (std::ranges::all_of(stats, [&](std::uint8_t value) { return value == stats.front(); })) {
-        return "all " + std::to_string(CellCount) + " stats are " + std::to_string(stats.front());
+        return text::TMessage(ZEMBRIT_TEXT("RomCheck", "all %1 stats are %2"), {Count(CellCount), Count(stats.front())});
     }
     for (const std::uint8_t filler : {0x00, 0xFF}) {
         if (const auto count = std::ranges::count(stats, filler); count > MostFillerStats) {
-            return OfAll(static_cast<int>(count)) + " stats are " + std::to_string(filler);
+            return text::TMessage(ZEMBRIT_TEXT("RomCheck", "%1 of %2 stats are %3"),
+                                  {Count(count), Count(CellCount), Count(filler)});
         }
     }
     return std::nullopt;
@@ -70,13 +72,14 @@ TRomCheck CheckRom(const TInesHeader& header, const TStatsTable& stats) {
     TRomCheck check;
     check.statsOutside = StatsOutsideRanges(stats);
     if (!header.hasMagic) {
-        check.doubts.push_back("it has no iNES header");
+        check.doubts.push_back(ZEMBRIT_TEXT("RomCheck", "it has no iNES header"));
     } else if (header.hasTrainer) {
-        check.doubts.push_back("it has a trainer, which moves its program data off the records' places");
+        check.doubts.push_back(
+            ZEMBRIT_TEXT("RomCheck", "it has a trainer, which moves its program data off the records' places"));
     } else if (header.prgBytes && InesHeaderSize + *header.prgBytes < MinimumRomSize) {
-        check.doubts.push_back("its program data ends before the records' places");
+        check.doubts.push_back(ZEMBRIT_TEXT("RomCheck", "its program data ends before the records' places"));
     }
-    if (std::optional<std::string> doubt = StatsDoubt(stats)) {
+    if (std::optional<text::TMessage> doubt = StatsDoubt(stats)) {
         check.doubts.push_back(std::move(*doubt));
     }
     return check;
@@ -89,23 +92,30 @@ TRomCheck CheckRom(const TRomContents& contents) {
         TRomCheck check;
         check.statsOutside = StatsOutsideRanges(*contents.statsWithoutHeader);
         check.headerless = true;
-        check.doubts.push_back(std::string(HeaderlessExplanation));
+        check.doubts.push_back(ZEMBRIT_TEXT("RomCheck",
+                                            "this game's ROM without its 16-byte iNES header, so its records lie "
+                                            "16 bytes earlier than in an iNES file"));
         return check;
     }
     return CheckRom(contents.header, contents.Stats());
 }
 
-std::string TRomCheck::Doubts() const {
-    std::string text;
-    for (const std::string& doubt : doubts) {
-        text += (text.empty() ? "" : "; ") + doubt;
+text::TMessage TRomCheck::DoubtsText() const {
+    if (doubts.empty()) {
+        return {};
+    }
+    text::TMessage text = doubts.front();
+    for (std::size_t i = 1; i < doubts.size(); ++i) {
+        text = text::TMessage(ZEMBRIT_TEXT("RomCheck", "%1; %2"), {text, doubts[i]});
     }
     return text;
 }
 
 EHeaderlessRom::EHeaderlessRom(const std::string& shownName)
-    : std::runtime_error(shownName + " is " + std::string(HeaderlessExplanation) +
-                         ". Only iNES files are opened, so that no byte is read or written at the wrong "
-                         "place; add the header to edit it") {}
+    : text::EMessageError({ZEMBRIT_TEXT("RomCheck",
+                                        "%1 is this game's ROM without its 16-byte iNES header, so its records lie 16 "
+                                        "bytes earlier than in an iNES file. Only iNES files are opened, so that no "
+                                        "byte is read or written at the wrong place; add the header to edit it"),
+                           {text::TMessage::Verbatim(shownName)}}) {}
 
 }  // namespace roster

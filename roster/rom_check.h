@@ -26,6 +26,7 @@
 
 #include "roster/ines_header.h"
 #include "roster/roster.h"
+#include "text/message.h"
 
 namespace roster {
 
@@ -71,26 +72,22 @@ struct TRomCheck {
     // places would corrupt it, so it is refused, never asked about.
     bool headerless = false;
     // Why the file does not look like this game's ROM; empty when it does.
-    std::vector<std::string> doubts;
+    std::vector<text::TMessage> doubts;
 
     bool LooksRight() const { return doubts.empty() && !headerless; }
     // "it has no iNES header; 57 of 128 stats lie outside their columns' ranges"
-    std::string Doubts() const;
+    text::TMessage DoubtsText() const;
+    std::string Doubts() const { return DoubtsText().English(); }
 };
 
 int StatsOutsideRanges(const TStatsTable& stats);
 // Why stats are plainly no roster of this game; empty when they could be one.
-std::optional<std::string> StatsDoubt(const TStatsTable& stats);
+std::optional<text::TMessage> StatsDoubt(const TStatsTable& stats);
 TRomCheck CheckRom(const TInesHeader& header, const TStatsTable& stats);
 TRomCheck CheckRom(const TRomContents& contents);
 
-// Why a header-less copy is not opened, after "NAME is ".
-inline constexpr std::string_view HeaderlessExplanation =
-    "this game's ROM without its 16-byte iNES header, so its records lie 16 bytes earlier than in an "
-    "iNES file";
-
 // Raised instead of opening a header-less copy; what() names the file as given.
-class EHeaderlessRom : public std::runtime_error {
+class EHeaderlessRom : public text::EMessageError {
 public:
     explicit EHeaderlessRom(const std::string& shownName);
 };

@@ -80,12 +80,13 @@ std::vector<TCsvRecord> ReadCsvRecords(const std::string& text, char separator) 
     return records;
 }
 
-std::string CsvPlace(std::size_t line, std::size_t field) {
-    return "line " + std::to_string(line) + ", column " + std::to_string(field + 1);
+text::TMessage CsvPlace(std::size_t line, std::size_t field) {
+    return {ZEMBRIT_TEXT("Tables", "line %1, column %2"),
+            {text::TMessage::Number(static_cast<long long>(line)), text::TMessage::Number(static_cast<long long>(field + 1))}};
 }
 
-std::string LinePlace(std::size_t line) {
-    return "line " + std::to_string(line);
+text::TMessage LinePlace(std::size_t line) {
+    return {ZEMBRIT_TEXT("Tables", "line %1"), {text::TMessage::Number(static_cast<long long>(line))}};
 }
 
 // Reads the header into columnOf (field -> position in the line), or
@@ -100,16 +101,17 @@ void ReadHeader(const std::vector<std::string>& cells, std::size_t line, TRecord
         }
         if (field < 0 || i >= FieldCount || given[static_cast<std::size_t>(field)]) {
             checker.Fault(CsvPlace(line, i),
-                          "the header must name team, member and the eight stats once each, not " +
-                              Quoted(cells[i]));
+                          {ZEMBRIT_TEXT("Tables", "the header must name team, member and the eight stats once each, not %1"),
+                           {text::TMessage::Verbatim(Quoted(cells[i]))}});
             checker.Throw();
         }
         given[static_cast<std::size_t>(field)] = true;
         columnOf[static_cast<std::size_t>(field)] = i;
     }
     if (cells.size() != FieldCount) {
-        checker.Fault(LinePlace(line), "the header names " + std::to_string(cells.size()) + " columns, not " +
-                                           std::to_string(FieldCount));
+        checker.Fault(LinePlace(line), {ZEMBRIT_TEXT("Tables", "the header names %1 columns, not %2"),
+                                        {text::TMessage::Number(static_cast<long long>(cells.size())),
+                                         text::TMessage::Number(FieldCount)}});
         checker.Throw();
     }
 }
@@ -134,8 +136,9 @@ std::vector<TStatRow> ParseCsv(const std::string& text, const std::string& sourc
             continue;
         }
         if (cells.size() != FieldCount) {
-            checker.Fault(LinePlace(record.line), "expected " + std::to_string(FieldCount) + " values, found " +
-                                                      std::to_string(cells.size()));
+            checker.Fault(LinePlace(record.line), {ZEMBRIT_TEXT("Tables", "expected %1 values, found %2"),
+                                                   {text::TMessage::Number(FieldCount),
+                                                    text::TMessage::Number(static_cast<long long>(cells.size()))}});
             continue;
         }
         TRecordFields fields{LinePlace(record.line)};
@@ -143,12 +146,13 @@ std::vector<TStatRow> ParseCsv(const std::string& text, const std::string& sourc
             const std::size_t column = columnOf[static_cast<std::size_t>(field)];
             const std::string& cell = cells[column];
             fields.where[static_cast<std::size_t>(field)] = CsvPlace(record.line, column);
-            fields.values[static_cast<std::size_t>(field)] = TFieldValue{cell, NumberOfText(cell), Quoted(cell)};
+            fields.values[static_cast<std::size_t>(field)] =
+                TFieldValue{cell, NumberOfText(cell), text::TMessage::Verbatim(Quoted(cell))};
         }
         checker.Check(fields);
     }
     if (header) {
-        checker.Fault("line 1", "the table is empty; it needs at least its header");
+        checker.Fault(LinePlace(1), ZEMBRIT_TEXT("Tables", "the table is empty; it needs at least its header"));
     }
     return checker.Rows();
 }

@@ -16,16 +16,16 @@ struct TJsonValue {
     std::string text;  // a string's contents, or "true" / "false"
     TNumber number;
 
-    std::string Shown() const {
+    text::TMessage Shown() const {
         switch (kind) {
-            case Kind::Null: return "null";
-            case Kind::Boolean: return text;
-            case Kind::Number: return Visible(number.written);
-            case Kind::String: return Quoted(text);
-            case Kind::Array: return "an array";
-            case Kind::Object: return "an object";
+            case Kind::Null: return text::TMessage::Verbatim("null");
+            case Kind::Boolean: return text::TMessage::Verbatim(text);
+            case Kind::Number: return text::TMessage::Verbatim(Visible(number.written));
+            case Kind::String: return text::TMessage::Verbatim(Quoted(text));
+            case Kind::Array: return ZEMBRIT_TEXT("Tables", "an array");
+            case Kind::Object: return ZEMBRIT_TEXT("Tables", "an object");
         }
-        return "";
+        return {};
     }
 
     TFieldValue AsField() const {
@@ -41,7 +41,7 @@ struct TJsonRecord {
 };
 
 // Line and column of the character at offset, both from 1.
-std::string TextPlace(const std::string& text, std::size_t offset) {
+text::TMessage TextPlace(const std::string& text, std::size_t offset) {
     offset = std::min(offset, text.size());
     std::size_t line = 1, lineStart = 0;
     for (std::size_t i = 0; i < offset; ++i) {
@@ -50,7 +50,9 @@ std::string TextPlace(const std::string& text, std::size_t offset) {
             lineStart = i + 1;
         }
     }
-    return "line " + std::to_string(line) + ", column " + std::to_string(offset - lineStart + 1);
+    return {ZEMBRIT_TEXT("Tables", "line %1, column %2"),
+            {text::TMessage::Number(static_cast<long long>(line)),
+             text::TMessage::Number(static_cast<long long>(offset - lineStart + 1))}};
 }
 
 // The parser's own words, without its exception's name and its place (ours is better).
@@ -112,29 +114,31 @@ public:
                      const nlohmann::detail::exception& error) override {
         const bool tokenIsText = token.size() <= position &&
                                  text_.compare(position - token.size(), token.size(), token) == 0;
+        // The parser's own English words: they name tokens, not the table's meaning.
         checker_.Fault(TextPlace(text_, tokenIsText ? position - token.size() : position),
-                       ParserMessage(error.what()));
+                       text::TMessage::Verbatim(ParserMessage(error.what())));
         return false;
     }
 
 private:
     enum class Level { Top, Record, Ignored };
 
-    std::string Place() const {
+    std::string PlaceText() const {
         std::string place = "$[" + std::to_string(index_) + "]";
         if (levels_.size() >= 2 && levels_[1] == Level::Record) place += "." + Visible(key_);
         return place;
     }
+    text::TMessage Place() const { return text::TMessage::Verbatim(PlaceText()); }
 
     bool NotAnArray() {
-        checker_.Fault("$", "expected an array of records");
+        checker_.Fault(text::TMessage::Verbatim("$"), ZEMBRIT_TEXT("Tables", "expected an array of records"));
         return false;
     }
 
     bool Scalar(TJsonValue value) {
         if (levels_.empty()) return NotAnArray();
         if (levels_.size() == 1) {
-            checker_.Fault(Place(), "expected an object");
+            checker_.Fault(Place(), ZEMBRIT_TEXT("Tables", "expected an object"));
             ++index_;
         } else if (levels_.size() == 2 && levels_[1] == Level::Record) {
             records.back().fields.emplace_back(key_, std::move(value));
@@ -144,18 +148,18 @@ private:
 
     bool Open(TJsonValue::Kind kind) {
         if (levels_.size() >= MaxJsonDepth) {
-            checker_.Fault(Place(),
-                           "nested deeper than " + std::to_string(MaxJsonDepth) + " levels");
+            checker_.Fault(Place(), {ZEMBRIT_TEXT("Tables", "nested deeper than %1 levels"),
+                                     {text::TMessage::Number(static_cast<long long>(MaxJsonDepth))}});
             return false;
         }
         if (levels_.empty()) {
             if (kind != TJsonValue::Kind::Array) return NotAnArray();
             levels_.push_back(Level::Top);
         } else if (levels_.size() == 1 && kind == TJsonValue::Kind::Object) {
-            records.push_back({Place(), {}});
+            records.push_back({PlaceText(), {}});
             levels_.push_back(Level::Record);
         } else {
-            if (levels_.size() == 1) checker_.Fault(Place(), "expected an object");
+            if (levels_.size() == 1) checker_.Fault(Place(), ZEMBRIT_TEXT("Tables", "expected an object"));
             if (levels_.size() == 2 && levels_[1] == Level::Record) {
                 records.back().fields.emplace_back(key_, TJsonValue{kind, "", {}});
             }
@@ -180,23 +184,23 @@ private:
 // The record's fields by name; an unknown or repeated key is a fault here,
 // before the fields' own checks.
 void CheckJsonRecord(const TJsonRecord& record, TRecordChecker& checker) {
-    TRecordFields fields{record.place};
+    TRecordFields fields{text::TMessage::Verbatim(record.place)};
     bool faultFree = true;
     for (int field = 0; field < FieldCount; ++field) {
-        fields.where[static_cast<std::size_t>(field)] = record.place + "." + FieldName(field);
+        fields.where[static_cast<std::size_t>(field)] = text::TMessage::Verbatim(record.place + "." + FieldName(field));
     }
     for (const auto& [key, value] : record.fields) {
-        const std::string where = record.place + "." + Visible(key);
+        const text::TMessage where = text::TMessage::Verbatim(record.place + "." + Visible(key));
         int field = -1;
         for (int f = 0; f < FieldCount; ++f) {
             if (key == FieldName(f)) field = f;
         }
         std::optional<TFieldValue>& slot = fields.values[static_cast<std::size_t>(std::max(field, 0))];
         if (field < 0) {
-            checker.Fault(where, "no such field");
+            checker.Fault(where, ZEMBRIT_TEXT("Tables", "no such field"));
             faultFree = false;
         } else if (slot) {
-            checker.Fault(where, "given twice");
+            checker.Fault(where, ZEMBRIT_TEXT("Tables", "given twice"));
             faultFree = false;
         } else {
             slot = value.AsField();

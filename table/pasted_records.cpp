@@ -63,27 +63,34 @@ std::vector<TRecordValues> ParsePastedRecords(std::string_view text, int records
         }
         rows.push_back(std::move(cells));
     }
-    const auto count = [](std::size_t n, const char* what) { return std::to_string(n) + " " + what + (n == 1 ? "" : "s"); };
+    const auto lines = [](std::size_t n) {
+        const text::TMessage count = text::TMessage::Number(static_cast<long long>(n));
+        return n == 1 ? text::TMessage(ZEMBRIT_TEXT("Paste", "%1 line"), {count})
+                      : text::TMessage(ZEMBRIT_TEXT("Paste", "%1 lines"), {count});
+    };
     if (rows.size() != static_cast<std::size_t>(records)) {
-        throw EPasteError("the clipboard holds " + count(rows.size(), "line") + ", not " +
-                          count(static_cast<std::size_t>(records), "line") + " of 8 numbers");
+        throw EPasteError({ZEMBRIT_TEXT("Paste", "the clipboard holds %1, not %2 of 8 numbers"),
+                           {lines(rows.size()), lines(static_cast<std::size_t>(records))}});
     }
     std::vector<TRecordValues> parsed;
     for (const std::vector<std::string>& cells : rows) {
         if (cells.size() != roster::StatsPerFighter) {
-            throw EPasteError("a fighter is 8 numbers, HP to BirthDay, not " + std::to_string(cells.size()) + ": " +
-                              Quoted(cells.empty() ? std::string() : cells.front()) + (cells.size() > 1 ? "..." : ""));
+            throw EPasteError({ZEMBRIT_TEXT("Paste", "a fighter is 8 numbers, HP to BirthDay, not %1: %2"),
+                               {text::TMessage::Number(static_cast<long long>(cells.size())),
+                                text::TMessage::Verbatim(Quoted(cells.empty() ? std::string() : cells.front()) +
+                                                         (cells.size() > 1 ? "..." : ""))}});
         }
         TRecordValues values{};
         for (std::size_t stat = 0; stat < values.size(); ++stat) {
             const roster::TStatColumn& column = roster::StatColumns[stat];
             const TNumber number = NumberOfText(cells[stat]);
             if (!number.whole) {
-                throw EPasteError(std::string(column.field) + " must be a whole number, not " + Quoted(cells[stat]));
+                throw EPasteError({ZEMBRIT_TEXT("Tables", "%1 must be a whole number, not %2"),
+                                   {text::TMessage::Verbatim(std::string(column.field)),
+                                    text::TMessage::Verbatim(Quoted(cells[stat]))}});
             }
             if (!number.value || !column.Holds(*number.value)) {
-                throw EPasteError(std::string(column.field) + " must be " + std::to_string(column.minimum) + " to " +
-                                  std::to_string(column.maximum) + ", not " + Visible(cells[stat]));
+                throw EPasteError(OutsideColumn(column, cells[stat]));
             }
             values[stat] = static_cast<std::uint8_t>(*number.value);
         }

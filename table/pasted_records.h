@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "roster/fighter_stats.h"
+#include "text/message.h"
 
 namespace table {
 
@@ -21,9 +22,9 @@ using TRecordValues = std::array<std::uint8_t, roster::StatsPerFighter>;
 
 // Why pasted text is refused; what() names the stat and its range where one
 // is at fault.
-class EPasteError : public std::runtime_error {
+class EPasteError : public text::EMessageError {
 public:
-    using std::runtime_error::runtime_error;
+    using text::EMessageError::EMessageError;
 };
 
 // One line of eight tab-separated numbers, as a spreadsheet pastes a row.

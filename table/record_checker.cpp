@@ -3,32 +3,37 @@
 namespace table {
 namespace {
 
-std::string NotAWholeNumber(int field, const std::string& shown) {
-    return FieldName(field) + " must be a whole number, not " + shown;
+// A fault's text; empty when there is none.
+using TFaultText = std::optional<text::TMessage>;
+
+text::TMessage NotAWholeNumber(int field, const text::TMessage& shown) {
+    return {ZEMBRIT_TEXT("Tables", "%1 must be a whole number, not %2"), {text::TMessage::Verbatim(FieldName(field)), shown}};
 }
 
-std::string CheckTeam(const TFieldValue& team, TStatRow& row) {
-    if (!team.text) return "team must be a team's name, not " + team.shown;
+TFaultText CheckTeam(const TFieldValue& team, TStatRow& row) {
+    if (!team.text) return text::TMessage(ZEMBRIT_TEXT("Tables", "team must be a team's name, not %1"), {team.shown});
     const std::optional<int> index = TeamIndex(*team.text);
-    if (!index) return "no team is named " + Quoted(*team.text);
+    if (!index) {
+        return text::TMessage(ZEMBRIT_TEXT("Tables", "no team is named %1"), {text::TMessage::Verbatim(Quoted(*team.text))});
+    }
     row.team = *index;
-    return "";
+    return std::nullopt;
 }
 
-std::string CheckMember(const TFieldValue& member, TStatRow& row) {
+TFaultText CheckMember(const TFieldValue& member, TStatRow& row) {
     const TNumber& number = member.number;
     if (!number.whole) return NotAWholeNumber(MemberField, member.shown);
     if (!number.value || *number.value < 1 || *number.value > roster::MembersPerTeam) {
-        return "member must be 1 to 4, not " + Visible(number.written);
+        return text::TMessage(ZEMBRIT_TEXT("Tables", "member must be 1 to 4, not %1"),
+                              {text::TMessage::Verbatim(Visible(number.written))});
     }
     row.member = static_cast<int>(*number.value) - 1;
-    return "";
+    return std::nullopt;
 }
 
 // A value equal to the ROM's (current, when the record is known) is taken
 // whatever it is; a changed one must lie in the column's range.
-std::string CheckStat(int field, const TFieldValue& value, std::optional<std::uint8_t> current,
-                      TStatRow& row) {
+TFaultText CheckStat(int field, const TFieldValue& value, std::optional<std::uint8_t> current, TStatRow& row) {
     const TNumber& number = value.number;
     if (!number.whole) return NotAWholeNumber(field, value.shown);
     const int stat = field - FirstStatField;
@@ -36,16 +41,15 @@ std::string CheckStat(int field, const TFieldValue& value, std::optional<std::ui
     const bool unchanged = number.value && current && *number.value == *current;
     if (!unchanged &&
         (!number.value || !column.Holds(*number.value))) {
-        return std::string(column.field) + " must be " + std::to_string(column.minimum) + " to " +
-               std::to_string(column.maximum) + ", not " + Visible(number.written);
+        return OutsideColumn(column, number.written);
     }
     row.stats[static_cast<std::size_t>(stat)] = static_cast<std::uint8_t>(*number.value);
-    return "";
+    return std::nullopt;
 }
 
 }  // namespace
 
-void TRecordChecker::Fault(std::string where, std::string what) {
+void TRecordChecker::Fault(text::TMessage where, text::TMessage what) {
     if (faults_.size() < ETableError::MaxReportedFaults) faults_.push_back({std::move(where), std::move(what)});
     ++total_;
 }
@@ -60,9 +64,9 @@ void TRecordChecker::Check(const TRecordFields& record, bool faultFree) {
     bool recordKnown = true;
     const auto check = [&](int field, auto rule) {
         const std::optional<TFieldValue>& value = record.values[static_cast<std::size_t>(field)];
-        const std::string what = value ? rule(*value) : "missing";
-        if (!what.empty()) {
-            Fault(record.where[static_cast<std::size_t>(field)], what);
+        const TFaultText what = value ? rule(*value) : text::TMessage(ZEMBRIT_TEXT("Tables", "missing"));
+        if (what) {
+            Fault(record.where[static_cast<std::size_t>(field)], *what);
             good = false;
             recordKnown = recordKnown && field >= FirstStatField;
         }
@@ -79,11 +83,11 @@ void TRecordChecker::Check(const TRecordFields& record, bool faultFree) {
     if (good) Accept(row, record.place);
 }
 
-void TRecordChecker::Accept(const TStatRow& row, const std::string& place) {
+void TRecordChecker::Accept(const TStatRow& row, const text::TMessage& place) {
     const auto [first, inserted] = seen_.emplace(std::make_pair(row.team, row.member), place);
     if (!inserted) {
-        Fault(place, TeamName(row.team) + " member " + std::to_string(row.member + 1) + " is already given at " +
-                         first->second);
+        Fault(place, {ZEMBRIT_TEXT("Tables", "%1 member %2 is already given at %3"),
+                      {TeamNameText(row.team), text::TMessage::Number(row.member + 1), first->second}});
         return;
     }
     rows_.push_back(row);

@@ -20,13 +20,13 @@ namespace table {
 struct TFieldValue {
     std::optional<std::string> text;  // set when the value is text (a team's name must be)
     TNumber number;                   // whole only when the value is a number
-    std::string shown;                // the value as a message shows it
+    text::TMessage shown;             // the value as a message shows it
 };
 
 // One record as its table gave it; a field it lacks has no value.
 struct TRecordFields {
-    std::string place;                             // "line 3", "$[2]"
-    std::array<std::string, FieldCount> where{};   // each field's place
+    text::TMessage place;                            // "line 3", "$[2]"
+    std::array<text::TMessage, FieldCount> where{};  // each field's place
     std::array<std::optional<TFieldValue>, FieldCount> values{};
 };
 
@@ -36,7 +36,7 @@ public:
     TRecordChecker(const std::string& source, const roster::TStatsTable& current)
         : source_(source), current_(current) {}
 
-    void Fault(std::string where, std::string what);
+    void Fault(text::TMessage where, text::TMessage what);
     [[noreturn]] void Throw() const;
 
     // Checks every field of record, team and member first (the stats are
@@ -48,14 +48,14 @@ public:
     std::vector<TStatRow> Rows() const;
 
 private:
-    void Accept(const TStatRow& row, const std::string& place);
+    void Accept(const TStatRow& row, const text::TMessage& place);
 
     const std::string& source_;
     const roster::TStatsTable& current_;
     std::vector<TStatRow> rows_;
     std::vector<TTableFault> faults_;
     std::size_t total_ = 0;
-    std::map<std::pair<int, int>, std::string> seen_;  // record -> where it stood first
+    std::map<std::pair<int, int>, text::TMessage> seen_;  // record -> where it stood first
 };
 
 }  // namespace table

@@ -6,15 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "text/message.h"
+
 namespace table {
 
 struct TTableFault {
-    std::string where;  // "line 3, column 5" or "$[2].Kick"
-    std::string what;
+    text::TMessage where;  // "line 3, column 5" or "$[2].Kick"
+    text::TMessage what;
 };
 
 // Every fault of a table, the first MaxReportedFaults of them kept and shown.
-class ETableError : public std::runtime_error {
+class ETableError : public text::EMessageError {
 public:
     static constexpr std::size_t MaxReportedFaults = 20;
 

@@ -53,6 +53,17 @@ std::string TeamName(int team) {
     return std::string(roster::TeamNames[static_cast<std::size_t>(team)]);
 }
 
+text::TMessage TeamNameText(int team) {
+    // The window translates it as the team list's own entry.
+    return text::TPattern{"Teams", roster::TeamNames[static_cast<std::size_t>(team)].data()};
+}
+
+text::TMessage OutsideColumn(const roster::TStatColumn& column, std::string_view written) {
+    return {ZEMBRIT_TEXT("Tables", "%1 must be %2 to %3, not %4"),
+            {text::TMessage::Verbatim(std::string(column.field)), text::TMessage::Number(column.minimum),
+             text::TMessage::Number(column.maximum), text::TMessage::Verbatim(Visible(written))}};
+}
+
 std::string Lower(std::string text) {
     for (char& c : text) {
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "roster/roster.h"
+#include "text/message.h"
 
 namespace table {
 
@@ -17,6 +18,9 @@ inline constexpr int FirstStatField = 2;
 // "team", "member", then the stats' field names ("HP" ... "BirthDay").
 std::string FieldName(int field);
 std::string TeamName(int team);
+// The team's name as a message shows it: the window's translation, the
+// table's own English for zembrit.
+text::TMessage TeamNameText(int team);
 // Team names match whatever their letters' case.
 std::optional<int> TeamIndex(const std::string& name);
 std::string Lower(std::string text);
@@ -27,6 +31,9 @@ std::string Lower(std::string text);
 std::string Visible(std::string_view text, std::size_t limit = 32);
 // Visible, in double quotes.
 std::string Quoted(std::string_view text);
+
+// "Speed must be 0 to 11, not 12": written is the value as the text gave it.
+text::TMessage OutsideColumn(const roster::TStatColumn& column, std::string_view written);
 
 // A number as the table wrote it. whole: an optional sign and digits only;
 // value: set when it also fits in a long long.

@@ -20,7 +20,10 @@ std::vector<TStatRow> ParseTable(const std::string& text, const std::string& sou
     const bool utf16Mark = body.rfind("\xFF\xFE", 0) == 0 || body.rfind("\xFE\xFF", 0) == 0;
     const bool nulAtStart = body.find('\0') < 2;  // "t\0e\0..." or "\0t\0e..."
     if (utf16Mark || nulAtStart) {
-        throw ETableError(source, {{"line 1", "the table is UTF-16 text; save it as UTF-8"}}, 1);
+        throw ETableError(source,
+                          {{{ZEMBRIT_TEXT("Tables", "line %1"), {text::TMessage::Number(1)}},
+                            ZEMBRIT_TEXT("Tables", "the table is UTF-16 text; save it as UTF-8")}},
+                          1);
     }
     const auto first = body.find_first_not_of(" \t\r\n");
     const bool json = first != std::string::npos && (body[first] == '[' || body[first] == '{');

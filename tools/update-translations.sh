@@ -11,4 +11,6 @@ ts_files=()
 for language in "${languages[@]}"; do
     ts_files+=("translations/zembrit_editor_$language.ts")
 done
-"$lupdate" -silent -I . -locations none -no-obsolete -extensions cpp,h,ui ui zembrit_editor.cpp -ts "${ts_files[@]}"
+# The libraries below the window mark their texts with ZEMBRIT_TEXT.
+"$lupdate" -silent -I . -locations none -no-obsolete -extensions cpp,h,ui -tr-function-alias QT_TRANSLATE_NOOP+=ZEMBRIT_TEXT \
+    ui file_io roster table zembrit_editor.cpp -ts "${ts_files[@]}"

@@ -33,6 +33,21 @@ Sprache: %4</translation>
     </message>
 </context>
 <context>
+    <name>Backups</name>
+    <message>
+        <source>(no folder: the environment names no home)</source>
+        <translation>(kein Ordner: die Umgebung nennt keinen Benutzerordner)</translation>
+    </message>
+    <message>
+        <source>no folder for backups</source>
+        <translation>kein Ordner für Sicherungen</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: its backup could not be written to %2 (%3)</source>
+        <translation>%1 wurde nicht gespeichert: seine Sicherung konnte nicht nach %2 geschrieben werden (%3)</translation>
+    </message>
+</context>
+<context>
     <name>Errors</name>
     <message>
         <source>Unknown error</source>
@@ -42,6 +57,88 @@ Sprache: %4</translation>
         <source>.</source>
         <extracomment>The full stop that closes a message; Japanese closes with 。</extracomment>
         <translation>.</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>a ROM</source>
+        <translation>ein ROM</translation>
+    </message>
+    <message>
+        <source>a table</source>
+        <translation>eine Tabelle</translation>
+    </message>
+    <message>
+        <source>%1 exists</source>
+        <translation>%1 existiert bereits</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>E/A-Fehler %1</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Ungültiger Dateiname</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Zu viele offene Dateien</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Zugriff auf die Datei verweigert</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Lesen über das Dateiende hinaus</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Datenträger voll</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Byte</translation>
+    </message>
+    <message>
+        <source>%1: too large for %2 (more than %3)</source>
+        <translation>%1: zu groß für %2 (mehr als %3)</translation>
+    </message>
+    <message>
+        <source>%1 is the input %2; give another output file</source>
+        <translation>%1 ist die Eingabe %2; geben Sie eine andere Ausgabedatei an</translation>
+    </message>
+</context>
+<context>
+    <name>Paste</name>
+    <message>
+        <source>%1 line</source>
+        <translation>%1 Zeile</translation>
+    </message>
+    <message>
+        <source>%1 lines</source>
+        <translation>%1 Zeilen</translation>
+    </message>
+    <message>
+        <source>the clipboard holds %1, not %2 of 8 numbers</source>
+        <translation>die Zwischenablage enthält %1, nicht %2 mit je 8 Zahlen</translation>
+    </message>
+    <message>
+        <source>a fighter is 8 numbers, HP to BirthDay, not %1: %2</source>
+        <translation>ein Kämpfer sind 8 Zahlen, HP bis BirthDay, nicht %1: %2</translation>
     </message>
 </context>
 <context>
@@ -108,6 +205,45 @@ Sprache: %4</translation>
     <message>
         <source>Discard changes to %1 and reload the file?</source>
         <translation>Änderungen an %1 verwerfen und die Datei neu laden?</translation>
+    </message>
+</context>
+<context>
+    <name>RomCheck</name>
+    <message>
+        <source>%1 of %2 stats lie outside their columns&apos; ranges</source>
+        <translation>%1 von %2 Werten liegen außerhalb des Bereichs ihrer Spalte</translation>
+    </message>
+    <message>
+        <source>all %1 stats are %2</source>
+        <translation>alle %1 Werte sind %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 stats are %3</source>
+        <translation>%1 von %2 Werten sind %3</translation>
+    </message>
+    <message>
+        <source>it has no iNES header</source>
+        <translation>es hat keinen iNES-Header</translation>
+    </message>
+    <message>
+        <source>it has a trainer, which moves its program data off the records&apos; places</source>
+        <translation>es hat einen Trainer, der seine Programmdaten von den Stellen der Datensätze verschiebt</translation>
+    </message>
+    <message>
+        <source>its program data ends before the records&apos; places</source>
+        <translation>seine Programmdaten enden vor den Stellen der Datensätze</translation>
+    </message>
+    <message>
+        <source>this game&apos;s ROM without its 16-byte iNES header, so its records lie 16 bytes earlier than in an iNES file</source>
+        <translation>das ROM dieses Spiels ohne seinen 16 Byte langen iNES-Header, daher liegen seine Datensätze 16 Byte früher als in einer iNES-Datei</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1 is this game&apos;s ROM without its 16-byte iNES header, so its records lie 16 bytes earlier than in an iNES file. Only iNES files are opened, so that no byte is read or written at the wrong place; add the header to edit it</source>
+        <translation>%1 ist das ROM dieses Spiels ohne seinen 16 Byte langen iNES-Header, daher liegen seine Datensätze 16 Byte früher als in einer iNES-Datei. Es werden nur iNES-Dateien geöffnet, damit kein Byte an der falschen Stelle gelesen oder geschrieben wird; fügen Sie den Header hinzu, um es zu bearbeiten</translation>
     </message>
 </context>
 <context>
@@ -508,6 +644,107 @@ Sprache: %4</translation>
     <message>
         <source>Revert Te&amp;am</source>
         <translation>&amp;Team zurücksetzen</translation>
+    </message>
+</context>
+<context>
+    <name>Tables</name>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>the header must name team, member and the eight stats once each, not %1</source>
+        <translation>die Kopfzeile muss team, member und die acht Werte je einmal nennen, nicht %1</translation>
+    </message>
+    <message>
+        <source>the header names %1 columns, not %2</source>
+        <translation>die Kopfzeile nennt %1 Spalten, nicht %2</translation>
+    </message>
+    <message>
+        <source>expected %1 values, found %2</source>
+        <translation>%1 Werte erwartet, %2 gefunden</translation>
+    </message>
+    <message>
+        <source>the table is empty; it needs at least its header</source>
+        <translation>die Tabelle ist leer; sie braucht mindestens ihre Kopfzeile</translation>
+    </message>
+    <message>
+        <source>an array</source>
+        <translation>eine Liste</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>ein Objekt</translation>
+    </message>
+    <message>
+        <source>expected an array of records</source>
+        <translation>eine Liste von Datensätzen erwartet</translation>
+    </message>
+    <message>
+        <source>expected an object</source>
+        <translation>ein Objekt erwartet</translation>
+    </message>
+    <message>
+        <source>nested deeper than %1 levels</source>
+        <translation>tiefer als %1 Ebenen verschachtelt</translation>
+    </message>
+    <message>
+        <source>no such field</source>
+        <translation>kein solches Feld</translation>
+    </message>
+    <message>
+        <source>given twice</source>
+        <translation>doppelt angegeben</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number, not %2</source>
+        <translation>%1 muss eine ganze Zahl sein, nicht %2</translation>
+    </message>
+    <message>
+        <source>team must be a team&apos;s name, not %1</source>
+        <translation>team muss der Name eines Teams sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>no team is named %1</source>
+        <translation>kein Team heißt %1</translation>
+    </message>
+    <message>
+        <source>member must be 1 to 4, not %1</source>
+        <translation>member muss 1 bis 4 sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>fehlt</translation>
+    </message>
+    <message>
+        <source>%1 member %2 is already given at %3</source>
+        <translation>%1, Mitglied %2, steht bereits in %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 faults:</source>
+        <translation>%1 Fehler:</translation>
+    </message>
+    <message>
+        <source>
+  ... and %1 more</source>
+        <translation>
+  ... und %1 weitere</translation>
+    </message>
+    <message>
+        <source>%1 must be %2 to %3, not %4</source>
+        <translation>%1 muss %2 bis %3 sein, nicht %4</translation>
+    </message>
+    <message>
+        <source>the table is UTF-16 text; save it as UTF-8</source>
+        <translation>die Tabelle ist UTF-16-Text; speichern Sie sie als UTF-8</translation>
     </message>
 </context>
 <context>

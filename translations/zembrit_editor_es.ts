@@ -33,6 +33,21 @@ Idioma: %4</translation>
     </message>
 </context>
 <context>
+    <name>Backups</name>
+    <message>
+        <source>(no folder: the environment names no home)</source>
+        <translation>(ninguna carpeta: el entorno no indica carpeta personal)</translation>
+    </message>
+    <message>
+        <source>no folder for backups</source>
+        <translation>no hay carpeta para las copias de seguridad</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: its backup could not be written to %2 (%3)</source>
+        <translation>%1 no se guardó: no se pudo escribir su copia de seguridad en %2 (%3)</translation>
+    </message>
+</context>
+<context>
     <name>Errors</name>
     <message>
         <source>Unknown error</source>
@@ -42,6 +57,88 @@ Idioma: %4</translation>
         <source>.</source>
         <extracomment>The full stop that closes a message; Japanese closes with 。</extracomment>
         <translation>.</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>a ROM</source>
+        <translation>una ROM</translation>
+    </message>
+    <message>
+        <source>a table</source>
+        <translation>una tabla</translation>
+    </message>
+    <message>
+        <source>%1 exists</source>
+        <translation>%1 ya existe</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>Error de E/S %1</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Archivo no encontrado</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Nombre de archivo no válido</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Demasiados archivos abiertos</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Acceso al archivo denegado</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Lectura más allá del final del archivo</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disco lleno</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>%1: too large for %2 (more than %3)</source>
+        <translation>%1: demasiado grande para %2 (más de %3)</translation>
+    </message>
+    <message>
+        <source>%1 is the input %2; give another output file</source>
+        <translation>%1 es la entrada %2; indica otro archivo de salida</translation>
+    </message>
+</context>
+<context>
+    <name>Paste</name>
+    <message>
+        <source>%1 line</source>
+        <translation>%1 línea</translation>
+    </message>
+    <message>
+        <source>%1 lines</source>
+        <translation>%1 líneas</translation>
+    </message>
+    <message>
+        <source>the clipboard holds %1, not %2 of 8 numbers</source>
+        <translation>el portapapeles contiene %1, no %2 de 8 números</translation>
+    </message>
+    <message>
+        <source>a fighter is 8 numbers, HP to BirthDay, not %1: %2</source>
+        <translation>un luchador son 8 números, de HP a BirthDay, no %1: %2</translation>
     </message>
 </context>
 <context>
@@ -108,6 +205,45 @@ Idioma: %4</translation>
     <message>
         <source>Discard changes to %1 and reload the file?</source>
         <translation>¿Descartar los cambios en %1 y volver a cargar el archivo?</translation>
+    </message>
+</context>
+<context>
+    <name>RomCheck</name>
+    <message>
+        <source>%1 of %2 stats lie outside their columns&apos; ranges</source>
+        <translation>%1 de %2 estadísticas están fuera del rango de su columna</translation>
+    </message>
+    <message>
+        <source>all %1 stats are %2</source>
+        <translation>las %1 estadísticas valen %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 stats are %3</source>
+        <translation>%1 de %2 estadísticas valen %3</translation>
+    </message>
+    <message>
+        <source>it has no iNES header</source>
+        <translation>no tiene cabecera iNES</translation>
+    </message>
+    <message>
+        <source>it has a trainer, which moves its program data off the records&apos; places</source>
+        <translation>tiene un trainer, que desplaza sus datos de programa fuera de los lugares de los registros</translation>
+    </message>
+    <message>
+        <source>its program data ends before the records&apos; places</source>
+        <translation>sus datos de programa terminan antes de los lugares de los registros</translation>
+    </message>
+    <message>
+        <source>this game&apos;s ROM without its 16-byte iNES header, so its records lie 16 bytes earlier than in an iNES file</source>
+        <translation>la ROM de este juego sin su cabecera iNES de 16 bytes, así que sus registros están 16 bytes antes que en un archivo iNES</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1 is this game&apos;s ROM without its 16-byte iNES header, so its records lie 16 bytes earlier than in an iNES file. Only iNES files are opened, so that no byte is read or written at the wrong place; add the header to edit it</source>
+        <translation>%1 es la ROM de este juego sin su cabecera iNES de 16 bytes, así que sus registros están 16 bytes antes que en un archivo iNES. Solo se abren archivos iNES, para no leer ni escribir ningún byte en el lugar equivocado; añade la cabecera para editarla</translation>
     </message>
 </context>
 <context>
@@ -508,6 +644,107 @@ Idioma: %4</translation>
     <message>
         <source>Revert Te&amp;am</source>
         <translation>Restaurar e&amp;quipo</translation>
+    </message>
+</context>
+<context>
+    <name>Tables</name>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>línea %1, columna %2</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>línea %1</translation>
+    </message>
+    <message>
+        <source>the header must name team, member and the eight stats once each, not %1</source>
+        <translation>la cabecera debe nombrar team, member y las ocho estadísticas una vez cada una, no %1</translation>
+    </message>
+    <message>
+        <source>the header names %1 columns, not %2</source>
+        <translation>la cabecera nombra %1 columnas, no %2</translation>
+    </message>
+    <message>
+        <source>expected %1 values, found %2</source>
+        <translation>se esperaban %1 valores, hay %2</translation>
+    </message>
+    <message>
+        <source>the table is empty; it needs at least its header</source>
+        <translation>la tabla está vacía; necesita al menos su cabecera</translation>
+    </message>
+    <message>
+        <source>an array</source>
+        <translation>una lista</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>un objeto</translation>
+    </message>
+    <message>
+        <source>expected an array of records</source>
+        <translation>se esperaba una lista de registros</translation>
+    </message>
+    <message>
+        <source>expected an object</source>
+        <translation>se esperaba un objeto</translation>
+    </message>
+    <message>
+        <source>nested deeper than %1 levels</source>
+        <translation>anidado a más de %1 niveles</translation>
+    </message>
+    <message>
+        <source>no such field</source>
+        <translation>no existe ese campo</translation>
+    </message>
+    <message>
+        <source>given twice</source>
+        <translation>dado dos veces</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number, not %2</source>
+        <translation>%1 debe ser un número entero, no %2</translation>
+    </message>
+    <message>
+        <source>team must be a team&apos;s name, not %1</source>
+        <translation>team debe ser el nombre de un equipo, no %1</translation>
+    </message>
+    <message>
+        <source>no team is named %1</source>
+        <translation>ningún equipo se llama %1</translation>
+    </message>
+    <message>
+        <source>member must be 1 to 4, not %1</source>
+        <translation>member debe ser de 1 a 4, no %1</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>falta</translation>
+    </message>
+    <message>
+        <source>%1 member %2 is already given at %3</source>
+        <translation>%1, miembro %2, ya figura en %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 faults:</source>
+        <translation>%1 errores:</translation>
+    </message>
+    <message>
+        <source>
+  ... and %1 more</source>
+        <translation>
+  ... y %1 más</translation>
+    </message>
+    <message>
+        <source>%1 must be %2 to %3, not %4</source>
+        <translation>%1 debe estar entre %2 y %3, no %4</translation>
+    </message>
+    <message>
+        <source>the table is UTF-16 text; save it as UTF-8</source>
+        <translation>la tabla es texto UTF-16; guárdala como UTF-8</translation>
     </message>
 </context>
 <context>

@@ -33,6 +33,21 @@ Langue&#xa0;: %4</translation>
     </message>
 </context>
 <context>
+    <name>Backups</name>
+    <message>
+        <source>(no folder: the environment names no home)</source>
+        <translation>(aucun dossier&#xa0;: l’environnement n’indique aucun dossier personnel)</translation>
+    </message>
+    <message>
+        <source>no folder for backups</source>
+        <translation>aucun dossier pour les sauvegardes</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: its backup could not be written to %2 (%3)</source>
+        <translation>%1 n’a pas été enregistré&#xa0;: sa sauvegarde n’a pas pu être écrite dans %2 (%3)</translation>
+    </message>
+</context>
+<context>
     <name>Errors</name>
     <message>
         <source>Unknown error</source>
@@ -42,6 +57,88 @@ Langue&#xa0;: %4</translation>
         <source>.</source>
         <extracomment>The full stop that closes a message; Japanese closes with 。</extracomment>
         <translation>.</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>a ROM</source>
+        <translation>une ROM</translation>
+    </message>
+    <message>
+        <source>a table</source>
+        <translation>un tableau</translation>
+    </message>
+    <message>
+        <source>%1 exists</source>
+        <translation>%1 existe déjà</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>Erreur d’E/S %1</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Nom de fichier non valide</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Trop de fichiers ouverts</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Accès au fichier refusé</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Lecture au-delà de la fin du fichier</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disque plein</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1&#xa0;Mio</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1&#xa0;octets</translation>
+    </message>
+    <message>
+        <source>%1: too large for %2 (more than %3)</source>
+        <translation>%1&#xa0;: trop volumineux pour %2 (plus de %3)</translation>
+    </message>
+    <message>
+        <source>%1 is the input %2; give another output file</source>
+        <translation>%1 est l’entrée %2&#xa0;; indiquez un autre fichier de sortie</translation>
+    </message>
+</context>
+<context>
+    <name>Paste</name>
+    <message>
+        <source>%1 line</source>
+        <translation>%1 ligne</translation>
+    </message>
+    <message>
+        <source>%1 lines</source>
+        <translation>%1 lignes</translation>
+    </message>
+    <message>
+        <source>the clipboard holds %1, not %2 of 8 numbers</source>
+        <translation>le presse-papiers contient %1, et non %2 de 8 nombres</translation>
+    </message>
+    <message>
+        <source>a fighter is 8 numbers, HP to BirthDay, not %1: %2</source>
+        <translation>un combattant, ce sont 8 nombres, de HP à BirthDay, et non %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -108,6 +205,45 @@ Langue&#xa0;: %4</translation>
     <message>
         <source>Discard changes to %1 and reload the file?</source>
         <translation>Abandonner les modifications de %1 et recharger le fichier&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>RomCheck</name>
+    <message>
+        <source>%1 of %2 stats lie outside their columns&apos; ranges</source>
+        <translation>%1 caractéristiques sur %2 sont hors de la plage de leur colonne</translation>
+    </message>
+    <message>
+        <source>all %1 stats are %2</source>
+        <translation>les %1 caractéristiques valent toutes %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 stats are %3</source>
+        <translation>%1 caractéristiques sur %2 valent %3</translation>
+    </message>
+    <message>
+        <source>it has no iNES header</source>
+        <translation>il n’a pas d’en-tête iNES</translation>
+    </message>
+    <message>
+        <source>it has a trainer, which moves its program data off the records&apos; places</source>
+        <translation>il a un trainer, qui décale ses données de programme hors des emplacements des fiches</translation>
+    </message>
+    <message>
+        <source>its program data ends before the records&apos; places</source>
+        <translation>ses données de programme s’arrêtent avant les emplacements des fiches</translation>
+    </message>
+    <message>
+        <source>this game&apos;s ROM without its 16-byte iNES header, so its records lie 16 bytes earlier than in an iNES file</source>
+        <translation>la ROM de ce jeu sans son en-tête iNES de 16&#xa0;octets, ses fiches sont donc 16&#xa0;octets plus tôt que dans un fichier iNES</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1&#xa0;; %2</translation>
+    </message>
+    <message>
+        <source>%1 is this game&apos;s ROM without its 16-byte iNES header, so its records lie 16 bytes earlier than in an iNES file. Only iNES files are opened, so that no byte is read or written at the wrong place; add the header to edit it</source>
+        <translation>%1 est la ROM de ce jeu sans son en-tête iNES de 16&#xa0;octets, ses fiches sont donc 16&#xa0;octets plus tôt que dans un fichier iNES. Seuls les fichiers iNES sont ouverts, afin qu’aucun octet ne soit lu ou écrit au mauvais endroit&#xa0;; ajoutez l’en-tête pour la modifier</translation>
     </message>
 </context>
 <context>
@@ -508,6 +644,107 @@ Langue&#xa0;: %4</translation>
     <message>
         <source>Revert Te&amp;am</source>
         <translation>Rétablir l’é&amp;quipe</translation>
+    </message>
+</context>
+<context>
+    <name>Tables</name>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>ligne %1</translation>
+    </message>
+    <message>
+        <source>the header must name team, member and the eight stats once each, not %1</source>
+        <translation>l’en-tête doit nommer team, member et les huit caractéristiques une fois chacune, et non %1</translation>
+    </message>
+    <message>
+        <source>the header names %1 columns, not %2</source>
+        <translation>l’en-tête nomme %1 colonnes, et non %2</translation>
+    </message>
+    <message>
+        <source>expected %1 values, found %2</source>
+        <translation>%1 valeurs attendues, %2 trouvées</translation>
+    </message>
+    <message>
+        <source>the table is empty; it needs at least its header</source>
+        <translation>le tableau est vide&#xa0;; il lui faut au moins son en-tête</translation>
+    </message>
+    <message>
+        <source>an array</source>
+        <translation>une liste</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>un objet</translation>
+    </message>
+    <message>
+        <source>expected an array of records</source>
+        <translation>une liste de fiches était attendue</translation>
+    </message>
+    <message>
+        <source>expected an object</source>
+        <translation>un objet était attendu</translation>
+    </message>
+    <message>
+        <source>nested deeper than %1 levels</source>
+        <translation>imbriqué sur plus de %1 niveaux</translation>
+    </message>
+    <message>
+        <source>no such field</source>
+        <translation>ce champ n’existe pas</translation>
+    </message>
+    <message>
+        <source>given twice</source>
+        <translation>donné deux fois</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number, not %2</source>
+        <translation>%1 doit être un nombre entier, et non %2</translation>
+    </message>
+    <message>
+        <source>team must be a team&apos;s name, not %1</source>
+        <translation>team doit être le nom d’une équipe, et non %1</translation>
+    </message>
+    <message>
+        <source>no team is named %1</source>
+        <translation>aucune équipe ne s’appelle %1</translation>
+    </message>
+    <message>
+        <source>member must be 1 to 4, not %1</source>
+        <translation>member doit être entre 1 et 4, et non %1</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>manquant</translation>
+    </message>
+    <message>
+        <source>%1 member %2 is already given at %3</source>
+        <translation>%1, membre %2, figure déjà à %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 faults:</source>
+        <translation>%1 erreurs&#xa0;:</translation>
+    </message>
+    <message>
+        <source>
+  ... and %1 more</source>
+        <translation>
+  ... et %1 de plus</translation>
+    </message>
+    <message>
+        <source>%1 must be %2 to %3, not %4</source>
+        <translation>%1 doit être entre %2 et %3, et non %4</translation>
+    </message>
+    <message>
+        <source>the table is UTF-16 text; save it as UTF-8</source>
+        <translation>le tableau est du texte UTF-16&#xa0;; enregistrez-le en UTF-8</translation>
     </message>
 </context>
 <context>

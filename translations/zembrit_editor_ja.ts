@@ -33,6 +33,21 @@ Qt %3 (LGPL 3) で動作しています。
     </message>
 </context>
 <context>
+    <name>Backups</name>
+    <message>
+        <source>(no folder: the environment names no home)</source>
+        <translation>(フォルダーなし: 環境にホームフォルダーが設定されていません)</translation>
+    </message>
+    <message>
+        <source>no folder for backups</source>
+        <translation>バックアップ用のフォルダーがありません</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: its backup could not be written to %2 (%3)</source>
+        <translation>%1 は保存していません: バックアップを %2 に書き込めませんでした (%3)</translation>
+    </message>
+</context>
+<context>
     <name>Errors</name>
     <message>
         <source>Unknown error</source>
@@ -42,6 +57,88 @@ Qt %3 (LGPL 3) で動作しています。
         <source>.</source>
         <extracomment>The full stop that closes a message; Japanese closes with 。</extracomment>
         <translation>。</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>a ROM</source>
+        <translation>ROM</translation>
+    </message>
+    <message>
+        <source>a table</source>
+        <translation>表</translation>
+    </message>
+    <message>
+        <source>%1 exists</source>
+        <translation>%1 は既に存在します</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>入出力エラー %1</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>ファイルが見つかりません</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>ファイル名が正しくありません</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>開いているファイルが多すぎます</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>ファイルへのアクセスが拒否されました</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>ファイルの終わりを越えて読み込もうとしました</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>ディスクがいっぱいです</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 バイト</translation>
+    </message>
+    <message>
+        <source>%1: too large for %2 (more than %3)</source>
+        <translation>%1: %2 としては大きすぎます (%3 を超えています)</translation>
+    </message>
+    <message>
+        <source>%1 is the input %2; give another output file</source>
+        <translation>%1 は入力 %2 と同じです。別の出力ファイルを指定してください</translation>
+    </message>
+</context>
+<context>
+    <name>Paste</name>
+    <message>
+        <source>%1 line</source>
+        <translation>%1 行</translation>
+    </message>
+    <message>
+        <source>%1 lines</source>
+        <translation>%1 行</translation>
+    </message>
+    <message>
+        <source>the clipboard holds %1, not %2 of 8 numbers</source>
+        <translation>クリップボードには %1 ありますが、8 個の数の行が %2 必要です</translation>
+    </message>
+    <message>
+        <source>a fighter is 8 numbers, HP to BirthDay, not %1: %2</source>
+        <translation>選手は HP から BirthDay までの 8 個の数です。%1 個ではありません: %2</translation>
     </message>
 </context>
 <context>
@@ -108,6 +205,45 @@ Qt %3 (LGPL 3) で動作しています。
     <message>
         <source>Discard changes to %1 and reload the file?</source>
         <translation>%1 の変更を破棄してファイルを読み込み直しますか？</translation>
+    </message>
+</context>
+<context>
+    <name>RomCheck</name>
+    <message>
+        <source>%1 of %2 stats lie outside their columns&apos; ranges</source>
+        <translation>%2 個の能力値のうち %1 個が列の範囲外です</translation>
+    </message>
+    <message>
+        <source>all %1 stats are %2</source>
+        <translation>%1 個の能力値がすべて %2 です</translation>
+    </message>
+    <message>
+        <source>%1 of %2 stats are %3</source>
+        <translation>%2 個の能力値のうち %1 個が %3 です</translation>
+    </message>
+    <message>
+        <source>it has no iNES header</source>
+        <translation>iNES ヘッダーがありません</translation>
+    </message>
+    <message>
+        <source>it has a trainer, which moves its program data off the records&apos; places</source>
+        <translation>トレーナーがあり、プログラムデータがレコードの位置からずれています</translation>
+    </message>
+    <message>
+        <source>its program data ends before the records&apos; places</source>
+        <translation>プログラムデータがレコードの位置より前で終わっています</translation>
+    </message>
+    <message>
+        <source>this game&apos;s ROM without its 16-byte iNES header, so its records lie 16 bytes earlier than in an iNES file</source>
+        <translation>16 バイトの iNES ヘッダーのないこのゲームの ROM で、レコードが iNES ファイルより 16 バイト前にあります</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>%1 is this game&apos;s ROM without its 16-byte iNES header, so its records lie 16 bytes earlier than in an iNES file. Only iNES files are opened, so that no byte is read or written at the wrong place; add the header to edit it</source>
+        <translation>%1 は 16 バイトの iNES ヘッダーのないこのゲームの ROM で、レコードが iNES ファイルより 16 バイト前にあります。間違った位置のバイトを読み書きしないよう、iNES ファイルしか開きません。編集するにはヘッダーを付けてください</translation>
     </message>
 </context>
 <context>
@@ -507,6 +643,107 @@ Qt %3 (LGPL 3) で動作しています。
     <message>
         <source>Revert Te&amp;am</source>
         <translation>チームを元に戻す(&amp;M)</translation>
+    </message>
+</context>
+<context>
+    <name>Tables</name>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>%1 行 %2 列</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>%1 行</translation>
+    </message>
+    <message>
+        <source>the header must name team, member and the eight stats once each, not %1</source>
+        <translation>見出しには team、member と 8 個の能力値をそれぞれ 1 回ずつ書く必要があります。%1 ではありません</translation>
+    </message>
+    <message>
+        <source>the header names %1 columns, not %2</source>
+        <translation>見出しの列は %1 個です。%2 個必要です</translation>
+    </message>
+    <message>
+        <source>expected %1 values, found %2</source>
+        <translation>値は %1 個必要ですが、%2 個あります</translation>
+    </message>
+    <message>
+        <source>the table is empty; it needs at least its header</source>
+        <translation>表が空です。少なくとも見出しが必要です</translation>
+    </message>
+    <message>
+        <source>an array</source>
+        <translation>配列</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>オブジェクト</translation>
+    </message>
+    <message>
+        <source>expected an array of records</source>
+        <translation>レコードの配列が必要です</translation>
+    </message>
+    <message>
+        <source>expected an object</source>
+        <translation>オブジェクトが必要です</translation>
+    </message>
+    <message>
+        <source>nested deeper than %1 levels</source>
+        <translation>入れ子が %1 段を超えています</translation>
+    </message>
+    <message>
+        <source>no such field</source>
+        <translation>そのような項目はありません</translation>
+    </message>
+    <message>
+        <source>given twice</source>
+        <translation>2 回書かれています</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number, not %2</source>
+        <translation>%1 は整数でなければなりません。%2 ではありません</translation>
+    </message>
+    <message>
+        <source>team must be a team&apos;s name, not %1</source>
+        <translation>team はチーム名でなければなりません。%1 ではありません</translation>
+    </message>
+    <message>
+        <source>no team is named %1</source>
+        <translation>%1 という名前のチームはありません</translation>
+    </message>
+    <message>
+        <source>member must be 1 to 4, not %1</source>
+        <translation>member は 1 から 4 でなければなりません。%1 ではありません</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>ありません</translation>
+    </message>
+    <message>
+        <source>%1 member %2 is already given at %3</source>
+        <translation>%1 のメンバー %2 は既に %3 にあります</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 faults:</source>
+        <translation>%1 件の誤り:</translation>
+    </message>
+    <message>
+        <source>
+  ... and %1 more</source>
+        <translation>
+  ... ほか %1 件</translation>
+    </message>
+    <message>
+        <source>%1 must be %2 to %3, not %4</source>
+        <translation>%1 は %2 から %3 でなければなりません。%4 ではありません</translation>
+    </message>
+    <message>
+        <source>the table is UTF-16 text; save it as UTF-8</source>
+        <translation>表が UTF-16 のテキストです。UTF-8 で保存してください</translation>
     </message>
 </context>
 <context>

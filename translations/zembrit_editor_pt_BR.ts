@@ -33,6 +33,21 @@ Idioma: %4</translation>
     </message>
 </context>
 <context>
+    <name>Backups</name>
+    <message>
+        <source>(no folder: the environment names no home)</source>
+        <translation>(nenhuma pasta: o ambiente não indica uma pasta pessoal)</translation>
+    </message>
+    <message>
+        <source>no folder for backups</source>
+        <translation>não há pasta para os backups</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: its backup could not be written to %2 (%3)</source>
+        <translation>%1 não foi salvo: não foi possível gravar o backup em %2 (%3)</translation>
+    </message>
+</context>
+<context>
     <name>Errors</name>
     <message>
         <source>Unknown error</source>
@@ -42,6 +57,88 @@ Idioma: %4</translation>
         <source>.</source>
         <extracomment>The full stop that closes a message; Japanese closes with 。</extracomment>
         <translation>.</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>a ROM</source>
+        <translation>uma ROM</translation>
+    </message>
+    <message>
+        <source>a table</source>
+        <translation>uma tabela</translation>
+    </message>
+    <message>
+        <source>%1 exists</source>
+        <translation>%1 já existe</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>Erro de E/S %1</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Arquivo não encontrado</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Nome de arquivo inválido</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Arquivos abertos demais</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Acesso ao arquivo negado</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Leitura além do fim do arquivo</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disco cheio</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>%1: too large for %2 (more than %3)</source>
+        <translation>%1: grande demais para %2 (mais de %3)</translation>
+    </message>
+    <message>
+        <source>%1 is the input %2; give another output file</source>
+        <translation>%1 é a entrada %2; informe outro arquivo de saída</translation>
+    </message>
+</context>
+<context>
+    <name>Paste</name>
+    <message>
+        <source>%1 line</source>
+        <translation>%1 linha</translation>
+    </message>
+    <message>
+        <source>%1 lines</source>
+        <translation>%1 linhas</translation>
+    </message>
+    <message>
+        <source>the clipboard holds %1, not %2 of 8 numbers</source>
+        <translation>a área de transferência contém %1, não %2 de 8 números</translation>
+    </message>
+    <message>
+        <source>a fighter is 8 numbers, HP to BirthDay, not %1: %2</source>
+        <translation>um lutador são 8 números, de HP a BirthDay, não %1: %2</translation>
     </message>
 </context>
 <context>
@@ -108,6 +205,45 @@ Idioma: %4</translation>
     <message>
         <source>Discard changes to %1 and reload the file?</source>
         <translation>Descartar as alterações em %1 e recarregar o arquivo?</translation>
+    </message>
+</context>
+<context>
+    <name>RomCheck</name>
+    <message>
+        <source>%1 of %2 stats lie outside their columns&apos; ranges</source>
+        <translation>%1 de %2 atributos estão fora do intervalo da coluna</translation>
+    </message>
+    <message>
+        <source>all %1 stats are %2</source>
+        <translation>todos os %1 atributos valem %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 stats are %3</source>
+        <translation>%1 de %2 atributos valem %3</translation>
+    </message>
+    <message>
+        <source>it has no iNES header</source>
+        <translation>não tem cabeçalho iNES</translation>
+    </message>
+    <message>
+        <source>it has a trainer, which moves its program data off the records&apos; places</source>
+        <translation>tem um trainer, que desloca os dados do programa para fora dos lugares dos registros</translation>
+    </message>
+    <message>
+        <source>its program data ends before the records&apos; places</source>
+        <translation>os dados do programa terminam antes dos lugares dos registros</translation>
+    </message>
+    <message>
+        <source>this game&apos;s ROM without its 16-byte iNES header, so its records lie 16 bytes earlier than in an iNES file</source>
+        <translation>a ROM deste jogo sem o cabeçalho iNES de 16 bytes, então os registros ficam 16 bytes antes do que num arquivo iNES</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1 is this game&apos;s ROM without its 16-byte iNES header, so its records lie 16 bytes earlier than in an iNES file. Only iNES files are opened, so that no byte is read or written at the wrong place; add the header to edit it</source>
+        <translation>%1 é a ROM deste jogo sem o cabeçalho iNES de 16 bytes, então os registros ficam 16 bytes antes do que num arquivo iNES. Só arquivos iNES são abertos, para que nenhum byte seja lido ou gravado no lugar errado; adicione o cabeçalho para editá-la</translation>
     </message>
 </context>
 <context>
@@ -508,6 +644,107 @@ Idioma: %4</translation>
     <message>
         <source>Revert Te&amp;am</source>
         <translation>Restaurar e&amp;quipe</translation>
+    </message>
+</context>
+<context>
+    <name>Tables</name>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>linha %1, coluna %2</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>linha %1</translation>
+    </message>
+    <message>
+        <source>the header must name team, member and the eight stats once each, not %1</source>
+        <translation>o cabeçalho deve nomear team, member e os oito atributos uma vez cada, não %1</translation>
+    </message>
+    <message>
+        <source>the header names %1 columns, not %2</source>
+        <translation>o cabeçalho nomeia %1 colunas, não %2</translation>
+    </message>
+    <message>
+        <source>expected %1 values, found %2</source>
+        <translation>eram esperados %1 valores, há %2</translation>
+    </message>
+    <message>
+        <source>the table is empty; it needs at least its header</source>
+        <translation>a tabela está vazia; ela precisa pelo menos do cabeçalho</translation>
+    </message>
+    <message>
+        <source>an array</source>
+        <translation>uma lista</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>um objeto</translation>
+    </message>
+    <message>
+        <source>expected an array of records</source>
+        <translation>era esperada uma lista de registros</translation>
+    </message>
+    <message>
+        <source>expected an object</source>
+        <translation>era esperado um objeto</translation>
+    </message>
+    <message>
+        <source>nested deeper than %1 levels</source>
+        <translation>aninhado em mais de %1 níveis</translation>
+    </message>
+    <message>
+        <source>no such field</source>
+        <translation>esse campo não existe</translation>
+    </message>
+    <message>
+        <source>given twice</source>
+        <translation>informado duas vezes</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number, not %2</source>
+        <translation>%1 deve ser um número inteiro, não %2</translation>
+    </message>
+    <message>
+        <source>team must be a team&apos;s name, not %1</source>
+        <translation>team deve ser o nome de uma equipe, não %1</translation>
+    </message>
+    <message>
+        <source>no team is named %1</source>
+        <translation>nenhuma equipe se chama %1</translation>
+    </message>
+    <message>
+        <source>member must be 1 to 4, not %1</source>
+        <translation>member deve ser de 1 a 4, não %1</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>ausente</translation>
+    </message>
+    <message>
+        <source>%1 member %2 is already given at %3</source>
+        <translation>%1, membro %2, já aparece em %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 faults:</source>
+        <translation>%1 erros:</translation>
+    </message>
+    <message>
+        <source>
+  ... and %1 more</source>
+        <translation>
+  ... e mais %1</translation>
+    </message>
+    <message>
+        <source>%1 must be %2 to %3, not %4</source>
+        <translation>%1 deve ser de %2 a %3, não %4</translation>
+    </message>
+    <message>
+        <source>the table is UTF-16 text; save it as UTF-8</source>
+        <translation>a tabela é texto UTF-16; salve-a como UTF-8</translation>
     </message>
 </context>
 <context>

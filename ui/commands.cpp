@@ -18,6 +18,7 @@
 #include "ui/outside_change_question.h"
 #include "ui/recent_roms.h"
 #include "ui/rom_check_question.h"
+#include "ui/translated_message.h"
 #include "ui/unsaved_question.h"
 #include "roster/rom_check.h"
 
@@ -54,7 +55,7 @@ void TMainForm::LoadRom(const std::string& rosterPath) {
         throw roster::EHeaderlessRom(shownName.toStdString());
     }
     contents.Stats();  // too short for the records: "Read beyond end of file", before any question
-    if (!check.LooksRight() && !ui::AskToOpenAnyway(this, shownName, QString::fromStdString(check.Doubts()))) {
+    if (!check.LooksRight() && !ui::AskToOpenAnyway(this, shownName, ui::Translated(check.DoubtsText()))) {
         return;
     }
     document_.Open(rosterPath, contents);

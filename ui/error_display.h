@@ -10,6 +10,8 @@
 #include <QString>
 #include <exception>
 
+#include "ui/translated_message.h"
+
 namespace ui {
 
 inline const QString ApplicationTitle = QStringLiteral("Zembrit Editor");
@@ -28,7 +30,7 @@ void RunGuarded(Handler&& handler) noexcept {
     try {
         handler();
     } catch (const std::exception& error) {
-        ShowErrorMessage(QString::fromUtf8(error.what()));
+        ShowErrorMessage(ErrorText(error));
     } catch (...) {
         ShowErrorMessage(QCoreApplication::translate("Errors", "Unknown error"));
     }

@@ -11,6 +11,7 @@
 #include "ui/original_roms.h"
 #include "ui/rom_check_question.h"
 #include "ui/roster_path.h"
+#include "ui/translated_message.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ void TMainForm::CompareWithOriginalClick() {
     }
     const roster::TStatsTable original = contents.Stats();
     RequireSameSize(contents, shownName, document_, RomDisplayName());
-    if (!check.LooksRight() && !ui::AskToOpenAnyway(this, shownName, QString::fromStdString(check.Doubts()))) {
+    if (!check.LooksRight() && !ui::AskToOpenAnyway(this, shownName, ui::Translated(check.DoubtsText()))) {
         return;
     }
     document_.SetOriginal(original);

@@ -17,7 +17,7 @@
 namespace {
 
 file_io::TBytes ReadRom(const std::string& path) {
-    return file_io::ReadWholeFile(path, patch::MaxImageSize, "a ROM");
+    return file_io::ReadWholeFile(path, patch::MaxImageSize, ZEMBRIT_TEXT("Files", "a ROM"));
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ void TMainForm::ImportTableClick() {
         return;
     }
     const std::string path = ui::RosterPath(OpenTable->FileName);
-    const file_io::TBytes bytes = file_io::ReadWholeFile(path, table::MaxTableSize, "a table");
+    const file_io::TBytes bytes = file_io::ReadWholeFile(path, table::MaxTableSize, ZEMBRIT_TEXT("Files", "a table"));
     // A value the file itself holds is taken whatever its range, as zembrit
     // takes it; the window's edits are all within range anyway.
     const std::vector<table::TStatRow> rows =

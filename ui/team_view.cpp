@@ -17,6 +17,7 @@
 #include "ui/main.h"
 #include "ui/picture_image.h"
 #include "ui/roster_names.h"
+#include "ui/translated_message.h"
 #include "ui/spin_edit.h"
 #include "ui/spin_text.h"
 #include "ui/team_select_box.h"
@@ -187,7 +188,7 @@ void TMainForm::PasteRecords(int firstCell, int count, const QString& stepName) 
     try {
         records = table::ParsePastedRecords(QGuiApplication::clipboard()->text().toStdString(), count);
     } catch (const table::EPasteError& error) {
-        throw std::runtime_error(tr("Nothing was pasted: %1").arg(QString::fromUtf8(error.what())).toStdString());
+        throw std::runtime_error(tr("Nothing was pasted: %1").arg(ui::Translated(error.Message())).toStdString());
     }
     roster::TStatsTable after = document_.Stats();
     for (std::size_t n = 0; n < records.size(); ++n) {

@@ -183,6 +183,8 @@ TEST(RomCheck, ACopyWithoutItsHeaderIsRecognisedAndNeverReadAtTheInesPlaces) {
     noMagic[0] = 'X';
     TBytes shortest = WithoutHeader(image);
     shortest.resize(roster::MinimumRomSize - roster::InesHeaderSize);
+    const std::string headerless = "this game's ROM without its 16-byte iNES header, so its records lie 16 bytes "
+                                   "earlier than in an iNES file";
     const struct {
         const char* name;
         TBytes file;
@@ -190,9 +192,8 @@ TEST(RomCheck, ACopyWithoutItsHeaderIsRecognisedAndNeverReadAtTheInesPlaces) {
         std::string doubts;
     } cases[] = {
         {"an iNES file", image, false, ""},
-        {"the same without the header", WithoutHeader(image), true, std::string(roster::HeaderlessExplanation)},
-        {"the shortest copy without the header, too short for the iNES places", shortest, true,
-         std::string(roster::HeaderlessExplanation)},
+        {"the same without the header", WithoutHeader(image), true, headerless},
+        {"the shortest copy without the header, too short for the iNES places", shortest, true, headerless},
         // Its roster 16 bytes earlier is one record off and the bytes
         // before it, which are the file's pattern, not a roster.
         {"an iNES file whose magic is damaged", noMagic, false, "it has no iNES header"},

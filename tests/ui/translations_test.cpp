@@ -19,12 +19,18 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include "file_io/in_out_error.h"
+#include "roster/rom_check.h"
 #include "roster/roster.h"
+#include "table/pasted_records.h"
+#include "table/table_error.h"
+#include "table/table_reader.h"
 #include "ui/about_box.h"
 #include "ui/adjust_stats_dialog.h"
 #include "ui/error_display.h"
 #include "ui/main.h"
 #include "ui/team_select_box.h"
+#include "ui/translated_message.h"
 #include "ui/translations.h"
 
 namespace {
@@ -179,6 +185,47 @@ private slots:
         QFETCH(QStringList, languages);
         QFETCH(QString, taken);
         QCOMPARE(ui::LanguageFor(languages), taken);
+    }
+
+    // The libraries' own texts (errors, the ROM judgement's doubts) in the
+    // window's language, their values in place.
+    void theLibrariesTextsAreShownInTheLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("en") << "" << QStringList{"File not found", "the clipboard holds 2 lines, not 1 line of 8 numbers",
+                                                 "Speed must be 0 to 11, not 12",
+                                                 "it has no iNES header; all 128 stats are 0",
+                                                 "t.csv: line 2, column 1: no team is named \"Ninja\""};
+        QTest::newRow("de") << "de" << QStringList{"Datei nicht gefunden", "die Zwischenablage enthält 2 Zeilen, nicht 1 Zeile mit je 8 Zahlen",
+                                                   "Speed muss 0 bis 11 sein, nicht 12",
+                                                   "es hat keinen iNES-Header; alle 128 Werte sind 0",
+                                                   "t.csv: Zeile 2, Spalte 1: kein Team heißt \"Ninja\""};
+        QTest::newRow("ja") << "ja" << QStringList{"ファイルが見つかりません", "クリップボードには 2 行 ありますが、8 個の数の行が 1 行 必要です",
+                                                   "Speed は 0 から 11 でなければなりません。12 ではありません",
+                                                   "iNES ヘッダーがありません、128 個の能力値がすべて 0 です",
+                                                   "t.csv: 2 行 1 列: \"Ninja\" という名前のチームはありません"};
+    }
+    void theLibrariesTextsAreShownInTheLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, texts);
+        const ui::TTranslations translations(language);
+        QStringList shown{ui::ErrorText(file_io::EInOutError(file_io::ErrFileNotFound))};
+        for (const char* clipboard : {"1 2 3 4 5 6 7 8\n1 2 3 4 5 6 7 8", "1 2 3 4 5 12 7 8"}) {
+            try {
+                table::ParsePastedRecords(clipboard, 1);
+            } catch (const table::EPasteError& error) {
+                shown << ui::Translated(error.Message());
+            }
+        }
+        roster::TInesHeader noHeader{};
+        shown << ui::Translated(roster::CheckRom(noHeader, roster::TStatsTable{}).DoubtsText());
+        try {
+            table::ParseTable("team,member,HP,Punch,Kick,Throw,Defense,Speed,BirthMonth,BirthDay\nNinja,1,1,1,1,1,1,1,1,1\n",
+                              "t.csv", roster::TStatsTable{});
+        } catch (const table::ETableError& error) {
+            shown << ui::ErrorText(error);
+        }
+        QCOMPARE(shown, texts);
     }
 
     // The menus, a question's buttons (Qt's own) and About speak the language.
