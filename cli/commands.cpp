@@ -86,9 +86,9 @@ void CheckOutput(const std::string& path, bool replace, const std::vector<std::s
 // A warning of the file layer's goes to standard error; the command succeeds.
 void WriteNewFile(const std::string& path, std::span<const std::uint8_t> bytes, bool replace,
                   const std::vector<std::string>& inputs) {
-    if (const std::optional<std::string> warning =
+    if (const std::optional<text::TMessage> warning =
             WithCliWords([&] { return file_io::WriteNewFile(path, bytes, replace, inputs); })) {
-        std::cerr << "zembrit: warning: " << VisibleMessage(*warning) << '\n';
+        std::cerr << "zembrit: warning: " << VisibleMessage(warning->English()) << '\n';
     }
 }
 

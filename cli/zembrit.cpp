@@ -80,7 +80,9 @@ int main(int rawCount, char** rawValues) {
         "128 stats outside their columns' ranges, and not one value or mostly 0x00 or 0xFF throughout. It refuses "
         "a file that does not, unless given --any-rom.\n\n"
         "A copy without its 16-byte iNES header has its records 16 bytes earlier than an iNES file; no command reads "
-        "or writes its records, --any-rom or not, and info says what it is.");
+        "or writes its records, --any-rom or not, and info says what it is.\n\n"
+        "zembrit writes English whatever the system's language, since scripts read its output; the editor's window "
+        "follows the system's language.");
 
     std::string rom, table, original, edited, patch, output, first, second;
     std::optional<std::string> outFile;

@@ -2,6 +2,8 @@
 // stands for, and giving content a name only once the content is whole.
 #pragma once
 
+#include "text/message.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -35,6 +37,6 @@ TNameUse UseOf(const std::string& path);
 // owner and group where this process may set them, on where the system has
 // them. Returns a warning when the file is in place but a step after the
 // naming (syncing the folder) failed.
-std::optional<std::string> PublishNewFile(const std::string& path, std::span<const std::uint8_t> bytes, bool replace);
+std::optional<text::TMessage> PublishNewFile(const std::string& path, std::span<const std::uint8_t> bytes, bool replace);
 
 }  // namespace file_io

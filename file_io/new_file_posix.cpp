@@ -87,7 +87,7 @@ public:
     // Gives the content its final name: never over an existing file unless
     // replace. Then syncs the folder, so the name survives a crash; the file
     // is whole by then, so a failure there is only a warning.
-    std::optional<std::string> Publish(bool replace) {
+    std::optional<text::TMessage> Publish(bool replace) {
         if (replace) {
             const std::string name = NamedInFolder();
             if (::rename(name.c_str(), finalPath_.c_str()) != 0) {
@@ -100,8 +100,9 @@ public:
             FailToCreate(errno);
         }
         if (const std::optional<int> error = CloseAndSyncFolder()) {
-            return finalPath_ + " was written whole, but making its name last through a power failure failed: " +
-                   WriteError(*error).what();
+            return text::TMessage(
+                ZEMBRIT_TEXT("Files", "%1 was written whole, but making its name last through a power failure failed: %2"),
+                {text::TMessage::Verbatim(finalPath_), WriteError(*error).Message()});
         }
         return std::nullopt;
     }
@@ -219,7 +220,7 @@ TNameUse UseOf(const std::string& path) {
     return (target->st_mode & 0222) == 0 ? TNameUse::ReadOnlyFile : TNameUse::File;
 }
 
-std::optional<std::string> PublishNewFile(const std::string& path, std::span<const std::uint8_t> bytes, bool replace) {
+std::optional<text::TMessage> PublishNewFile(const std::string& path, std::span<const std::uint8_t> bytes, bool replace) {
     TPendingFile pending(path);
     pending.Write(bytes);
     if (replace) {

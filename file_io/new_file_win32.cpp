@@ -153,7 +153,7 @@ TNameUse UseOf(const std::string& path) {
 }
 
 // The move writes through, so nothing is left to fail once the name is given.
-std::optional<std::string> PublishNewFile(const std::string& path, std::span<const std::uint8_t> bytes, bool replace) {
+std::optional<text::TMessage> PublishNewFile(const std::string& path, std::span<const std::uint8_t> bytes, bool replace) {
     TPendingFile pending(path);
     pending.Write(bytes);
     pending.Publish(replace);

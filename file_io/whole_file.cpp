@@ -83,7 +83,7 @@ void CheckOutput(const std::string& path, bool replace, const std::vector<std::s
     }
 }
 
-std::optional<std::string> WriteNewFile(const std::string& path, std::span<const std::uint8_t> bytes, bool replace,
+std::optional<text::TMessage> WriteNewFile(const std::string& path, std::span<const std::uint8_t> bytes, bool replace,
                                         const std::vector<std::string>& inputs) {
     CheckOutput(path, replace, inputs);
     return PublishNewFile(path, bytes, replace);

@@ -40,7 +40,7 @@ void CheckOutput(const std::string& path, bool replace, const std::vector<std::s
 // passes its permission bits on, and the folder is synced after the naming.
 // Returns a warning ("PATH was written whole, but ...") when the file is in
 // place and only a step after its naming failed.
-[[nodiscard]] std::optional<std::string> WriteNewFile(const std::string& path, std::span<const std::uint8_t> bytes, bool replace,
+[[nodiscard]] std::optional<text::TMessage> WriteNewFile(const std::string& path, std::span<const std::uint8_t> bytes, bool replace,
                   const std::vector<std::string>& inputs);
 
 }  // namespace file_io

@@ -13,6 +13,8 @@
 #include "ui/roster_path.h"
 #include "ui/save_dialog.h"
 #include "ui/unsaved_question.h"
+#include "ui/error_display.h"
+#include "ui/translated_message.h"
 
 namespace {
 
@@ -52,7 +54,7 @@ void TMainForm::CreatePatchClick() {
         throw std::runtime_error(
             tr("The patch made does not reproduce %1; nothing was written").arg(RomDisplayName()).toStdString());
     }
-    const std::optional<std::string> warning =
+    const std::optional<text::TMessage> warning =
         file_io::WriteNewFile(patchFile, *patch, true, {original, document_.Path()});
     QString report = tr("Patch written to %1 (%2 bytes).")
                          .arg(QDir::toNativeSeparators(SavePatch->FileName))
@@ -62,7 +64,7 @@ void TMainForm::CreatePatchClick() {
         report += u' ' + tr("%1 is identical to %2, so the patch changes nothing.").arg(originalName, RomDisplayName());
     }
     if (warning) {
-        report += u' ' + QString::fromStdString(*warning) + u'.';
+        report += u' ' + ui::WithClosingFullStop(ui::Translated(*warning));
     }
     ui::ShowInformation(this, report);
 }

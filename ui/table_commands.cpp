@@ -10,6 +10,8 @@
 #include "ui/open_dialog.h"
 #include "ui/roster_path.h"
 #include "ui/save_dialog.h"
+#include "ui/error_display.h"
+#include "ui/translated_message.h"
 
 void TMainForm::ExportTableClick() {
     SaveTable->SuggestName(ui::QtPath(document_.Path()));
@@ -19,9 +21,9 @@ void TMainForm::ExportTableClick() {
     const auto format = SaveTable->FilterIndex == 1 ? table::TTableFormat::Json : table::TTableFormat::Csv;
     const std::string text = table::ExportTable(document_.Stats(), format);
     // The dialog has asked before replacing a file; the ROM itself is never one.
-    if (const std::optional<std::string> warning =
+    if (const std::optional<text::TMessage> warning =
             file_io::WriteNewFile(ui::RosterPath(SaveTable->FileName), file_io::AsBytes(text), true, {document_.Path()})) {
-        ui::ShowInformation(this, QString::fromStdString(*warning) + u'.');
+        ui::ShowInformation(this, ui::WithClosingFullStop(ui::Translated(*warning)));
     }
 }
 

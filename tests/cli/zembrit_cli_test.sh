@@ -46,6 +46,10 @@ fi
 "$zembrit" export "$work/rom.nes" --format xml >/dev/null 2>&1; check "bad format" 1 $?
 message=$("$zembrit" show "$work/missing.nes" 2>&1 >/dev/null); check "missing rom status" 2 $?
 check "missing rom message" "zembrit: $work/missing.nes: File not found" "$message"
+# English for scripts, whatever the user's language; the help says so.
+message=$(LANGUAGE=de LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 "$zembrit" show "$work/missing.nes" 2>&1 >/dev/null)
+check "missing rom message in a German session" "zembrit: $work/missing.nes: File not found" "$message"
+"$zembrit" --help | grep -q -- "zembrit writes English whatever the system's language"; check "help says it writes English" 0 $?
 
 "$zembrit" export "$work/rom.nes" -o "$work/stats.csv"; check "export" 0 $?
 sed -i 's/^Street Fighter,3,\([0-9]*\),/Street Fighter,3,222,/' "$work/stats.csv"
