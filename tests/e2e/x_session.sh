@@ -37,6 +37,8 @@ start_x_server() {
     [ -s "$work_dir/display" ] || fail "Xvfb did not start"
     export DISPLAY=":$(cat "$work_dir/display")"
     export QT_QPA_PLATFORM=xcb
+    # The tests read the window's English texts, whatever the machine's language.
+    export LANGUAGE=en
     unset QT_QPA_PLATFORMTHEME
 }
 
