@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
-# Brings the translation sources (translations/*.ts) up to date with the
-# window's texts: new texts are added unfinished, texts no longer used are
-# dropped. Then translate the unfinished ones (Qt Linguist, or any editor);
-# the build refuses none, but the translation test fails until all are done.
+# Brings the translation sources up to date with the window's texts: new
+# texts are added unfinished, texts no longer used are dropped. Then
+# translate the unfinished ones (Qt Linguist, or any editor); the build
+# refuses none, but translations_test fails until all are done.
+# Usage: update-translations.sh [FOLDER]   (the .ts files' folder; translations/)
 set -euo pipefail
+folder=$(realpath "${1:-$(dirname "$0")/../translations}")
 cd "$(dirname "$0")/.."
 lupdate=$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)
-languages=(es pt_BR fr de ja)
 ts_files=()
-for language in "${languages[@]}"; do
-    ts_files+=("translations/zembrit_editor_$language.ts")
+for language in es pt_BR fr de ja; do
+    ts_files+=("$folder/zembrit_editor_$language.ts")
 done
 # The libraries below the window mark their texts with ZEMBRIT_TEXT.
 "$lupdate" -silent -I . -locations none -no-obsolete -extensions cpp,h,ui -tr-function-alias QT_TRANSLATE_NOOP+=ZEMBRIT_TEXT \

@@ -121,6 +121,10 @@ Sprache: %4</translation>
         <source>%1 is the input %2; give another output file</source>
         <translation>%1 ist die Eingabe %2; geben Sie eine andere Ausgabedatei an</translation>
     </message>
+    <message>
+        <source>%1 was written whole, but making its name last through a power failure failed: %2</source>
+        <translation>%1 wurde vollständig geschrieben, aber seinen Namen gegen einen Stromausfall zu sichern, ist fehlgeschlagen: %2</translation>
+    </message>
 </context>
 <context>
     <name>Paste</name>

@@ -121,6 +121,10 @@ Idioma: %4</translation>
         <source>%1 is the input %2; give another output file</source>
         <translation>%1 es la entrada %2; indica otro archivo de salida</translation>
     </message>
+    <message>
+        <source>%1 was written whole, but making its name last through a power failure failed: %2</source>
+        <translation>%1 se escribió completo, pero no se pudo asegurar que su nombre sobreviva a un corte de luz: %2</translation>
+    </message>
 </context>
 <context>
     <name>Paste</name>

@@ -121,6 +121,10 @@ Langue&#xa0;: %4</translation>
         <source>%1 is the input %2; give another output file</source>
         <translation>%1 est l’entrée %2&#xa0;; indiquez un autre fichier de sortie</translation>
     </message>
+    <message>
+        <source>%1 was written whole, but making its name last through a power failure failed: %2</source>
+        <translation>%1 a été écrit en entier, mais garantir que son nom survive à une coupure de courant a échoué&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>Paste</name>

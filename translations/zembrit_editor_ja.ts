@@ -44,7 +44,7 @@ Qt %3 (LGPL 3) で動作しています。
     </message>
     <message>
         <source>%1 was not saved: its backup could not be written to %2 (%3)</source>
-        <translation>%1 は保存していません: バックアップを %2 に書き込めませんでした (%3)</translation>
+        <translation>「%1」は保存していません: バックアップを %2 に書き込めませんでした (%3)</translation>
     </message>
 </context>
 <context>
@@ -121,6 +121,10 @@ Qt %3 (LGPL 3) で動作しています。
         <source>%1 is the input %2; give another output file</source>
         <translation>%1 は入力 %2 と同じです。別の出力ファイルを指定してください</translation>
     </message>
+    <message>
+        <source>%1 was written whole, but making its name last through a power failure failed: %2</source>
+        <translation>「%1」はすべて書き込みましたが、停電に備えて名前を確定できませんでした: %2</translation>
+    </message>
 </context>
 <context>
     <name>Paste</name>
@@ -164,7 +168,7 @@ Qt %3 (LGPL 3) で動作しています。
     <name>Questions</name>
     <message>
         <source>Another program has changed %1 in %2 since it was loaded or saved here. Overwrite the file&apos;s records with the ones shown here, or reload the file?</source>
-        <translation>%2 の %1 は、ここで読み込みまたは保存した後に別のプログラムによって変更されています。ファイルのデータをここに表示されている値で上書きしますか、それともファイルを読み込み直しますか？</translation>
+        <translation>「%2」の「%1」は、ここで読み込みまたは保存した後に別のプログラムによって変更されています。ファイルのデータをここに表示されている値で上書きしますか、それともファイルを読み込み直しますか？</translation>
     </message>
     <message>
         <source>Overwrite</source>
@@ -176,7 +180,7 @@ Qt %3 (LGPL 3) で動作しています。
     </message>
     <message>
         <source>%1 does not look like a ROM of this game: %2. Open it anyway?</source>
-        <translation>%1 はこのゲームの ROM ではないようです: %2。それでも開きますか？</translation>
+        <translation>「%1」はこのゲームの ROM ではないようです (%2)。それでも開きますか？</translation>
     </message>
     <message>
         <source>Open Anyway</source>
@@ -192,19 +196,19 @@ Qt %3 (LGPL 3) で動作しています。
     </message>
     <message>
         <source>Save changes to %1 before closing?</source>
-        <translation>閉じる前に %1 の変更を保存しますか？</translation>
+        <translation>閉じる前に「%1」の変更を保存しますか？</translation>
     </message>
     <message>
         <source>Save changes to %1 before loading another ROM?</source>
-        <translation>別の ROM を読み込む前に %1 の変更を保存しますか？</translation>
+        <translation>別の ROM を読み込む前に「%1」の変更を保存しますか？</translation>
     </message>
     <message>
         <source>Save changes to %1 before creating a patch?</source>
-        <translation>パッチを作成する前に %1 の変更を保存しますか？</translation>
+        <translation>パッチを作成する前に「%1」の変更を保存しますか？</translation>
     </message>
     <message>
         <source>Discard changes to %1 and reload the file?</source>
-        <translation>%1 の変更を破棄してファイルを読み込み直しますか？</translation>
+        <translation>「%1」の変更を破棄してファイルを読み込み直しますか？</translation>
     </message>
 </context>
 <context>
@@ -243,7 +247,7 @@ Qt %3 (LGPL 3) で動作しています。
     </message>
     <message>
         <source>%1 is this game&apos;s ROM without its 16-byte iNES header, so its records lie 16 bytes earlier than in an iNES file. Only iNES files are opened, so that no byte is read or written at the wrong place; add the header to edit it</source>
-        <translation>%1 は 16 バイトの iNES ヘッダーのないこのゲームの ROM で、レコードが iNES ファイルより 16 バイト前にあります。間違った位置のバイトを読み書きしないよう、iNES ファイルしか開きません。編集するにはヘッダーを付けてください</translation>
+        <translation>「%1」は 16 バイトの iNES ヘッダーのないこのゲームの ROM で、レコードが iNES ファイルより 16 バイト前にあります。間違った位置のバイトを読み書きしないよう、iNES ファイルしか開きません。編集するにはヘッダーを付けてください</translation>
     </message>
 </context>
 <context>
@@ -540,7 +544,7 @@ Qt %3 (LGPL 3) で動作しています。
     </message>
     <message>
         <source>%1 no longer exists; it is taken off the list of recent ROMs</source>
-        <translation>%1 はもう存在しません。最近使った ROM の一覧から外します</translation>
+        <translation>「%1」はもう存在しません。最近使った ROM の一覧から外します</translation>
     </message>
     <message>
         <source>There is no folder for backups: %1</source>
@@ -556,19 +560,19 @@ Qt %3 (LGPL 3) で動作しています。
     </message>
     <message>
         <source>%1 cannot be the original of %2: it is %3 bytes long, and %2 is %4 bytes long</source>
-        <translation>%1 は %2 の元の ROM ではありません: %1 は %3 バイト、%2 は %4 バイトです</translation>
+        <translation>「%1」は「%2」の元の ROM ではありません: 「%1」は %3 バイト、「%2」は %4 バイトです</translation>
     </message>
     <message>
         <source>The patch made does not reproduce %1; nothing was written</source>
-        <translation>作成したパッチでは %1 を再現できません。何も書き込んでいません</translation>
+        <translation>作成したパッチでは「%1」を再現できません。何も書き込んでいません</translation>
     </message>
     <message>
         <source>Patch written to %1 (%2 bytes).</source>
-        <translation>パッチを %1 に書き込みました (%2 バイト)。</translation>
+        <translation>パッチを「%1」に書き込みました (%2 バイト)。</translation>
     </message>
     <message>
         <source>%1 is identical to %2, so the patch changes nothing.</source>
-        <translation>%1 は %2 と同じなので、このパッチは何も変更しません。</translation>
+        <translation>「%1」は「%2」と同じなので、このパッチは何も変更しません。</translation>
     </message>
     <message>
         <source>Import Table</source>

@@ -121,6 +121,10 @@ Idioma: %4</translation>
         <source>%1 is the input %2; give another output file</source>
         <translation>%1 é a entrada %2; informe outro arquivo de saída</translation>
     </message>
+    <message>
+        <source>%1 was written whole, but making its name last through a power failure failed: %2</source>
+        <translation>%1 foi gravado por inteiro, mas não foi possível garantir que o nome resista a uma queda de energia: %2</translation>
+    </message>
 </context>
 <context>
     <name>Paste</name>
