@@ -47,7 +47,9 @@ fi
 message=$("$zembrit" show "$work/missing.nes" 2>&1 >/dev/null); check "missing rom status" 2 $?
 check "missing rom message" "zembrit: $work/missing.nes: File not found" "$message"
 # English for scripts, whatever the user's language; the help says so.
-message=$(LANGUAGE=de LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 "$zembrit" show "$work/missing.nes" 2>&1 >/dev/null)
+# (A shell in between may warn that the machine lacks that locale.)
+message=$(LANGUAGE=de LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 "$zembrit" show "$work/missing.nes" 2>&1 >/dev/null |
+              grep '^zembrit:')
 check "missing rom message in a German session" "zembrit: $work/missing.nes: File not found" "$message"
 "$zembrit" --help | grep -q -- "zembrit writes English whatever the system's language"; check "help says it writes English" 0 $?
 
