@@ -22,10 +22,6 @@ text::TMessage InOutErrorText(int code) {
     }
 }
 
-std::string InOutErrorMessage(int code) {
-    return InOutErrorText(code).English();
-}
-
 EInOutError::EInOutError(int code) : EInOutError(code, InOutErrorText(code)) {}
 
 EInOutError::EInOutError(int code, text::TMessage message) : text::EMessageError(std::move(message)), code_(code) {}

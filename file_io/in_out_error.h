@@ -20,7 +20,6 @@ inline constexpr int ErrAccessDenied = 5;
 inline constexpr int ErrReadBeyondEnd = 100;
 inline constexpr int ErrDiskFull = 101;
 
-std::string InOutErrorMessage(int code);
 text::TMessage InOutErrorText(int code);
 
 class EInOutError : public text::EMessageError {

@@ -8,10 +8,7 @@ set -euo pipefail
 folder=$(realpath "${1:-$(dirname "$0")/../translations}")
 cd "$(dirname "$0")/.."
 lupdate=$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)
-ts_files=()
-for language in es pt_BR fr de ja; do
-    ts_files+=("$folder/zembrit_editor_$language.ts")
-done
+ts_files=("$folder"/zembrit_editor_*.ts)
 # The libraries below the window mark their texts with ZEMBRIT_TEXT.
 "$lupdate" -silent -I . -locations none -no-obsolete -extensions cpp,h,ui -tr-function-alias QT_TRANSLATE_NOOP+=ZEMBRIT_TEXT \
     ui file_io roster table zembrit_editor.cpp -ts "${ts_files[@]}"

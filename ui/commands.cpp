@@ -44,10 +44,8 @@ void TMainForm::LoadChosenRom() {
     LoadRom(ui::RosterPath(chosen.isRelative() ? chosen.absoluteFilePath() : OpenRom->FileName));
 }
 
-void TMainForm::LoadRom(const std::string& rosterPath) {
-    // Until the file has been read whole, and the user has agreed to edit a
-    // file that does not look like this game's, the window stays as it was: a
-    // file that could not be read must never become the target of a save.
+std::optional<roster::TRomContents> TMainForm::JudgedRom(const std::string& rosterPath,
+                                                         const TRomRequirement& alsoRequire) {
     const roster::TRomContents contents = roster::ReadRomContents(rosterPath);
     const QString shownName = QFileInfo(ui::QtPath(rosterPath)).fileName();
     const roster::TRomCheck check = roster::CheckRom(contents);
@@ -55,10 +53,24 @@ void TMainForm::LoadRom(const std::string& rosterPath) {
         throw roster::EHeaderlessRom(shownName.toStdString());
     }
     contents.Stats();  // too short for the records: "Read beyond end of file", before any question
+    if (alsoRequire) {
+        alsoRequire(contents, shownName);
+    }
     if (!check.LooksRight() && !ui::AskToOpenAnyway(this, shownName, ui::Translated(check.DoubtsText()))) {
+        return std::nullopt;
+    }
+    return contents;
+}
+
+void TMainForm::LoadRom(const std::string& rosterPath) {
+    // Until the file has been read whole, and the user has agreed to edit a
+    // file that does not look like this game's, the window stays as it was: a
+    // file that could not be read must never become the target of a save.
+    const std::optional<roster::TRomContents> contents = JudgedRom(rosterPath);
+    if (!contents) {
         return;
     }
-    document_.Open(rosterPath, contents);
+    document_.Open(rosterPath, *contents);
     UseRememberedOriginal();
     ui::TRecentRoms().Add(ui::QtPath(rosterPath));
     UpdateRecentMenu();

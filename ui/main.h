@@ -17,7 +17,9 @@
 #include <QMainWindow>
 #include <QString>
 #include <QStringView>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "roster/rom_document.h"
@@ -164,6 +166,14 @@ private:
     void LoadChosenRom();
     // Reads the ROM at rosterPath and shows it; a failure changes nothing.
     void LoadRom(const std::string& rosterPath);
+    // Reads and judges the ROM at rosterPath as every ROM the window takes
+    // is judged: a copy without its header, one too short for the records,
+    // or one alsoRequire (given the contents and the file's name) throws
+    // for, is refused; one unlike this game's is taken only when the user
+    // agrees, else nothing.
+    using TRomRequirement = std::function<void(const roster::TRomContents&, const QString& shownName)>;
+    std::optional<roster::TRomContents> JudgedRom(const std::string& rosterPath,
+                                                  const TRomRequirement& alsoRequire = {});
     // Saves teams, first reading their records back: where another program
     // has changed them since they were last read or written here, the user
     // chooses to overwrite, to reload the file, or to cancel. False when
@@ -186,6 +196,10 @@ private:
     // Takes the original chosen for the ROM now open, where there is one
     // that can still be read and fits.
     void UseRememberedOriginal();
+    // The original chosen for the ROM now open, or empty; the original's
+    // dialog opens with it filled in.
+    QString RememberedOriginal() const;
+    void OfferRememberedOriginal();
     // The file's name and the program's, marked while any team is unsaved;
     // the menu's actions enabled exactly where they can work; and the marks
     // of teams that differ from the original.

@@ -9,9 +9,7 @@
 #include "ui/main.h"
 #include "ui/open_dialog.h"
 #include "ui/original_roms.h"
-#include "ui/rom_check_question.h"
 #include "ui/roster_path.h"
-#include "ui/translated_message.h"
 
 namespace {
 
@@ -31,34 +29,36 @@ void RequireSameSize(const roster::TRomContents& original, const QString& origin
 
 }  // namespace
 
-void TMainForm::CompareWithOriginalClick() {
-    const QString remembered = ui::TOriginalRoms().For(ui::QtPath(document_.Path()));
-    if (!remembered.isEmpty()) {
+void TMainForm::OfferRememberedOriginal() {
+    if (const QString remembered = RememberedOriginal(); !remembered.isEmpty()) {
         OpenOriginal->FileName = remembered;
     }
+}
+
+QString TMainForm::RememberedOriginal() const {
+    return ui::TOriginalRoms().For(ui::QtPath(document_.Path()));
+}
+
+void TMainForm::CompareWithOriginalClick() {
+    OfferRememberedOriginal();
     if (!OpenOriginal->Execute(this)) {
         return;
     }
-    const QFileInfo chosen(OpenOriginal->FileName);
-    const std::string path = ui::RosterPath(chosen.absoluteFilePath());
-    const roster::TRomContents contents = roster::ReadRomContents(path);
-    const QString shownName = chosen.fileName();
-    const roster::TRomCheck check = roster::CheckRom(contents);
-    if (check.headerless) {
-        throw roster::EHeaderlessRom(shownName.toStdString());
-    }
-    const roster::TStatsTable original = contents.Stats();
-    RequireSameSize(contents, shownName, document_, RomDisplayName());
-    if (!check.LooksRight() && !ui::AskToOpenAnyway(this, shownName, ui::Translated(check.DoubtsText()))) {
+    const std::string path = ui::RosterPath(QFileInfo(OpenOriginal->FileName).absoluteFilePath());
+    const std::optional<roster::TRomContents> contents =
+        JudgedRom(path, [this](const roster::TRomContents& original, const QString& shownName) {
+            RequireSameSize(original, shownName, document_, RomDisplayName());
+        });
+    if (!contents) {
         return;
     }
-    document_.SetOriginal(original);
+    document_.SetOriginal(contents->Stats());
     ui::TOriginalRoms().Set(ui::QtPath(document_.Path()), ui::QtPath(path));
     ShowTeam();
 }
 
 void TMainForm::UseRememberedOriginal() {
-    const QString remembered = ui::TOriginalRoms().For(ui::QtPath(document_.Path()));
+    const QString remembered = RememberedOriginal();
     if (remembered.isEmpty()) {
         return;
     }

@@ -9,7 +9,6 @@
 #include "ui/main.h"
 #include "ui/message_box.h"
 #include "ui/open_dialog.h"
-#include "ui/original_roms.h"
 #include "ui/roster_path.h"
 #include "ui/save_dialog.h"
 #include "ui/unsaved_question.h"
@@ -33,9 +32,7 @@ void TMainForm::CreatePatchClick() {
             return;
         }
     }
-    if (const QString remembered = ui::TOriginalRoms().For(ui::QtPath(document_.Path())); !remembered.isEmpty()) {
-        OpenOriginal->FileName = remembered;
-    }
+    OfferRememberedOriginal();
     if (!OpenOriginal->Execute(this)) {
         return;
     }

@@ -2,13 +2,23 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
-#include <QHash>
 #include <QTranslator>
 
 namespace ui {
 namespace {
 
 QString languageInUse;
+
+struct TLanguage {
+    const char* code;  // as the translation files name it
+    // As the language names itself in a list of languages; Qt's locale
+    // names add the country ("español de España").
+    const char16_t* ownName;
+};
+
+constexpr TLanguage Languages[] = {
+    {"es", u"Español"}, {"pt_BR", u"Português (Brasil)"}, {"fr", u"Français"}, {"de", u"Deutsch"}, {"ja", u"日本語"},
+};
 
 // Qt's own texts: beside the program (the Windows packages ship them
 // there), else where this Qt keeps its translations (Debian's
@@ -21,8 +31,11 @@ QStringList QtTranslationFolders() {
 }  // namespace
 
 const QStringList& TranslatedLanguages() {
-    static const QStringList languages{QStringLiteral("es"), QStringLiteral("pt_BR"), QStringLiteral("fr"),
-                                       QStringLiteral("de"), QStringLiteral("ja")};
+    static const QStringList languages = [] {
+        QStringList codes;
+        for (const TLanguage& language : Languages) codes << QLatin1String(language.code);
+        return codes;
+    }();
     return languages;
 }
 
@@ -77,16 +90,10 @@ QString LanguageInUse() {
 }
 
 QString LanguageName(const QString& language) {
-    // As each language names itself in a list of languages; Qt's locale
-    // names add the country ("español de España").
-    static const QHash<QString, QString> names{
-        {QStringLiteral("es"), QStringLiteral("Español")},
-        {QStringLiteral("pt_BR"), QStringLiteral("Português (Brasil)")},
-        {QStringLiteral("fr"), QStringLiteral("Français")},
-        {QStringLiteral("de"), QStringLiteral("Deutsch")},
-        {QStringLiteral("ja"), QStringLiteral("日本語")},
-    };
-    return names.value(language, QStringLiteral("English"));
+    for (const TLanguage& ours : Languages) {
+        if (language == QLatin1String(ours.code)) return QString::fromUtf16(ours.ownName);
+    }
+    return QStringLiteral("English");
 }
 
 }  // namespace ui

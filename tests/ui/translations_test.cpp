@@ -74,8 +74,8 @@ QList<TMessage> ReadTs(const QString& path) {
     QXmlStreamReader xml(&file);
     QList<TMessage> messages;
     QString context;
-    while (xml.readNextStartElement() || !xml.atEnd()) {
-        if (!xml.isStartElement()) continue;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
         if (xml.name() == u"name") {
             context = xml.readElementText();
         } else if (xml.name() == u"message") {
