@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <system_error>
+#include <tuple>
 #include <vector>
 
 #include "file_io/file_error.h"
@@ -12,50 +14,81 @@
 namespace roster {
 namespace {
 
-// "20261215-031500" in local time, as a user reads the names.
+// "20261215T031500Z".
 std::string TimeText(std::time_t when) {
-    std::tm local{};
+    std::tm utc{};
 #ifdef _WIN32
-    localtime_s(&local, &when);
+    gmtime_s(&utc, &when);
 #else
-    localtime_r(&when, &local);
+    gmtime_r(&when, &utc);
 #endif
     char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
     return text;
 }
 
-// Whether name is a backup of the ROM named stem and extension: the stem,
-// "-", 8 digits, "-", 6 digits, maybe "-N" for a second in the same second.
-bool IsBackupOf(const std::string& name, const std::string& stem, const std::string& extension) {
-    if (!name.starts_with(stem + "-") || !name.ends_with(extension) ||
-        name.size() < stem.size() + 16 + extension.size()) {
-        return false;
+// FNV-1a: stable across systems and builds, unlike std::hash.
+std::uint32_t Fnv1a(const std::string& text) {
+    std::uint32_t hash = 2166136261u;
+    for (const char c : text) {
+        hash = (hash ^ static_cast<std::uint8_t>(c)) * 16777619u;
     }
-    const std::string stamp = name.substr(stem.size() + 1, name.size() - stem.size() - 1 - extension.size());
-    const auto digits = [&](std::size_t from, std::size_t count) {
-        return std::all_of(stamp.begin() + static_cast<std::ptrdiff_t>(from),
-                           stamp.begin() + static_cast<std::ptrdiff_t>(from + count),
-                           [](char c) { return c >= '0' && c <= '9'; });
-    };
-    if (stamp.size() < 15 || !digits(0, 8) || stamp[8] != '-' || !digits(9, 6)) {
-        return false;
+    return hash;
+}
+
+bool AllDigits(std::string_view text) {
+    return !text.empty() && text.size() <= 9 && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// When a copy named name was made, as (date, time, number in that second),
+// or nothing when name is no copy of the ROM whose copies begin with prefix.
+using TAge = std::tuple<int, int, int>;
+std::optional<TAge> AgeOf(std::string_view name, const std::string& prefix, const std::string& extension) {
+    if (!name.starts_with(prefix) || !name.ends_with(extension)) {
+        return std::nullopt;
     }
-    return stamp.size() == 15 || (stamp[15] == '-' && stamp.size() > 16 && digits(16, stamp.size() - 16));
+    name.remove_prefix(prefix.size());
+    name.remove_suffix(extension.size());
+    // "YYYYMMDDTHHMMSSZ", then maybe "-N".
+    if (name.size() < 16 || name[8] != 'T' || name[15] != 'Z' || !AllDigits(name.substr(0, 8)) ||
+        !AllDigits(name.substr(9, 6))) {
+        return std::nullopt;
+    }
+    int number = 1;
+    if (name.size() > 16) {
+        if (name[16] != '-' || !AllDigits(name.substr(17))) {
+            return std::nullopt;
+        }
+        number = std::stoi(std::string(name.substr(17)));
+    }
+    return TAge{std::stoi(std::string(name.substr(0, 8))), std::stoi(std::string(name.substr(9, 6))), number};
 }
 
 }  // namespace
 
 TRomBackups::TRomBackups(std::string folder, TClock clock) : folder_(std::move(folder)), clock_(std::move(clock)) {}
 
+std::string TRomBackups::NamePrefix(const std::string& romPath) {
+    const std::filesystem::path rom = file_io::FilePath(romPath);
+    std::error_code error;
+    std::filesystem::path absolute = std::filesystem::absolute(rom, error);
+    if (error) {
+        absolute = rom;
+    }
+    char tag[9];
+    std::snprintf(tag, sizeof tag, "%08x", Fnv1a(file_io::PathText(absolute.lexically_normal().parent_path())));
+    return file_io::PathText(rom.stem()) + "-" + tag + "-";
+}
+
 std::string TRomBackups::Keep(const std::string& romPath) const {
     const std::filesystem::path rom = file_io::FilePath(romPath);
-    const std::string stem = file_io::PathText(rom.stem());
+    const std::string prefix = NamePrefix(romPath);
     const std::string extension = file_io::PathText(rom.extension());
     const text::TMessage shownFolder = folder_.empty()
                                            ? text::TMessage(ZEMBRIT_TEXT("Backups", "(no folder: the environment names no home)"))
                                            : text::TMessage::Verbatim(folder_);
     std::string backup;
+    std::string backupName;
     try {
         if (folder_.empty()) {
             throw text::EMessageError(ZEMBRIT_TEXT("Backups", "no folder for backups"));
@@ -66,14 +99,15 @@ std::string TRomBackups::Keep(const std::string& romPath) const {
             throw std::runtime_error(error.message());
         }
         const file_io::TBytes bytes = file_io::ReadWholeFile(romPath, MaxRomSize, ZEMBRIT_TEXT("Files", "a ROM"));
-        const std::string stamp = stem + "-" + TimeText(clock_());
-        for (int second = 1;; ++second) {
-            backup = file_io::PathIn(folder_, stamp + (second == 1 ? "" : "-" + std::to_string(second)) + extension);
+        const std::string stamp = prefix + TimeText(clock_());
+        for (int number = 1;; ++number) {
+            backupName = stamp + (number == 1 ? "" : "-" + std::to_string(number)) + extension;
+            backup = file_io::PathIn(folder_, backupName);
             try {
                 static_cast<void>(file_io::WriteNewFile(backup, bytes, false, {romPath}));
                 break;
             } catch (const file_io::EOutputExists&) {
-                if (second == 100) {
+                if (number == 100) {
                     throw;
                 }
             }
@@ -84,18 +118,23 @@ std::string TRomBackups::Keep(const std::string& romPath) const {
                             {text::TMessage::Verbatim(file_io::PathText(rom.filename())), shownFolder,
                              message ? message->Message() : text::TMessage::Verbatim(error.what())}});
     }
-    // Names sort by time: the oldest come first.
-    std::vector<std::string> backups;
+    // The copy just made stays whatever the clock said before: Kept - 1
+    // others, the newest, stay beside it.
+    std::vector<std::pair<TAge, std::filesystem::path>> others;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(file_io::FilePath(folder_), error)) {
         const std::string name = file_io::PathText(entry.path().filename());
-        if (IsBackupOf(name, stem, extension)) {
-            backups.push_back(name);
+        std::error_code typeError;
+        if (name == backupName || !entry.is_regular_file(typeError) || entry.is_symlink(typeError)) {
+            continue;
+        }
+        if (const std::optional<TAge> age = AgeOf(name, prefix, extension)) {
+            others.emplace_back(*age, entry.path());
         }
     }
-    std::ranges::sort(backups);
-    for (std::size_t i = 0; i + Kept < backups.size(); ++i) {
-        std::filesystem::remove(file_io::FilePath(file_io::PathIn(folder_, backups[i])), error);
+    std::ranges::sort(others);
+    for (std::size_t i = 0; i + Kept < others.size() + 1; ++i) {
+        std::filesystem::remove(others[i].second, error);
     }
     return backup;
 }

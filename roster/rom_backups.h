@@ -1,7 +1,12 @@
 // Copies of a ROM as it was before this program first wrote into it in a
-// session, kept in one folder: "NAME-YYYYMMDD-HHMMSS.EXT" after the ROM's
-// name, the newest Kept of each ROM name, older ones deleted. A backup is
-// written whole or not at all, as every new file is.
+// session, kept in one folder as "NAME-TAG-YYYYMMDDTHHMMSSZ.EXT": the ROM's
+// name, a tag of eight hex digits drawn from the folder the ROM lies in (so
+// game.nes in one folder never prunes the copies of game.nes in another),
+// and the time in UTC (no clock change reorders them), "-2", "-3"... added
+// for a second copy in the same second. The newest Kept of each ROM are
+// kept, older ones deleted; age is read from the time and number in the
+// name, as numbers. Only regular files named so are ever deleted. A backup
+// is written whole or not at all, as every new file is.
 #pragma once
 
 #include <cstdint>
@@ -34,10 +39,14 @@ public:
 
     const std::string& Folder() const { return folder_; }
 
+    // "game-1f03a9c2-": how every copy of the ROM at romPath begins.
+    static std::string NamePrefix(const std::string& romPath);
+
     // Copies the file at romPath into the folder as it is now, then deletes
-    // the oldest of its name beyond Kept. Returns the backup's path. Throws
-    // EBackupError ("rom.nes was not saved: its backup could not be written
-    // to FOLDER (why)"), having written nothing, when the copy cannot be made.
+    // the oldest of that ROM's copies beyond Kept; the new copy is never one
+    // of them. Returns the backup's path. Throws EBackupError ("rom.nes was
+    // not saved: its backup could not be written to FOLDER (why)"), having
+    // written nothing, when the copy cannot be made.
     std::string Keep(const std::string& romPath) const;
 
 private:
