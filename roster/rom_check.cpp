@@ -23,6 +23,7 @@ TRomContents RomContentsOf(std::span<const std::uint8_t> header, std::span<const
                            std::uint64_t fileSize) {
     TRomContents contents;
     contents.header = ReadInesHeader(header);
+    contents.headerBytes.assign(header.begin(), header.end());
     contents.fileSize = fileSize;
     // Where area (the file from JudgedAreaStart on) reaches the last record's
     // end, shifted back by shift bytes.
@@ -85,19 +86,38 @@ TRomCheck CheckRom(const TInesHeader& header, const TStatsTable& stats) {
     return check;
 }
 
-TRomCheck CheckRom(const TRomContents& contents) {
+namespace {
+
+// The judgement of a header-less copy of this game's ROM, or nothing.
+std::optional<TRomCheck> HeaderlessCheck(const TRomContents& contents) {
     constexpr std::uint64_t CartridgeUnit = 8192;
     const bool inesSize = contents.fileSize % CartridgeUnit == InesHeaderSize;
-    if (contents.statsWithoutHeader && !inesSize && !StatsDoubt(*contents.statsWithoutHeader)) {
-        TRomCheck check;
-        check.statsOutside = StatsOutsideRanges(*contents.statsWithoutHeader);
-        check.headerless = true;
-        check.doubts.push_back(ZEMBRIT_TEXT("RomCheck",
-                                            "this game's ROM without its 16-byte iNES header, so its records lie "
-                                            "16 bytes earlier than in an iNES file"));
-        return check;
+    if (!contents.statsWithoutHeader || inesSize || StatsDoubt(*contents.statsWithoutHeader)) {
+        return std::nullopt;
+    }
+    TRomCheck check;
+    check.statsOutside = StatsOutsideRanges(*contents.statsWithoutHeader);
+    check.headerless = true;
+    check.doubts.push_back(ZEMBRIT_TEXT("RomCheck",
+                                        "this game's ROM without its 16-byte iNES header, so its records lie "
+                                        "16 bytes earlier than in an iNES file"));
+    return check;
+}
+
+}  // namespace
+
+TRomCheck CheckRom(const TRomContents& contents) {
+    if (std::optional<TRomCheck> headerless = HeaderlessCheck(contents)) {
+        return *headerless;
     }
     return CheckRom(contents.header, contents.Stats());
+}
+
+TRomCheck CheckRom(const TRomContents& contents, const std::string& shownName) {
+    if (std::optional<TRomCheck> headerless = HeaderlessCheck(contents)) {
+        return *headerless;
+    }
+    return CheckRom(contents.header, StatsOfFile(contents, shownName));
 }
 
 text::TMessage TRomCheck::DoubtsText() const {
@@ -117,5 +137,18 @@ EHeaderlessRom::EHeaderlessRom(const std::string& shownName)
                                         "bytes earlier than in an iNES file. Only iNES files are opened, so that no "
                                         "byte is read or written at the wrong place; add the header to edit it"),
                            {text::TMessage::Verbatim(shownName)}}) {}
+
+ERomTooShort::ERomTooShort(const std::string& shownName, std::uint64_t fileSize)
+    : text::EMessageError({ZEMBRIT_TEXT("RomCheck", "%1: %2. The records need %3 bytes; the file has %4"),
+                           {text::TMessage::Verbatim(shownName), file_io::InOutErrorText(file_io::ErrReadBeyondEnd),
+                            text::TMessage::Number(MinimumRomSize),
+                            text::TMessage::Number(static_cast<long long>(fileSize))}}) {}
+
+TStatsTable StatsOfFile(const TRomContents& contents, const std::string& shownName) {
+    if (!contents.recordSpan) {
+        throw ERomTooShort(shownName, contents.fileSize);
+    }
+    return contents.Stats();
+}
 
 }  // namespace roster

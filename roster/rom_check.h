@@ -45,6 +45,9 @@ inline constexpr std::uint32_t HeaderlessRecordShift = InesHeaderSize;
 // each only where the file holds all sixteen.
 struct TRomContents {
     TInesHeader header;
+    // The file's first bytes as they are, up to the 16 of a header: with
+    // fileSize, what tells a save that the file is still the one judged.
+    std::vector<std::uint8_t> headerBytes;
     std::uint64_t fileSize = 0;
     // The bytes from the first record to the last at the iNES places.
     std::optional<TRecordSpan> recordSpan;
@@ -85,11 +88,24 @@ int StatsOutsideRanges(const TStatsTable& stats);
 std::optional<text::TMessage> StatsDoubt(const TStatsTable& stats);
 TRomCheck CheckRom(const TInesHeader& header, const TStatsTable& stats);
 TRomCheck CheckRom(const TRomContents& contents);
+// The same of the file shown as shownName: one too short for the records
+// (and no header-less copy) is ERomTooShort.
+TRomCheck CheckRom(const TRomContents& contents, const std::string& shownName);
 
 // Raised instead of opening a header-less copy; what() names the file as given.
 class EHeaderlessRom : public text::EMessageError {
 public:
     explicit EHeaderlessRom(const std::string& shownName);
 };
+
+// Raised instead of opening a file too short to hold every record: what()
+// names the file, with "Read beyond end of file" and the sizes.
+class ERomTooShort : public text::EMessageError {
+public:
+    ERomTooShort(const std::string& shownName, std::uint64_t fileSize);
+};
+
+// The records of contents; ERomTooShort where the file cannot hold them.
+TStatsTable StatsOfFile(const TRomContents& contents, const std::string& shownName);
 
 }  // namespace roster

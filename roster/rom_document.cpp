@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "file_io/file.h"
+#include "file_io/file_path.h"
 #include "file_io/in_out_error.h"
 #include "roster/rom_image.h"
 #include "roster/stats_io.h"
@@ -28,6 +29,8 @@ void TRomDocument::Open(const std::string& path, const TRomContents& contents) {
     }
     path_.swap(name);
     fileSize_ = contents.fileSize;
+    header_ = contents.headerBytes;
+    uncertain_ = {};
     history_.clear();
     done_ = 0;
     mergeOpen_ = false;
@@ -41,7 +44,8 @@ std::vector<int> TRomDocument::UnsavedTeams() const {
     const TStatsTable file = FileStats();
     std::vector<int> unsaved;
     for (int team = 0; team < TeamCount; ++team) {
-        if (!std::ranges::equal(TeamBytes(stats_, team), TeamBytes(file, team))) {
+        if (uncertain_[static_cast<std::size_t>(team)] ||
+            !std::ranges::equal(TeamBytes(stats_, team), TeamBytes(file, team))) {
             unsaved.push_back(team);
         }
     }
@@ -120,81 +124,143 @@ std::optional<int> TRomDocument::Redo() {
     return lowest;
 }
 
-TRecordSpan TRomDocument::ReadSpan() const {
-    TRecordSpan span{};
+std::string TRomDocument::BackupOfFile() const {
+    const auto found = backupOf_.find(path_);
+    return found == backupOf_.end() ? std::string() : found->second;
+}
+
+TRecordSpan TRomDocument::ReadCheckedSpan() const {
     file_io::TFile file(path_, file_io::TFile::Access::ReadOnly);
+    const std::uint64_t size = file.Size();
+    std::vector<std::uint8_t> header(InesHeaderSize);
+    header.resize(file.ReadUpTo(0, header));
+    if (size != fileSize_) {
+        throw ERomReplaced({ZEMBRIT_TEXT("Saves",
+                                         "%1 was not saved: it is no longer the file that was opened, being %2 bytes "
+                                         "long where it was %3. The edits are kept; load the file again to edit it as "
+                                         "it is now"),
+                            {FileName(), text::TMessage::Number(static_cast<long long>(size)),
+                             text::TMessage::Number(static_cast<long long>(fileSize_))}});
+    }
+    if (header != header_) {
+        throw ERomReplaced({ZEMBRIT_TEXT("Saves",
+                                         "%1 was not saved: it is no longer the file that was opened, its first 16 "
+                                         "bytes (the iNES header) having changed. The edits are kept; load the file "
+                                         "again to edit it as it is now"),
+                            {FileName()}});
+    }
+    TRecordSpan span{};
     RequireEveryRecord(file);
     file.ReadAt(FirstRecordOffset, span);
     file.Close();
     return span;
 }
 
+text::TMessage TRomDocument::FileName() const {
+    return text::TMessage::Verbatim(file_io::PathText(file_io::FilePath(path_).filename()));
+}
+
 void TRomDocument::TakeFileBytes(const TRecordSpan& span, const std::vector<int>& teams) {
     for (int team : teams) {
         std::copy(span.begin() + TeamSpanStart(team), span.begin() + TeamSpanEnd(team),
                   file_.begin() + TeamSpanStart(team));
+        uncertain_[static_cast<std::size_t>(team)].reset();
     }
 }
 
+bool TRomDocument::KnownBytes(const TRecordSpan& onDisk, int team) const {
+    const std::optional<TRecordSpan>& uncertain = uncertain_[static_cast<std::size_t>(team)];
+    return SameTeamBytes(onDisk, file_, team) || (uncertain && SameTeamBytes(onDisk, *uncertain, team));
+}
+
 TSaveResult TRomDocument::Save(const std::vector<int>& teams, bool overwrite) {
+    CloseStep();
     if (teams.empty()) {
         return {};
     }
     const auto [first, last] = std::ranges::minmax(teams);
-    const TRecordSpan onDisk = ReadSpan();
+    const auto notSaved = [this](const file_io::EInOutError& error) {
+        return ESaveError({ZEMBRIT_TEXT("Saves", "%1 was not saved: %2"), {FileName(), error.Message()}}, false);
+    };
+    lastBackup_.clear();
+    try {
+        // The copy is slow (the whole ROM read, written and synced): it
+        // comes first, so that the span read next is the one written. A
+        // file that is no longer the one opened gets none.
+        if (backups_ && !backupOf_.contains(path_)) {
+            static_cast<void>(ReadCheckedSpan());
+            lastBackup_ = backups_->Keep(path_);
+            backupOf_.emplace(path_, lastBackup_);
+        }
+    } catch (const file_io::EInOutError& error) {
+        throw notSaved(error);
+    }
+    TRecordSpan onDisk;
+    try {
+        onDisk = ReadCheckedSpan();
+    } catch (const file_io::EInOutError& error) {
+        throw notSaved(error);
+    }
     TSaveResult result;
     // The whole span to be written is checked, the bytes between records and
     // any team lying between the saved ones included: all of it is written.
     for (int team = first; team <= last; ++team) {
-        if (!SameTeamBytes(onDisk, file_, team)) {
+        if (!KnownBytes(onDisk, team)) {
             result.changedOutside.push_back(team);
         }
     }
     if (!result.Saved() && !overwrite) {
         return result;
     }
-    TRecordSpan written = onDisk;
-    for (int team : teams) {
+    std::vector<int> written = teams;
+    written.insert(written.end(), result.changedOutside.begin(), result.changedOutside.end());
+    TRecordSpan bytes = onDisk;
+    for (int team : written) {
         for (int member = 0; member < MembersPerTeam; ++member) {
-            PutRecord(written, stats_, team, member, FirstRecordOffset);
+            PutRecord(bytes, stats_, team, member, FirstRecordOffset);
         }
     }
     const std::uint32_t begin = TeamSpanStart(first);
     const std::uint32_t end = RecordOffset(last, MembersPerTeam - 1) + StatsPerFighter - FirstRecordOffset;
-    lastBackup_.clear();
+    std::optional<file_io::TFile> file;
     try {
-        file_io::TFile file(path_, file_io::TFile::Access::WriteOnly);
-        RequireEveryRecord(file);
-        // Once the file is known to take the write, and before it does.
-        if (backups_ && !backedUp_.contains(path_)) {
-            lastBackup_ = backups_->Keep(path_);
-            backedUp_.insert(path_);
-        }
-        file.WriteAt(FirstRecordOffset + begin, std::span(written).subspan(begin, end - begin));
-        file.Flush();
-        file.Close();
-    } catch (const file_io::EInOutError&) {
-        // The write may have reached the file before the failure: what the
-        // file holds now is the document's idea of it, so the next save asks
-        // about nothing that was its own.
-        try {
-            TakeFileBytes(ReadSpan(), teams);
-        } catch (const file_io::EInOutError&) {
-        }
-        throw;
+        file.emplace(path_, file_io::TFile::Access::WriteOnly);
+        RequireEveryRecord(*file);
+    } catch (const file_io::EInOutError& error) {
+        throw notSaved(error);
     }
-    // Teams between the saved ones were written back as read: the document
-    // keeps its old idea of them, so another program's change there is still
-    // asked about when they are saved.
-    TakeFileBytes(written, teams);
+    try {
+        file->WriteAt(FirstRecordOffset + begin, std::span(bytes).subspan(begin, end - begin));
+        file->Flush();
+        file->Close();
+    } catch (const file_io::EInOutError& error) {
+        // Some or all of the write may have reached the disk, or none: the
+        // teams stay unsaved, and either state of the file is no other
+        // program's change at the next save.
+        for (int team : written) {
+            uncertain_[static_cast<std::size_t>(team)] = bytes;
+        }
+        const std::string backup = BackupOfFile();
+        throw ESaveError(
+            backup.empty()
+                ? text::TMessage(ZEMBRIT_TEXT("Saves",
+                                              "Saving %1 failed: %2. Whether the records reached the disk is unknown, "
+                                              "so their teams stay unsaved; save again. No copy of the file was kept "
+                                              "in this session"),
+                                 {FileName(), error.Message()})
+                : text::TMessage(ZEMBRIT_TEXT("Saves",
+                                              "Saving %1 failed: %2. Whether the records reached the disk is unknown, "
+                                              "so their teams stay unsaved; save again. The file as it was before "
+                                              "this session's first save is kept in %3"),
+                                 {FileName(), error.Message(), text::TMessage::Verbatim(backup)}),
+            true);
+    }
+    TakeFileBytes(bytes, written);
     return {};
 }
 
 void TRomDocument::Reload() {
-    TRomContents contents;
-    contents.recordSpan = ReadSpan();
-    contents.fileSize = fileSize_;
-    Open(path_, contents);
+    Open(path_, ReadRomContents(path_));
 }
 
 }  // namespace roster

@@ -2,20 +2,23 @@
 // the records as the file held them when last read or written here, and the
 // history of changes.
 //
-// A team is unsaved while its records differ from the file's. A save writes
-// the teams asked for as one write call of the span that covers them (the
-// records lie in one 248-byte span), the bytes between and around them as
-// read back just before: after a crash each team is whole, old or new, and
-// no other byte changes. Before writing, the span read back is compared with
-// the file as last read or written; a difference is another program's, and
-// the caller decides (the document never asks). After a failed save the
-// saved teams' bytes are read anew, so the document's idea of the file is
-// what the file holds. Every change is one step of history that Undo and
-// Redo take back and forward; a new change drops what Redo could bring back.
+// A team is unsaved while its records differ from the file's, or while a
+// failed save leaves unknown whether they reached the disk. A save first
+// makes the backup, then reads the span back, compares it and writes it
+// with nothing slow between: one write call of the span that covers the
+// teams asked for (the records lie in one 248-byte span), so that after a
+// crash each team is whole, old or new, and no other byte changes. A span
+// that differs from the file as last read or written here was changed by
+// another program, and the caller decides (the document never asks). A file
+// whose size or header is no longer the one opened is never written. Every
+// change is one step of history that Undo and Redo take back and forward;
+// a new change drops what Redo could bring back, and a save closes the
+// step being typed.
 #pragma once
 
+#include <array>
+#include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -33,9 +36,31 @@ constexpr std::uint32_t TeamSpanEnd(int team) {
     return std::min(TeamSpanStart(team + 1), RecordSpanSize);
 }
 
+// A save refused because the file is no longer the one opened (another
+// program replaced it, cut it short, or took its header off); nothing was
+// written and the edits are kept.
+class ERomReplaced : public text::EMessageError {
+public:
+    using text::EMessageError::EMessageError;
+};
+
+// A save that failed in a step of the file's: what() names the file, what
+// went wrong, and whether anything may have been written.
+class ESaveError : public text::EMessageError {
+public:
+    ESaveError(text::TMessage message, bool mayHaveWritten)
+        : text::EMessageError(std::move(message)), mayHaveWritten_(mayHaveWritten) {}
+    bool MayHaveWritten() const { return mayHaveWritten_; }
+
+private:
+    bool mayHaveWritten_;
+};
+
 struct TSaveResult {
     // Teams in the span whose bytes another program changed since the file
     // was last read or written here; nothing was written. Empty after a save.
+    // Told to overwrite, a save writes these teams' records as the document
+    // has them too, so that the file holds what a window shows.
     std::vector<int> changedOutside;
 
     bool Saved() const { return changedOutside.empty(); }
@@ -85,13 +110,18 @@ public:
     // lives, a copy of the file as it was is kept there; without backups
     // none is made.
     void SetBackups(std::optional<TRomBackups> backups) { backups_ = std::move(backups); }
+    // The open file is written without a copy for as long as the document
+    // lives: the user's answer when the copy cannot be made.
+    void ForgoBackup() { backupOf_.emplace(path_, std::string()); }
     // The copy the last save kept, or empty.
     const std::string& LastBackup() const { return lastBackup_; }
+    // The copy kept of the open file in this document's life, or empty.
+    std::string BackupOfFile() const;
 
     // Saves teams (each 0..3) as described above. Unless overwrite, a span
     // another program changed is reported and nothing is written. Throws
-    // EInOutError, the document then holding what the file holds; or
-    // EBackupError, nothing written.
+    // ERomReplaced or EBackupError, nothing written; or ESaveError, the
+    // teams then still unsaved.
     TSaveResult Save(const std::vector<int>& teams, bool overwrite);
 
     // Reads the file anew: what it holds becomes the records, edited and
@@ -111,20 +141,32 @@ private:
         std::vector<TCellChange> cells;
     };
 
-    TRecordSpan ReadSpan() const;
+    // The file's size, first bytes and span as it holds them now, or
+    // ERomReplaced when they are no longer those of the file opened.
+    TRecordSpan ReadCheckedSpan() const;
+    text::TMessage FileName() const;
     void TakeFileBytes(const TRecordSpan& span, const std::vector<int>& teams);
+    // Whether team's bytes in onDisk are the file's as known here, or those
+    // a failed save may have left.
+    bool KnownBytes(const TRecordSpan& onDisk, int team) const;
 
     std::string path_;
     TStatsTable stats_{};
     TStatsTable original_{};
     std::uint64_t fileSize_ = 0;
+    std::vector<std::uint8_t> header_;
     // The span as the file held it when last read or written here.
     TRecordSpan file_{};
+    // Per team, the span a failed save may or may not have written: the
+    // team stays unsaved until a save or a reload settles it.
+    std::array<std::optional<TRecordSpan>, TeamCount> uncertain_{};
     std::vector<TStep> history_;
     std::size_t done_ = 0;  // steps of history_ in effect
     bool mergeOpen_ = false;
     std::optional<TRomBackups> backups_;
-    std::set<std::string> backedUp_;
+    // Each file written in the document's life, with its copy (empty when
+    // the user chose to go without).
+    std::map<std::string, std::string> backupOf_;
     std::string lastBackup_;
 };
 

@@ -6,6 +6,7 @@
 #include "file_io/file.h"
 #include "file_io/in_out_error.h"
 #include "roster/rom_document.h"
+#include "roster/rom_image.h"
 #include "roster/stats_io.h"
 #include "tests/support/error_message.h"
 #include "tests/support/synthetic_rom.h"
@@ -107,7 +108,6 @@ TEST_F(RomDocument, AnotherProgramsChangeInTheSpanIsReportedAndNothingWrittenUnl
         {"a byte between two of its records", roster::RecordOffset(1, 0) + 8, {1}, {1}},
         {"a team between the saved ones", FileOffset(EditedCell(1)), {0, 2}, {1}},
         {"a team outside the span written", FileOffset(EditedCell(3)), {0, 1}, {}},
-        {"the file's header", 4, {0}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -124,10 +124,16 @@ TEST_F(RomDocument, AnotherProgramsChangeInTheSpanIsReportedAndNothingWrittenUnl
             // byte the file's, the other program's change included.
             ASSERT_TRUE(document.Save(c.teams, true).Saved());
         }
+        // Overwriting writes the saved teams' records and the reported ones'
+        // as the document has them; every other byte stays the file's.
+        std::vector<int> written = c.teams;
+        written.insert(written.end(), c.reported.begin(), c.reported.end());
+        std::ranges::sort(written);
+        written.erase(std::unique(written.begin(), written.end()), written.end());
         std::vector<std::size_t> expected;
-        for (int team : c.teams) expected.push_back(FileOffset(EditedCell(team)));
-        bool overwritten = false;  // in a saved team's record: the document's value went over it
-        for (int team : c.teams) {
+        for (int team : written) expected.push_back(FileOffset(EditedCell(team)));
+        bool overwritten = false;  // in a written team's record: the document's value went over it
+        for (int team : written) {
             for (int member = 0; member < roster::MembersPerTeam; ++member) {
                 overwritten = overwritten || (c.offset >= roster::RecordOffset(team, member) &&
                                               c.offset < roster::RecordOffset(team, member) + roster::StatsPerFighter);
@@ -141,49 +147,155 @@ TEST_F(RomDocument, AnotherProgramsChangeInTheSpanIsReportedAndNothingWrittenUnl
     }
 }
 
-// A team between saved ones, changed by another program, is written back as
-// the file held it; its next save still asks.
-TEST_F(RomDocument, AnOutsideChangeLeftInPlaceIsAskedAboutAgain) {
-    EditEveryTeam();
+// After an overwrite the file holds what the document shows: a team between
+// the saved ones that another program changed is written as shown, as the
+// question promises, and nothing is left unsaved or asked about again.
+TEST_F(RomDocument, AfterAnOverwriteTheFileHoldsWhatTheDocumentShows) {
+    Edit(EditedCell(0), 40);
+    Edit(EditedCell(2), 41);
     ChangedOutside(FileOffset(EditedCell(1) + 2));
-    EXPECT_EQ(document.Save({0, 2}, true).changedOutside, std::vector<int>{});
-    EXPECT_EQ(document.Save({1}, false).changedOutside, std::vector<int>{1});
+    ASSERT_EQ(document.Save({0, 2}, false).changedOutside, std::vector<int>{1});
+    ASSERT_TRUE(document.Save({0, 2}, true).Saved());
+    const TBytes file = ReadBytes(path);
+    EXPECT_EQ(roster::RecordsIn(file, 0), document.Stats());
+    EXPECT_EQ(document.FileStats(), document.Stats());
+    EXPECT_TRUE(document.UnsavedTeams().empty());
+    EXPECT_TRUE(document.Save({1}, false).Saved());
 }
 
-TEST_F(RomDocument, AFailedSaveLeavesTheDocumentWithWhatTheFileHolds) {
+// A change another program makes while the backup is being made is seen:
+// the span is read after the copy, so nothing of it is written back over.
+TEST_F(RomDocument, AChangeMadeDuringTheBackupIsAskedAbout) {
+    const std::string folder = dir.File("backups");
+    const std::size_t streetFighter1Hp = FileOffset(roster::CellIndex(1, 0, 0));
+    TBytes changed;
+    // The clock is read while the copy is made.
+    document.SetBackups(roster::TRomBackups(folder, [&] {
+        if (changed.empty()) changed = ChangedOutside(streetFighter1Hp);
+        return std::time_t{1765767600};
+    }));
+    Edit(EditedCell(0), 40);
+    Edit(EditedCell(2), 41);
+    EXPECT_EQ(document.Save({0, 2}, false).changedOutside, std::vector<int>{1});
+    EXPECT_EQ(ReadBytes(path), changed);
+    EXPECT_FALSE(document.LastBackup().empty());
+}
+
+// Whether a failed write or sync reached the disk is unknown: the team stays
+// unsaved (so closing asks), the message names the file and the backup, and
+// the next save takes either state of the file as its own.
+TEST_F(RomDocument, AFailedSaveKeepsItsTeamsUnsavedAndSaysWhereTheBackupIs) {
     const struct {
         const char* name;
         file_io::TInjectedFault::Step step;
         bool reachedTheFile;
+        bool backups;
     } cases[] = {
-        {"a write that fails", file_io::TInjectedFault::Step::Write, false},
-        {"a sync that fails after the write", file_io::TInjectedFault::Step::Flush, true},
+        {"a write that fails", file_io::TInjectedFault::Step::Write, false, false},
+        {"a sync that fails after the write", file_io::TInjectedFault::Step::Flush, true, false},
+        {"a sync that fails, with a backup", file_io::TInjectedFault::Step::Flush, true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         WriteBytes(path, original);
-        document.Open(path, roster::ReadRomContents(path));
-        Edit(EditedCell(2), 50);
+        TRomDocument fresh;
+        fresh.Open(path, roster::ReadRomContents(path));
+        if (c.backups) fresh.SetBackups(roster::TRomBackups(dir.File("backups")));
+        roster::TStatsTable after = fresh.Stats();
+        after[EditedCell(2)] = 50;
+        fresh.Change("edit", after);
+        std::string message;
         {
             file_io::TInjectedFault fault(c.step, file_io::EInOutError::FromSystemError(5));
-            EXPECT_EQ(ErrorMessageOf<file_io::EInOutError>([&] { document.Save({2}, false); }), "I/O error 5");
+            message = ErrorMessageOf<roster::ESaveError>([&] { fresh.Save({2}, false); });
             EXPECT_TRUE(fault.Spent());
         }
+        const std::string said = "Saving rom.nes failed: I/O error 5. Whether the records reached the disk is "
+                                 "unknown, so their teams stay unsaved; save again. ";
+        EXPECT_EQ(message, said + (c.backups ? "The file as it was before this session's first save is kept in " +
+                                                   fresh.BackupOfFile()
+                                             : "No copy of the file was kept in this session"));
+        if (c.backups) {
+            EXPECT_EQ(ReadBytes(fresh.BackupOfFile()), original);
+        }
         EXPECT_EQ(ReadBytes(path)[FileOffset(EditedCell(2))], c.reachedTheFile ? 50 : original[FileOffset(EditedCell(2))]);
-        EXPECT_EQ(document.UnsavedTeams(), c.reachedTheFile ? std::vector<int>{} : std::vector<int>{2});
+        EXPECT_EQ(fresh.UnsavedTeams(), std::vector<int>{2});
         // No false alarm: the bytes in the file are the document's own.
-        Edit(EditedCell(2), 51);
-        EXPECT_TRUE(document.Save({2}, false).Saved());
+        after[EditedCell(2)] = 51;
+        fresh.Change("edit", after);
+        EXPECT_TRUE(fresh.Save({2}, false).Saved());
         EXPECT_EQ(ReadBytes(path)[FileOffset(EditedCell(2))], 51);
+        EXPECT_TRUE(fresh.UnsavedTeams().empty());
     }
 }
 
-TEST_F(RomDocument, AFileThatCannotBeWrittenKeepsItsTeamUnsaved) {
+// A file that is no longer the one opened is never written, overwrite or
+// not: its records may lie elsewhere now.
+TEST_F(RomDocument, AFileReplacedWhileOpenIsNotWritten) {
+    const struct {
+        const char* name;
+        TBytes replacement;
+        std::string message;
+    } cases[] = {
+        {"cut short", TBytes(original.begin(), original.begin() + roster::MinimumRomSize - 1),
+         "rom.nes was not saved: it is no longer the file that was opened, being 68592 bytes long where it was " +
+             std::to_string(original.size()) + ". The edits are kept; load the file again to edit it as it is now"},
+        {"a copy without its header", TBytes(original.begin() + roster::InesHeaderSize, original.end()),
+         "rom.nes was not saved: it is no longer the file that was opened, being " +
+             std::to_string(original.size() - roster::InesHeaderSize) + " bytes long where it was " +
+             std::to_string(original.size()) + ". The edits are kept; load the file again to edit it as it is now"},
+        {"another header, the same size",
+         [&] {
+             TBytes other = original;
+             other[4] ^= 1;
+             return other;
+         }(),
+         "rom.nes was not saved: it is no longer the file that was opened, its first 16 bytes (the iNES header) "
+         "having changed. The edits are kept; load the file again to edit it as it is now"},
+    };
+    for (const auto& c : cases) {
+        for (const bool overwrite : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (overwrite ? ", overwriting" : ""));
+            WriteBytes(path, original);
+            document.Open(path, roster::ReadRomContents(path));
+            Edit(EditedCell(0), 9);
+            WriteBytes(path, c.replacement);
+            EXPECT_EQ(ErrorMessageOf<roster::ERomReplaced>([&] { document.Save({0}, overwrite); }), c.message);
+            EXPECT_EQ(ReadBytes(path), c.replacement);
+            EXPECT_EQ(document.UnsavedTeams(), std::vector<int>{0});
+        }
+    }
+}
+
+TEST_F(RomDocument, AFileThatCannotBeOpenedIsNamed) {
     Edit(EditedCell(0), 9);
-    testing_support::WriteBytes(path, TBytes(original.begin(), original.begin() + roster::MinimumRomSize - 1));
-    EXPECT_EQ(ErrorMessageOf<file_io::EInOutError>([&] { document.Save({0}, false); }), "Read beyond end of file");
-    EXPECT_EQ(ReadBytes(path).size(), roster::MinimumRomSize - 1);
+    std::filesystem::remove(testing_support::PathOf(path));
+    EXPECT_EQ(ErrorMessageOf<roster::ESaveError>([&] { document.Save({0}, false); }),
+              "rom.nes was not saved: File not found");
     EXPECT_EQ(document.UnsavedTeams(), std::vector<int>{0});
+}
+
+// Typing, a save, and typing on in the same field: two steps, the save
+// between them.
+TEST_F(RomDocument, ASaveClosesTheStepBeingTyped) {
+    const std::uint8_t first = document.Stats()[0];
+    Edit(0, 50, "HP of Wrestler 1", "cell 0");
+    ASSERT_TRUE(document.Save({0}, false).Saved());
+    Edit(0, 70, "HP of Wrestler 1", "cell 0");
+    EXPECT_EQ(document.UnsavedTeams(), std::vector<int>{0});
+    ASSERT_TRUE(document.CanUndo());
+    document.Undo();
+    EXPECT_EQ(document.Stats()[0], 50);
+    EXPECT_TRUE(document.UnsavedTeams().empty());
+    document.Undo();
+    EXPECT_EQ(document.Stats()[0], first);
+    // Typed back to the saved value: the step stays, the team is saved.
+    document.Redo();
+    Edit(0, 96, "HP of Wrestler 1", "cell 0");
+    ASSERT_TRUE(document.Save({0}, false).Saved());
+    Edit(0, 50, "HP of Wrestler 1", "cell 0");
+    EXPECT_TRUE(document.CanUndo());
+    EXPECT_EQ(document.UndoName(), "HP of Wrestler 1");
 }
 
 TEST_F(RomDocument, UndoAndRedoFollowTheStepsAndTheUnsavedMarkFollowsTheValues) {
@@ -247,12 +359,17 @@ TEST_F(RomDocument, TheOriginalIsTheFileAsFirstOpened) {
 
 TEST_F(RomDocument, ReloadTakesTheFileAndStartsANewHistory) {
     Edit(0, 1);
-    const TBytes changed = ChangedOutside(FileOffset(40));
+    TBytes changed = ChangedOutside(FileOffset(40));
+    changed.resize(changed.size() + 8192);  // grown, as a hack with more room is
+    WriteBytes(path, changed);
     document.Reload();
     EXPECT_TRUE(document.UnsavedTeams().empty());
     EXPECT_FALSE(document.CanUndo());
     EXPECT_EQ(document.Stats()[40], changed[FileOffset(40)]);
     EXPECT_EQ(document.Stats()[0], original[FileOffset(0)]);
+    EXPECT_EQ(document.FileSize(), changed.size());
+    Edit(EditedCell(0), 9);
+    EXPECT_TRUE(document.Save({0}, false).Saved());  // the file as reloaded is the one opened
 }
 
 }  // namespace
@@ -301,25 +418,113 @@ TEST_F(RomBackups, TheFileAsItWasIsKeptBeforeTheFirstWriteOnly) {
     EXPECT_EQ(Names().size(), 2u);
 }
 
-TEST_F(RomBackups, TheNewestTwentyOfEachRomNameAreKept) {
+// Thirty saves within one second, each a session's first: the twenty
+// newest stay, in the order they were made, and each reported copy exists.
+TEST_F(RomBackups, TheNewestTwentyAreKeptInTheOrderTheyWereMade) {
+    std::vector<std::string> made;
+    for (int save = 1; save <= 30; ++save) {
+        TRomDocument session;
+        session.SetBackups(Backups());
+        session.Open(path, roster::ReadRomContents(path));
+        roster::TStatsTable after = session.Stats();
+        after[EditedCell(0)] = static_cast<std::uint8_t>(save);
+        session.Change("edit", after);
+        ASSERT_TRUE(session.Save({0}, false).Saved());
+        made.push_back(session.LastBackup());
+        ASSERT_TRUE(std::filesystem::is_regular_file(testing_support::PathOf(made.back()))) << made.back();
+        if (save == 12) now += 1;  // and a second goes by
+    }
+    std::vector<std::string> expected;
+    for (std::size_t i = made.size() - roster::TRomBackups::Kept; i < made.size(); ++i) {
+        expected.push_back(std::filesystem::path(testing_support::PathOf(made[i])).filename().string());
+        // Each copy holds the file as the save before it left it.
+        EXPECT_EQ(ReadBytes(made[i])[FileOffset(EditedCell(0))], i == 0 ? original[FileOffset(EditedCell(0))] : i);
+    }
+    std::ranges::sort(expected);
+    EXPECT_EQ(Names(), expected);
+}
+
+// game.nes in two folders: the copies of one never push out the other's.
+TEST_F(RomBackups, RomsOfOneNameInTwoFoldersKeepTheirOwnCopies) {
+    std::filesystem::create_directories(testing_support::PathOf(dir.File("x")));
+    std::filesystem::create_directories(testing_support::PathOf(dir.File("y")));
+    const auto saveOnce = [&](const std::string& rom, int value) {
+        TRomDocument session;
+        session.SetBackups(Backups());
+        session.Open(rom, roster::ReadRomContents(rom));
+        roster::TStatsTable after = session.Stats();
+        after[EditedCell(0)] = static_cast<std::uint8_t>(value);
+        session.Change("edit", after);
+        EXPECT_TRUE(session.Save({0}, false).Saved());
+        return session.LastBackup();
+    };
+    const std::string x = dir.File("x/game.nes"), y = dir.File("y/game.nes");
+    WriteBytes(x, original);
+    WriteBytes(y, original);
+    const std::string xCopy = saveOnce(x, 1);
+    for (int save = 0; save < 25; ++save) saveOnce(y, save);
+    EXPECT_TRUE(std::filesystem::exists(testing_support::PathOf(xCopy)));
+    EXPECT_EQ(Names().size(), roster::TRomBackups::Kept + 1u);
+    EXPECT_NE(roster::TRomBackups::NamePrefix(x), roster::TRomBackups::NamePrefix(y));
+    EXPECT_TRUE(roster::TRomBackups::NamePrefix(x).starts_with("game-"));
+}
+
+// Pruning deletes only the regular files this program named: never a link,
+// a folder, or a file of the user's.
+TEST_F(RomBackups, OnlyOldCopiesThisProgramMadeArePruned) {
     std::filesystem::create_directories(testing_support::PathOf(folder));
+    const std::string prefix = roster::TRomBackups::NamePrefix(path);
     std::vector<std::string> old;
     for (int day = 1; day <= 25; ++day) {
-        old.push_back("rom-202501" + std::string(day < 10 ? "0" : "") + std::to_string(day) + "-120000.nes");
+        old.push_back(prefix + "202501" + (day < 10 ? "0" : "") + std::to_string(day) + "T120000Z.nes");
         WriteBytes(dir.File("backups/" + old.back()), {1});
     }
-    for (const char* other : {"other-20250101-120000.nes", "rom-notes.txt", "rom-2025.nes"}) {
-        WriteBytes(dir.File(std::string("backups/") + other), {2});
-    }
+    // Older than every copy, named like one.
+    const std::string folderLikeACopy = prefix + "20240101T000000Z.nes";
+    const std::string linkLikeACopy = prefix + "20240102T000000Z.nes";
+    std::filesystem::create_directory(testing_support::PathOf(dir.File("backups/" + folderLikeACopy)));
+    const std::string usersFile = dir.File("mine.nes");
+    WriteBytes(usersFile, {3});
+#ifndef _WIN32
+    std::filesystem::create_symlink(testing_support::PathOf(usersFile),
+                                    testing_support::PathOf(dir.File("backups/" + linkLikeACopy)));
+#endif
+    const std::vector<std::string> others{"rom-20250101-120000.nes", prefix + "notes.txt", prefix + "2025.nes",
+                                          prefix + "20250101T120000Z-x.nes"};
+    for (const std::string& other : others) WriteBytes(dir.File("backups/" + other), {2});
     document.SetBackups(Backups());
     Edit(EditedCell(0), 9);
     ASSERT_TRUE(document.Save({0}, false).Saved());
 
-    std::vector<std::string> expected(old.begin() + 6, old.end());  // 26 of rom.nes: the oldest 6 go
+    std::vector<std::string> expected(old.begin() + 6, old.end());  // 26 copies: the oldest 6 go
     expected.push_back(std::filesystem::path(testing_support::PathOf(document.LastBackup())).filename().string());
-    expected.insert(expected.end(), {"other-20250101-120000.nes", "rom-2025.nes", "rom-notes.txt"});
+    expected.insert(expected.end(), others.begin(), others.end());
+    expected.push_back(folderLikeACopy);
+#ifndef _WIN32
+    expected.push_back(linkLikeACopy);
+#endif
     std::ranges::sort(expected);
     EXPECT_EQ(Names(), expected);
+    EXPECT_EQ(ReadBytes(usersFile), TBytes{3});
+}
+
+// Names tell the time in UTC, so the autumn clock change cannot reorder them.
+TEST_F(RomBackups, NamesTellTheTimeInUtc) {
+#ifndef _WIN32
+    const char* zone = std::getenv("TZ");
+    const std::string before = zone ? zone : "";
+    setenv("TZ", "America/New_York", 1);
+    tzset();
+#endif
+    document.SetBackups(Backups());
+    Edit(EditedCell(0), 9);
+    ASSERT_TRUE(document.Save({0}, false).Saved());
+#ifndef _WIN32
+    if (zone) setenv("TZ", before.c_str(), 1); else unsetenv("TZ");
+    tzset();
+#endif
+    EXPECT_EQ(std::filesystem::path(testing_support::PathOf(document.LastBackup())).filename().string(),
+              roster::TRomBackups::NamePrefix(path) + "20251215T030000Z.nes");
 }
 
 // No copy, no save: the message says why.
