@@ -44,6 +44,10 @@ TAdjustedStats AdjustStats(const TStatsTable& before, const TStatAdjustment& adj
         }
         const TStatColumn& column = StatColumns[static_cast<std::size_t>(cell % StatsPerFighter)];
         auto& value = result.after[static_cast<std::size_t>(cell)];
+        if (adjustment.operation != TAdjustOperation::Set && !column.Holds(value)) {
+            ++result.keptBeyondRange;
+            continue;
+        }
         const std::int64_t wanted = Adjusted(value, adjustment.operation, adjustment.amount);
         const std::int64_t held = std::clamp<std::int64_t>(wanted, column.minimum, column.maximum);
         if (held != wanted) {

@@ -26,9 +26,12 @@ std::vector<std::string> Cells(std::string_view line) {
         const std::size_t end = line.find(separator, start);
         const std::string cell = Trimmed(line.substr(start, end == std::string_view::npos ? end : end - start));
         if (separator != ' ' || !cell.empty()) cells.push_back(cell);
-        if (end == std::string_view::npos) return cells;
+        if (end == std::string_view::npos) break;
         start = end + 1;
     }
+    // Some spreadsheets end every copied row with its separator.
+    if (cells.size() > 1 && cells.back().empty()) cells.pop_back();
+    return cells;
 }
 
 bool IsHeader(const std::vector<std::string>& cells) {
@@ -48,7 +51,9 @@ std::string RecordLine(std::span<const std::uint8_t, roster::StatsPerFighter> va
     return line;
 }
 
-std::vector<TRecordValues> ParsePastedRecords(std::string_view text, int records) {
+std::vector<TRecordValues> ParsePastedRecords(std::string_view text, std::span<const TRecordValues> current) {
+    const auto records = static_cast<int>(current.size());
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     std::vector<std::vector<std::string>> rows;
     for (std::size_t start = 0; start <= text.size();) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
@@ -59,6 +64,11 @@ std::vector<TRecordValues> ParsePastedRecords(std::string_view text, int records
         }
         // zembrit export's team and member columns.
         if (cells.size() == 2 + roster::StatsPerFighter && TeamIndex(cells[0])) {
+            const TNumber member = NumberOfText(cells[1]);
+            if (!member.whole || !member.value || *member.value < 1 || *member.value > roster::MembersPerTeam) {
+                throw EPasteError({ZEMBRIT_TEXT("Tables", "member must be 1 to 4, not %1"),
+                                   {text::TMessage::Verbatim(Quoted(cells[1]))}});
+            }
             cells.erase(cells.begin(), cells.begin() + 2);
         }
         rows.push_back(std::move(cells));
@@ -74,6 +84,7 @@ std::vector<TRecordValues> ParsePastedRecords(std::string_view text, int records
     }
     std::vector<TRecordValues> parsed;
     for (const std::vector<std::string>& cells : rows) {
+        const TRecordValues& now = current[parsed.size()];
         if (cells.size() != roster::StatsPerFighter) {
             throw EPasteError({ZEMBRIT_TEXT("Paste", "a fighter is 8 numbers, HP to BirthDay, not %1: %2"),
                                {text::TMessage::Number(static_cast<long long>(cells.size())),
@@ -89,7 +100,8 @@ std::vector<TRecordValues> ParsePastedRecords(std::string_view text, int records
                                    {text::TMessage::Verbatim(std::string(column.field)),
                                     text::TMessage::Verbatim(Quoted(cells[stat]))}});
             }
-            if (!number.value || !column.Holds(*number.value)) {
+            const bool unchanged = number.value && *number.value == now[stat];
+            if (!unchanged && (!number.value || !column.Holds(*number.value))) {
                 throw EPasteError(OutsideColumn(column, cells[stat]));
             }
             values[stat] = static_cast<std::uint8_t>(*number.value);

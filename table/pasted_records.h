@@ -2,7 +2,10 @@
 // numbers (HP to BirthDay) separated by tabs, commas, semicolons or spaces,
 // as a spreadsheet row, this editor's Copy Fighter or zembrit export's CSV
 // gives them. A header line and the team and member columns of an export
-// are recognised and skipped. Whatever else the text holds is refused whole.
+// are recognised and skipped (the member must be one), and so are a
+// byte-order mark and a separator closing a line. A value is taken as
+// Import Table takes it: within its column's range, or equal to the value
+// the record holds now. Whatever else the text holds is refused whole.
 #pragma once
 
 #include <array>
@@ -30,7 +33,7 @@ public:
 // One line of eight tab-separated numbers, as a spreadsheet pastes a row.
 std::string RecordLine(std::span<const std::uint8_t, roster::StatsPerFighter> values);
 
-// Exactly records records from text, each value within its column's range.
-std::vector<TRecordValues> ParsePastedRecords(std::string_view text, int records);
+// Exactly current.size() records from text, in place of current.
+std::vector<TRecordValues> ParsePastedRecords(std::string_view text, std::span<const TRecordValues> current);
 
 }  // namespace table

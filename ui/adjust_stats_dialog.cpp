@@ -77,6 +77,9 @@ void TAdjustStatsDialog::ShowPreview() {
     if (result.heldAtLimit > 0) {
         preview += u' ' + tr("Held at a column's limit: %1.").arg(result.heldAtLimit);
     }
+    if (result.keptBeyondRange > 0) {
+        preview += u' ' + tr("Kept as stored, beyond the column's range: %1.").arg(result.keptBeyondRange);
+    }
     form_->PreviewLabel->setText(preview);
     form_->Buttons->button(QDialogButtonBox::Ok)->setEnabled(result.changed > 0);
 }

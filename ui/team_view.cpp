@@ -184,9 +184,14 @@ void TMainForm::PasteTeamClick() {
 }
 
 void TMainForm::PasteRecords(int firstCell, int count, const QString& stepName) {
+    std::vector<table::TRecordValues> current(static_cast<std::size_t>(count));
+    for (std::size_t n = 0; n < current.size(); ++n) {
+        std::copy_n(document_.Stats().begin() + firstCell + static_cast<std::ptrdiff_t>(n) * roster::StatsPerFighter,
+                    roster::StatsPerFighter, current[n].begin());
+    }
     std::vector<table::TRecordValues> records;
     try {
-        records = table::ParsePastedRecords(QGuiApplication::clipboard()->text().toStdString(), count);
+        records = table::ParsePastedRecords(QGuiApplication::clipboard()->text().toStdString(), current);
     } catch (const table::EPasteError& error) {
         throw std::runtime_error(tr("Nothing was pasted: %1").arg(ui::Translated(error.Message())).toStdString());
     }

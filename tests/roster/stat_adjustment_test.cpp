@@ -60,13 +60,30 @@ TEST(StatAdjustment, ChangesTheCellsInScopeAndCountsThoseHeldAtALimit) {
     }
 }
 
-TEST(StatAdjustment, AByteBeyondItsRangeIsBroughtInsideAndCounted) {
-    TStatsTable before = Roster();
-    before[CellIndex(0, 0, Punch)] = 150;
-    const auto result = AdjustStats(before, {Punch, TAdjustScope::Fighter, 0, 0, TAdjustOperation::Add, 0});
-    EXPECT_EQ(result.after[CellIndex(0, 0, Punch)], 99);
-    EXPECT_EQ(result.changed, 1);
-    EXPECT_EQ(result.heldAtLimit, 1);
+// A ROM hack's Punch of 150 is nobody's to lower but the user's: adding and
+// scaling count it as kept, and only Set replaces it.
+TEST(StatAdjustment, AByteBeyondItsRangeStaysUnlessSet) {
+    const struct {
+        const char* name;
+        TAdjustOperation operation;
+        int amount;
+        int after, changed, held, kept;
+    } cases[] = {
+        {"add 0", TAdjustOperation::Add, 0, 150, 0, 0, 1},
+        {"add 5", TAdjustOperation::Add, 5, 150, 3, 0, 1},
+        {"scale 50 %", TAdjustOperation::Scale, 50, 150, 3, 0, 1},
+        {"set 40", TAdjustOperation::Set, 40, 40, 4, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TStatsTable before = Roster();
+        before[CellIndex(0, 0, Punch)] = 150;
+        const auto result = AdjustStats(before, {Punch, TAdjustScope::Team, 0, 0, c.operation, c.amount});
+        EXPECT_EQ(result.after[CellIndex(0, 0, Punch)], c.after);
+        EXPECT_EQ(result.changed, c.changed);
+        EXPECT_EQ(result.heldAtLimit, c.held);
+        EXPECT_EQ(result.keptBeyondRange, c.kept);
+    }
 }
 
 }  // namespace

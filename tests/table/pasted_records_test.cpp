@@ -8,6 +8,11 @@ using table::TRecordValues;
 
 constexpr TRecordValues Fighter{96, 30, 25, 20, 35, 1, 1, 1};
 
+// What the records pasted over hold now: nothing beyond a range.
+std::vector<TRecordValues> Current(int records) {
+    return std::vector<TRecordValues>(static_cast<std::size_t>(records), TRecordValues{});
+}
+
 TEST(PastedRecords, RowsAsSpreadsheetsEditorsAndExportsGiveThem) {
     const struct {
         const char* name;
@@ -22,10 +27,13 @@ TEST(PastedRecords, RowsAsSpreadsheetsEditorsAndExportsGiveThem) {
                                                      "Wrestler,1,96,30,25,20,35,1,1,1\n"},
         {"a header of column labels and empty lines", "\nHP\tPunch\tKick\tThrow\tDefense\tSpeed\tMon\tDay\n\n96\t30\t25\t20\t35\t1\t1\t1\n\n"},
         {"quoted cells", "\"96\",\"30\",\"25\",\"20\",\"35\",\"1\",\"1\",\"1\""},
+        {"a byte-order mark first", "\xEF\xBB\xBF" "96,30,25,20,35,1,1,1\n"},
+        {"a row closed by its tab", "96\t30\t25\t20\t35\t1\t1\t1\t\r\n"},
+        {"a row closed by its comma", "96,30,25,20,35,1,1,1,\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(table::ParsePastedRecords(c.text, 1), std::vector<TRecordValues>{Fighter});
+        EXPECT_EQ(table::ParsePastedRecords(c.text, Current(1)), std::vector<TRecordValues>{Fighter});
     }
 }
 
@@ -38,7 +46,7 @@ TEST(PastedRecords, ATeamIsFourLines) {
         team.push_back(fighter);
         text += table::RecordLine(fighter) + "\n";
     }
-    EXPECT_EQ(table::ParsePastedRecords(text, 4), team);
+    EXPECT_EQ(table::ParsePastedRecords(text, Current(4)), team);
 }
 
 // All or nothing, and the message says what is wrong.
@@ -59,15 +67,34 @@ TEST(PastedRecords, AnythingElseIsRefusedWithItsReason) {
         {"words", "1 2 3 four 5 6 7 8", 1, "Throw must be a whole number, not \"four\""},
         {"a number too large for any type", "1 2 3 4 99999999999999999999 6 7 8", 1,
          "Defense must be 0 to 99, not 99999999999999999999"},
+        {"an export row whose member is none", "Street Fighter,xyz,1,2,3,4,5,6,7,8", 1,
+         "member must be 1 to 4, not \"xyz\""},
+        {"an export row of member 5", "Street Fighter,5,1,2,3,4,5,6,7,8", 1, "member must be 1 to 4, not \"5\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         try {
-            table::ParsePastedRecords(c.text, c.records);
+            table::ParsePastedRecords(c.text, Current(c.records));
             ADD_FAILURE() << "accepted";
         } catch (const table::EPasteError& error) {
             EXPECT_STREQ(error.what(), c.message);
         }
+    }
+}
+
+// Copy Fighter puts a ROM hack's stored 150 on the clipboard; pasting it back
+// over the same value is taken, as Import Table takes it, and over another
+// value it is refused.
+TEST(PastedRecords, AValueBeyondItsRangeIsTakenWhereTheRecordHoldsItAlready) {
+    TRecordValues hack = Fighter;
+    hack[1] = 150;
+    const std::string line = table::RecordLine(hack);
+    EXPECT_EQ(table::ParsePastedRecords(line, std::vector<TRecordValues>{hack}), std::vector<TRecordValues>{hack});
+    try {
+        table::ParsePastedRecords(line, std::vector<TRecordValues>{Fighter});
+        ADD_FAILURE() << "accepted";
+    } catch (const table::EPasteError& error) {
+        EXPECT_STREQ(error.what(), "Punch must be 0 to 99, not 150");
     }
 }
 

@@ -212,7 +212,7 @@ private slots:
         QStringList shown{ui::ErrorText(file_io::EInOutError(file_io::ErrFileNotFound))};
         for (const char* clipboard : {"1 2 3 4 5 6 7 8\n1 2 3 4 5 6 7 8", "1 2 3 4 5 12 7 8"}) {
             try {
-                table::ParsePastedRecords(clipboard, 1);
+                table::ParsePastedRecords(clipboard, std::vector<table::TRecordValues>(1));
             } catch (const table::EPasteError& error) {
                 shown << ui::Translated(error.Message());
             }
