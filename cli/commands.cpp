@@ -33,11 +33,11 @@ struct TJudgedRom {
 
 TJudgedRom JudgedRom(const std::string& rom, const roster::TRomContents& contents) {
     try {
-        const roster::TRomCheck check = roster::CheckRom(contents);
+        const roster::TRomCheck check = roster::CheckRom(contents, rom);
         if (check.headerless) {
             throw ECliError(roster::EHeaderlessRom(rom).what());
         }
-        return {contents.Stats(), check};
+        return {roster::StatsOfFile(contents, rom), check};
     } catch (const file_io::EInOutError& error) {
         throw ECliError(rom + ": " + error.what());
     }
@@ -117,7 +117,12 @@ void SaveInPlace(const std::string& rom, const roster::TRomContents& contents, c
         document.SetBackups(roster::TRomBackups(*backupFolder));
     }
     document.Change("Import Table", edited);
-    const roster::TSaveResult result = OnRom(rom, [&] { return document.Save(document.UnsavedTeams(), false); });
+    roster::TSaveResult result;
+    try {
+        result = OnRom(rom, [&] { return document.Save(document.UnsavedTeams(), false); });
+    } catch (const roster::EBackupError& error) {
+        throw ECliError(std::string(error.what()) + "; give --no-backup to write it without one");
+    }
     if (!result.Saved()) {
         throw ECliError(rom + " was changed by another program while the table was read; nothing was written");
     }
@@ -196,9 +201,18 @@ void RunShow(const std::string& rom, std::ostream& out) {
     }
 }
 
-bool RunDiff(const std::string& a, const std::string& b, std::optional<TTableFormat> format, std::ostream& out) {
-    const roster::TStatsTable first = LoadRoster(a).StatsTable;
-    const roster::TStatsTable second = LoadRoster(b).StatsTable;
+bool RunDiff(const std::string& a, const std::string& b, std::optional<TTableFormat> format, bool anyRom,
+             std::ostream& out) {
+    const auto judged = [anyRom](const std::string& rom) {
+        const TJudgedRom read = JudgedRom(rom, OnRom(rom, [&] { return roster::ReadRomContents(rom); }));
+        if (!read.check.LooksRight() && !anyRom) {
+            throw ECliError(rom + " does not look like a ROM of this game: " + read.check.Doubts() +
+                            "; give --any-rom to compare it anyway");
+        }
+        return read.stats;
+    };
+    const roster::TStatsTable first = judged(a);
+    const roster::TStatsTable second = judged(b);
     if (format == TTableFormat::Csv) {
         out << "team,member,stat,a,b\n";
     }

@@ -28,8 +28,10 @@ void RunInfo(const std::string& rom, std::ostream& out);
 void RunShow(const std::string& rom, std::ostream& out);
 // Each stat whose value differs between the records of a and b, one a line
 // ("Wrestler 1 HP: 96 -> 120"), or as a CSV table or a JSON array; only the
-// records are compared. Returns whether any differs.
-bool RunDiff(const std::string& a, const std::string& b, std::optional<TTableFormat> format, std::ostream& out);
+// records are compared. A file that does not look like this game's ROM is
+// refused unless anyRom. Returns whether any differs.
+bool RunDiff(const std::string& a, const std::string& b, std::optional<TTableFormat> format, bool anyRom,
+             std::ostream& out);
 // To a new file outFile, or to out.
 void RunExport(const std::string& rom, TTableFormat format, const std::optional<std::string>& outFile, bool force,
                std::ostream& out);

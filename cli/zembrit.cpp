@@ -87,7 +87,6 @@ int main(int rawCount, char** rawValues) {
     std::string rom, table, original, edited, patch, output, first, second;
     std::optional<std::string> outFile;
     bool inPlace = false, force = false, anyRom = false, noBackup = false, ips = false, bps = false;
-    cli::TTableFormat format = cli::TTableFormat::Csv;
     const std::map<std::string, cli::TTableFormat> formats{{"csv", cli::TTableFormat::Csv},
                                                            {"json", cli::TTableFormat::Json}};
 
@@ -102,14 +101,18 @@ int main(int rawCount, char** rawValues) {
                 "status 0 when they are the same, 1 when they differ, 2 on trouble.");
     diff->add_option("A", first, "The first ROM")->required();
     diff->add_option("B", second, "The second ROM")->required();
-    std::optional<cli::TTableFormat> diffFormat;
+    std::optional<std::string> diffFormat;
+    // Only the names: a transformer would take the numbers they map to as well.
     diff->add_option("--format", diffFormat, "csv or json: a table with a header, or an array (default: one line each)")
-        ->transform(CLI::CheckedTransformer(formats, CLI::ignore_case));
+        ->check(CLI::IsMember({"csv", "json"}, CLI::ignore_case));
+    bool diffAnyRom = false;
+    diff->add_flag("--any-rom", diffAnyRom, "Compare even a file that does not look like a ROM of this game");
 
     CLI::App* exportCommand = app.add_subcommand("export", "The sixteen records as CSV or JSON.");
     exportCommand->add_option("ROM", rom, "The ROM file")->required();
-    exportCommand->add_option("--format", format, "csv (the default) or json")
-        ->transform(CLI::CheckedTransformer(formats, CLI::ignore_case));
+    std::string exportFormat = "csv";
+    exportCommand->add_option("--format", exportFormat, "csv (the default) or json")
+        ->check(CLI::IsMember({"csv", "json"}, CLI::ignore_case));
     exportCommand->add_option("-o,--output", outFile, "Write to FILE instead of standard output");
     exportCommand->add_flag("--force", force, "Replace the -o file if it exists");
 
@@ -152,6 +155,10 @@ int main(int rawCount, char** rawValues) {
         if (importCommand->parsed() && !outFile && !inPlace) {
             throw CLI::ValidationError("import needs -o OUT or --in-place");
         }
+        if (importCommand->parsed() && outFile && noBackup) {
+            throw CLI::ValidationError("--no-backup is for --in-place: -o writes a new file and leaves ROM as it is, "
+                                       "so there is no backup to skip");
+        }
         if (patchCommand->parsed() && !ips && !bps) {
             throw CLI::ValidationError("patch needs --ips or --bps");
         }
@@ -171,9 +178,13 @@ int main(int rawCount, char** rawValues) {
     bool differs = false;
     try {
         if (info->parsed()) cli::RunInfo(rom, std::cout);
-        if (diff->parsed()) differs = cli::RunDiff(first, second, diffFormat, std::cout);
+        if (diff->parsed()) {
+            std::optional<cli::TTableFormat> diffTable;
+            if (diffFormat) diffTable = formats.at(*diffFormat);
+            differs = cli::RunDiff(first, second, diffTable, diffAnyRom, std::cout);
+        }
         if (show->parsed()) cli::RunShow(rom, std::cout);
-        if (exportCommand->parsed()) cli::RunExport(rom, format, outFile, force, std::cout);
+        if (exportCommand->parsed()) cli::RunExport(rom, formats.at(exportFormat), outFile, force, std::cout);
         if (importCommand->parsed()) {
             std::optional<std::string> backups;
             if (!outFile && !noBackup) {

@@ -413,7 +413,7 @@ TEST_F(CliCommands, ReadErrorsCarryTheFileNameAndTheRosterText) {
     const std::string shortRom = dir.File("short.nes");
     WriteBytes(shortRom, TBytes(roster::MinimumRomSize - 1));
     EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunExport(shortRom, cli::TTableFormat::Csv, std::nullopt, false, out); }),
-              shortRom + ": Read beyond end of file");
+              shortRom + ": Read beyond end of file. The records need 68593 bytes; the file has 68592");
 }
 
 // What the window asks about, import refuses unless told to go ahead, in
@@ -503,16 +503,27 @@ TEST_F(CliCommands, DiffListsEachStatThatDiffersInEachForm) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::ostringstream differing, same;
-        EXPECT_TRUE(cli::RunDiff(rom, other, c.format, differing));
+        EXPECT_TRUE(cli::RunDiff(rom, other, c.format, false, differing));
         EXPECT_EQ(differing.str(), c.differing);
-        EXPECT_FALSE(cli::RunDiff(rom, rom, c.format, same));
+        EXPECT_FALSE(cli::RunDiff(rom, rom, c.format, false, same));
         EXPECT_EQ(same.str(), c.same);
     }
     const std::string bare = dir.File("bare.nes");
     WriteBytes(bare, TBytes(original.begin() + roster::InesHeaderSize, original.end()));
-    EXPECT_NE(ErrorMessageOf<std::exception>([&] { cli::RunDiff(rom, bare, std::nullopt, out); })
+    EXPECT_NE(ErrorMessageOf<std::exception>([&] { cli::RunDiff(rom, bare, std::nullopt, false, out); })
                   .find("bare.nes is this game's ROM without its 16-byte iNES header"),
               std::string::npos);
+    // Another game's file is judged as import judges it: refused, unless asked for.
+    const std::string noise = dir.File("noise.nes");
+    TBytes random = original;
+    for (std::size_t i = 0; i < random.size(); ++i) random[i] = static_cast<std::uint8_t>(i * 2654435761u >> 13);
+    WriteBytes(noise, random);
+    EXPECT_NE(ErrorMessageOf<std::exception>([&] { cli::RunDiff(rom, noise, std::nullopt, false, out); })
+                  .find("noise.nes does not look like a ROM of this game: "),
+              std::string::npos);
+    std::ostringstream compared;
+    EXPECT_TRUE(cli::RunDiff(rom, noise, std::nullopt, true, compared));
+    EXPECT_FALSE(compared.str().empty());
 }
 
 TEST_F(CliCommands, ShowMarksValuesOutsideTheEditorsRange) {
