@@ -9,6 +9,7 @@
 #include <QScopeGuard>
 #include <algorithm>
 
+#include "ui/backup_question.h"
 #include "ui/main.h"
 #include "ui/open_dialog.h"
 #include "ui/roster_path.h"
@@ -21,6 +22,7 @@
 #include "ui/translated_message.h"
 #include "ui/unsaved_question.h"
 #include "roster/rom_check.h"
+#include "file_io/in_out_error.h"
 
 void TMainForm::LoadButtonClick(QObject*) {
     if (!SettleUnsavedTeams(ui::TUnsavedMoment::Loading) || !OpenRom->Execute(this)) {
@@ -46,13 +48,19 @@ void TMainForm::LoadChosenRom() {
 
 std::optional<roster::TRomContents> TMainForm::JudgedRom(const std::string& rosterPath,
                                                          const TRomRequirement& alsoRequire) {
-    const roster::TRomContents contents = roster::ReadRomContents(rosterPath);
     const QString shownName = QFileInfo(ui::QtPath(rosterPath)).fileName();
-    const roster::TRomCheck check = roster::CheckRom(contents);
+    roster::TRomContents contents;
+    try {
+        contents = roster::ReadRomContents(rosterPath);
+    } catch (const file_io::EInOutError& error) {
+        // "File access denied" alone would not say which file.
+        throw std::runtime_error(tr("%1: %2").arg(shownName, ui::ErrorText(error)).toStdString());
+    }
+    const roster::TRomCheck check = roster::CheckRom(contents, shownName.toStdString());
     if (check.headerless) {
         throw roster::EHeaderlessRom(shownName.toStdString());
     }
-    contents.Stats();  // too short for the records: "Read beyond end of file", before any question
+    roster::StatsOfFile(contents, shownName.toStdString());  // too short for the records, before any question
     if (alsoRequire) {
         alsoRequire(contents, shownName);
     }
@@ -97,13 +105,28 @@ void TMainForm::SaveAllTeamsClick() {
     }
 }
 
+std::optional<roster::TSaveResult> TMainForm::SaveOrGoWithoutBackup(const std::vector<int>& teams, bool overwrite) {
+    try {
+        return document_.Save(teams, overwrite);
+    } catch (const roster::EBackupError& error) {
+        if (!ui::AskToSaveWithoutBackup(this, ui::ErrorText(error))) {
+            return std::nullopt;
+        }
+    }
+    document_.ForgoBackup();
+    return document_.Save(teams, overwrite);
+}
+
 bool TMainForm::SaveTeams(const std::vector<int>& teams) {
     // A failed save may still have changed which teams are unsaved.
     const auto refresh = qScopeGuard([this] { UpdateTitle(); });
-    const roster::TSaveResult result = document_.Save(teams, false);
-    if (!result.Saved()) {
-        switch (ui::AskAboutOutsideChange(this, RomDisplayName(), ui::TeamNames(result.changedOutside))) {
-        case ui::TOutsideChangeAnswer::Overwrite: document_.Save(teams, true); break;
+    const std::optional<roster::TSaveResult> result = SaveOrGoWithoutBackup(teams, false);
+    if (!result) {
+        return false;
+    }
+    if (!result->Saved()) {
+        switch (ui::AskAboutOutsideChange(this, RomDisplayName(), ui::TeamNames(result->changedOutside))) {
+        case ui::TOutsideChangeAnswer::Overwrite: return SaveOrGoWithoutBackup(teams, true).has_value();
         case ui::TOutsideChangeAnswer::Reload:
             // Whatever led here (a close, a load) goes on once nothing is unsaved.
             ReloadRom();

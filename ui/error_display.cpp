@@ -15,6 +15,11 @@ QString WithClosingFullStop(const QString& message) {
     return message;
 }
 
+QString AsSentence(const QString& message) {
+    const QString stop = QCoreApplication::translate("Errors", ".");
+    return message.isEmpty() || message.endsWith(stop) ? message : message + stop;
+}
+
 void ShowErrorMessage(const QString& message) {
     QMessageBox box(QMessageBox::Critical, ApplicationTitle, WithClosingFullStop(message),
                     QMessageBox::Ok);

@@ -20,6 +20,9 @@ inline const QString ApplicationTitle = QStringLiteral("Zembrit Editor");
 // the text is not empty, its last character's code is above that of ".",
 // and it does not already end with that stop.
 QString WithClosingFullStop(const QString& message);
+// The message as a sentence that another follows: closed by a full stop
+// whatever its last character.
+QString AsSentence(const QString& message);
 
 // A modal box over the whole application: the message, the application's
 // title as caption, the error icon and one OK button.

@@ -31,6 +31,7 @@
 #include "ui/open_dialog.h"
 #include "ui/picture_image.h"
 #include "ui/recent_roms.h"
+#include "ui/recent_rom_question.h"
 #include "ui/roster_names.h"
 #include "ui/roster_path.h"
 #include "ui/save_dialog.h"
@@ -337,7 +338,20 @@ void TMainForm::OpenRecentClick(const QString& path) {
         throw std::runtime_error(
             tr("%1 no longer exists; it is taken off the list of recent ROMs").arg(QDir::toNativeSeparators(path)).toStdString());
     }
-    OpenRomFile(path);
+    if (!SettleUnsavedTeams(ui::TUnsavedMoment::Loading)) {
+        return;
+    }
+    OpenRom->FileName = path;
+    try {
+        LoadChosenRom();
+    } catch (const std::exception& error) {
+        // A folder, a device or a file gone unreadable since: it stays on the
+        // list only if the user wants it there.
+        if (ui::AskToForgetRecentRom(this, QDir::toNativeSeparators(path), ui::ErrorText(error))) {
+            ui::TRecentRoms().Remove(path);
+            UpdateRecentMenu();
+        }
+    }
 }
 
 std::string TMainForm::BackupFolder() {

@@ -180,6 +180,9 @@ private:
     // nothing was written for that reason, unless a reload left no team
     // unsaved, so that a close or load that asked for the save goes on.
     bool SaveTeams(const std::vector<int>& teams);
+    // The document's save; where the copy that goes first cannot be made,
+    // the user may save without one. Nothing when they would not.
+    std::optional<roster::TSaveResult> SaveOrGoWithoutBackup(const std::vector<int>& teams, bool overwrite);
     // Reads RomFileName anew, once the user has agreed to drop unsaved teams.
     void ReloadRom();
     // Asks what to do with unsaved teams before closing or loading; saves

@@ -1,12 +1,15 @@
 // Compare With Original: the unedited ROM whose records the marks, the
 // reverts and the team list compare with, instead of the file as opened.
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <stdexcept>
 
+#include "patch/crc32.h"
 #include "roster/rom_check.h"
 #include "roster/stats_io.h"
 #include "ui/main.h"
+#include "ui/message_box.h"
 #include "ui/open_dialog.h"
 #include "ui/original_roms.h"
 #include "ui/roster_path.h"
@@ -29,6 +32,14 @@ void RequireSameSize(const roster::TRomContents& original, const QString& origin
 
 }  // namespace
 
+namespace {
+
+std::uint32_t RecordsCrc(const roster::TRomContents& contents) {
+    return patch::Crc32(*contents.recordSpan);
+}
+
+}  // namespace
+
 void TMainForm::OfferRememberedOriginal() {
     if (const QString remembered = RememberedOriginal(); !remembered.isEmpty()) {
         OpenOriginal->FileName = remembered;
@@ -36,7 +47,8 @@ void TMainForm::OfferRememberedOriginal() {
 }
 
 QString TMainForm::RememberedOriginal() const {
-    return ui::TOriginalRoms().For(ui::QtPath(document_.Path()));
+    const std::optional<ui::TRememberedOriginal> remembered = ui::TOriginalRoms().For(ui::QtPath(document_.Path()));
+    return remembered ? remembered->path : QString();
 }
 
 void TMainForm::CompareWithOriginalClick() {
@@ -53,22 +65,35 @@ void TMainForm::CompareWithOriginalClick() {
         return;
     }
     document_.SetOriginal(contents->Stats());
-    ui::TOriginalRoms().Set(ui::QtPath(document_.Path()), ui::QtPath(path));
+    ui::TOriginalRoms().Set(ui::QtPath(document_.Path()), {ui::QtPath(path), contents->fileSize, RecordsCrc(*contents)});
     ShowTeam();
 }
 
 void TMainForm::UseRememberedOriginal() {
-    const QString remembered = RememberedOriginal();
-    if (remembered.isEmpty()) {
+    const QString rom = ui::QtPath(document_.Path());
+    const std::optional<ui::TRememberedOriginal> remembered = ui::TOriginalRoms().For(rom);
+    if (!remembered) {
         return;
     }
-    // It was judged when chosen; one that is gone, changed beyond use or
-    // unreadable now leaves the comparison with the file as opened.
+    // It was judged when chosen; it is used only while it is still that
+    // file, or a copy of it: of the same size, with the same records.
+    bool same = false;
     try {
-        const roster::TRomContents contents = roster::ReadRomContents(ui::RosterPath(remembered));
-        if (!roster::CheckRom(contents).headerless && contents.fileSize == document_.FileSize()) {
+        const roster::TRomContents contents = roster::ReadRomContents(ui::RosterPath(remembered->path));
+        same = contents.recordSpan && !roster::CheckRom(contents).headerless &&
+               contents.fileSize == remembered->size && contents.fileSize == document_.FileSize() &&
+               RecordsCrc(contents) == remembered->recordsCrc;
+        if (same) {
             document_.SetOriginal(contents.Stats());
         }
     } catch (const std::runtime_error&) {
+    }
+    if (!same) {
+        // Said once: the choice is forgotten with it.
+        ui::TOriginalRoms().Forget(rom);
+        ui::ShowInformation(this, tr("%1, the original chosen for %2, has changed or cannot be read since it was "
+                                     "chosen, so %2 is compared with the file as it was opened. Choose the original "
+                                     "again with Compare With Original.")
+                                      .arg(QDir::toNativeSeparators(remembered->path), RomDisplayName()));
     }
 }

@@ -1,5 +1,6 @@
 #include "ui/spin_edit.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -203,8 +204,13 @@ void TSpinEdit::ShowMarks() {
 
 void TSpinEdit::contextMenuEvent(QContextMenuEvent* event) {
     const std::unique_ptr<QMenu> menu(lineEdit()->createStandardContextMenu());
+    // Qt names these actions only from 6.5 on; before, they are known by
+    // their text (in Qt's own translation), the key following a tab.
+    const QStringList ownHistory{QCoreApplication::translate("QLineEdit", "&Undo"),
+                                 QCoreApplication::translate("QLineEdit", "&Redo")};
     for (QAction* action : menu->actions()) {
-        if (action->objectName() == QLatin1String("edit-undo") || action->objectName() == QLatin1String("edit-redo")) {
+        if (action->objectName() == QLatin1String("edit-undo") || action->objectName() == QLatin1String("edit-redo") ||
+            ownHistory.contains(action->text().section(u'\t', 0, 0))) {
             menu->removeAction(action);
         }
     }

@@ -9,6 +9,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -96,8 +97,16 @@ class EditingCycleTest : public QObject, testing_support::TEditorFixture {
         return texts;
     }
 
+    QTemporaryDir configHome_;
+    QTemporaryDir dataHome_;
+
 private slots:
     void initTestCase() {
+        // Settings and backups of the test's own, never the user's.
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome_.path()));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome_.path()));
+        qputenv("LOCALAPPDATA", QDir::toNativeSeparators(dataHome_.path()).toLocal8Bit());
+        QCoreApplication::setOrganizationName(QStringLiteral("Zembrit Test"));
         QApplication::setApplicationDisplayName(ui::ApplicationTitle);
         // Windows' own open dialog is no Qt widget the answerer could fill in.
         QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
@@ -333,7 +342,9 @@ private slots:
 
         ClickSave();
 
-        QCOMPARE(answerer_->TakeMessages(), QStringList{"Read beyond end of file."});
+        QCOMPARE(answerer_->TakeMessages(),
+                 QStringList{"rom.nes was not saved: it is no longer the file that was opened, being 68592 bytes long "
+                             "where it was 262160. The edits are kept; load the file again to edit it as it is now."});
         QCOMPARE(ReadBytes(path.toStdString()), cut);
         QCOMPARE(form_->UnsavedTeams(), std::vector<int>{0});
     }
@@ -386,7 +397,7 @@ private slots:
     void aFailedFirstLoadLeavesNoRomChosen() {
         const QString shortRom = MakeRom("short.nes", InRangeTable(), roster::MinimumRomSize - 1);
         ClickLoad(shortRom);
-        QCOMPARE(answerer_->TakeMessages(), QStringList{"Read beyond end of file."});
+        QCOMPARE(answerer_->TakeMessages(), QStringList{"short.nes: Read beyond end of file. The records need 68593 bytes; the file has 68592."});
         QVERIFY(form_->Document().Path().empty());
         QVERIFY(!form_->SaveButton->isEnabled() && !Field(1)->isEnabled());
         QCOMPARE(form_->OpenRom->FileName, shortRom);  // the dialog still offers it next time
@@ -396,10 +407,10 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("create");
         QTest::addColumn<QString>("message");
-        QTest::newRow("missing file") << "missing.nes" << false << "File not found.";
-        QTest::newRow("one byte short") << "short.nes" << true << "Read beyond end of file.";
+        QTest::newRow("missing file") << "missing.nes" << false << "missing.nes: File not found.";
+        QTest::newRow("one byte short") << "short.nes" << true << "short.nes: Read beyond end of file. The records need 68593 bytes; the file has 68592.";
 #ifndef _WIN32
-        QTest::newRow("a named pipe, which must not block") << "pipe.nes" << true << "File access denied.";
+        QTest::newRow("a named pipe, which must not block") << "pipe.nes" << true << "pipe.nes: File access denied.";
 #endif
     }
     void aFailedLoadKeepsTheRomTheTableAndTheFields() {
@@ -477,13 +488,24 @@ private slots:
         QCOMPARE(answerer_->TakeMessages().size(), 1);
         TypeInto(1, "5");
         ClickSave();
-        QCOMPARE(answerer_->TakeMessages(), QStringList{"Disk full."});
+        // Whether any of it reached the disk is unknown: the team stays
+        // unsaved, and the message says where the file as it was is kept.
+        const QString failed = QStringLiteral("Saving hollow.nes failed: Disk full. Whether the records reached the "
+                                              "disk is unknown, so their teams stay unsaved; save again. The file as "
+                                              "it was before this session's first save is kept in ");
+        QStringList messages = answerer_->TakeMessages();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.front().startsWith(failed), qPrintable(messages.front()));
+        QVERIFY(QFileInfo::exists(messages.front().mid(failed.size()).chopped(1)));
         QCOMPARE(form_->UnsavedTeams(), std::vector<int>{0});
         QVERIFY(form_->isWindowModified());
 
         answerer_->QueueQuestionAnswer(QMessageBox::Save);
         QVERIFY(!form_->close());
-        QCOMPARE(answerer_->TakeMessages(), (QStringList{"Save changes to Wrestler before closing?", "Disk full."}));
+        messages = answerer_->TakeMessages();
+        QCOMPARE(messages.size(), 2);
+        QCOMPARE(messages.front(), QStringLiteral("Save changes to Wrestler before closing?"));
+        QVERIFY2(messages.back().startsWith(failed), qPrintable(messages.back()));
         QCOMPARE(form_->UnsavedTeams(), std::vector<int>{0});
         QCOMPARE(form_->Document().Stats()[0], 5);
     }
@@ -576,7 +598,7 @@ private slots:
         answerer_->QueueQuestionAnswer(QMessageBox::Discard);
         drop(shortRom);
         QCOMPARE(answerer_->TakeMessages(),
-                 (QStringList{"Save changes to Wrestler before loading another ROM?", "Read beyond end of file."}));
+                 (QStringList{"Save changes to Wrestler before loading another ROM?", "short.nes: Read beyond end of file. The records need 68593 bytes; the file has 68592."}));
         QCOMPARE(form_->Document().Path(), path.toStdString());
         QCOMPARE(Field(1)->Text(), QStringLiteral("3"));
     }

@@ -168,7 +168,7 @@ private slots:
         answerer_->QueueOpenAnswer(PathOf("missing.nes"));
         form_->LoadRomAction->trigger();
         const QStringList notFound = answerer_->TakeMessages();
-        QCOMPARE(notFound.join("|"), QStringLiteral("File not found."));
+        QCOMPARE(notFound.join("|"), QStringLiteral("missing.nes: File not found."));
         QCOMPARE(sorted(EnabledActions()), sorted(edited));
     }
 
@@ -311,7 +311,7 @@ private slots:
                                                "add the header to edit it.";
         QTest::newRow("another game's, not opened anyway")
             << "zero.nes" << "zero.nes does not look like a ROM of this game: all 128 stats are 0. Open it anyway?";
-        QTest::newRow("missing") << "missing.nes" << "File not found.";
+        QTest::newRow("missing") << "missing.nes" << "missing.nes: File not found.";
     }
     void anOriginalThatCannotBeOneIsRefused() {
         QFETCH(QString, name);
@@ -330,6 +330,93 @@ private slots:
         QCOMPARE(form_->Document().Original(), form_->Document().Stats());
         QCOMPARE(Field(2)->OriginalNote(), QString());
         Reactivate();
+    }
+
+    // The file remembered as the original, replaced since by other bytes of
+    // the same size, is no original: the user is told once, and the ROM is
+    // compared with itself as opened, so no revert writes the stranger's bytes.
+    void aRememberedOriginalReplacedSinceIsSaidOnceAndLeftAlone() {
+        const QString original = MakeRom("original.nes");
+        TBytes hacked = GameTable();
+        hacked[roster::CellIndex(0, 0, 1)] = 90;
+        const QString hack = MakeRom("hack.nes", hacked);
+        Load(hack);
+        answerer_->QueueOpenAnswer(original);
+        form_->CompareWithOriginalAction->trigger();
+        QCOMPARE(Field(2)->OriginalNote(), QStringLiteral("original %1").arg(GameTable()[1]));
+
+        TBytes noise(ReadBytes(original.toStdString()).size());
+        for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<std::uint8_t>(i * 2654435761u >> 11);
+        WriteBytes(original.toStdString(), noise);
+        Load(MakeRom("other.nes"));
+        Load(hack);
+        QCOMPARE(answerer_->TakeMessages(),
+                 QStringList{QDir::toNativeSeparators(original) +
+                             ", the original chosen for hack.nes, has changed or cannot be read since it was chosen, "
+                             "so hack.nes is compared with the file as it was opened. Choose the original again "
+                             "with Compare With Original."});
+        QCOMPARE(form_->Document().Original(), form_->Document().Stats());
+        QCOMPARE(Field(2)->OriginalNote(), QString());
+        form_->RevertTeamAction->trigger();
+        QVERIFY(form_->UnsavedTeams().empty());
+        Load(hack);  // said once
+        QCOMPARE(answerer_->TakeMessages(), QStringList());
+    }
+
+    // A recent ROM that is now a folder is named, and leaves the list only
+    // when the user says so.
+    void aRecentRomThatCannotBeOpenedIsNamedAndMayLeaveTheList() {
+        const QString path = MakeRom("rom.nes");
+        Load(path);
+        Load(MakeRom("other.nes"));
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QDir().mkpath(path));
+        const QString question = QDir::toNativeSeparators(path) +
+                                 " could not be opened: rom.nes: File access denied. Take it off the list of recent ROMs?";
+        answerer_->QueueQuestionAnswer(QMessageBox::No);
+        form_->RecentMenu->actions().at(1)->trigger();
+        QCOMPARE(answerer_->TakeMessages(), QStringList{question});
+        QCOMPARE(RecentTexts().value(1), QStringLiteral("&2 rom.nes"));
+        answerer_->QueueQuestionAnswer(QMessageBox::Yes);
+        form_->RecentMenu->actions().at(1)->trigger();
+        QCOMPARE(answerer_->TakeMessages(), QStringList{question});
+        QCOMPARE(RecentTexts(), QStringList({"&1 other.nes", QString(), "&Clear List"}));
+        QCOMPARE(form_->Document().Path(), PathOf("other.nes").toStdString());
+    }
+
+    // Where no copy can be made (here the data folder is a file), a save
+    // asks first; No, the default, writes nothing.
+    void aSaveWhoseBackupCannotBeMadeAsksFirst() {
+        const QString blocked = dataHome_->path() + QStringLiteral("/blocked");
+        WriteBytes(blocked.toStdString(), {1});
+        qputenv("XDG_DATA_HOME", QFile::encodeName(blocked));
+        qputenv("LOCALAPPDATA", QDir::toNativeSeparators(blocked).toLocal8Bit());
+        form_ = std::make_unique<TMainForm>(portraits_);
+        form_->show();
+        Reactivate();
+        const QString path = MakeRom("rom.nes");
+        const TBytes before = ReadBytes(path.toStdString());
+        Load(path);
+        TypeInto(1, "77");
+        answerer_->QueueQuestionAnswer(QMessageBox::No);
+        form_->SaveCurrentAction->trigger();
+        QStringList messages = answerer_->TakeMessages();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.front().startsWith(QStringLiteral("rom.nes was not saved: its backup could not be written to ")),
+                 qPrintable(messages.front()));
+        QVERIFY2(messages.front().endsWith(QStringLiteral("). Save without a backup?")), qPrintable(messages.front()));
+        QCOMPARE(ReadBytes(path.toStdString()), before);
+        QVERIFY(form_->isWindowModified());
+
+        answerer_->QueueQuestionAnswer(QMessageBox::Yes);
+        form_->SaveCurrentAction->trigger();
+        QCOMPARE(answerer_->TakeMessages().size(), 1);
+        QCOMPARE(ReadBytes(path.toStdString())[FileOffset(0, 0, 0)], 77);
+        QVERIFY(!form_->isWindowModified());
+        TypeInto(1, "78");
+        form_->SaveCurrentAction->trigger();  // asked once a session
+        QCOMPARE(answerer_->TakeMessages(), QStringList());
+        QCOMPARE(ReadBytes(path.toStdString())[FileOffset(0, 0, 0)], 78);
     }
 
     // Revert Field, Fighter and Team for the field the menu opened on, below
@@ -356,6 +443,13 @@ private slots:
         Field(1)->setFocus(Qt::TabFocusReason);  // the menu's field counts, not the focused one
         const QStringList texts = chooseInMenu(10, QStringLiteral("Revert F&ield"));
         QCOMPARE(texts.first(), QStringLiteral("&Undo HP of Wrestler 4"));
+        // The text box's own Undo and Redo (which keep no history) are gone,
+        // whichever way this Qt marks them.
+        const auto count = [&](const QString& start) {
+            return std::ranges::count_if(texts, [&](const QString& t) { return t.startsWith(start); });
+        };
+        QCOMPARE(count(QStringLiteral("&Undo")), 1);
+        QCOMPARE(count(QStringLiteral("&Redo")), 1);
         QVERIFY(texts.contains(QStringLiteral("&Copy")) || texts.contains(QStringLiteral("&Copy	Ctrl+C")));
         QCOMPARE(texts.mid(texts.size() - 3), QStringList({"Revert F&ield", "Revert &Fighter", "Revert Te&am"}));
         QCOMPARE(form_->Document().Stats()[9], opened[9]);
@@ -843,6 +937,7 @@ private slots:
         QTest::newRow("broken entries") << QByteArray("[General]\nRecentRoms=@Variant(\\0\\0\\x7f\nOriginalRoms\\size=9999\n"
                                                       "OriginalRoms\\1\\Rom=\nLastFolders\\rom=@ByteArray(\n")
                                         << false;
+        QTest::newRow("a list two billion long") << QByteArray("[OriginalRoms]\nsize=2000000000\n1\\Rom=x\n") << false;
         QTest::newRow("a folder in its place") << QByteArray() << true;
     }
     void anUnreadableSettingsFileIsIgnored() {
