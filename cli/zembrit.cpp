@@ -3,6 +3,8 @@
 // diff tool does: 0 the same, 1 different, 2 any trouble, usage included.
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <iostream>
 #include <new>
@@ -89,6 +91,11 @@ int main(int rawCount, char** rawValues) {
     bool inPlace = false, force = false, anyRom = false, noBackup = false, ips = false, bps = false;
     const std::map<std::string, cli::TTableFormat> formats{{"csv", cli::TTableFormat::Csv},
                                                            {"json", cli::TTableFormat::Json}};
+    // A name --format took, in any case.
+    const auto formatNamed = [&formats](std::string name) {
+        std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        return formats.at(name);
+    };
 
     CLI::App* info = app.add_subcommand("info", "What the file is: header, sizes, mapper, CRC32s.");
     info->add_option("ROM", rom, "The ROM file")->required();
@@ -180,11 +187,11 @@ int main(int rawCount, char** rawValues) {
         if (info->parsed()) cli::RunInfo(rom, std::cout);
         if (diff->parsed()) {
             std::optional<cli::TTableFormat> diffTable;
-            if (diffFormat) diffTable = formats.at(*diffFormat);
+            if (diffFormat) diffTable = formatNamed(*diffFormat);
             differs = cli::RunDiff(first, second, diffTable, diffAnyRom, std::cout);
         }
         if (show->parsed()) cli::RunShow(rom, std::cout);
-        if (exportCommand->parsed()) cli::RunExport(rom, formats.at(exportFormat), outFile, force, std::cout);
+        if (exportCommand->parsed()) cli::RunExport(rom, formatNamed(exportFormat), outFile, force, std::cout);
         if (importCommand->parsed()) {
             std::optional<std::string> backups;
             if (!outFile && !noBackup) {

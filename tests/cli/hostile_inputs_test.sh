@@ -127,6 +127,16 @@ hostile_posix "help on a full device" 2 "zembrit: standard output: Disk full" ""
     '' '--help >/dev/full'
 hostile_posix "the version on a full device" 2 "zembrit: standard output: Disk full" "" \
     '' '--version >/dev/full'
+hostile "a format given by its number" 2 "zembrit: --format: 1 not in {csv,json} (see zembrit --help)" "" \
+    '' 'diff rom.nes rom.nes --format 1'
+hostile "a format in capitals" 0 "" "" \
+    '' 'diff rom.nes rom.nes --format JSON'
+hostile "no backup for a new file" 1 "zembrit: --no-backup is for --in-place: -o writes a new file and leaves ROM as it is, so there is no backup to skip (see zembrit --help)" "" \
+    '' 'import rom.nes table.csv -o new.nes --no-backup'
+hostile "a file far too short for the records" 2 "zembrit: short.nes: Read beyond end of file. The records need 68593 bytes; the file has 5000" "" \
+    'head -c 5000 rom.nes > short.nes' 'show short.nes'
+hostile "diff of another game's file" 2 "zembrit: other.nes does not look like a ROM of this game: all 128 stats are 0; give --any-rom to compare it anyway" "" \
+    'head -c 16 rom.nes > other.nes; head -c 262144 /dev/zero >> other.nes' 'diff rom.nes other.nes'
 hostile "an unknown command" 1 'zembrit: unknown command "frobnicate"; the commands are info, show, diff, export, import, patch and apply (see zembrit --help)' "" \
     '' 'frobnicate rom.nes'
 hostile "a header cell of bytes that are no UTF-8" 2 'zembrit: bad.csv: line 1, column 1: the header must name team, member and the eight stats once each, not "\xFF\xAE\xAE"' "" \
