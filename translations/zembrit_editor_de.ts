@@ -142,7 +142,7 @@ Sprache: %4</translation>
     </message>
     <message>
         <source>a fighter is 8 numbers, HP to BirthDay, not %1: %2</source>
-        <translation>ein Kämpfer sind 8 Zahlen, HP bis BirthDay, nicht %1: %2</translation>
+        <translation>ein Kämpfer sind 8 Zahlen, LP bis Geburtstag, nicht %1: %2</translation>
     </message>
 </context>
 <context>
@@ -210,6 +210,26 @@ Sprache: %4</translation>
         <source>Discard changes to %1 and reload the file?</source>
         <translation>Änderungen an %1 verwerfen und die Datei neu laden?</translation>
     </message>
+    <message>
+        <source>%1 Save without a backup?</source>
+        <translation>%1 Ohne Sicherung speichern?</translation>
+    </message>
+    <message>
+        <source>Save Without Backup</source>
+        <translation>Ohne Sicherung speichern</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2 Take it off the list of recent ROMs?</source>
+        <translation>%1 konnte nicht geöffnet werden: %2 Aus der Liste der zuletzt geöffneten ROMs entfernen?</translation>
+    </message>
+    <message>
+        <source>Take Off List</source>
+        <translation>Aus Liste entfernen</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Behalten</translation>
+    </message>
 </context>
 <context>
     <name>RomCheck</name>
@@ -248,6 +268,33 @@ Sprache: %4</translation>
     <message>
         <source>%1 is this game&apos;s ROM without its 16-byte iNES header, so its records lie 16 bytes earlier than in an iNES file. Only iNES files are opened, so that no byte is read or written at the wrong place; add the header to edit it</source>
         <translation>%1 ist das ROM dieses Spiels ohne seinen 16 Byte langen iNES-Header, daher liegen seine Datensätze 16 Byte früher als in einer iNES-Datei. Es werden nur iNES-Dateien geöffnet, damit kein Byte an der falschen Stelle gelesen oder geschrieben wird; fügen Sie den Header hinzu, um es zu bearbeiten</translation>
+    </message>
+    <message>
+        <source>%1: %2. The records need %3 bytes; the file has %4</source>
+        <translation>%1: %2. Die Datensätze brauchen %3 Byte; die Datei hat %4</translation>
+    </message>
+</context>
+<context>
+    <name>Saves</name>
+    <message>
+        <source>%1 was not saved: it is no longer the file that was opened, being %2 bytes long where it was %3. The edits are kept; load the file again to edit it as it is now</source>
+        <translation>%1 wurde nicht gespeichert: Es ist nicht mehr die geöffnete Datei, denn sie ist %2 Byte lang statt %3. Die Änderungen bleiben erhalten; laden Sie die Datei neu, um sie so zu bearbeiten, wie sie jetzt ist</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: it is no longer the file that was opened, its first 16 bytes (the iNES header) having changed. The edits are kept; load the file again to edit it as it is now</source>
+        <translation>%1 wurde nicht gespeichert: Es ist nicht mehr die geöffnete Datei, denn ihre ersten 16 Byte (der iNES-Header) haben sich geändert. Die Änderungen bleiben erhalten; laden Sie die Datei neu, um sie so zu bearbeiten, wie sie jetzt ist</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2</source>
+        <translation>%1 wurde nicht gespeichert: %2</translation>
+    </message>
+    <message>
+        <source>Saving %1 failed: %2. Whether the records reached the disk is unknown, so their teams stay unsaved; save again. No copy of the file was kept in this session</source>
+        <translation>Das Speichern von %1 ist fehlgeschlagen: %2. Ob die Datensätze den Datenträger erreicht haben, ist unbekannt, daher bleiben ihre Teams ungespeichert; speichern Sie erneut. In dieser Sitzung wurde keine Kopie der Datei angelegt</translation>
+    </message>
+    <message>
+        <source>Saving %1 failed: %2. Whether the records reached the disk is unknown, so their teams stay unsaved; save again. The file as it was before this session&apos;s first save is kept in %3</source>
+        <translation>Das Speichern von %1 ist fehlgeschlagen: %2. Ob die Datensätze den Datenträger erreicht haben, ist unbekannt, daher bleiben ihre Teams ungespeichert; speichern Sie erneut. Die Datei, wie sie vor dem ersten Speichern dieser Sitzung war, liegt in %3</translation>
     </message>
 </context>
 <context>
@@ -333,7 +380,7 @@ Sprache: %4</translation>
     </message>
     <message>
         <source>&amp;Amount:</source>
-        <translation>&amp;Betrag:</translation>
+        <translation>&amp;Zahl:</translation>
     </message>
 </context>
 <context>
@@ -649,6 +696,14 @@ Sprache: %4</translation>
         <source>Revert Te&amp;am</source>
         <translation>&amp;Team zurücksetzen</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, the original chosen for %2, has changed or cannot be read since it was chosen, so %2 is compared with the file as it was opened. Choose the original again with Compare With Original.</source>
+        <translation>%1, das für %2 gewählte Original, hat sich seit der Wahl geändert oder ist nicht mehr lesbar; %2 wird daher mit der Datei verglichen, wie sie geöffnet wurde. Wählen Sie das Original erneut mit „Mit Original vergleichen“.</translation>
+    </message>
 </context>
 <context>
     <name>Tables</name>
@@ -795,6 +850,10 @@ Sprache: %4</translation>
     <message>
         <source>Held at a column&apos;s limit: %1.</source>
         <translation>An der Grenze der Spalte gehalten: %1.</translation>
+    </message>
+    <message>
+        <source>Kept as stored, beyond the column&apos;s range: %1.</source>
+        <translation>Unverändert belassen, außerhalb des Spaltenbereichs: %1.</translation>
     </message>
 </context>
 </TS>

@@ -142,7 +142,7 @@ Idioma: %4</translation>
     </message>
     <message>
         <source>a fighter is 8 numbers, HP to BirthDay, not %1: %2</source>
-        <translation>un luchador son 8 números, de HP a BirthDay, no %1: %2</translation>
+        <translation>un combatiente son 8 números, de HP a día de nacimiento, no %1: %2</translation>
     </message>
 </context>
 <context>
@@ -210,6 +210,26 @@ Idioma: %4</translation>
         <source>Discard changes to %1 and reload the file?</source>
         <translation>¿Descartar los cambios en %1 y volver a cargar el archivo?</translation>
     </message>
+    <message>
+        <source>%1 Save without a backup?</source>
+        <translation>%1 ¿Guardar sin copia de seguridad?</translation>
+    </message>
+    <message>
+        <source>Save Without Backup</source>
+        <translation>Guardar sin copia</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2 Take it off the list of recent ROMs?</source>
+        <translation>No se pudo abrir %1: %2 ¿Quitarla de la lista de ROM recientes?</translation>
+    </message>
+    <message>
+        <source>Take Off List</source>
+        <translation>Quitar de la lista</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Conservar</translation>
+    </message>
 </context>
 <context>
     <name>RomCheck</name>
@@ -249,6 +269,33 @@ Idioma: %4</translation>
         <source>%1 is this game&apos;s ROM without its 16-byte iNES header, so its records lie 16 bytes earlier than in an iNES file. Only iNES files are opened, so that no byte is read or written at the wrong place; add the header to edit it</source>
         <translation>%1 es la ROM de este juego sin su cabecera iNES de 16 bytes, así que sus registros están 16 bytes antes que en un archivo iNES. Solo se abren archivos iNES, para no leer ni escribir ningún byte en el lugar equivocado; añade la cabecera para editarla</translation>
     </message>
+    <message>
+        <source>%1: %2. The records need %3 bytes; the file has %4</source>
+        <translation>%1: %2. Los registros necesitan %3 bytes; el archivo tiene %4</translation>
+    </message>
+</context>
+<context>
+    <name>Saves</name>
+    <message>
+        <source>%1 was not saved: it is no longer the file that was opened, being %2 bytes long where it was %3. The edits are kept; load the file again to edit it as it is now</source>
+        <translation>%1 no se guardó: ya no es el archivo que se abrió, pues ocupa %2 bytes donde ocupaba %3. Las ediciones se conservan; vuelve a cargar el archivo para editarlo tal como está ahora</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: it is no longer the file that was opened, its first 16 bytes (the iNES header) having changed. The edits are kept; load the file again to edit it as it is now</source>
+        <translation>%1 no se guardó: ya no es el archivo que se abrió, pues han cambiado sus primeros 16 bytes (la cabecera iNES). Las ediciones se conservan; vuelve a cargar el archivo para editarlo tal como está ahora</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2</source>
+        <translation>%1 no se guardó: %2</translation>
+    </message>
+    <message>
+        <source>Saving %1 failed: %2. Whether the records reached the disk is unknown, so their teams stay unsaved; save again. No copy of the file was kept in this session</source>
+        <translation>No se pudo guardar %1: %2. No se sabe si los registros llegaron al disco, así que sus equipos siguen sin guardar; guarda de nuevo. No se conservó ninguna copia del archivo en esta sesión</translation>
+    </message>
+    <message>
+        <source>Saving %1 failed: %2. Whether the records reached the disk is unknown, so their teams stay unsaved; save again. The file as it was before this session&apos;s first save is kept in %3</source>
+        <translation>No se pudo guardar %1: %2. No se sabe si los registros llegaron al disco, así que sus equipos siguen sin guardar; guarda de nuevo. El archivo tal como estaba antes del primer guardado de esta sesión se conserva en %3</translation>
+    </message>
 </context>
 <context>
     <name>Stats</name>
@@ -258,7 +305,7 @@ Idioma: %4</translation>
     </message>
     <message>
         <source>Punch</source>
-        <translation>Puñetazo</translation>
+        <translation>Puño</translation>
     </message>
     <message>
         <source>Kick</source>
@@ -305,7 +352,7 @@ Idioma: %4</translation>
     </message>
     <message>
         <source>&amp;Fighter</source>
-        <translation>&amp;Luchador</translation>
+        <translation>Com&amp;batiente</translation>
     </message>
     <message>
         <source>&amp;Team</source>
@@ -396,7 +443,7 @@ Idioma: %4</translation>
     </message>
     <message>
         <source>Save Current</source>
-        <translation>Guardar actual</translation>
+        <translation>Guardar equipo</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -420,7 +467,7 @@ Idioma: %4</translation>
     </message>
     <message>
         <source>&amp;Save Current</source>
-        <translation>&amp;Guardar actual</translation>
+        <translation>&amp;Guardar equipo actual</translation>
     </message>
     <message>
         <source>Save &amp;All Teams</source>
@@ -460,7 +507,7 @@ Idioma: %4</translation>
     </message>
     <message>
         <source>&amp;Copy Fighter</source>
-        <translation>&amp;Copiar luchador</translation>
+        <translation>&amp;Copiar combatiente</translation>
     </message>
     <message>
         <source>C&amp;opy Team</source>
@@ -468,7 +515,7 @@ Idioma: %4</translation>
     </message>
     <message>
         <source>&amp;Paste Fighter</source>
-        <translation>&amp;Pegar luchador</translation>
+        <translation>&amp;Pegar combatiente</translation>
     </message>
     <message>
         <source>Paste T&amp;eam</source>
@@ -476,7 +523,7 @@ Idioma: %4</translation>
     </message>
     <message>
         <source>Revert &amp;Fighter to Original</source>
-        <translation>Restaurar &amp;luchador al original</translation>
+        <translation>Restaurar com&amp;batiente al original</translation>
     </message>
     <message>
         <source>Revert &amp;Team to Original</source>
@@ -611,7 +658,7 @@ Idioma: %4</translation>
     </message>
     <message>
         <source>Paste Fighter</source>
-        <translation>Pegar luchador</translation>
+        <translation>Pegar combatiente</translation>
     </message>
     <message>
         <source>Paste Team</source>
@@ -627,7 +674,7 @@ Idioma: %4</translation>
     </message>
     <message>
         <source>Revert Fighter</source>
-        <translation>Restaurar luchador</translation>
+        <translation>Restaurar combatiente</translation>
     </message>
     <message>
         <source>Revert F&amp;ield</source>
@@ -639,7 +686,7 @@ Idioma: %4</translation>
     </message>
     <message>
         <source>Revert &amp;Fighter</source>
-        <translation>Restaurar &amp;luchador</translation>
+        <translation>Restaurar com&amp;batiente</translation>
     </message>
     <message>
         <source>Adjust Stats</source>
@@ -648,6 +695,14 @@ Idioma: %4</translation>
     <message>
         <source>Revert Te&amp;am</source>
         <translation>Restaurar e&amp;quipo</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, the original chosen for %2, has changed or cannot be read since it was chosen, so %2 is compared with the file as it was opened. Choose the original again with Compare With Original.</source>
+        <translation>%1, el original elegido para %2, ha cambiado o no se puede leer desde que se eligió, así que %2 se compara con el archivo tal como se abrió. Vuelve a elegir el original con Comparar con el original.</translation>
     </message>
 </context>
 <context>
@@ -774,7 +829,7 @@ Idioma: %4</translation>
     <name>ui::TAdjustStatsDialog</name>
     <message>
         <source>&amp;Fighter: %1 %2</source>
-        <translation>&amp;Luchador: %1 %2</translation>
+        <translation>Com&amp;batiente: %1 %2</translation>
     </message>
     <message>
         <source>&amp;Team: %1</source>
@@ -795,6 +850,10 @@ Idioma: %4</translation>
     <message>
         <source>Held at a column&apos;s limit: %1.</source>
         <translation>Limitados al tope de su columna: %1.</translation>
+    </message>
+    <message>
+        <source>Kept as stored, beyond the column&apos;s range: %1.</source>
+        <translation>Conservados tal como están, fuera del rango de su columna: %1.</translation>
     </message>
 </context>
 </TS>

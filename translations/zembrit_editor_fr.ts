@@ -23,7 +23,7 @@ Licence MIT. Copyright (c) 2026 Les développeurs de Zembrit Editor.
 
 Fonctionne avec Qt %3 (LGPL 3).
 
-Les portraits sont du pixel art propre au projet, dessinés par son outil make_portraits ; aucun n’est tiré du jeu.
+Les portraits sont du pixel art propre au projet, dessinés par son outil make_portraits&#xa0;; aucun n’est tiré du jeu.
 
 Langue&#xa0;: %4</translation>
     </message>
@@ -168,7 +168,7 @@ Langue&#xa0;: %4</translation>
     <name>Questions</name>
     <message>
         <source>Another program has changed %1 in %2 since it was loaded or saved here. Overwrite the file&apos;s records with the ones shown here, or reload the file?</source>
-        <translation>Un autre programme a modifié %1 dans %2 depuis son chargement ou son enregistrement ici. Écraser les données du fichier par celles affichées ici, ou recharger le fichier&#xa0;?</translation>
+        <translation>Un autre programme a modifié %1 dans %2 depuis son chargement ou son enregistrement ici. Écraser les fiches du fichier par celles affichées ici, ou recharger le fichier&#xa0;?</translation>
     </message>
     <message>
         <source>Overwrite</source>
@@ -210,6 +210,26 @@ Langue&#xa0;: %4</translation>
         <source>Discard changes to %1 and reload the file?</source>
         <translation>Abandonner les modifications de %1 et recharger le fichier&#xa0;?</translation>
     </message>
+    <message>
+        <source>%1 Save without a backup?</source>
+        <translation>%1 Enregistrer sans sauvegarde&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Save Without Backup</source>
+        <translation>Enregistrer sans sauvegarde</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2 Take it off the list of recent ROMs?</source>
+        <translation>%1 n’a pas pu être ouvert&#xa0;: %2 Le retirer de la liste des ROM récentes&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Take Off List</source>
+        <translation>Retirer de la liste</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Garder</translation>
+    </message>
 </context>
 <context>
     <name>RomCheck</name>
@@ -248,6 +268,33 @@ Langue&#xa0;: %4</translation>
     <message>
         <source>%1 is this game&apos;s ROM without its 16-byte iNES header, so its records lie 16 bytes earlier than in an iNES file. Only iNES files are opened, so that no byte is read or written at the wrong place; add the header to edit it</source>
         <translation>%1 est la ROM de ce jeu sans son en-tête iNES de 16&#xa0;octets, ses fiches sont donc 16&#xa0;octets plus tôt que dans un fichier iNES. Seuls les fichiers iNES sont ouverts, afin qu’aucun octet ne soit lu ou écrit au mauvais endroit&#xa0;; ajoutez l’en-tête pour la modifier</translation>
+    </message>
+    <message>
+        <source>%1: %2. The records need %3 bytes; the file has %4</source>
+        <translation>%1&#xa0;: %2. Les fiches demandent %3&#xa0;octets&#xa0;; le fichier en a %4</translation>
+    </message>
+</context>
+<context>
+    <name>Saves</name>
+    <message>
+        <source>%1 was not saved: it is no longer the file that was opened, being %2 bytes long where it was %3. The edits are kept; load the file again to edit it as it is now</source>
+        <translation>%1 n’a pas été enregistré&#xa0;: ce n’est plus le fichier ouvert, puisqu’il fait %2&#xa0;octets au lieu de %3. Les modifications sont conservées&#xa0;; rechargez le fichier pour le modifier tel qu’il est maintenant</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: it is no longer the file that was opened, its first 16 bytes (the iNES header) having changed. The edits are kept; load the file again to edit it as it is now</source>
+        <translation>%1 n’a pas été enregistré&#xa0;: ce n’est plus le fichier ouvert, puisque ses 16&#xa0;premiers octets (l’en-tête iNES) ont changé. Les modifications sont conservées&#xa0;; rechargez le fichier pour le modifier tel qu’il est maintenant</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2</source>
+        <translation>%1 n’a pas été enregistré&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Saving %1 failed: %2. Whether the records reached the disk is unknown, so their teams stay unsaved; save again. No copy of the file was kept in this session</source>
+        <translation>L’enregistrement de %1 a échoué&#xa0;: %2. On ignore si les fiches ont atteint le disque, leurs équipes restent donc non enregistrées&#xa0;; enregistrez à nouveau. Aucune copie du fichier n’a été conservée pendant cette session</translation>
+    </message>
+    <message>
+        <source>Saving %1 failed: %2. Whether the records reached the disk is unknown, so their teams stay unsaved; save again. The file as it was before this session&apos;s first save is kept in %3</source>
+        <translation>L’enregistrement de %1 a échoué&#xa0;: %2. On ignore si les fiches ont atteint le disque, leurs équipes restent donc non enregistrées&#xa0;; enregistrez à nouveau. Le fichier tel qu’il était avant le premier enregistrement de cette session est conservé dans %3</translation>
     </message>
 </context>
 <context>
@@ -476,11 +523,11 @@ Langue&#xa0;: %4</translation>
     </message>
     <message>
         <source>Revert &amp;Fighter to Original</source>
-        <translation>Rétablir l’original du com&amp;battant</translation>
+        <translation>Restaurer l’original du com&amp;battant</translation>
     </message>
     <message>
         <source>Revert &amp;Team to Original</source>
-        <translation>Rétablir l’original de l’équi&amp;pe</translation>
+        <translation>Restaurer l’original de l’équi&amp;pe</translation>
     </message>
     <message>
         <source>&amp;Adjust Stats…</source>
@@ -581,8 +628,8 @@ Langue&#xa0;: %4</translation>
     <message numerus="yes">
         <source>%n records imported, %1 of them changed.</source>
         <translation>
-            <numerusform>%n enregistrement importé&#xa0;; modifiés&#xa0;: %1.</numerusform>
-            <numerusform>%n enregistrements importés&#xa0;; modifiés&#xa0;: %1.</numerusform>
+            <numerusform>%n fiche importée&#xa0;; modifiées&#xa0;: %1.</numerusform>
+            <numerusform>%n fiches importées&#xa0;; modifiées&#xa0;: %1.</numerusform>
         </translation>
     </message>
     <message>
@@ -623,23 +670,23 @@ Langue&#xa0;: %4</translation>
     </message>
     <message>
         <source>Revert Team</source>
-        <translation>Rétablir l’équipe</translation>
+        <translation>Restaurer l’équipe</translation>
     </message>
     <message>
         <source>Revert Fighter</source>
-        <translation>Rétablir le combattant</translation>
+        <translation>Restaurer le combattant</translation>
     </message>
     <message>
         <source>Revert F&amp;ield</source>
-        <translation>Rétablir le c&amp;hamp</translation>
+        <translation>Restaurer le c&amp;hamp</translation>
     </message>
     <message>
         <source>Revert Field</source>
-        <translation>Rétablir le champ</translation>
+        <translation>Restaurer le champ</translation>
     </message>
     <message>
         <source>Revert &amp;Fighter</source>
-        <translation>Rétablir le c&amp;ombattant</translation>
+        <translation>Restaurer le c&amp;ombattant</translation>
     </message>
     <message>
         <source>Adjust Stats</source>
@@ -647,7 +694,15 @@ Langue&#xa0;: %4</translation>
     </message>
     <message>
         <source>Revert Te&amp;am</source>
-        <translation>Rétablir l’é&amp;quipe</translation>
+        <translation>Restaurer l’é&amp;quipe</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1, the original chosen for %2, has changed or cannot be read since it was chosen, so %2 is compared with the file as it was opened. Choose the original again with Compare With Original.</source>
+        <translation>%1, l’original choisi pour %2, a changé ou ne peut plus être lu depuis ce choix&#xa0;; %2 est donc comparé au fichier tel qu’il a été ouvert. Choisissez à nouveau l’original avec Comparer avec l’original.</translation>
     </message>
 </context>
 <context>
@@ -795,6 +850,10 @@ Langue&#xa0;: %4</translation>
     <message>
         <source>Held at a column&apos;s limit: %1.</source>
         <translation>Bloquées à la limite de leur colonne&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Kept as stored, beyond the column&apos;s range: %1.</source>
+        <translation>Laissées telles quelles, hors de la plage de leur colonne&#xa0;: %1.</translation>
     </message>
 </context>
 </TS>

@@ -19,7 +19,7 @@ Language: %4</source>
 
 NES の格闘ゲームの ROM にある選手の能力値を編集します。
 
-MIT ライセンス。Copyright (c) 2026 The Zembrit Editor developers.
+MIT ライセンス。Copyright (c) 2026 Zembrit Editor 開発者一同。
 
 Qt %3 (LGPL 3) で動作しています。
 
@@ -210,6 +210,26 @@ Qt %3 (LGPL 3) で動作しています。
         <source>Discard changes to %1 and reload the file?</source>
         <translation>「%1」の変更を破棄してファイルを読み込み直しますか？</translation>
     </message>
+    <message>
+        <source>%1 Save without a backup?</source>
+        <translation>%1 バックアップなしで保存しますか？</translation>
+    </message>
+    <message>
+        <source>Save Without Backup</source>
+        <translation>バックアップなしで保存</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2 Take it off the list of recent ROMs?</source>
+        <translation>「%1」を開けませんでした: %2 最近使った ROM の一覧から外しますか？</translation>
+    </message>
+    <message>
+        <source>Take Off List</source>
+        <translation>一覧から外す</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>残す</translation>
+    </message>
 </context>
 <context>
     <name>RomCheck</name>
@@ -249,6 +269,33 @@ Qt %3 (LGPL 3) で動作しています。
         <source>%1 is this game&apos;s ROM without its 16-byte iNES header, so its records lie 16 bytes earlier than in an iNES file. Only iNES files are opened, so that no byte is read or written at the wrong place; add the header to edit it</source>
         <translation>「%1」は 16 バイトの iNES ヘッダーのないこのゲームの ROM で、レコードが iNES ファイルより 16 バイト前にあります。間違った位置のバイトを読み書きしないよう、iNES ファイルしか開きません。編集するにはヘッダーを付けてください</translation>
     </message>
+    <message>
+        <source>%1: %2. The records need %3 bytes; the file has %4</source>
+        <translation>「%1」: %2。レコードには %3 バイトが必要ですが、ファイルは %4 バイトです</translation>
+    </message>
+</context>
+<context>
+    <name>Saves</name>
+    <message>
+        <source>%1 was not saved: it is no longer the file that was opened, being %2 bytes long where it was %3. The edits are kept; load the file again to edit it as it is now</source>
+        <translation>「%1」は保存していません: 開いたときのファイルではなくなっています（%3 バイトだったものが %2 バイトになっています）。編集内容は残っています。今の状態で編集するには、ファイルを読み込み直してください</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: it is no longer the file that was opened, its first 16 bytes (the iNES header) having changed. The edits are kept; load the file again to edit it as it is now</source>
+        <translation>「%1」は保存していません: 開いたときのファイルではなくなっています（先頭の 16 バイト、iNES ヘッダーが変わっています）。編集内容は残っています。今の状態で編集するには、ファイルを読み込み直してください</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2</source>
+        <translation>「%1」は保存していません: %2</translation>
+    </message>
+    <message>
+        <source>Saving %1 failed: %2. Whether the records reached the disk is unknown, so their teams stay unsaved; save again. No copy of the file was kept in this session</source>
+        <translation>「%1」の保存に失敗しました: %2。レコードがディスクに届いたかどうか分からないため、そのチームは未保存のままです。もう一度保存してください。このセッションではファイルのコピーを残していません</translation>
+    </message>
+    <message>
+        <source>Saving %1 failed: %2. Whether the records reached the disk is unknown, so their teams stay unsaved; save again. The file as it was before this session&apos;s first save is kept in %3</source>
+        <translation>「%1」の保存に失敗しました: %2。レコードがディスクに届いたかどうか分からないため、そのチームは未保存のままです。もう一度保存してください。このセッションで最初に保存する前のファイルは %3 に残っています</translation>
+    </message>
 </context>
 <context>
     <name>Stats</name>
@@ -274,7 +321,7 @@ Qt %3 (LGPL 3) で動作しています。
     </message>
     <message>
         <source>Speed</source>
-        <translation>スピード</translation>
+        <translation>速度</translation>
     </message>
     <message>
         <source>Birth month</source>
@@ -476,11 +523,11 @@ Qt %3 (LGPL 3) で動作しています。
     </message>
     <message>
         <source>Revert &amp;Fighter to Original</source>
-        <translation>選手を元に戻す(&amp;F)</translation>
+        <translation>選手を元の値に復元(&amp;F)</translation>
     </message>
     <message>
         <source>Revert &amp;Team to Original</source>
-        <translation>チームを元に戻す(&amp;T)</translation>
+        <translation>チームを元の値に復元(&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Adjust Stats…</source>
@@ -622,23 +669,23 @@ Qt %3 (LGPL 3) で動作しています。
     </message>
     <message>
         <source>Revert Team</source>
-        <translation>チームを元に戻す</translation>
+        <translation>チームを復元</translation>
     </message>
     <message>
         <source>Revert Fighter</source>
-        <translation>選手を元に戻す</translation>
+        <translation>選手を復元</translation>
     </message>
     <message>
         <source>Revert F&amp;ield</source>
-        <translation>欄を元に戻す(&amp;I)</translation>
+        <translation>欄を復元(&amp;I)</translation>
     </message>
     <message>
         <source>Revert Field</source>
-        <translation>欄を元に戻す</translation>
+        <translation>欄を復元</translation>
     </message>
     <message>
         <source>Revert &amp;Fighter</source>
-        <translation>選手を元に戻す(&amp;F)</translation>
+        <translation>選手を復元(&amp;F)</translation>
     </message>
     <message>
         <source>Adjust Stats</source>
@@ -646,7 +693,15 @@ Qt %3 (LGPL 3) で動作しています。
     </message>
     <message>
         <source>Revert Te&amp;am</source>
-        <translation>チームを元に戻す(&amp;M)</translation>
+        <translation>チームを復元(&amp;M)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>「%1」: %2</translation>
+    </message>
+    <message>
+        <source>%1, the original chosen for %2, has changed or cannot be read since it was chosen, so %2 is compared with the file as it was opened. Choose the original again with Compare With Original.</source>
+        <translation>「%2」の元の ROM として選んだ %1 は、選んだ後に変更されたか読めなくなったため、「%2」は開いたときのファイルと比較します。「元の ROM と比較」でもう一度選んでください。</translation>
     </message>
 </context>
 <context>
@@ -794,6 +849,10 @@ Qt %3 (LGPL 3) で動作しています。
     <message>
         <source>Held at a column&apos;s limit: %1.</source>
         <translation>列の上限・下限で止まる値: %1 個。</translation>
+    </message>
+    <message>
+        <source>Kept as stored, beyond the column&apos;s range: %1.</source>
+        <translation>列の範囲外のため元の値のまま: %1。</translation>
     </message>
 </context>
 </TS>

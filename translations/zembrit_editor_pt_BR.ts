@@ -142,7 +142,7 @@ Idioma: %4</translation>
     </message>
     <message>
         <source>a fighter is 8 numbers, HP to BirthDay, not %1: %2</source>
-        <translation>um lutador são 8 números, de HP a BirthDay, não %1: %2</translation>
+        <translation>um combatente são 8 números, de HP a dia de nascimento, não %1: %2</translation>
     </message>
 </context>
 <context>
@@ -210,6 +210,26 @@ Idioma: %4</translation>
         <source>Discard changes to %1 and reload the file?</source>
         <translation>Descartar as alterações em %1 e recarregar o arquivo?</translation>
     </message>
+    <message>
+        <source>%1 Save without a backup?</source>
+        <translation>%1 Salvar sem backup?</translation>
+    </message>
+    <message>
+        <source>Save Without Backup</source>
+        <translation>Salvar sem backup</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2 Take it off the list of recent ROMs?</source>
+        <translation>Não foi possível abrir %1: %2 Tirá-la da lista de ROMs recentes?</translation>
+    </message>
+    <message>
+        <source>Take Off List</source>
+        <translation>Tirar da lista</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Manter</translation>
+    </message>
 </context>
 <context>
     <name>RomCheck</name>
@@ -248,6 +268,33 @@ Idioma: %4</translation>
     <message>
         <source>%1 is this game&apos;s ROM without its 16-byte iNES header, so its records lie 16 bytes earlier than in an iNES file. Only iNES files are opened, so that no byte is read or written at the wrong place; add the header to edit it</source>
         <translation>%1 é a ROM deste jogo sem o cabeçalho iNES de 16 bytes, então os registros ficam 16 bytes antes do que num arquivo iNES. Só arquivos iNES são abertos, para que nenhum byte seja lido ou gravado no lugar errado; adicione o cabeçalho para editá-la</translation>
+    </message>
+    <message>
+        <source>%1: %2. The records need %3 bytes; the file has %4</source>
+        <translation>%1: %2. Os registros precisam de %3 bytes; o arquivo tem %4</translation>
+    </message>
+</context>
+<context>
+    <name>Saves</name>
+    <message>
+        <source>%1 was not saved: it is no longer the file that was opened, being %2 bytes long where it was %3. The edits are kept; load the file again to edit it as it is now</source>
+        <translation>%1 não foi salvo: já não é o arquivo que foi aberto, pois tem %2 bytes onde tinha %3. As edições são mantidas; carregue o arquivo de novo para editá-lo como está agora</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: it is no longer the file that was opened, its first 16 bytes (the iNES header) having changed. The edits are kept; load the file again to edit it as it is now</source>
+        <translation>%1 não foi salvo: já não é o arquivo que foi aberto, pois seus primeiros 16 bytes (o cabeçalho iNES) mudaram. As edições são mantidas; carregue o arquivo de novo para editá-lo como está agora</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2</source>
+        <translation>%1 não foi salvo: %2</translation>
+    </message>
+    <message>
+        <source>Saving %1 failed: %2. Whether the records reached the disk is unknown, so their teams stay unsaved; save again. No copy of the file was kept in this session</source>
+        <translation>Falha ao salvar %1: %2. Não se sabe se os registros chegaram ao disco, então as equipes continuam não salvas; salve de novo. Nenhuma cópia do arquivo foi guardada nesta sessão</translation>
+    </message>
+    <message>
+        <source>Saving %1 failed: %2. Whether the records reached the disk is unknown, so their teams stay unsaved; save again. The file as it was before this session&apos;s first save is kept in %3</source>
+        <translation>Falha ao salvar %1: %2. Não se sabe se os registros chegaram ao disco, então as equipes continuam não salvas; salve de novo. O arquivo como estava antes do primeiro salvamento desta sessão está guardado em %3</translation>
     </message>
 </context>
 <context>
@@ -305,7 +352,7 @@ Idioma: %4</translation>
     </message>
     <message>
         <source>&amp;Fighter</source>
-        <translation>&amp;Lutador</translation>
+        <translation>Com&amp;batente</translation>
     </message>
     <message>
         <source>&amp;Team</source>
@@ -396,7 +443,7 @@ Idioma: %4</translation>
     </message>
     <message>
         <source>Save Current</source>
-        <translation>Salvar atual</translation>
+        <translation>Salvar equipe</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -420,7 +467,7 @@ Idioma: %4</translation>
     </message>
     <message>
         <source>&amp;Save Current</source>
-        <translation>&amp;Salvar atual</translation>
+        <translation>&amp;Salvar equipe atual</translation>
     </message>
     <message>
         <source>Save &amp;All Teams</source>
@@ -460,7 +507,7 @@ Idioma: %4</translation>
     </message>
     <message>
         <source>&amp;Copy Fighter</source>
-        <translation>&amp;Copiar lutador</translation>
+        <translation>&amp;Copiar combatente</translation>
     </message>
     <message>
         <source>C&amp;opy Team</source>
@@ -468,7 +515,7 @@ Idioma: %4</translation>
     </message>
     <message>
         <source>&amp;Paste Fighter</source>
-        <translation>Co&amp;lar lutador</translation>
+        <translation>Co&amp;lar combatente</translation>
     </message>
     <message>
         <source>Paste T&amp;eam</source>
@@ -476,7 +523,7 @@ Idioma: %4</translation>
     </message>
     <message>
         <source>Revert &amp;Fighter to Original</source>
-        <translation>Restaurar lu&amp;tador ao original</translation>
+        <translation>Restaurar com&amp;batente ao original</translation>
     </message>
     <message>
         <source>Revert &amp;Team to Original</source>
@@ -611,7 +658,7 @@ Idioma: %4</translation>
     </message>
     <message>
         <source>Paste Fighter</source>
-        <translation>Colar lutador</translation>
+        <translation>Colar combatente</translation>
     </message>
     <message>
         <source>Paste Team</source>
@@ -627,7 +674,7 @@ Idioma: %4</translation>
     </message>
     <message>
         <source>Revert Fighter</source>
-        <translation>Restaurar lutador</translation>
+        <translation>Restaurar combatente</translation>
     </message>
     <message>
         <source>Revert F&amp;ield</source>
@@ -639,7 +686,7 @@ Idioma: %4</translation>
     </message>
     <message>
         <source>Revert &amp;Fighter</source>
-        <translation>Restaurar l&amp;utador</translation>
+        <translation>Restaurar com&amp;batente</translation>
     </message>
     <message>
         <source>Adjust Stats</source>
@@ -648,6 +695,14 @@ Idioma: %4</translation>
     <message>
         <source>Revert Te&amp;am</source>
         <translation>Restaurar e&amp;quipe</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, the original chosen for %2, has changed or cannot be read since it was chosen, so %2 is compared with the file as it was opened. Choose the original again with Compare With Original.</source>
+        <translation>%1, o original escolhido para %2, mudou ou não pode ser lido desde que foi escolhido, então %2 é comparado com o arquivo como foi aberto. Escolha o original de novo com Comparar com o original.</translation>
     </message>
 </context>
 <context>
@@ -774,7 +829,7 @@ Idioma: %4</translation>
     <name>ui::TAdjustStatsDialog</name>
     <message>
         <source>&amp;Fighter: %1 %2</source>
-        <translation>&amp;Lutador: %1 %2</translation>
+        <translation>Com&amp;batente: %1 %2</translation>
     </message>
     <message>
         <source>&amp;Team: %1</source>
@@ -795,6 +850,10 @@ Idioma: %4</translation>
     <message>
         <source>Held at a column&apos;s limit: %1.</source>
         <translation>Limitados ao limite da coluna: %1.</translation>
+    </message>
+    <message>
+        <source>Kept as stored, beyond the column&apos;s range: %1.</source>
+        <translation>Mantidos como estão, fora da faixa da coluna: %1.</translation>
     </message>
 </context>
 </TS>
