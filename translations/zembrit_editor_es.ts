@@ -17,7 +17,7 @@ The portraits are the project&apos;s own pixel art, drawn by its make_portraits 
 Language: %4</source>
         <translation>%1 %2
 
-Edita las estadísticas de los luchadores en la ROM de un juego de lucha de NES.
+Edita las estadísticas de los combatientes en la ROM de un juego de lucha de NES.
 
 Licencia MIT. Copyright (c) 2026 Los desarrolladores de Zembrit Editor.
 

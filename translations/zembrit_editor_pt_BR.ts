@@ -17,7 +17,7 @@ The portraits are the project&apos;s own pixel art, drawn by its make_portraits 
 Language: %4</source>
         <translation>%1 %2
 
-Edita os atributos dos lutadores na ROM de um jogo de luta de NES.
+Edita os atributos dos combatentes na ROM de um jogo de luta de NES.
 
 Licença MIT. Copyright (c) 2026 Os desenvolvedores do Zembrit Editor.
 

@@ -206,8 +206,10 @@ void TSpinEdit::contextMenuEvent(QContextMenuEvent* event) {
     const std::unique_ptr<QMenu> menu(lineEdit()->createStandardContextMenu());
     // Qt names these actions only from 6.5 on; before, they are known by
     // their text (in Qt's own translation), the key following a tab.
-    const QStringList ownHistory{QCoreApplication::translate("QLineEdit", "&Undo"),
-                                 QCoreApplication::translate("QLineEdit", "&Redo")};
+    // Qt's texts, in Qt's translation: ours would be none.
+    static constexpr const char* qtContext = "QLineEdit";
+    const QStringList ownHistory{QCoreApplication::translate(qtContext, "&Undo"),
+                                 QCoreApplication::translate(qtContext, "&Redo")};
     for (QAction* action : menu->actions()) {
         if (action->objectName() == QLatin1String("edit-undo") || action->objectName() == QLatin1String("edit-redo") ||
             ownHistory.contains(action->text().section(u'\t', 0, 0))) {
