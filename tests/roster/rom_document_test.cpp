@@ -382,6 +382,19 @@ protected:
     std::time_t now = 1765767600;  // 2025-12-15, whatever the zone
     roster::TRomBackups Backups() { return roster::TRomBackups(folder, [this] { return now; }); }
 
+    // A session's first save of rom, team 0's first Punch set to value;
+    // the copy it kept.
+    std::string SaveInNewSession(const std::string& rom, int value) {
+        TRomDocument session;
+        session.SetBackups(Backups());
+        session.Open(rom, roster::ReadRomContents(rom));
+        roster::TStatsTable after = session.Stats();
+        after[EditedCell(0)] = static_cast<std::uint8_t>(value);
+        session.Change("edit", after);
+        EXPECT_TRUE(session.Save({0}, false).Saved());
+        return session.LastBackup();
+    }
+
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(testing_support::PathOf(folder))) {
@@ -423,14 +436,7 @@ TEST_F(RomBackups, TheFileAsItWasIsKeptBeforeTheFirstWriteOnly) {
 TEST_F(RomBackups, TheNewestTwentyAreKeptInTheOrderTheyWereMade) {
     std::vector<std::string> made;
     for (int save = 1; save <= 30; ++save) {
-        TRomDocument session;
-        session.SetBackups(Backups());
-        session.Open(path, roster::ReadRomContents(path));
-        roster::TStatsTable after = session.Stats();
-        after[EditedCell(0)] = static_cast<std::uint8_t>(save);
-        session.Change("edit", after);
-        ASSERT_TRUE(session.Save({0}, false).Saved());
-        made.push_back(session.LastBackup());
+        made.push_back(SaveInNewSession(path, save));
         ASSERT_TRUE(std::filesystem::is_regular_file(testing_support::PathOf(made.back()))) << made.back();
         if (save == 12) now += 1;  // and a second goes by
     }
@@ -448,21 +454,11 @@ TEST_F(RomBackups, TheNewestTwentyAreKeptInTheOrderTheyWereMade) {
 TEST_F(RomBackups, RomsOfOneNameInTwoFoldersKeepTheirOwnCopies) {
     std::filesystem::create_directories(testing_support::PathOf(dir.File("x")));
     std::filesystem::create_directories(testing_support::PathOf(dir.File("y")));
-    const auto saveOnce = [&](const std::string& rom, int value) {
-        TRomDocument session;
-        session.SetBackups(Backups());
-        session.Open(rom, roster::ReadRomContents(rom));
-        roster::TStatsTable after = session.Stats();
-        after[EditedCell(0)] = static_cast<std::uint8_t>(value);
-        session.Change("edit", after);
-        EXPECT_TRUE(session.Save({0}, false).Saved());
-        return session.LastBackup();
-    };
     const std::string x = dir.File("x/game.nes"), y = dir.File("y/game.nes");
     WriteBytes(x, original);
     WriteBytes(y, original);
-    const std::string xCopy = saveOnce(x, 1);
-    for (int save = 0; save < 25; ++save) saveOnce(y, save);
+    const std::string xCopy = SaveInNewSession(x, 1);
+    for (int save = 0; save < 25; ++save) SaveInNewSession(y, save);
     EXPECT_TRUE(std::filesystem::exists(testing_support::PathOf(xCopy)));
     EXPECT_EQ(Names().size(), roster::TRomBackups::Kept + 1u);
     EXPECT_NE(roster::TRomBackups::NamePrefix(x), roster::TRomBackups::NamePrefix(y));
