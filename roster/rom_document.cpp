@@ -180,7 +180,7 @@ TSaveResult TRomDocument::Save(const std::vector<int>& teams, bool overwrite) {
     }
     const auto [first, last] = std::ranges::minmax(teams);
     const auto notSaved = [this](const file_io::EInOutError& error) {
-        return ESaveError({ZEMBRIT_TEXT("Saves", "%1 was not saved: %2"), {FileName(), error.Message()}}, false);
+        return ESaveError({ZEMBRIT_TEXT("Saves", "%1 was not saved: %2"), {FileName(), error.Message()}});
     };
     lastBackup_.clear();
     try {
@@ -252,8 +252,7 @@ TSaveResult TRomDocument::Save(const std::vector<int>& teams, bool overwrite) {
                                               "Saving %1 failed: %2. Whether the records reached the disk is unknown, "
                                               "so their teams stay unsaved; save again. The file as it was before "
                                               "this session's first save is kept in %3"),
-                                 {FileName(), error.Message(), text::TMessage::Verbatim(backup)}),
-            true);
+                                 {FileName(), error.Message(), text::TMessage::Verbatim(backup)}));
     }
     TakeFileBytes(bytes, written);
     return {};

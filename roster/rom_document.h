@@ -48,12 +48,7 @@ public:
 // went wrong, and whether anything may have been written.
 class ESaveError : public text::EMessageError {
 public:
-    ESaveError(text::TMessage message, bool mayHaveWritten)
-        : text::EMessageError(std::move(message)), mayHaveWritten_(mayHaveWritten) {}
-    bool MayHaveWritten() const { return mayHaveWritten_; }
-
-private:
-    bool mayHaveWritten_;
+    using text::EMessageError::EMessageError;
 };
 
 struct TSaveResult {

@@ -12,6 +12,7 @@
 
 #include "cli/cli_error.h"
 #include "cli/commands.h"
+#include "file_io/file.h"
 #include "roster/ines_header.h"
 #include "roster/rom_check.h"
 #include "roster/rom_layout.h"
@@ -418,6 +419,35 @@ TEST_F(CliCommands, ReadErrorsCarryTheFileNameAndTheRosterText) {
 
 // What the window asks about, import refuses unless told to go ahead, in
 // place or into a new file; either way nothing is written when it refuses.
+// An import in place whose sync fails says what may have been written and
+// where the copy of the ROM as it was is; one whose copy cannot be made
+// writes nothing and names the way round.
+TEST_F(CliCommands, AnImportInPlaceThatFailsSaysWhatMayHaveBeenWrittenAndWhere) {
+    const std::string table = dir.File("one.csv");
+    WriteText(table, "team,member,HP,Punch,Kick,Throw,Defense,Speed,BirthMonth,BirthDay\n"
+                     "Wrestler,1,1,2,3,4,5,6,7,8\n");
+    const std::string blocked = dir.File("blocked");
+    WriteBytes(blocked, {1});
+    const std::string refused = ErrorMessageOf<std::exception>(
+        [&] { cli::RunImport(rom, table, {std::nullopt, false, false, blocked}, out, out); });
+    EXPECT_TRUE(refused.ends_with("; give --no-backup to write it without one")) << refused;
+    EXPECT_EQ(ReadBytes(rom), original);
+
+    const std::string backups = dir.File("backups");
+    std::ostringstream notes;
+    std::string failed;
+    {
+        file_io::TInjectedFault fault(file_io::TInjectedFault::Step::Flush, file_io::EInOutError::FromSystemError(5));
+        failed = ErrorMessageOf<std::exception>(
+            [&] { cli::RunImport(rom, table, {std::nullopt, false, false, backups}, out, notes); });
+    }
+    const std::string start = "Saving " + std::filesystem::path(rom).filename().string() +
+                              " failed: I/O error 5. Whether the records reached the disk is unknown, so their teams "
+                              "stay unsaved; save again. The file as it was before this session's first save is kept in ";
+    ASSERT_TRUE(failed.starts_with(start)) << failed;
+    EXPECT_EQ(ReadBytes(failed.substr(start.size())), original);
+}
+
 TEST_F(CliCommands, ImportRefusesAFileThatDoesNotLookLikeThisGamesRom) {
     TBytes foreign = testing_support::PatternBytes(TypicalRomSize, 9);
     std::copy_n(original.begin(), roster::InesHeaderSize, foreign.begin());
