@@ -212,7 +212,7 @@ Qt %3 (LGPL 3) で動作しています。
     </message>
     <message>
         <source>%1 Save without a backup?</source>
-        <translation>%1 バックアップなしで保存しますか？</translation>
+        <translation>%1バックアップなしで保存しますか？</translation>
     </message>
     <message>
         <source>Save Without Backup</source>
@@ -220,7 +220,7 @@ Qt %3 (LGPL 3) で動作しています。
     </message>
     <message>
         <source>%1 could not be opened: %2 Take it off the list of recent ROMs?</source>
-        <translation>「%1」を開けませんでした: %2 最近使った ROM の一覧から外しますか？</translation>
+        <translation>「%1」を開けませんでした: %2最近使った ROM の一覧から外しますか？</translation>
     </message>
     <message>
         <source>Take Off List</source>
