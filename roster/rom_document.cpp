@@ -189,6 +189,8 @@ TSaveResult TRomDocument::Save(const std::vector<int>& teams, bool overwrite) {
         // file that is no longer the one opened gets none.
         if (backups_ && !backupOf_.contains(path_)) {
             static_cast<void>(ReadCheckedSpan());
+            // Nor does one that cannot be written (read-only, say).
+            file_io::TFile(path_, file_io::TFile::Access::WriteOnly).Close();
             lastBackup_ = backups_->Keep(path_);
             backupOf_.emplace(path_, lastBackup_);
         }

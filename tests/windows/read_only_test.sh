@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # zembrit.exe refuses to write a read-only ROM: "File access denied", every
-# byte kept. Wine maps the read-only attribute to permission bits, which
+# byte kept, and no backup made of a file that could not be saved. Wine maps the read-only attribute to permission bits, which
 # root may ignore, so when the tests run as root this one runs zembrit.exe
 # as the user "nobody", in a Wine prefix of that user's own.
 # Usage: read_only_test.sh ZEMBRIT_EXE MAKE_DEMO_ROM
@@ -32,8 +32,9 @@ message=$("${as_user[@]}" wine zembrit.exe import rom.nes edit.csv --in-place 2>
 status=$?
 failures=0
 [ "$status" = 2 ] || { echo "FAIL: exit status $status, not 2" >&2; failures=1; }
-[ "$message" = "zembrit: rom.nes: File access denied" ] || { echo "FAIL: said '$message'" >&2; failures=1; }
+[ "$message" = "zembrit: rom.nes was not saved: File access denied" ] || { echo "FAIL: said '$message'" >&2; failures=1; }
 cmp -s rom.nes original.nes || { echo "FAIL: the read-only ROM changed" >&2; failures=1; }
+[ -z "$(find "$work/prefix" -path '*backups*' -name 'rom-*' 2>/dev/null)" ] || { echo "FAIL: a backup was made of a ROM that could not be saved" >&2; failures=1; }
 "${as_user[@]}" wineserver --kill 2>/dev/null
 [ "$failures" -eq 0 ] && echo "read_only_test: 1 passed, 0 failed"
 exit "$failures"
