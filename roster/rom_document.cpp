@@ -134,14 +134,7 @@ TRecordSpan TRomDocument::ReadCheckedSpan() const {
     const std::uint64_t size = file.Size();
     std::vector<std::uint8_t> header(InesHeaderSize);
     header.resize(file.ReadUpTo(0, header));
-    if (size != fileSize_) {
-        throw ERomReplaced({ZEMBRIT_TEXT("Saves",
-                                         "%1 was not saved: it is no longer the file that was opened, being %2 bytes "
-                                         "long where it was %3. The edits are kept; load the file again to edit it as "
-                                         "it is now"),
-                            {FileName(), text::TMessage::Number(static_cast<long long>(size)),
-                             text::TMessage::Number(static_cast<long long>(fileSize_))}});
-    }
+    RequireOpenedSize(size);
     if (header != header_) {
         throw ERomReplaced({ZEMBRIT_TEXT("Saves",
                                          "%1 was not saved: it is no longer the file that was opened, its first 16 "
@@ -154,6 +147,17 @@ TRecordSpan TRomDocument::ReadCheckedSpan() const {
     file.ReadAt(FirstRecordOffset, span);
     file.Close();
     return span;
+}
+
+void TRomDocument::RequireOpenedSize(std::uint64_t size) const {
+    if (size != fileSize_) {
+        throw ERomReplaced({ZEMBRIT_TEXT("Saves",
+                                         "%1 was not saved: it is no longer the file that was opened, being %2 bytes "
+                                         "long where it was %3. The edits are kept; load the file again to edit it as "
+                                         "it is now"),
+                            {FileName(), text::TMessage::Number(static_cast<long long>(size)),
+                             text::TMessage::Number(static_cast<long long>(fileSize_))}});
+    }
 }
 
 text::TMessage TRomDocument::FileName() const {
@@ -227,6 +231,8 @@ TSaveResult TRomDocument::Save(const std::vector<int>& teams, bool overwrite) {
     std::optional<file_io::TFile> file;
     try {
         file.emplace(path_, file_io::TFile::Access::WriteOnly);
+        // Swapped for another file since the read: never written.
+        RequireOpenedSize(file->Size());
         RequireEveryRecord(*file);
     } catch (const file_io::EInOutError& error) {
         throw notSaved(error);

@@ -139,6 +139,8 @@ private:
     // The file's size, first bytes and span as it holds them now, or
     // ERomReplaced when they are no longer those of the file opened.
     TRecordSpan ReadCheckedSpan() const;
+    // ERomReplaced unless size is the size opened.
+    void RequireOpenedSize(std::uint64_t size) const;
     text::TMessage FileName() const;
     void TakeFileBytes(const TRecordSpan& span, const std::vector<int>& teams);
     // Whether team's bytes in onDisk are the file's as known here, or those
