@@ -59,10 +59,10 @@ roster::TRoster LoadRoster(const std::string& rom) {
 
 // Writing into a file that does not look like this game's ROM is what the
 // window asks about; here it takes an explicit option.
-void RequireThisGame(const std::string& rom, const roster::TRomCheck& check, bool anyRom) {
+// hint ends the refusal: what happened and how to go ahead.
+void RequireThisGame(const std::string& rom, const roster::TRomCheck& check, bool anyRom, std::string_view hint) {
     if (!check.LooksRight() && !anyRom) {
-        throw ECliError(rom + " does not look like a ROM of this game: " + check.Doubts() +
-                        "; nothing was written (give --any-rom to import into it anyway)");
+        throw ECliError(rom + " does not look like a ROM of this game: " + check.Doubts() + "; " + std::string(hint));
     }
 }
 
@@ -205,10 +205,7 @@ bool RunDiff(const std::string& a, const std::string& b, std::optional<TTableFor
              std::ostream& out) {
     const auto judged = [anyRom](const std::string& rom) {
         const TJudgedRom read = JudgedRom(rom, OnRom(rom, [&] { return roster::ReadRomContents(rom); }));
-        if (!read.check.LooksRight() && !anyRom) {
-            throw ECliError(rom + " does not look like a ROM of this game: " + read.check.Doubts() +
-                            "; give --any-rom to compare it anyway");
-        }
+        RequireThisGame(rom, read.check, anyRom, "give --any-rom to compare it anyway");
         return read.stats;
     };
     const roster::TStatsTable first = judged(a);
@@ -275,7 +272,7 @@ void RunImport(const std::string& rom, const std::string& tableFile, const TImpo
         contents = OnRom(rom, [&] { return roster::ReadRomContents(rom); });
     }
     const TJudgedRom judged = JudgedRom(rom, contents);
-    RequireThisGame(rom, judged.check, options.anyRom);
+    RequireThisGame(rom, judged.check, options.anyRom, "nothing was written (give --any-rom to import into it anyway)");
     roster::TRoster edited{judged.stats, rom};
     const std::vector<table::TStatRow> rows = table::ParseTable(tableText, tableFile, edited.StatsTable);
     const std::vector<roster::TRecordId> changed = table::ApplyRows(rows, edited.StatsTable);

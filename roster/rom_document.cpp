@@ -1,6 +1,7 @@
 #include "roster/rom_document.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "file_io/file.h"
 #include "file_io/file_path.h"
@@ -219,7 +220,8 @@ TSaveResult TRomDocument::Save(const std::vector<int>& teams, bool overwrite) {
         return result;
     }
     std::vector<int> written = teams;
-    written.insert(written.end(), result.changedOutside.begin(), result.changedOutside.end());
+    std::ranges::copy_if(result.changedOutside, std::back_inserter(written),
+                         [&](int team) { return std::ranges::find(teams, team) == teams.end(); });
     TRecordSpan bytes = onDisk;
     for (int team : written) {
         for (int member = 0; member < MembersPerTeam; ++member) {

@@ -56,11 +56,11 @@ std::optional<roster::TRomContents> TMainForm::JudgedRom(const std::string& rost
         // "File access denied" alone would not say which file.
         throw std::runtime_error(tr("%1: %2").arg(shownName, ui::ErrorText(error)).toStdString());
     }
+    // A file too short for the records is refused here, before any question.
     const roster::TRomCheck check = roster::CheckRom(contents, shownName.toStdString());
     if (check.headerless) {
         throw roster::EHeaderlessRom(shownName.toStdString());
     }
-    roster::StatsOfFile(contents, shownName.toStdString());  // too short for the records, before any question
     if (alsoRequire) {
         alsoRequire(contents, shownName);
     }
