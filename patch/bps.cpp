@@ -284,7 +284,7 @@ TBytes CreateBps(std::span<const std::uint8_t> original, std::span<const std::ui
     return patch;
 }
 
-TBytes ApplyBps(std::span<const std::uint8_t> patch, std::span<const std::uint8_t> rom) {
+TBpsHeader ReadBpsHeader(std::span<const std::uint8_t> patch) {
     if (patch.size() < Magic.size() || !std::equal(Magic.begin(), Magic.end(), patch.begin())) {
         throw EPatchError("not a BPS patch");
     }
@@ -295,29 +295,40 @@ TBytes ApplyBps(std::span<const std::uint8_t> patch, std::span<const std::uint8_
     if (Crc32(patch.first(patch.size() - 4)) != LittleEndian32(patch, patch.size() - 4)) {
         throw EPatchError("the BPS patch is corrupt or cut short (its own CRC32 does not match)");
     }
-    const std::uint32_t sourceCrc = LittleEndian32(patch, footer);
-    const std::uint32_t targetCrc = LittleEndian32(patch, footer + 4);
-    if (Crc32(rom) != sourceCrc) {
-        throw EPatchError(
-            std::string("the BPS patch was made for another ROM: its source CRC32 is ") + "0x" +
-            FormatCrc32(sourceCrc) + ", this ROM's is " + "0x" + FormatCrc32(Crc32(rom)));
-    }
     const auto body = patch.first(footer);
     std::size_t at = Magic.size();
-    const std::uint64_t sourceSize = ReadBpsNumber(body, at);
-    const std::uint64_t targetSize = ReadBpsNumber(body, at);
+    TBpsHeader header;
+    header.sourceSize = ReadBpsNumber(body, at);
+    header.targetSize = ReadBpsNumber(body, at);
     const std::uint64_t metadataSize = ReadBpsNumber(body, at);
-    if (sourceSize != rom.size()) {
-        throw EPatchError("the BPS patch was made for a ROM of " + std::to_string(sourceSize) +
-                          " bytes, this one has " + std::to_string(rom.size()));
-    }
-    if (targetSize > MaxImageSize) {
+    if (header.targetSize > MaxImageSize) {
         throw EPatchError("the BPS patch declares an impossibly large result");
     }
     if (metadataSize > body.size() - at) {
         throw EPatchError("the BPS patch is cut short");
     }
-    at += metadataSize;
+    header.actionsStart = at + static_cast<std::size_t>(metadataSize);
+    header.sourceCrc = LittleEndian32(patch, footer);
+    header.targetCrc = LittleEndian32(patch, footer + 4);
+    return header;
+}
+
+TBytes ApplyBps(std::span<const std::uint8_t> patch, std::span<const std::uint8_t> rom, TBaseChecks checks) {
+    const TBpsHeader header = ReadBpsHeader(patch);
+    const bool checked = checks == TBaseChecks::Required;
+    if (checked && Crc32(rom) != header.sourceCrc) {
+        throw EPatchError(
+            std::string("the BPS patch was made for another ROM: its source CRC32 is ") + "0x" +
+            FormatCrc32(header.sourceCrc) + ", this ROM's is " + "0x" + FormatCrc32(Crc32(rom)));
+    }
+    if (checked && header.sourceSize != rom.size()) {
+        throw EPatchError("the BPS patch was made for a ROM of " + std::to_string(header.sourceSize) +
+                          " bytes, this one has " + std::to_string(rom.size()));
+    }
+    const auto body = patch.first(patch.size() - FooterSize);
+    std::size_t at = header.actionsStart;
+    const std::uint64_t targetSize = header.targetSize;
+    const std::uint32_t targetCrc = header.targetCrc;
 
     TBytes out(targetSize);
     std::size_t written = 0;
@@ -332,7 +343,11 @@ TBytes ApplyBps(std::span<const std::uint8_t> patch, std::span<const std::uint8_
         }
         switch (action & 3) {
             case SourceRead:
-                if (written + length > rom.size()) throw corrupt();
+                if (written + length > rom.size()) {
+                    // Only a base the patch was not made for is too short for it.
+                    if (!checked) throw EPatchError("the BPS patch reads beyond the end of this ROM");
+                    throw corrupt();
+                }
                 std::copy_n(rom.begin() + static_cast<std::ptrdiff_t>(written), length,
                             out.begin() + static_cast<std::ptrdiff_t>(written));
                 break;
@@ -344,6 +359,7 @@ TBytes ApplyBps(std::span<const std::uint8_t> patch, std::span<const std::uint8_
                 break;
             case SourceCopy: {
                 if (!MoveBpsCursor(body, at, sourceCursor, rom.size()) || length > rom.size() - sourceCursor) {
+                    if (!checked) throw EPatchError("the BPS patch reads beyond the end of this ROM");
                     throw corrupt();
                 }
                 std::copy_n(rom.begin() + static_cast<std::ptrdiff_t>(sourceCursor), length,
@@ -365,7 +381,8 @@ TBytes ApplyBps(std::span<const std::uint8_t> patch, std::span<const std::uint8_
         }
         written += length;
     }
-    if (written != out.size() || Crc32(out) != targetCrc) {
+    // Another base gives another result: its checksum cannot match.
+    if (written != out.size() || (checked && Crc32(out) != targetCrc)) {
         throw EPatchError("the BPS patch is corrupt (its result does not match its target CRC32)");
     }
     return out;

@@ -23,9 +23,31 @@ std::uint64_t ReadBpsNumber(std::span<const std::uint8_t> bytes, std::size_t& at
 // smaller of the two patches is returned.
 TBytes CreateBps(std::span<const std::uint8_t> original, std::span<const std::uint8_t> edited);
 
-// Checks the patch's own checksum, that rom is the patch's source and that
-// the result is its target; throws EPatchError otherwise. Reads all four
-// kinds of action, so patches made by other tools apply too.
-TBytes ApplyBps(std::span<const std::uint8_t> patch, std::span<const std::uint8_t> rom);
+// What a patch states about the file it was made for and the one it makes.
+struct TBpsHeader {
+    std::uint64_t sourceSize = 0;
+    std::uint64_t targetSize = 0;
+    std::uint32_t sourceCrc = 0;
+    std::uint32_t targetCrc = 0;
+    // Where the actions begin, past the metadata.
+    std::size_t actionsStart = 0;
+};
+
+// Checks the patch's own checksum and the sizes it declares; throws
+// EPatchError for a patch that is no BPS, is cut short or corrupt.
+TBpsHeader ReadBpsHeader(std::span<const std::uint8_t> patch);
+
+enum class TBaseChecks {
+    // rom must be the patch's source, and the result its target.
+    Required,
+    // For an expert who knows the base differs only where the patch does not
+    // look: neither checksum is compared, the patch's own still is.
+    Skipped,
+};
+
+// Throws EPatchError where a check fails or the patch is malformed. Reads
+// all four kinds of action, so patches made by other tools apply too.
+TBytes ApplyBps(std::span<const std::uint8_t> patch, std::span<const std::uint8_t> rom,
+                TBaseChecks checks = TBaseChecks::Required);
 
 }  // namespace patch
