@@ -58,6 +58,17 @@ text::TMessage TeamNameText(int team) {
     return text::TPattern{"Teams", roster::TeamNames[static_cast<std::size_t>(team)].data()};
 }
 
+text::TMessage StatNameText(int stat) {
+    return text::TPattern{"StatFields", roster::StatColumns[static_cast<std::size_t>(stat)].field.data()};
+}
+
+text::TMessage CellNameText(int cell) {
+    const int team = cell / roster::CellsPerTeam;
+    const int member = cell % roster::CellsPerTeam / roster::StatsPerFighter;
+    return {ZEMBRIT_TEXT("Tables", "%1 %2 %3"),
+            {TeamNameText(team), text::TMessage::Number(member + 1), StatNameText(cell % roster::StatsPerFighter)}};
+}
+
 text::TMessage OutsideColumn(const roster::TStatColumn& column, std::string_view written) {
     return {ZEMBRIT_TEXT("Tables", "%1 must be %2 to %3, not %4"),
             {text::TMessage::Verbatim(std::string(column.field)), text::TMessage::Number(column.minimum),

@@ -21,6 +21,10 @@ std::string TeamName(int team);
 // The team's name as a message shows it: the window's translation, the
 // table's own English for zembrit.
 text::TMessage TeamNameText(int team);
+// A stat's field name ("BirthMonth") as a message shows it.
+text::TMessage StatNameText(int stat);
+// "Wrestler 2 Punch": the fighter and the stat of a cell of the stats table.
+text::TMessage CellNameText(int cell);
 // Team names match whatever their letters' case.
 std::optional<int> TeamIndex(const std::string& name);
 std::string Lower(std::string text);

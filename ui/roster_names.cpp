@@ -19,6 +19,13 @@ constexpr std::array<const char*, roster::StatsPerFighter> StatTexts{
     QT_TRANSLATE_NOOP("Stats", "Defense"), QT_TRANSLATE_NOOP("Stats", "Speed"),
     QT_TRANSLATE_NOOP("Stats", "Birth month"), QT_TRANSLATE_NOOP("Stats", "Birth day")};
 
+// The stats' field names, as messages of the libraries below name a stat.
+[[maybe_unused]] constexpr std::array<const char*, roster::StatsPerFighter> StatFieldTexts{
+    QT_TRANSLATE_NOOP("StatFields", "HP"),      QT_TRANSLATE_NOOP("StatFields", "Punch"),
+    QT_TRANSLATE_NOOP("StatFields", "Kick"),    QT_TRANSLATE_NOOP("StatFields", "Throw"),
+    QT_TRANSLATE_NOOP("StatFields", "Defense"), QT_TRANSLATE_NOOP("StatFields", "Speed"),
+    QT_TRANSLATE_NOOP("StatFields", "BirthMonth"), QT_TRANSLATE_NOOP("StatFields", "BirthDay")};
+
 }  // namespace
 
 QString TeamName(int team) {

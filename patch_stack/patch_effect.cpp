@@ -1,0 +1,69 @@
+#include "patch_stack/patch_effect.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "roster/ines_header.h"
+#include "roster/rom_layout.h"
+
+namespace patch_stack {
+
+bool BeyondRange(int cell, std::uint8_t value) {
+    return !roster::StatColumns[static_cast<std::size_t>(cell % roster::StatsPerFighter)].Holds(value);
+}
+
+bool RecordsReadable(std::span<const std::uint8_t> base) {
+    return base.size() >= roster::MinimumRomSize && roster::ReadInesHeader(base).hasMagic;
+}
+
+std::optional<int> CellAt(std::uint64_t offset) {
+    if (offset < roster::FirstRecordOffset || offset >= roster::MinimumRomSize) {
+        return std::nullopt;
+    }
+    const std::uint64_t into = offset - roster::FirstRecordOffset;
+    const auto stat = static_cast<int>(into % roster::RecordStride);
+    if (stat >= roster::StatsPerFighter) {
+        return std::nullopt;
+    }
+    const auto record = static_cast<int>(into / roster::RecordStride);
+    return record * roster::StatsPerFighter + stat;
+}
+
+std::uint64_t CellOffset(int cell) {
+    return roster::FirstRecordOffset + roster::RecordStride * static_cast<std::uint64_t>(cell / roster::StatsPerFighter) +
+           static_cast<std::uint64_t>(cell % roster::StatsPerFighter);
+}
+
+TPatchEffect EffectOf(std::span<const std::uint8_t> base, std::span<const std::uint8_t> result) {
+    TPatchEffect effect;
+    effect.sizeBefore = base.size();
+    effect.sizeAfter = result.size();
+    const bool named = RecordsReadable(base);
+    const std::size_t shared = std::min(base.size(), result.size());
+    auto from = base.begin();
+    auto to = result.begin();
+    // Equal stretches are skipped whole: most of a ROM is.
+    for (;;) {
+        std::tie(from, to) = std::mismatch(from, base.begin() + static_cast<std::ptrdiff_t>(shared), to);
+        const auto offset = static_cast<std::uint64_t>(from - base.begin());
+        if (offset >= shared) {
+            break;
+        }
+        if (const std::optional<int> cell = named ? CellAt(offset) : std::nullopt) {
+            effect.stats.push_back({*cell, *from, *to});
+        } else {
+            ++effect.otherBytes;
+            if (!effect.otherRanges.empty() &&
+                effect.otherRanges.back().offset + effect.otherRanges.back().length == offset) {
+                ++effect.otherRanges.back().length;
+            } else {
+                effect.otherRanges.push_back({offset, 1});
+            }
+        }
+        ++from;
+        ++to;
+    }
+    return effect;
+}
+
+}  // namespace patch_stack
