@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "cli/apply_report.h"
 #include "cli/cli_error.h"
 #include "cli/visible_text.h"
 #include "file_io/file_error.h"
@@ -13,10 +14,10 @@
 #include "patch/bps.h"
 #include "patch/crc32.h"
 #include "patch/ips.h"
+#include "patch_stack/stack_report.h"
 #include "roster/ines_header.h"
 #include "roster/rom_check.h"
 #include "roster/rom_document.h"
-#include "roster/rom_image.h"
 #include "roster/stats_io.h"
 #include "table/table_reader.h"
 #include "table/table_writer.h"
@@ -261,26 +262,21 @@ void RunImport(const std::string& rom, const std::string& tableFile, const TImpo
     }
     const TBytes tableBytes = file_io::ReadWholeFile(tableFile, table::MaxTableSize, ZEMBRIT_TEXT("Files", "a table"));
     const std::string tableText(tableBytes.begin(), tableBytes.end());
-    // The ROM is read once: the records checked against and the image
-    // written out are the same bytes, whatever happens to the file meanwhile.
-    TBytes image;
-    roster::TRomContents contents;
-    if (outFile) {
-        image = ReadRomFile(rom);
-        contents = roster::RomContentsOfImage(image);
-    } else {
-        contents = OnRom(rom, [&] { return roster::ReadRomContents(rom); });
-    }
+    const roster::TRomContents contents = OnRom(rom, [&] { return roster::ReadRomContents(rom); });
     const TJudgedRom judged = JudgedRom(rom, contents);
     RequireThisGame(rom, judged.check, options.anyRom, "nothing was written (give --any-rom to import into it anyway)");
     roster::TRoster edited{judged.stats, rom};
     const std::vector<table::TStatRow> rows = table::ParseTable(tableText, tableFile, edited.StatsTable);
     const std::vector<roster::TRecordId> changed = table::ApplyRows(rows, edited.StatsTable);
     if (outFile) {
-        for (const roster::TRecordId& record : changed) {
-            roster::PutRecord(image, edited.StatsTable, record.team, record.member);
+        // As the window's Save As writes a new file.
+        roster::TRomDocument document;
+        document.Open(rom, contents);
+        document.Change("Import Table", edited.StatsTable);
+        if (const std::optional<text::TMessage> warning =
+                WithCliWords([&] { return OnRom(rom, [&] { return document.SaveAs(*outFile, force); }); })) {
+            std::cerr << "zembrit: warning: " << VisibleMessage(warning->English()) << '\n';
         }
-        WriteNewFile(*outFile, image, force, {rom, tableFile});
     } else if (!changed.empty()) {
         SaveInPlace(rom, contents, edited.StatsTable, options.backupFolder, notes);
     }
@@ -308,28 +304,56 @@ void RunPatch(const std::string& original, const std::string& edited, TPatchForm
     }
 }
 
-void RunApply(const std::string& patch, const std::string& rom, const std::string& outFile, bool force,
-              std::ostream& out) {
-    CheckOutput(outFile, force, {patch, rom});
-    const TBytes patchBytes = file_io::ReadWholeFile(patch, patch::MaxImageSize, ZEMBRIT_TEXT("Files", "a patch"));
-    const TBytes source = ReadRomFile(rom);
-    const auto startsWith = [&](std::string_view magic) {
-        return patchBytes.size() >= magic.size() && std::equal(magic.begin(), magic.end(), patchBytes.begin());
-    };
-    TBytes result;
-    try {
-        if (startsWith("PATCH")) {
-            result = patch::ApplyIps(patchBytes, source);
-        } else if (startsWith("BPS1")) {
-            result = patch::ApplyBps(patchBytes, source);
-        } else {
-            throw ECliError(patch + ": neither an IPS nor a BPS patch");
-        }
-    } catch (const patch::EPatchError& error) {
-        throw ECliError(patch + ": " + error.what());
+bool RunApply(const std::vector<std::string>& patches, const std::string& rom, const TApplyOptions& options,
+              std::ostream& out, std::ostream& notes) {
+    std::vector<std::string> inputs = patches;
+    inputs.push_back(rom);
+    if (options.outFile) {
+        CheckOutput(*options.outFile, options.force, inputs);
     }
-    WriteNewFile(outFile, result, force, {patch, rom});
-    out << "wrote " << VisibleName(outFile) << " (" << result.size() << " bytes)\n";
+    std::vector<patch_stack::TPatchInput> read;
+    for (const std::string& patch : patches) {
+        read.push_back({patch, file_io::ReadWholeFile(patch, patch::MaxImageSize, ZEMBRIT_TEXT("Files", "a patch"))});
+    }
+    const TBytes source = ReadRomFile(rom);
+    const std::string resultName = options.outFile.value_or(rom);
+    patch_stack::TStackOutcome outcome;
+    try {
+        outcome = patch_stack::StackPatches(source, read, {options.inOrder, options.ignoreChecksum}, resultName);
+    } catch (const patch::EPatchError& error) {
+        throw ECliError(std::string(error.what()) + "; nothing was written");
+    }
+    if (!options.outFile) {
+        WriteApplyPreview(outcome, rom, options.inOrder, options.format, out);
+        return !patch_stack::Blocked(outcome);
+    }
+    for (std::size_t i = 0; i < outcome.patches.size(); ++i) {
+        using enum patch_stack::TBaseCheck::TStatus;
+        const patch_stack::TAppliedPatch& patch = outcome.patches[i];
+        if (patch.base.status == Mismatch || patch.base.status == MismatchIgnored ||
+            patch.base.status == MatchesWithoutHeader) {
+            const std::string base = options.inOrder && i > 0 ? "the result of " + patches[i - 1] : rom;
+            notes << "zembrit: " << (patch.base.status == Mismatch ? "" : "note: ")
+                  << VisibleMessage(patch_stack::BaseText(patch, base).English()) << '\n';
+        }
+    }
+    for (const patch_stack::TConflict& conflict : outcome.conflicts) {
+        notes << "zembrit: " << VisibleMessage(patch_stack::ConflictText(outcome, conflict).English()) << '\n';
+    }
+    if (patch_stack::Blocked(outcome)) {
+        notes << "zembrit: nothing was written ("
+              << (outcome.conflicts.empty()
+                      ? "give --ignore-checksum to apply it anyway"
+                      : "give --in-order where each patch was made for the result of the one before")
+              << ")\n";
+        return false;
+    }
+    WriteNewFile(*options.outFile, *outcome.result, options.force, inputs);
+    out << "wrote " << VisibleName(*options.outFile) << " (" << outcome.result->size() << " bytes)\n";
+    const std::string judgement = VisibleMessage(patch_stack::JudgementText(*outcome.judgement).English());
+    (outcome.judgement->LooksRight() ? out : notes) << (outcome.judgement->LooksRight() ? "" : "zembrit: warning: ")
+                                                     << judgement << '\n';
+    return true;
 }
 
 }  // namespace cli

@@ -14,6 +14,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "patch/patch_maker.h"
 #include "table/table_format.h"
@@ -54,7 +55,23 @@ void RunImport(const std::string& rom, const std::string& table, const TImportOp
 // warning to warnings.
 void RunPatch(const std::string& original, const std::string& edited, TPatchFormat format,
               const std::string& patchFile, bool force, std::ostream& out, std::ostream& warnings);
-void RunApply(const std::string& patch, const std::string& rom, const std::string& outFile, bool force,
-              std::ostream& out);
+struct TApplyOptions {
+    // The patched copy to write; none for a preview.
+    std::optional<std::string> outFile;
+    bool force = false;
+    // Each patch applies to the one before's result, not all to rom.
+    bool inOrder = false;
+    // A BPS patch applies even to a file that is not its source.
+    bool ignoreChecksum = false;
+    // The preview's form, where there is a preview; text without.
+    std::optional<TTableFormat> format;
+};
+
+// Applies the patches to a copy of rom, merged or in order, and writes it
+// to outFile; without one, prints what each patch does and writes nothing.
+// Returns false, with the reasons on notes (or in the preview), where
+// patches conflict or one was made for another file: nothing is written.
+bool RunApply(const std::vector<std::string>& patches, const std::string& rom, const TApplyOptions& options,
+              std::ostream& out, std::ostream& notes);
 
 }  // namespace cli

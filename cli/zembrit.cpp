@@ -1,6 +1,7 @@
 // zembrit: inspect, export, import and patch fighter rosters without the window.
 // Exit status: 0 success, 1 usage error, 2 I/O or data error; diff, as the
-// diff tool does: 0 the same, 1 different, 2 any trouble, usage included.
+// diff tool does: 0 the same, 1 different, 2 any trouble, usage included;
+// apply in the same way: 1 where patches conflict or a checksum differs.
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
@@ -86,7 +87,7 @@ int main(int rawCount, char** rawValues) {
         "zembrit writes English whatever the system's language, since scripts read its output; the editor's window "
         "follows the system's language.");
 
-    std::string rom, table, original, edited, patch, output, first, second;
+    std::string rom, table, original, edited, output, first, second;
     std::optional<std::string> outFile;
     bool inPlace = false, force = false, anyRom = false, noBackup = false, ips = false, bps = false;
     const std::map<std::string, cli::TTableFormat> formats{{"csv", cli::TTableFormat::Csv},
@@ -147,11 +148,39 @@ int main(int rawCount, char** rawValues) {
     patchCommand->add_option("-o,--output", output, "The patch file to write")->required();
     patchCommand->add_flag("--force", force, "Replace the -o file if it exists");
 
-    CLI::App* apply = app.add_subcommand("apply", "Apply an IPS or BPS patch to a copy of ROM.");
-    apply->add_option("PATCH", patch, "The patch file")->required();
-    apply->add_option("ROM", rom, "The ROM to patch; it is not changed")->required();
-    apply->add_option("-o,--output", output, "The patched copy to write")->required();
+    CLI::App* apply = app.add_subcommand(
+        "apply",
+        "Apply one or more IPS or BPS patches to a copy of ROM: zembrit apply PATCH... ROM -o OUT. By default each "
+        "patch was made for ROM itself: each applies to ROM alone and the bytes they change are merged; two that "
+        "change a byte differently, or the file's size differently, conflict, and nothing is written. A BPS patch "
+        "states the size and CRC32 of the file it was made for: a mismatch is refused, and a patch made for ROM "
+        "without its 16-byte header applies to that data and keeps the header. An IPS patch states nothing. The "
+        "result is judged as the editor judges a ROM it loads. Exit status 0 when written (with --dry-run: when "
+        "nothing stands in the way), 1 on a conflict or a checksum mismatch, 2 on any other trouble, usage "
+        "included.");
+    // One list, since a list of patches before the ROM would take the ROM too.
+    std::vector<std::string> patches;
+    apply->add_option("PATCH...ROM", patches,
+                      "The patch files, in the order they apply, then the ROM to patch; the ROM is not changed")
+        ->required()
+        ->expected(2, -1);
+    CLI::Option* applyOut = apply->add_option("-o,--output", output, "The patched copy to write");
     apply->add_flag("--force", force, "Replace the -o file if it exists");
+    bool inOrder = false, ignoreChecksum = false, dryRun = false;
+    apply->add_flag("--in-order", inOrder,
+                    "Apply each patch to the result of the one before, for patches made one upon another");
+    apply->add_flag("--ignore-checksum", ignoreChecksum,
+                    "Apply a BPS patch even to a file whose size or CRC32 is not the one it was made for");
+    CLI::Option* dryRunFlag = apply->add_flag(
+        "--dry-run", dryRun,
+        "Write nothing; print what each patch does: the stats it changes (from -> to, * beyond the editor's range), "
+        "the other bytes it changes, any change of size, its checksum check, and the conflicts");
+    std::optional<std::string> applyFormat;
+    CLI::Option* applyFormatOption =
+        apply->add_option("--format", applyFormat, "With --dry-run: csv or json (default: text for people)")
+            ->check(CLI::IsMember({"csv", "json"}, CLI::ignore_case));
+    applyOut->excludes(dryRunFlag);
+    applyFormatOption->needs(dryRunFlag);
 
     try {
         if (const std::optional<std::string> unknown = UnknownCommand(argc, argv, app)) {
@@ -166,6 +195,9 @@ int main(int rawCount, char** rawValues) {
             throw CLI::ValidationError("--no-backup is for --in-place: -o writes a new file and leaves ROM as it is, "
                                        "so there is no backup to skip");
         }
+        if (apply->parsed() && !dryRun && output.empty()) {
+            throw CLI::ValidationError("apply needs -o OUT, or --dry-run to write nothing");
+        }
         if (patchCommand->parsed() && !ips && !bps) {
             throw CLI::ValidationError("patch needs --ips or --bps");
         }
@@ -179,16 +211,17 @@ int main(int rawCount, char** rawValues) {
         return StandardOutputWritten() ? 0 : DataError;
     } catch (const CLI::ParseError& error) {
         std::cerr << "zembrit: " << cli::VisibleMessage(error.what()) << " (see zembrit --help)\n";
-        return CommandWord(argc, argv) == "diff" ? DataError : UsageError;
+        const std::string_view command = CommandWord(argc, argv);
+        return command == "diff" || command == "apply" ? DataError : UsageError;
     }
 
-    bool differs = false;
+    bool differentOrBlocked = false;
     try {
         if (info->parsed()) cli::RunInfo(rom, std::cout);
         if (diff->parsed()) {
             std::optional<cli::TTableFormat> diffTable;
             if (diffFormat) diffTable = formatNamed(*diffFormat);
-            differs = cli::RunDiff(first, second, diffTable, diffAnyRom, std::cout);
+            differentOrBlocked = cli::RunDiff(first, second, diffTable, diffAnyRom, std::cout);
         }
         if (show->parsed()) cli::RunShow(rom, std::cout);
         if (exportCommand->parsed()) cli::RunExport(rom, formatNamed(exportFormat), outFile, force, std::cout);
@@ -204,7 +237,15 @@ int main(int rawCount, char** rawValues) {
             cli::RunPatch(original, edited, ips ? cli::TPatchFormat::Ips : cli::TPatchFormat::Bps, output, force,
                           std::cout, std::cerr);
         }
-        if (apply->parsed()) cli::RunApply(patch, rom, output, force, std::cout);
+        if (apply->parsed()) {
+            rom = patches.back();
+            patches.pop_back();
+            std::optional<cli::TTableFormat> previewFormat;
+            if (applyFormat) previewFormat = formatNamed(*applyFormat);
+            cli::TApplyOptions options{dryRun ? std::nullopt : std::optional(output), force, inOrder, ignoreChecksum,
+                                       previewFormat};
+            differentOrBlocked = !cli::RunApply(patches, rom, options, std::cout, std::cerr);
+        }
     } catch (const std::bad_alloc&) {
         StandardOutputWritten();
         std::cerr << "zembrit: not enough memory\n";
@@ -217,5 +258,5 @@ int main(int rawCount, char** rawValues) {
     if (!StandardOutputWritten()) {
         return DataError;
     }
-    return differs ? Different : 0;
+    return differentOrBlocked ? Different : 0;
 }

@@ -5,10 +5,9 @@
 #include "table/table_fields.h"
 
 namespace table {
-namespace {
 
 std::string CsvField(const std::string& text) {
-    if (text.find_first_of(",\"") == std::string::npos) return text;
+    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
     std::string quoted = "\"";
     for (char c : text) {
         quoted += c;
@@ -16,6 +15,8 @@ std::string CsvField(const std::string& text) {
     }
     return quoted + "\"";
 }
+
+namespace {
 
 std::uint8_t Stat(const roster::TStatsTable& stats, int team, int member, int stat) {
     return stats[static_cast<std::size_t>(roster::CellIndex(team, member, stat))];

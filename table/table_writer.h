@@ -13,6 +13,10 @@
 
 namespace table {
 
+// The text as one CSV field: in double quotes where it holds a separator,
+// a quote or a line break.
+std::string CsvField(const std::string& text);
+
 std::string ExportTable(const roster::TStatsTable& stats, TTableFormat format);
 
 }  // namespace table

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "cli/cli_error.h"
 #include "cli/commands.h"
 #include "file_io/file.h"
+#include "patch/crc32.h"
 #include "roster/ines_header.h"
 #include "roster/rom_check.h"
 #include "roster/rom_layout.h"
@@ -35,6 +37,29 @@ using testing_support::WriteBytes;
 using testing_support::TypicalRomSize;
 
 TBytes Stats() { return testing_support::InRangeStats(); }
+
+cli::TApplyOptions Writing(const std::string& file, bool inOrder = false) {
+    cli::TApplyOptions options;
+    options.outFile = file;
+    options.inOrder = inOrder;
+    return options;
+}
+
+cli::TApplyOptions Previewing(std::optional<cli::TTableFormat> format) {
+    cli::TApplyOptions options;
+    options.format = format;
+    return options;
+}
+
+std::string CrcText(const TBytes& bytes) { return patch::FormatCrc32(patch::Crc32(bytes)); }
+
+// second's bytes where it differs from its base's length, first's elsewhere.
+TBytes Merged(const TBytes& first, TBytes second) {
+    std::copy(first.begin(), first.end(), second.begin());
+    second[0x200] = 1;
+    second[0x201] = 2;
+    return second;
+}
 
 std::string ReadText(const std::string& path) {
     const TBytes bytes = ReadBytes(path);
@@ -386,7 +411,7 @@ TEST_F(CliCommands, PatchThenApplyReproducesTheEditedRom) {
         const std::string result = dir.File(format == cli::TPatchFormat::Ips ? "r1.nes" : "r2.nes");
         std::ostringstream warnings;
         cli::RunPatch(rom, edited, format, patch, false, out, warnings);
-        cli::RunApply(patch, rom, result, false, out);
+        cli::RunApply({patch}, rom, Writing(result), out, out);
         EXPECT_EQ(ReadBytes(result), changed);
         EXPECT_EQ(ReadBytes(rom), original);
         EXPECT_EQ(warnings.str(), "");
@@ -403,9 +428,97 @@ TEST_F(CliCommands, APatchBetweenIdenticalFilesIsWrittenWithAWarning) {
         std::ostringstream warnings;
         cli::RunPatch(rom, copy, format, patch, false, out, warnings);
         EXPECT_EQ(warnings.str(), "zembrit: warning: " + rom + " and " + copy + " are identical; the patch changes nothing\n");
-        cli::RunApply(patch, rom, result, false, out);
+        cli::RunApply({patch}, rom, Writing(result), out, out);
         EXPECT_EQ(ReadBytes(result), original);
     }
+}
+
+TEST_F(CliCommands, ApplyPreviewsEachPatchInEachFormAndWritesNothing) {
+    const std::size_t punch = roster::RecordOffset(0, 1) + 1;
+    const std::size_t speed = roster::RecordOffset(3, 3) + 5;
+    TBytes first = original;
+    first[punch] = 40;
+    first[speed] = 14;
+    TBytes second = original;
+    second[0x200] = 1;
+    second[0x201] = 2;
+    second.resize(original.size() + 16, 0);
+    const std::string a = dir.File("a.ips"), b = dir.File("b.bps"), result = dir.File("out.nes");
+    WriteBytes(dir.File("first.nes"), first);
+    WriteBytes(dir.File("second.nes"), second);
+    cli::RunPatch(rom, dir.File("first.nes"), cli::TPatchFormat::Ips, a, false, out, out);
+    cli::RunPatch(rom, dir.File("second.nes"), cli::TPatchFormat::Bps, b, false, out, out);
+    const std::string crc = CrcText(original);
+    const auto preview = [&](std::optional<cli::TTableFormat> format) {
+        std::ostringstream text;
+        EXPECT_TRUE(cli::RunApply({a, b}, rom, Previewing(format), text, out));
+        return text.str();
+    };
+    const int from = original[punch];
+    EXPECT_EQ(preview(std::nullopt),
+              a + "\n"
+              "  " + a + " is an IPS patch, which states nothing of the ROM it was made for\n"
+              "  Wrestler 2 Punch: " + std::to_string(from) + " -> 40\n"
+              "  Judo Fighter 4 Speed: " + std::to_string(original[speed]) + " -> 14*\n"
+              "  no other byte changes\n"
+              "\n" + b + "\n"
+              "  " + b + " was made for " + rom + " (262160 bytes, CRC32 " + crc + ")\n"
+              "  no stat changes\n"
+              "  2 other bytes change: 0x00200-0x00201\n"
+              "  The file grows from 262160 to 262176 bytes\n"
+              "\n"
+              "Result: 262176 bytes, CRC32 " + CrcText(Merged(first, second)) +
+              ". The result looks like a ROM of this game\n"
+              "* beyond the editor's range for its column\n");
+    EXPECT_EQ(preview(cli::TTableFormat::Csv),
+              "patch,kind,team,member,stat,offset,length,from,to,note\n" +
+              a + ",base,,,,,,,,not stated\n" +
+              a + ",stat,Wrestler,2,Punch," + std::to_string(punch) + ",1," + std::to_string(from) + ",40,\n" +
+              a + ",stat,Judo Fighter,4,Speed," + std::to_string(speed) + ",1," + std::to_string(original[speed]) +
+              ",14,beyond range\n" +
+              b + ",base,,,,,," + crc + "," + crc + ",matches\n" +
+              b + ",bytes,,,,512,2,,,\n" +
+              b + ",size,,,,,,262160,262176,\n"
+              ",result,,,,,,,262176,The result looks like a ROM of this game\n");
+    const nlohmann::json json = nlohmann::json::parse(preview(cli::TTableFormat::Json));
+    EXPECT_EQ(json["patches"][0]["stats"][1]["beyond_range"], true);
+    EXPECT_EQ(json["patches"][1]["base"]["status"], "matches");
+    EXPECT_EQ(json["patches"][1]["other_bytes"]["ranges"][0]["offset"], 512);
+    EXPECT_EQ(json["result"]["size"], 262176);
+    EXPECT_TRUE(json["conflicts"].empty());
+    EXPECT_FALSE(std::filesystem::exists(result));
+
+    cli::RunApply({a, b}, rom, Writing(result), out, out);
+    EXPECT_EQ(ReadBytes(result), Merged(first, second));
+    EXPECT_EQ(ReadBytes(rom), original);
+}
+
+TEST_F(CliCommands, ConflictingPatchesWriteNothingAndSayWhy) {
+    const std::size_t punch = roster::RecordOffset(0, 1) + 1;
+    TBytes first = original, second = original;
+    first[punch] = 40;
+    second[punch] = 45;
+    const std::string a = dir.File("a.ips"), b = dir.File("b.bps"), result = dir.File("out.nes");
+    WriteBytes(dir.File("first.nes"), first);
+    WriteBytes(dir.File("second.nes"), second);
+    cli::RunPatch(rom, dir.File("first.nes"), cli::TPatchFormat::Ips, a, false, out, out);
+    cli::RunPatch(rom, dir.File("second.nes"), cli::TPatchFormat::Bps, b, false, out, out);
+    std::ostringstream notes;
+    EXPECT_FALSE(cli::RunApply({a, b}, rom, Writing(result), out, notes));
+    EXPECT_EQ(notes.str(), "zembrit: " + a + " and " + b + " both change Wrestler 2 Punch: 40 and 45\n"
+                           "zembrit: nothing was written (give --in-order where each patch was made for the result "
+                           "of the one before)\n");
+    EXPECT_FALSE(std::filesystem::exists(result));
+    // In order, b.bps meets a.ips's result, which is not the file it was made for.
+    std::ostringstream inOrder;
+    EXPECT_FALSE(cli::RunApply({a, b}, rom, Writing(result, true), out, inOrder));
+    EXPECT_EQ(inOrder.str().rfind("zembrit: " + b + " was made for another ROM: it expects 262160 bytes with CRC32 " +
+                                      CrcText(original) + ", and the result of " + a + " has 262160 bytes with CRC32 " +
+                                      CrcText(first),
+                                  0),
+              0u)
+        << inOrder.str();
+    EXPECT_FALSE(std::filesystem::exists(result));
 }
 
 TEST_F(CliCommands, ReadErrorsCarryTheFileNameAndTheRosterText) {

@@ -69,7 +69,7 @@ check "diff of the edit" "Street Fighter 3 HP: $(od -An -tu1 -j $((0x10B59)) -N 
 "$zembrit" patch "$work/rom.nes" "$work/edited.nes" --bps -o "$work/edit.bps" >/dev/null; check "patch" 0 $?
 "$zembrit" apply "$work/edit.bps" "$work/rom.nes" -o "$work/patched.nes" >/dev/null; check "apply" 0 $?
 cmp -s "$work/patched.nes" "$work/edited.nes"; check "patched equals edited" 0 $?
-"$zembrit" apply "$work/edit.bps" "$work/edited.nes" -o "$work/wrong.nes" 2>/dev/null; check "wrong rom refused" 2 $?
+"$zembrit" apply "$work/edit.bps" "$work/edited.nes" -o "$work/wrong.nes" 2>/dev/null; check "wrong rom refused" 1 $?
 [ ! -e "$work/wrong.nes" ]; check "nothing written for the wrong rom" 0 $?
 
 if [ "$failures" -eq 0 ]; then echo "zembrit_cli_test: 1 passed, 0 failed"; else exit 1; fi
