@@ -6,6 +6,7 @@
 #include "file_io/file.h"
 #include "file_io/file_path.h"
 #include "file_io/in_out_error.h"
+#include "file_io/whole_file.h"
 #include "roster/rom_image.h"
 #include "roster/stats_io.h"
 
@@ -136,18 +137,22 @@ TRecordSpan TRomDocument::ReadCheckedSpan() const {
     std::vector<std::uint8_t> header(InesHeaderSize);
     header.resize(file.ReadUpTo(0, header));
     RequireOpenedSize(size);
-    if (header != header_) {
+    RequireOpenedHeader(header);
+    TRecordSpan span{};
+    RequireEveryRecord(file);
+    file.ReadAt(FirstRecordOffset, span);
+    file.Close();
+    return span;
+}
+
+void TRomDocument::RequireOpenedHeader(std::span<const std::uint8_t> header) const {
+    if (!std::ranges::equal(header, header_)) {
         throw ERomReplaced({ZEMBRIT_TEXT("Saves",
                                          "%1 was not saved: it is no longer the file that was opened, its first 16 "
                                          "bytes (the iNES header) having changed. The edits are kept; load the file "
                                          "again to edit it as it is now"),
                             {FileName()}});
     }
-    TRecordSpan span{};
-    RequireEveryRecord(file);
-    file.ReadAt(FirstRecordOffset, span);
-    file.Close();
-    return span;
 }
 
 void TRomDocument::RequireOpenedSize(std::uint64_t size) const {
@@ -266,6 +271,26 @@ TSaveResult TRomDocument::Save(const std::vector<int>& teams, bool overwrite) {
     }
     TakeFileBytes(bytes, written);
     return {};
+}
+
+std::optional<text::TMessage> TRomDocument::SaveAs(const std::string& path, bool replace) {
+    file_io::CheckOutput(path, replace, {path_});
+    // Every byte but the records comes from the file as it is now, read once.
+    std::vector<std::uint8_t> image =
+        file_io::ReadWholeFile(path_, TRomBackups::MaxRomSize, ZEMBRIT_TEXT("Files", "a ROM"));
+    RequireOpenedSize(image.size());
+    RequireOpenedHeader(std::span(image).first(std::min(image.size(), header_.size())));
+    for (int team = 0; team < TeamCount; ++team) {
+        for (int member = 0; member < MembersPerTeam; ++member) {
+            PutRecord(image, stats_, team, member);
+        }
+    }
+    std::optional<text::TMessage> warning = file_io::WriteNewFile(path, image, replace, {path_});
+    std::copy_n(image.begin() + FirstRecordOffset, file_.size(), file_.begin());
+    path_ = path;
+    uncertain_ = {};
+    mergeOpen_ = false;
+    return warning;
 }
 
 void TRomDocument::Reload() {

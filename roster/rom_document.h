@@ -119,6 +119,14 @@ public:
     // teams then still unsaved.
     TSaveResult Save(const std::vector<int>& teams, bool overwrite);
 
+    // Writes the file as edited, every team, to path, a new file that
+    // replaces an existing one only with replace, and goes on with it: its
+    // path, and the records as written as the file's, while the history
+    // stays. The open file is left as it is. Throws ERomReplaced, nothing
+    // written, where the open file is no longer the one opened; otherwise
+    // as file_io::WriteNewFile does, whose warning it returns.
+    std::optional<text::TMessage> SaveAs(const std::string& path, bool replace);
+
     // Reads the file anew: what it holds becomes the records, edited and
     // the file's, and the history starts afresh. Throws EInOutError and
     // then changes nothing.
@@ -139,8 +147,9 @@ private:
     // The file's size, first bytes and span as it holds them now, or
     // ERomReplaced when they are no longer those of the file opened.
     TRecordSpan ReadCheckedSpan() const;
-    // ERomReplaced unless size is the size opened.
+    // ERomReplaced unless size and header are those opened.
     void RequireOpenedSize(std::uint64_t size) const;
+    void RequireOpenedHeader(std::span<const std::uint8_t> header) const;
     text::TMessage FileName() const;
     void TakeFileBytes(const TRecordSpan& span, const std::vector<int>& teams);
     // Whether team's bytes in onDisk are the file's as known here, or those

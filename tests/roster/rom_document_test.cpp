@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "file_io/file.h"
+#include "file_io/file_error.h"
 #include "file_io/in_out_error.h"
 #include "roster/rom_document.h"
 #include "roster/rom_image.h"
@@ -264,7 +265,40 @@ TEST_F(RomDocument, AFileReplacedWhileOpenIsNotWritten) {
             EXPECT_EQ(ReadBytes(path), c.replacement);
             EXPECT_EQ(document.UnsavedTeams(), std::vector<int>{0});
         }
+        EXPECT_EQ(ErrorMessageOf<roster::ERomReplaced>([&] { static_cast<void>(document.SaveAs(dir.File("as.nes"), false)); }),
+                  c.message);
+        EXPECT_FALSE(std::filesystem::exists(dir.File("as.nes")));
+        EXPECT_EQ(document.Path(), path);
     }
+}
+
+TEST_F(RomDocument, SaveAsWritesEveryTeamToANewFileAndGoesOnWithIt) {
+    EditEveryTeam();
+    document.Save({1}, false);
+    const TBytes saved = ReadBytes(path);
+    const std::string copy = dir.File("copy.nes");
+    EXPECT_FALSE(document.SaveAs(copy, false));
+    EXPECT_EQ(ReadBytes(path), saved);
+    const TBytes written = ReadBytes(copy);
+    std::vector<std::size_t> expected;
+    for (int team = 0; team < roster::TeamCount; ++team) expected.push_back(FileOffset(EditedCell(team)));
+    EXPECT_EQ(DifferingOffsets(original, written), expected);
+    EXPECT_EQ(document.Path(), copy);
+    EXPECT_TRUE(document.UnsavedTeams().empty());
+    // The history goes on: an undo is an unsaved change of the new file, and its save writes there.
+    ASSERT_TRUE(document.CanUndo());
+    document.Undo();
+    EXPECT_EQ(document.UnsavedTeams(), std::vector<int>{3});
+    document.Save({3}, false);
+    EXPECT_EQ(DifferingOffsets(written, ReadBytes(copy)), std::vector<std::size_t>{FileOffset(EditedCell(3))});
+    EXPECT_EQ(ReadBytes(path), saved);
+    // An existing file is replaced only when asked.
+    const std::string taken = dir.File("taken.nes");
+    WriteBytes(taken, {1, 2, 3});
+    EXPECT_THROW(static_cast<void>(document.SaveAs(taken, false)), file_io::EOutputExists);
+    EXPECT_EQ(ReadBytes(taken), TBytes({1, 2, 3}));
+    EXPECT_FALSE(document.SaveAs(taken, true));
+    EXPECT_EQ(ReadBytes(taken), ReadBytes(copy));
 }
 
 TEST_F(RomDocument, AFileThatCannotBeOpenedIsNamed) {
