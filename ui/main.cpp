@@ -112,6 +112,8 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
     ImportTableAction = form_->ImportTableAction;
     ExportTableAction = form_->ExportTableAction;
     CreatePatchAction = form_->CreatePatchAction;
+    ApplyPatchesAction = form_->ApplyPatchesAction;
+    SaveAsAction = form_->SaveAsAction;
     OpenBackupFolderAction = form_->OpenBackupFolderAction;
     ExitAction = form_->ExitAction;
     CopyFighterAction = form_->CopyFighterAction;
@@ -153,6 +155,22 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
     SavePatch->Title = tr("Create Patch");
     SavePatch->Filter = tr("IPS patch (*.ips)") + QStringLiteral("|*.ips|") + tr("BPS patch (*.bps)") +
                         QStringLiteral("|*.bps");
+    OpenPatches = new ui::TOpenDialog(this);
+    OpenPatches->setObjectName(QStringLiteral("OpenPatches"));
+    OpenPatches->FolderKind = QStringLiteral("patch");
+    OpenPatches->Title = tr("Apply Patches");
+    OpenPatches->Multiple = true;
+    OpenPatches->Filter = tr("Patch (*.ips *.bps)") + QStringLiteral("|*.ips;*.bps|") + tr("IPS patch (*.ips)") +
+                          QStringLiteral("|*.ips|") + tr("BPS patch (*.bps)") + QStringLiteral("|*.bps");
+    SavePatched = new ui::TSaveDialog(this);
+    SavePatched->setObjectName(QStringLiteral("SavePatched"));
+    SavePatched->Title = tr("Save Patched ROM");
+    SavePatched->Filter = OpenRom->Filter;
+    SaveRomAs = new ui::TSaveDialog(this);
+    SaveRomAs->setObjectName(QStringLiteral("SaveRomAs"));
+    SaveRomAs->FolderKind = QStringLiteral("rom");
+    SaveRomAs->Title = tr("Save As");
+    SaveRomAs->Filter = OpenRom->Filter;
 
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -195,6 +213,8 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
     command(ImportTableAction, &TMainForm::ImportTableClick);
     command(ExportTableAction, &TMainForm::ExportTableClick);
     command(CreatePatchAction, &TMainForm::CreatePatchClick);
+    command(ApplyPatchesAction, &TMainForm::ApplyPatchesClick);
+    command(SaveAsAction, &TMainForm::SaveAsClick);
     command(OpenBackupFolderAction, &TMainForm::OpenBackupFolderClick);
     command(CopyFighterAction, &TMainForm::CopyFighterClick);
     command(CopyTeamAction, &TMainForm::CopyTeamClick);
@@ -258,6 +278,8 @@ void TMainForm::UpdateActions() {
     ImportTableAction->setEnabled(loaded);
     ExportTableAction->setEnabled(loaded);
     CreatePatchAction->setEnabled(loaded);
+    ApplyPatchesAction->setEnabled(loaded);
+    SaveAsAction->setEnabled(loaded);
     for (QAction* action : {CopyFighterAction, CopyTeamAction, PasteFighterAction, PasteTeamAction, RevertFighterAction,
                             RevertTeamAction, CompareWithOriginalAction, AdjustStatsAction}) {
         action->setEnabled(loaded);

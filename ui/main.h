@@ -76,6 +76,8 @@ public:
     QAction* ImportTableAction;
     QAction* ExportTableAction;
     QAction* CreatePatchAction;
+    QAction* ApplyPatchesAction;
+    QAction* SaveAsAction;
     QAction* OpenBackupFolderAction;
     QAction* ExitAction;
     QAction* UndoAction;
@@ -93,6 +95,9 @@ public:
     ui::TSaveDialog* SaveTable;
     ui::TOpenDialog* OpenOriginal;
     ui::TSaveDialog* SavePatch;
+    ui::TOpenDialog* OpenPatches;
+    ui::TSaveDialog* SavePatched;
+    ui::TSaveDialog* SaveRomAs;
 
     QObject* FindComponent(QStringView name) const;
 
@@ -115,6 +120,13 @@ public:
     void ImportTableClick();
     // A patch from an original ROM the user picks to the ROM as saved.
     void CreatePatchClick();
+    // Applies patches the user picks to the ROM's file, as zembrit apply
+    // does, after showing what each does; writes the result to a new file
+    // and opens it with the file as its original, so each change is marked.
+    void ApplyPatchesClick();
+    // The ROM as edited, every team, to a new file, which the window then
+    // edits; the file opened stays as it is.
+    void SaveAsClick();
     // Loads a ROM of the recent list as Load Rom does; one that is gone is
     // taken off the list, and the user told.
     void OpenRecentClick(const QString& path);
@@ -203,6 +215,9 @@ private:
     // dialog opens with it filled in.
     QString RememberedOriginal() const;
     void OfferRememberedOriginal();
+    // contents, read from path, as the open ROM's original; remembered for
+    // it where both have one size.
+    void TakeOriginal(const std::string& path, const roster::TRomContents& contents);
     // The file's name and the program's, marked while any team is unsaved;
     // the menu's actions enabled exactly where they can work; and the marks
     // of teams that differ from the original.

@@ -26,13 +26,13 @@ TOpenDialog::TOpenDialog(QObject* parent) : QObject(parent) {}
 bool TOpenDialog::Execute(QWidget* parent) {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setFileMode(Multiple ? QFileDialog::ExistingFiles : QFileDialog::AnyFile);
     dialog.setNameFilters(NameFiltersFromPairs(Filter));
     dialog.setWindowModality(Qt::ApplicationModal);
     if (!Title.isEmpty()) {
         dialog.setWindowTitle(Title);  // else the platform's own ("Open", "Save As")
     }
-    if (!FileName.isEmpty()) {
+    if (!FileName.isEmpty() && !Multiple) {
         dialog.selectFile(FileName);
     } else if (const QString folder = LastFolder(FolderKind); !FolderKind.isEmpty() && !folder.isEmpty()) {
         dialog.setDirectory(folder);
@@ -40,7 +40,8 @@ bool TOpenDialog::Execute(QWidget* parent) {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return false;
     }
-    FileName = dialog.selectedFiles().constFirst();
+    FileNames = dialog.selectedFiles();
+    FileName = FileNames.constFirst();
     if (!FolderKind.isEmpty()) {
         RememberFolderOf(FolderKind, FileName);
     }

@@ -25,6 +25,9 @@ public:
     QString Filter;
     QString FileName;
     QString FolderKind;  // "rom", "table"...; none remembered when empty
+    // Several existing files at once, all in FileNames (FileName the first).
+    bool Multiple = false;
+    QStringList FileNames;
 
     // Shows the dialog modal to the application; true with FileName set when
     // the user confirmed a path, false when cancelled (nothing changes).

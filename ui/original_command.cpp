@@ -64,8 +64,15 @@ void TMainForm::CompareWithOriginalClick() {
     if (!contents) {
         return;
     }
-    document_.SetOriginal(contents->Stats());
-    ui::TOriginalRoms().Set(ui::QtPath(document_.Path()), {ui::QtPath(path), contents->fileSize, RecordsCrc(*contents)});
+    TakeOriginal(path, *contents);
+}
+
+void TMainForm::TakeOriginal(const std::string& path, const roster::TRomContents& contents) {
+    document_.SetOriginal(contents.Stats());
+    // Only a file of the same size is taken again when the ROM is next opened.
+    if (contents.fileSize == document_.FileSize()) {
+        ui::TOriginalRoms().Set(ui::QtPath(document_.Path()), {ui::QtPath(path), contents.fileSize, RecordsCrc(contents)});
+    }
     ShowTeam();
 }
 

@@ -35,6 +35,9 @@ QString UnsavedQuestion(const QStringList& teams, TUnsavedMoment moment) {
     case TUnsavedMoment::CreatingPatch:
         return QCoreApplication::translate("Questions", "Save changes to %1 before creating a patch?")
             .arg(TeamList(teams));
+    case TUnsavedMoment::ApplyingPatches:
+        return QCoreApplication::translate("Questions", "Save changes to %1 before applying patches to the file?")
+            .arg(TeamList(teams));
     }
     return QString();
 }

@@ -14,7 +14,7 @@ namespace ui {
 enum class TUnsavedAnswer { Save, Discard, Cancel };
 
 // What the unsaved edits stand in the way of; each has a sentence of its own.
-enum class TUnsavedMoment { Closing, Loading, CreatingPatch };
+enum class TUnsavedMoment { Closing, Loading, CreatingPatch, ApplyingPatches };
 
 // The teams' names in the window's language, in the order given (0 is "Wrestler").
 QStringList TeamNames(const std::vector<int>& teams);

@@ -11,7 +11,9 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSettings>
+#include <QPushButton>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTimer>
 #include <QDesktopServices>
 #include <QDir>
@@ -35,6 +37,7 @@
 #include "tests/ui/editor_fixture.h"
 #include "tests/ui/modal_answerer.h"
 #include "tests/ui/test_portraits.h"
+#include "ui/apply_patches_dialog.h"
 #include "ui/error_display.h"
 #include "ui/field_marks.h"
 #include "ui/main.h"
@@ -118,6 +121,20 @@ class MenuCommandsTest : public QObject, testing_support::TEditorFixture {
         return Text(ReadBytes(dir_->File(name)));
     }
 
+    // A patch made by zembrit patch from rom to rom with cell set to value.
+    QString MakePatch(const char* name, const QString& rom, int cell, int value) {
+        TBytes table = GameTable();
+        table[static_cast<std::size_t>(cell)] = static_cast<std::uint8_t>(value);
+        const QString edited = MakeRom("edited.nes", table);
+        std::ostringstream out;
+        cli::RunPatch(rom.toStdString(), edited.toStdString(),
+                      QString::fromLatin1(name).endsWith(QStringLiteral("ips")) ? cli::TPatchFormat::Ips
+                                                                                 : cli::TPatchFormat::Bps,
+                      dir_->File(name), true, out, out);
+        return PathOf(name);
+    }
+    static QString Quoted(const QString& path) { return u'"' + path + u'"'; }
+
 private slots:
     void initTestCase() {
         // Settings of the test's own, before anything reads them.
@@ -156,7 +173,7 @@ private slots:
                               form_->ExitAction,         form_->AboutAction,        form_->CopyFighterAction,
                               form_->CopyTeamAction,     form_->PasteFighterAction, form_->PasteTeamAction,
                               form_->RevertFighterAction, form_->RevertTeamAction, form_->CompareWithOriginalAction,
-                              form_->AdjustStatsAction};
+                              form_->AdjustStatsAction,  form_->ApplyPatchesAction, form_->SaveAsAction};
         QCOMPARE(sorted(EnabledActions()), sorted(loaded));
         TypeInto(1, "77");
         QVERIFY(form_->SaveAllTeamsAction->isEnabled());  // something to save now
@@ -761,6 +778,88 @@ private slots:
                       patchName.endsWith("ips") ? cli::TPatchFormat::Ips : cli::TPatchFormat::Bps, zembritPatch, false, out,
                       out);
         QCOMPARE(patch, ReadBytes(zembritPatch));
+    }
+
+    void applyPatchesOpensTheResultComparedWithTheRom() {
+        const QString rom = MakeRom("rom.nes");
+        const QString a = MakePatch("a.ips", rom, roster::CellIndex(0, 1, 1), 40);  // Wrestler 2's Punch
+        const QString b = MakePatch("b.bps", rom, roster::CellIndex(3, 3, 0), 200);  // Judo Fighter 4's HP
+        Load(rom);
+        answerer_->QueueOpenAnswer(Quoted(a) + u' ' + Quoted(b));
+        QStringList shown;
+        answerer_->QueueDialogAnswer([&](QDialog* dialog) {
+            auto* preview = qobject_cast<ui::TApplyPatchesDialog*>(dialog);
+            auto* table = dialog->findChild<QTableWidget*>(QStringLiteral("StatsTable"));
+            shown << table->item(0, 0)->text() << table->item(0, 1)->text() << table->item(0, 3)->text();
+            shown << dialog->findChild<QLabel*>(QStringLiteral("FindingsText"))->text();
+            preview->ApplyButton->click();
+        });
+        answerer_->QueueOpenAnswer(PathOf("result.nes"));
+        form_->ApplyPatchesAction->trigger();
+        Reactivate();
+        QCOMPARE(shown, QStringList({"Wrestler 2", "Punch", "40", "The result looks like a ROM of this game."}));
+        QCOMPARE(QFileInfo(answerer_->LastOpenDialogPrefill()).fileName(), QStringLiteral("rom (patched).nes"));
+        TBytes both = GameTable();
+        both[roster::CellIndex(0, 1, 1)] = 40;
+        both[roster::CellIndex(3, 3, 0)] = 200;
+        QCOMPARE(ReadBytes(dir_->File("result.nes")), RomWithStats(TypicalRomSize, both));
+        QCOMPARE(ReadBytes(rom.toStdString()), RomWithStats(TypicalRomSize, GameTable()));
+        QCOMPARE(form_->Document().Path(), dir_->File("result.nes"));
+        // Marked against the ROM the patches were applied to, and revertible.
+        QCOMPARE(Field(10)->OriginalNote(), QStringLiteral("original %1").arg(GameTable()[roster::CellIndex(0, 1, 1)]));
+        Field(10)->setFocus();
+        form_->RevertFighterAction->trigger();
+        form_->SaveCurrentAction->trigger();
+        TBytes reverted = GameTable();
+        reverted[roster::CellIndex(3, 3, 0)] = 200;
+        QCOMPARE(ReadBytes(dir_->File("result.nes")), RomWithStats(TypicalRomSize, reverted));
+    }
+
+    void conflictingPatchesCannotBeAppliedTogether() {
+        const QString rom = MakeRom("rom.nes");
+        const QString a = MakePatch("a.ips", rom, roster::CellIndex(0, 1, 1), 40);
+        const QString b = MakePatch("b.bps", rom, roster::CellIndex(0, 1, 1), 45);
+        Load(rom);
+        answerer_->QueueOpenAnswer(Quoted(a) + u' ' + Quoted(b));
+        bool applicable = true;
+        QString findings;
+        answerer_->QueueDialogAnswer([&](QDialog* dialog) {
+            applicable = qobject_cast<ui::TApplyPatchesDialog*>(dialog)->ApplyButton->isEnabled();
+            findings = dialog->findChild<QLabel*>(QStringLiteral("FindingsText"))->text();
+            dialog->reject();
+        });
+        form_->ApplyPatchesAction->trigger();
+        Reactivate();
+        QVERIFY(!applicable);
+        QVERIFY2(findings.startsWith(QStringLiteral("a.ips and b.bps both change Wrestler 2 Punch: 40 and 45.")),
+                 qPrintable(findings));
+        QCOMPARE(QDir(QString::fromStdString(dir_->Path().string())).entryList(QDir::Files).size(), 4);  // rom, edited, a, b
+        QCOMPARE(form_->Document().Path(), rom.toStdString());
+    }
+
+    void saveAsWritesTheEditsToANewFileAndGoesOnWithIt() {
+        const QString rom = MakeRom("rom.nes");
+        Load(rom);
+        TypeInto(1, "250");
+        PickTeam(2);
+        TypeInto(1, "251");
+        answerer_->QueueOpenAnswer(PathOf("copy.nes"));
+        form_->SaveAsAction->trigger();
+        Reactivate();
+        QCOMPARE(ReadBytes(rom.toStdString()), RomWithStats(TypicalRomSize, GameTable()));
+        TBytes edited = GameTable();
+        edited[roster::CellIndex(0, 0, 0)] = 250;
+        edited[roster::CellIndex(2, 0, 0)] = 251;
+        QCOMPARE(ReadBytes(dir_->File("copy.nes")), RomWithStats(TypicalRomSize, edited));
+        QVERIFY(form_->windowTitle().startsWith(QStringLiteral("copy.nes")));
+        QVERIFY(!form_->isWindowModified());
+        QVERIFY(RecentTexts().value(0).endsWith(QStringLiteral("copy.nes")));
+        // The history goes on, into the new file.
+        form_->UndoAction->trigger();
+        form_->SaveAllTeamsAction->trigger();
+        edited[roster::CellIndex(2, 0, 0)] = GameTable()[roster::CellIndex(2, 0, 0)];
+        QCOMPARE(ReadBytes(dir_->File("copy.nes")), RomWithStats(TypicalRomSize, edited));
+        QCOMPARE(ReadBytes(rom.toStdString()), RomWithStats(TypicalRomSize, GameTable()));
     }
 
     void patchOfAnIdenticalOriginalIsWrittenWithAWarning() {
