@@ -125,6 +125,10 @@ Sprache: %4</translation>
         <source>%1 was written whole, but making its name last through a power failure failed: %2</source>
         <translation>%1 wurde vollständig geschrieben, aber seinen Namen gegen einen Stromausfall zu sichern, ist fehlgeschlagen: %2</translation>
     </message>
+    <message>
+        <source>a patch</source>
+        <translation>ein Patch</translation>
+    </message>
 </context>
 <context>
     <name>Paste</name>
@@ -143,6 +147,73 @@ Sprache: %4</translation>
     <message>
         <source>a fighter is 8 numbers, HP to BirthDay, not %1: %2</source>
         <translation>ein Kämpfer sind 8 Zahlen, LP bis Geburtstag, nicht %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Patches</name>
+    <message>
+        <source>%1 is an IPS patch, which states nothing of the ROM it was made for</source>
+        <translation>%1 ist ein IPS-Patch, der nichts über das ROM sagt, für das er gemacht wurde</translation>
+    </message>
+    <message>
+        <source>%1 was made for %2 (%3 bytes, CRC32 %4)</source>
+        <translation>%1 wurde für %2 gemacht (%3 Bytes, CRC32 %4)</translation>
+    </message>
+    <message>
+        <source>%1 was made for %2 without its 16-byte header (%3 bytes, CRC32 %4); it applies to that data, and the header stays</source>
+        <translation>%1 wurde für %2 ohne seinen 16-Byte-Header gemacht (%3 Bytes, CRC32 %4); er wird auf diese Daten angewandt, und der Header bleibt</translation>
+    </message>
+    <message>
+        <source>%1 was made for another ROM: it expects %2 bytes with CRC32 %3, and %4 has %5 bytes with CRC32 %6, or %7 bytes with CRC32 %8 without its 16-byte header</source>
+        <translation>%1 wurde für ein anderes ROM gemacht: Er erwartet %2 Bytes mit CRC32 %3, und %4 hat %5 Bytes mit CRC32 %6, ohne seinen 16-Byte-Header %7 Bytes mit CRC32 %8</translation>
+    </message>
+    <message>
+        <source>%1 was made for another ROM: it expects %2 bytes with CRC32 %3, and %4 has %5 bytes with CRC32 %6</source>
+        <translation>%1 wurde für ein anderes ROM gemacht: Er erwartet %2 Bytes mit CRC32 %3, und %4 hat %5 Bytes mit CRC32 %6</translation>
+    </message>
+    <message>
+        <source>%1; it is applied all the same, as asked</source>
+        <translation>%1; er wird trotzdem angewandt, wie verlangt</translation>
+    </message>
+    <message>
+        <source>%1 is not applied: a patch before it could not be</source>
+        <translation>%1 wird nicht angewandt: Ein Patch davor konnte nicht angewandt werden</translation>
+    </message>
+    <message>
+        <source>%1 and %2 both change %3: %4 and %5</source>
+        <translation>%1 und %2 ändern beide %3: %4 und %5</translation>
+    </message>
+    <message>
+        <source>%1 and %2 both change the byte at %3: %4 and %5</source>
+        <translation>%1 und %2 ändern beide das Byte bei %3: %4 und %5</translation>
+    </message>
+    <message>
+        <source>%1 and %2 both change the %3 bytes from %4 on, differently</source>
+        <translation>%1 und %2 ändern beide die %3 Bytes ab %4, unterschiedlich</translation>
+    </message>
+    <message>
+        <source>%1 and %2 both change the file&apos;s size: to %3 and to %4 bytes</source>
+        <translation>%1 und %2 ändern beide die Dateigröße: auf %3 und auf %4 Bytes</translation>
+    </message>
+    <message>
+        <source>%1 cuts the file to %2 bytes, and %3 changes the byte at %4 beyond that</source>
+        <translation>%1 kürzt die Datei auf %2 Bytes, und %3 ändert das Byte bei %4 dahinter</translation>
+    </message>
+    <message>
+        <source>The file grows from %1 to %2 bytes</source>
+        <translation>Die Datei wächst von %1 auf %2 Bytes</translation>
+    </message>
+    <message>
+        <source>The file is cut from %1 to %2 bytes</source>
+        <translation>Die Datei wird von %1 auf %2 Bytes gekürzt</translation>
+    </message>
+    <message>
+        <source>The result looks like a ROM of this game</source>
+        <translation>Das Ergebnis sieht wie ein ROM dieses Spiels aus</translation>
+    </message>
+    <message>
+        <source>The result does not look like a ROM of this game: %1</source>
+        <translation>Das Ergebnis sieht nicht wie ein ROM dieses Spiels aus: %1</translation>
     </message>
 </context>
 <context>
@@ -230,6 +301,10 @@ Sprache: %4</translation>
         <source>Keep</source>
         <translation>Behalten</translation>
     </message>
+    <message>
+        <source>Save changes to %1 before applying patches to the file?</source>
+        <translation>Änderungen an %1 speichern, bevor Patches auf die Datei angewandt werden?</translation>
+    </message>
 </context>
 <context>
     <name>RomCheck</name>
@@ -295,6 +370,41 @@ Sprache: %4</translation>
     <message>
         <source>Saving %1 failed: %2. Whether the records reached the disk is unknown, so their teams stay unsaved; save again. The file as it was before this session&apos;s first save is kept in %3</source>
         <translation>Das Speichern von %1 ist fehlgeschlagen: %2. Ob die Datensätze den Datenträger erreicht haben, ist unbekannt, daher bleiben ihre Teams ungespeichert; speichern Sie erneut. Die Datei, wie sie vor dem ersten Speichern dieser Sitzung war, liegt in %3</translation>
+    </message>
+</context>
+<context>
+    <name>StatFields</name>
+    <message>
+        <source>HP</source>
+        <translation>LP</translation>
+    </message>
+    <message>
+        <source>Punch</source>
+        <translation>Schlag</translation>
+    </message>
+    <message>
+        <source>Kick</source>
+        <translation>Tritt</translation>
+    </message>
+    <message>
+        <source>Throw</source>
+        <translation>Wurf</translation>
+    </message>
+    <message>
+        <source>Defense</source>
+        <translation>Abwehr</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>BirthMonth</source>
+        <translation>Geburtsmonat</translation>
+    </message>
+    <message>
+        <source>BirthDay</source>
+        <translation>Geburtstag</translation>
     </message>
 </context>
 <context>
@@ -381,6 +491,53 @@ Sprache: %4</translation>
     <message>
         <source>&amp;Amount:</source>
         <translation>&amp;Zahl:</translation>
+    </message>
+</context>
+<context>
+    <name>TApplyPatchesDialog</name>
+    <message>
+        <source>Apply Patches</source>
+        <translation>Patches anwenden</translation>
+    </message>
+    <message>
+        <source>&amp;Patches:</source>
+        <translation>&amp;Patches:</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>Nach &amp;unten</translation>
+    </message>
+    <message>
+        <source>&amp;Stats this patch changes:</source>
+        <translation>&amp;Werte, die dieser Patch ändert:</translation>
+    </message>
+    <message>
+        <source>Fighter</source>
+        <translation>Kämpfer</translation>
+    </message>
+    <message>
+        <source>Stat</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Auf</translation>
+    </message>
+    <message>
+        <source>Apply each patch to the result of the one &amp;before</source>
+        <translation>Jeden Patch auf das Ergebnis des &amp;vorigen anwenden</translation>
+    </message>
+    <message>
+        <source>Apply a BPS patch even to a file it was not made for (&amp;ignore the checksum)</source>
+        <translation>Einen BPS-Patch auch auf eine Datei anwenden, für die er nicht gemacht wurde (Prüfsumme &amp;ignorieren)</translation>
     </message>
 </context>
 <context>
@@ -704,6 +861,34 @@ Sprache: %4</translation>
         <source>%1, the original chosen for %2, has changed or cannot be read since it was chosen, so %2 is compared with the file as it was opened. Choose the original again with Compare With Original.</source>
         <translation>%1, das für %2 gewählte Original, hat sich seit der Wahl geändert oder ist nicht mehr lesbar; %2 wird daher mit der Datei verglichen, wie sie geöffnet wurde. Wählen Sie das Original erneut mit „Mit Original vergleichen“.</translation>
     </message>
+    <message>
+        <source>Sa&amp;ve As…</source>
+        <translation>Speichern &amp;unter…</translation>
+    </message>
+    <message>
+        <source>Apply Pa&amp;tches…</source>
+        <translation>Patches an&amp;wenden…</translation>
+    </message>
+    <message>
+        <source>The patched ROM was written to %1, which is not opened here.</source>
+        <translation>Das gepatchte ROM wurde nach %1 geschrieben, das hier nicht geöffnet ist.</translation>
+    </message>
+    <message>
+        <source>Apply Patches</source>
+        <translation>Patches anwenden</translation>
+    </message>
+    <message>
+        <source>Patch (*.ips *.bps)</source>
+        <translation>Patch (*.ips *.bps)</translation>
+    </message>
+    <message>
+        <source>Save Patched ROM</source>
+        <translation>Gepatchtes ROM speichern</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
 </context>
 <context>
     <name>Tables</name>
@@ -805,6 +990,10 @@ Sprache: %4</translation>
         <source>the table is UTF-16 text; save it as UTF-8</source>
         <translation>die Tabelle ist UTF-16-Text; speichern Sie sie als UTF-8</translation>
     </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation>%1 %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>Teams</name>
@@ -854,6 +1043,49 @@ Sprache: %4</translation>
     <message>
         <source>Kept as stored, beyond the column&apos;s range: %1.</source>
         <translation>Unverändert belassen, außerhalb des Spaltenbereichs: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TApplyPatchesDialog</name>
+    <message>
+        <source>%1 (beyond %2 to %3)</source>
+        <translation>%1 (außerhalb von %2 bis %3)</translation>
+    </message>
+    <message>
+        <source>&amp;Apply…</source>
+        <translation>&amp;Anwenden…</translation>
+    </message>
+    <message>
+        <source>Patches for %1, which stays as it is:</source>
+        <translation>Patches für %1, das bleibt, wie es ist:</translation>
+    </message>
+    <message>
+        <source>the result of %1</source>
+        <translation>das Ergebnis von %1</translation>
+    </message>
+    <message>
+        <source>The patches conflict, so they cannot be applied together. Apply them in order if each was made for the result of the one before, or leave one out.</source>
+        <translation>Die Patches widersprechen einander und können daher nicht zusammen angewandt werden. Wenden Sie sie der Reihe nach an, wenn jeder für das Ergebnis des vorigen gemacht wurde, oder lassen Sie einen weg.</translation>
+    </message>
+    <message>
+        <source>A patch was made for another file; it applies only with the checksum ignored.</source>
+        <translation>Ein Patch wurde für eine andere Datei gemacht; er lässt sich nur mit ignorierter Prüfsumme anwenden.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>It changes no stat.</source>
+        <translation>Er ändert keinen Wert.</translation>
+    </message>
+    <message>
+        <source>Other bytes it changes: %1, at %2.</source>
+        <translation>Andere Bytes, die er ändert: %1, bei %2.</translation>
+    </message>
+    <message>
+        <source>It changes no other byte.</source>
+        <translation>Er ändert kein anderes Byte.</translation>
     </message>
 </context>
 </TS>

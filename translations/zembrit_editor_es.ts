@@ -125,6 +125,10 @@ Idioma: %4</translation>
         <source>%1 was written whole, but making its name last through a power failure failed: %2</source>
         <translation>%1 se escribió completo, pero no se pudo asegurar que su nombre sobreviva a un corte de luz: %2</translation>
     </message>
+    <message>
+        <source>a patch</source>
+        <translation>un parche</translation>
+    </message>
 </context>
 <context>
     <name>Paste</name>
@@ -143,6 +147,73 @@ Idioma: %4</translation>
     <message>
         <source>a fighter is 8 numbers, HP to BirthDay, not %1: %2</source>
         <translation>un combatiente son 8 números, de HP a día de nacimiento, no %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Patches</name>
+    <message>
+        <source>%1 is an IPS patch, which states nothing of the ROM it was made for</source>
+        <translation>%1 es un parche IPS, que no dice nada de la ROM para la que se hizo</translation>
+    </message>
+    <message>
+        <source>%1 was made for %2 (%3 bytes, CRC32 %4)</source>
+        <translation>%1 se hizo para %2 (%3 bytes, CRC32 %4)</translation>
+    </message>
+    <message>
+        <source>%1 was made for %2 without its 16-byte header (%3 bytes, CRC32 %4); it applies to that data, and the header stays</source>
+        <translation>%1 se hizo para %2 sin su cabecera de 16 bytes (%3 bytes, CRC32 %4); se aplica a esos datos y la cabecera se conserva</translation>
+    </message>
+    <message>
+        <source>%1 was made for another ROM: it expects %2 bytes with CRC32 %3, and %4 has %5 bytes with CRC32 %6, or %7 bytes with CRC32 %8 without its 16-byte header</source>
+        <translation>%1 se hizo para otra ROM: espera %2 bytes con CRC32 %3, y %4 tiene %5 bytes con CRC32 %6, o %7 bytes con CRC32 %8 sin su cabecera de 16 bytes</translation>
+    </message>
+    <message>
+        <source>%1 was made for another ROM: it expects %2 bytes with CRC32 %3, and %4 has %5 bytes with CRC32 %6</source>
+        <translation>%1 se hizo para otra ROM: espera %2 bytes con CRC32 %3, y %4 tiene %5 bytes con CRC32 %6</translation>
+    </message>
+    <message>
+        <source>%1; it is applied all the same, as asked</source>
+        <translation>%1; se aplica de todos modos, como se pidió</translation>
+    </message>
+    <message>
+        <source>%1 is not applied: a patch before it could not be</source>
+        <translation>%1 no se aplica: un parche anterior no pudo aplicarse</translation>
+    </message>
+    <message>
+        <source>%1 and %2 both change %3: %4 and %5</source>
+        <translation>%1 y %2 cambian ambos %3: %4 y %5</translation>
+    </message>
+    <message>
+        <source>%1 and %2 both change the byte at %3: %4 and %5</source>
+        <translation>%1 y %2 cambian ambos el byte en %3: %4 y %5</translation>
+    </message>
+    <message>
+        <source>%1 and %2 both change the %3 bytes from %4 on, differently</source>
+        <translation>%1 y %2 cambian ambos, de forma distinta, los %3 bytes a partir de %4</translation>
+    </message>
+    <message>
+        <source>%1 and %2 both change the file&apos;s size: to %3 and to %4 bytes</source>
+        <translation>%1 y %2 cambian ambos el tamaño del archivo: a %3 y a %4 bytes</translation>
+    </message>
+    <message>
+        <source>%1 cuts the file to %2 bytes, and %3 changes the byte at %4 beyond that</source>
+        <translation>%1 recorta el archivo a %2 bytes, y %3 cambia el byte en %4, más allá</translation>
+    </message>
+    <message>
+        <source>The file grows from %1 to %2 bytes</source>
+        <translation>El archivo crece de %1 a %2 bytes</translation>
+    </message>
+    <message>
+        <source>The file is cut from %1 to %2 bytes</source>
+        <translation>El archivo se recorta de %1 a %2 bytes</translation>
+    </message>
+    <message>
+        <source>The result looks like a ROM of this game</source>
+        <translation>El resultado parece una ROM de este juego</translation>
+    </message>
+    <message>
+        <source>The result does not look like a ROM of this game: %1</source>
+        <translation>El resultado no parece una ROM de este juego: %1</translation>
     </message>
 </context>
 <context>
@@ -230,6 +301,10 @@ Idioma: %4</translation>
         <source>Keep</source>
         <translation>Conservar</translation>
     </message>
+    <message>
+        <source>Save changes to %1 before applying patches to the file?</source>
+        <translation>¿Guardar los cambios en %1 antes de aplicar parches al archivo?</translation>
+    </message>
 </context>
 <context>
     <name>RomCheck</name>
@@ -295,6 +370,41 @@ Idioma: %4</translation>
     <message>
         <source>Saving %1 failed: %2. Whether the records reached the disk is unknown, so their teams stay unsaved; save again. The file as it was before this session&apos;s first save is kept in %3</source>
         <translation>No se pudo guardar %1: %2. No se sabe si los registros llegaron al disco, así que sus equipos siguen sin guardar; guarda de nuevo. El archivo tal como estaba antes del primer guardado de esta sesión se conserva en %3</translation>
+    </message>
+</context>
+<context>
+    <name>StatFields</name>
+    <message>
+        <source>HP</source>
+        <translation>HP</translation>
+    </message>
+    <message>
+        <source>Punch</source>
+        <translation>Puño</translation>
+    </message>
+    <message>
+        <source>Kick</source>
+        <translation>Patada</translation>
+    </message>
+    <message>
+        <source>Throw</source>
+        <translation>Agarre</translation>
+    </message>
+    <message>
+        <source>Defense</source>
+        <translation>Defensa</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>BirthMonth</source>
+        <translation>Mes de nacimiento</translation>
+    </message>
+    <message>
+        <source>BirthDay</source>
+        <translation>Día de nacimiento</translation>
     </message>
 </context>
 <context>
@@ -381,6 +491,53 @@ Idioma: %4</translation>
     <message>
         <source>&amp;Amount:</source>
         <translation>Ca&amp;ntidad:</translation>
+    </message>
+</context>
+<context>
+    <name>TApplyPatchesDialog</name>
+    <message>
+        <source>Apply Patches</source>
+        <translation>Aplicar parches</translation>
+    </message>
+    <message>
+        <source>&amp;Patches:</source>
+        <translation>&amp;Parches:</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>S&amp;ubir</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>Ba&amp;jar</translation>
+    </message>
+    <message>
+        <source>&amp;Stats this patch changes:</source>
+        <translation>&amp;Estadísticas que cambia este parche:</translation>
+    </message>
+    <message>
+        <source>Fighter</source>
+        <translation>Combatiente</translation>
+    </message>
+    <message>
+        <source>Stat</source>
+        <translation>Estadística</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Apply each patch to the result of the one &amp;before</source>
+        <translation>Aplicar cada parche al resultado del a&amp;nterior</translation>
+    </message>
+    <message>
+        <source>Apply a BPS patch even to a file it was not made for (&amp;ignore the checksum)</source>
+        <translation>Aplicar un parche BPS incluso a un archivo para el que no se hizo (&amp;ignorar la suma de comprobación)</translation>
     </message>
 </context>
 <context>
@@ -704,6 +861,34 @@ Idioma: %4</translation>
         <source>%1, the original chosen for %2, has changed or cannot be read since it was chosen, so %2 is compared with the file as it was opened. Choose the original again with Compare With Original.</source>
         <translation>%1, el original elegido para %2, ha cambiado o no se puede leer desde que se eligió, así que %2 se compara con el archivo tal como se abrió. Vuelve a elegir el original con Comparar con el original.</translation>
     </message>
+    <message>
+        <source>Sa&amp;ve As…</source>
+        <translation>Guardar co&amp;mo…</translation>
+    </message>
+    <message>
+        <source>Apply Pa&amp;tches…</source>
+        <translation>&amp;Aplicar parches…</translation>
+    </message>
+    <message>
+        <source>The patched ROM was written to %1, which is not opened here.</source>
+        <translation>La ROM con los parches se escribió en %1, que no se abre aquí.</translation>
+    </message>
+    <message>
+        <source>Apply Patches</source>
+        <translation>Aplicar parches</translation>
+    </message>
+    <message>
+        <source>Patch (*.ips *.bps)</source>
+        <translation>Parche (*.ips *.bps)</translation>
+    </message>
+    <message>
+        <source>Save Patched ROM</source>
+        <translation>Guardar la ROM con los parches</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
 </context>
 <context>
     <name>Tables</name>
@@ -805,6 +990,10 @@ Idioma: %4</translation>
         <source>the table is UTF-16 text; save it as UTF-8</source>
         <translation>la tabla es texto UTF-16; guárdala como UTF-8</translation>
     </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation>%1 %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>Teams</name>
@@ -854,6 +1043,49 @@ Idioma: %4</translation>
     <message>
         <source>Kept as stored, beyond the column&apos;s range: %1.</source>
         <translation>Conservados tal como están, fuera del rango de su columna: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TApplyPatchesDialog</name>
+    <message>
+        <source>%1 (beyond %2 to %3)</source>
+        <translation>%1 (fuera de %2 a %3)</translation>
+    </message>
+    <message>
+        <source>&amp;Apply…</source>
+        <translation>Apl&amp;icar…</translation>
+    </message>
+    <message>
+        <source>Patches for %1, which stays as it is:</source>
+        <translation>Parches para %1, que no cambia:</translation>
+    </message>
+    <message>
+        <source>the result of %1</source>
+        <translation>el resultado de %1</translation>
+    </message>
+    <message>
+        <source>The patches conflict, so they cannot be applied together. Apply them in order if each was made for the result of the one before, or leave one out.</source>
+        <translation>Los parches están en conflicto, así que no pueden aplicarse juntos. Aplíquelos en orden si cada uno se hizo para el resultado del anterior, o deje uno fuera.</translation>
+    </message>
+    <message>
+        <source>A patch was made for another file; it applies only with the checksum ignored.</source>
+        <translation>Un parche se hizo para otro archivo; solo se aplica si se ignora la suma de comprobación.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>It changes no stat.</source>
+        <translation>No cambia ninguna estadística.</translation>
+    </message>
+    <message>
+        <source>Other bytes it changes: %1, at %2.</source>
+        <translation>Otros bytes que cambia: %1, en %2.</translation>
+    </message>
+    <message>
+        <source>It changes no other byte.</source>
+        <translation>No cambia ningún otro byte.</translation>
     </message>
 </context>
 </TS>

@@ -125,6 +125,10 @@ Langue&#xa0;: %4</translation>
         <source>%1 was written whole, but making its name last through a power failure failed: %2</source>
         <translation>%1 a été écrit en entier, mais garantir que son nom survive à une coupure de courant a échoué&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>a patch</source>
+        <translation>un patch</translation>
+    </message>
 </context>
 <context>
     <name>Paste</name>
@@ -143,6 +147,73 @@ Langue&#xa0;: %4</translation>
     <message>
         <source>a fighter is 8 numbers, HP to BirthDay, not %1: %2</source>
         <translation>un combattant, ce sont 8 nombres, de HP à BirthDay, et non %1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Patches</name>
+    <message>
+        <source>%1 is an IPS patch, which states nothing of the ROM it was made for</source>
+        <translation>%1 est un patch IPS, qui ne dit rien de la ROM pour laquelle il a été fait</translation>
+    </message>
+    <message>
+        <source>%1 was made for %2 (%3 bytes, CRC32 %4)</source>
+        <translation>%1 a été fait pour %2 (%3 octets, CRC32 %4)</translation>
+    </message>
+    <message>
+        <source>%1 was made for %2 without its 16-byte header (%3 bytes, CRC32 %4); it applies to that data, and the header stays</source>
+        <translation>%1 a été fait pour %2 sans son en-tête de 16 octets (%3 octets, CRC32 %4)&#xa0;; il s’applique à ces données, et l’en-tête reste</translation>
+    </message>
+    <message>
+        <source>%1 was made for another ROM: it expects %2 bytes with CRC32 %3, and %4 has %5 bytes with CRC32 %6, or %7 bytes with CRC32 %8 without its 16-byte header</source>
+        <translation>%1 a été fait pour une autre ROM&#xa0;: il attend %2 octets de CRC32 %3, et %4 a %5 octets de CRC32 %6, ou %7 octets de CRC32 %8 sans son en-tête de 16 octets</translation>
+    </message>
+    <message>
+        <source>%1 was made for another ROM: it expects %2 bytes with CRC32 %3, and %4 has %5 bytes with CRC32 %6</source>
+        <translation>%1 a été fait pour une autre ROM&#xa0;: il attend %2 octets de CRC32 %3, et %4 a %5 octets de CRC32 %6</translation>
+    </message>
+    <message>
+        <source>%1; it is applied all the same, as asked</source>
+        <translation>%1&#xa0;; il est appliqué malgré tout, comme demandé</translation>
+    </message>
+    <message>
+        <source>%1 is not applied: a patch before it could not be</source>
+        <translation>%1 n’est pas appliqué&#xa0;: un patch précédent n’a pas pu l’être</translation>
+    </message>
+    <message>
+        <source>%1 and %2 both change %3: %4 and %5</source>
+        <translation>%1 et %2 modifient tous deux %3&#xa0;: %4 et %5</translation>
+    </message>
+    <message>
+        <source>%1 and %2 both change the byte at %3: %4 and %5</source>
+        <translation>%1 et %2 modifient tous deux l’octet en %3&#xa0;: %4 et %5</translation>
+    </message>
+    <message>
+        <source>%1 and %2 both change the %3 bytes from %4 on, differently</source>
+        <translation>%1 et %2 modifient tous deux, différemment, les %3 octets à partir de %4</translation>
+    </message>
+    <message>
+        <source>%1 and %2 both change the file&apos;s size: to %3 and to %4 bytes</source>
+        <translation>%1 et %2 modifient tous deux la taille du fichier&#xa0;: %3 et %4 octets</translation>
+    </message>
+    <message>
+        <source>%1 cuts the file to %2 bytes, and %3 changes the byte at %4 beyond that</source>
+        <translation>%1 coupe le fichier à %2 octets, et %3 modifie l’octet en %4, au-delà</translation>
+    </message>
+    <message>
+        <source>The file grows from %1 to %2 bytes</source>
+        <translation>Le fichier passe de %1 à %2 octets</translation>
+    </message>
+    <message>
+        <source>The file is cut from %1 to %2 bytes</source>
+        <translation>Le fichier est coupé de %1 à %2 octets</translation>
+    </message>
+    <message>
+        <source>The result looks like a ROM of this game</source>
+        <translation>Le résultat ressemble à une ROM de ce jeu</translation>
+    </message>
+    <message>
+        <source>The result does not look like a ROM of this game: %1</source>
+        <translation>Le résultat ne ressemble pas à une ROM de ce jeu&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -230,6 +301,10 @@ Langue&#xa0;: %4</translation>
         <source>Keep</source>
         <translation>Garder</translation>
     </message>
+    <message>
+        <source>Save changes to %1 before applying patches to the file?</source>
+        <translation>Enregistrer les modifications de %1 avant d’appliquer des patchs au fichier&#xa0;?</translation>
+    </message>
 </context>
 <context>
     <name>RomCheck</name>
@@ -295,6 +370,41 @@ Langue&#xa0;: %4</translation>
     <message>
         <source>Saving %1 failed: %2. Whether the records reached the disk is unknown, so their teams stay unsaved; save again. The file as it was before this session&apos;s first save is kept in %3</source>
         <translation>L’enregistrement de %1 a échoué&#xa0;: %2. On ignore si les fiches ont atteint le disque, leurs équipes restent donc non enregistrées&#xa0;; enregistrez à nouveau. Le fichier tel qu’il était avant le premier enregistrement de cette session est conservé dans %3</translation>
+    </message>
+</context>
+<context>
+    <name>StatFields</name>
+    <message>
+        <source>HP</source>
+        <translation>PV</translation>
+    </message>
+    <message>
+        <source>Punch</source>
+        <translation>Poing</translation>
+    </message>
+    <message>
+        <source>Kick</source>
+        <translation>Pied</translation>
+    </message>
+    <message>
+        <source>Throw</source>
+        <translation>Projection</translation>
+    </message>
+    <message>
+        <source>Defense</source>
+        <translation>Défense</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>BirthMonth</source>
+        <translation>Mois de naissance</translation>
+    </message>
+    <message>
+        <source>BirthDay</source>
+        <translation>Jour de naissance</translation>
     </message>
 </context>
 <context>
@@ -381,6 +491,53 @@ Langue&#xa0;: %4</translation>
     <message>
         <source>&amp;Amount:</source>
         <translation>&amp;Valeur&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>TApplyPatchesDialog</name>
+    <message>
+        <source>Apply Patches</source>
+        <translation>Appliquer des patchs</translation>
+    </message>
+    <message>
+        <source>&amp;Patches:</source>
+        <translation>&amp;Patchs&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Monter (&amp;U)</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>&amp;Descendre</translation>
+    </message>
+    <message>
+        <source>&amp;Stats this patch changes:</source>
+        <translation>&amp;Caractéristiques que ce patch modifie&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Fighter</source>
+        <translation>Combattant</translation>
+    </message>
+    <message>
+        <source>Stat</source>
+        <translation>Caractéristique</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>À</translation>
+    </message>
+    <message>
+        <source>Apply each patch to the result of the one &amp;before</source>
+        <translation>Appliquer chaque patch au résultat du &amp;précédent</translation>
+    </message>
+    <message>
+        <source>Apply a BPS patch even to a file it was not made for (&amp;ignore the checksum)</source>
+        <translation>Appliquer un patch BPS même à un fichier pour lequel il n’a pas été fait (&amp;ignorer la somme de contrôle)</translation>
     </message>
 </context>
 <context>
@@ -704,6 +861,34 @@ Langue&#xa0;: %4</translation>
         <source>%1, the original chosen for %2, has changed or cannot be read since it was chosen, so %2 is compared with the file as it was opened. Choose the original again with Compare With Original.</source>
         <translation>%1, l’original choisi pour %2, a changé ou ne peut plus être lu depuis ce choix&#xa0;; %2 est donc comparé au fichier tel qu’il a été ouvert. Choisissez à nouveau l’original avec Comparer avec l’original.</translation>
     </message>
+    <message>
+        <source>Sa&amp;ve As…</source>
+        <translation>Enregistrer so&amp;us…</translation>
+    </message>
+    <message>
+        <source>Apply Pa&amp;tches…</source>
+        <translation>&amp;Appliquer des patchs…</translation>
+    </message>
+    <message>
+        <source>The patched ROM was written to %1, which is not opened here.</source>
+        <translation>La ROM patchée a été écrite dans %1, qui n’est pas ouverte ici.</translation>
+    </message>
+    <message>
+        <source>Apply Patches</source>
+        <translation>Appliquer des patchs</translation>
+    </message>
+    <message>
+        <source>Patch (*.ips *.bps)</source>
+        <translation>Patch (*.ips *.bps)</translation>
+    </message>
+    <message>
+        <source>Save Patched ROM</source>
+        <translation>Enregistrer la ROM patchée</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
 </context>
 <context>
     <name>Tables</name>
@@ -805,6 +990,10 @@ Langue&#xa0;: %4</translation>
         <source>the table is UTF-16 text; save it as UTF-8</source>
         <translation>le tableau est du texte UTF-16&#xa0;; enregistrez-le en UTF-8</translation>
     </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation>%1 %2, %3</translation>
+    </message>
 </context>
 <context>
     <name>Teams</name>
@@ -854,6 +1043,49 @@ Langue&#xa0;: %4</translation>
     <message>
         <source>Kept as stored, beyond the column&apos;s range: %1.</source>
         <translation>Laissées telles quelles, hors de la plage de leur colonne&#xa0;: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TApplyPatchesDialog</name>
+    <message>
+        <source>%1 (beyond %2 to %3)</source>
+        <translation>%1 (hors de %2 à %3)</translation>
+    </message>
+    <message>
+        <source>&amp;Apply…</source>
+        <translation>&amp;Appliquer…</translation>
+    </message>
+    <message>
+        <source>Patches for %1, which stays as it is:</source>
+        <translation>Patchs pour %1, qui reste tel quel&#xa0;:</translation>
+    </message>
+    <message>
+        <source>the result of %1</source>
+        <translation>le résultat de %1</translation>
+    </message>
+    <message>
+        <source>The patches conflict, so they cannot be applied together. Apply them in order if each was made for the result of the one before, or leave one out.</source>
+        <translation>Les patchs sont en conflit et ne peuvent donc pas être appliqués ensemble. Appliquez-les dans l’ordre si chacun a été fait pour le résultat du précédent, ou laissez-en un de côté.</translation>
+    </message>
+    <message>
+        <source>A patch was made for another file; it applies only with the checksum ignored.</source>
+        <translation>Un patch a été fait pour un autre fichier&#xa0;; il ne s’applique qu’en ignorant la somme de contrôle.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>It changes no stat.</source>
+        <translation>Il ne modifie aucune caractéristique.</translation>
+    </message>
+    <message>
+        <source>Other bytes it changes: %1, at %2.</source>
+        <translation>Autres octets qu’il modifie&#xa0;: %1, en %2.</translation>
+    </message>
+    <message>
+        <source>It changes no other byte.</source>
+        <translation>Il ne modifie aucun autre octet.</translation>
     </message>
 </context>
 </TS>

@@ -125,6 +125,10 @@ Qt %3 (LGPL 3) で動作しています。
         <source>%1 was written whole, but making its name last through a power failure failed: %2</source>
         <translation>「%1」はすべて書き込みましたが、停電に備えて名前を確定できませんでした: %2</translation>
     </message>
+    <message>
+        <source>a patch</source>
+        <translation>パッチ</translation>
+    </message>
 </context>
 <context>
     <name>Paste</name>
@@ -143,6 +147,73 @@ Qt %3 (LGPL 3) で動作しています。
     <message>
         <source>a fighter is 8 numbers, HP to BirthDay, not %1: %2</source>
         <translation>選手は HP から BirthDay までの 8 個の数です。%1 個ではありません: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Patches</name>
+    <message>
+        <source>%1 is an IPS patch, which states nothing of the ROM it was made for</source>
+        <translation>「%1」は IPS パッチで、どの ROM 用に作られたかを示しません</translation>
+    </message>
+    <message>
+        <source>%1 was made for %2 (%3 bytes, CRC32 %4)</source>
+        <translation>「%1」は「%2」用に作られています (%3 バイト、CRC32 %4)</translation>
+    </message>
+    <message>
+        <source>%1 was made for %2 without its 16-byte header (%3 bytes, CRC32 %4); it applies to that data, and the header stays</source>
+        <translation>「%1」は 16 バイトのヘッダーを除いた「%2」用に作られています (%3 バイト、CRC32 %4)。そのデータに当て、ヘッダーはそのまま残します</translation>
+    </message>
+    <message>
+        <source>%1 was made for another ROM: it expects %2 bytes with CRC32 %3, and %4 has %5 bytes with CRC32 %6, or %7 bytes with CRC32 %8 without its 16-byte header</source>
+        <translation>「%1」は別の ROM 用に作られています。%2 バイト、CRC32 %3 を想定していますが、「%4」は %5 バイト、CRC32 %6 (16 バイトのヘッダーを除くと %7 バイト、CRC32 %8) です</translation>
+    </message>
+    <message>
+        <source>%1 was made for another ROM: it expects %2 bytes with CRC32 %3, and %4 has %5 bytes with CRC32 %6</source>
+        <translation>「%1」は別の ROM 用に作られています。%2 バイト、CRC32 %3 を想定していますが、「%4」は %5 バイト、CRC32 %6 です</translation>
+    </message>
+    <message>
+        <source>%1; it is applied all the same, as asked</source>
+        <translation>%1。指示どおり、それでも当てます</translation>
+    </message>
+    <message>
+        <source>%1 is not applied: a patch before it could not be</source>
+        <translation>「%1」は当てていません。その前のパッチを当てられませんでした</translation>
+    </message>
+    <message>
+        <source>%1 and %2 both change %3: %4 and %5</source>
+        <translation>「%1」と「%2」の両方が %3 を変更します: %4 と %5</translation>
+    </message>
+    <message>
+        <source>%1 and %2 both change the byte at %3: %4 and %5</source>
+        <translation>「%1」と「%2」の両方が %3 のバイトを変更します: %4 と %5</translation>
+    </message>
+    <message>
+        <source>%1 and %2 both change the %3 bytes from %4 on, differently</source>
+        <translation>「%1」と「%2」の両方が %4 からの %3 バイトを異なる値に変更します</translation>
+    </message>
+    <message>
+        <source>%1 and %2 both change the file&apos;s size: to %3 and to %4 bytes</source>
+        <translation>「%1」と「%2」の両方がファイルのサイズを変更します: %3 バイトと %4 バイト</translation>
+    </message>
+    <message>
+        <source>%1 cuts the file to %2 bytes, and %3 changes the byte at %4 beyond that</source>
+        <translation>「%1」はファイルを %2 バイトに切り詰め、「%3」はその先の %4 のバイトを変更します</translation>
+    </message>
+    <message>
+        <source>The file grows from %1 to %2 bytes</source>
+        <translation>ファイルは %1 バイトから %2 バイトに増えます</translation>
+    </message>
+    <message>
+        <source>The file is cut from %1 to %2 bytes</source>
+        <translation>ファイルは %1 バイトから %2 バイトに切り詰められます</translation>
+    </message>
+    <message>
+        <source>The result looks like a ROM of this game</source>
+        <translation>結果はこのゲームの ROM のようです</translation>
+    </message>
+    <message>
+        <source>The result does not look like a ROM of this game: %1</source>
+        <translation>結果はこのゲームの ROM には見えません: %1</translation>
     </message>
 </context>
 <context>
@@ -230,6 +301,10 @@ Qt %3 (LGPL 3) で動作しています。
         <source>Keep</source>
         <translation>残す</translation>
     </message>
+    <message>
+        <source>Save changes to %1 before applying patches to the file?</source>
+        <translation>ファイルにパッチを当てる前に「%1」の変更を保存しますか？</translation>
+    </message>
 </context>
 <context>
     <name>RomCheck</name>
@@ -295,6 +370,41 @@ Qt %3 (LGPL 3) で動作しています。
     <message>
         <source>Saving %1 failed: %2. Whether the records reached the disk is unknown, so their teams stay unsaved; save again. The file as it was before this session&apos;s first save is kept in %3</source>
         <translation>「%1」の保存に失敗しました: %2。レコードがディスクに届いたかどうか分からないため、そのチームは未保存のままです。もう一度保存してください。このセッションで最初に保存する前のファイルは %3 に残っています</translation>
+    </message>
+</context>
+<context>
+    <name>StatFields</name>
+    <message>
+        <source>HP</source>
+        <translation>体力</translation>
+    </message>
+    <message>
+        <source>Punch</source>
+        <translation>パンチ</translation>
+    </message>
+    <message>
+        <source>Kick</source>
+        <translation>キック</translation>
+    </message>
+    <message>
+        <source>Throw</source>
+        <translation>投げ</translation>
+    </message>
+    <message>
+        <source>Defense</source>
+        <translation>防御</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>BirthMonth</source>
+        <translation>誕生月</translation>
+    </message>
+    <message>
+        <source>BirthDay</source>
+        <translation>誕生日</translation>
     </message>
 </context>
 <context>
@@ -381,6 +491,53 @@ Qt %3 (LGPL 3) で動作しています。
     <message>
         <source>&amp;Amount:</source>
         <translation>量(&amp;A):</translation>
+    </message>
+</context>
+<context>
+    <name>TApplyPatchesDialog</name>
+    <message>
+        <source>Apply Patches</source>
+        <translation>パッチを当てる</translation>
+    </message>
+    <message>
+        <source>&amp;Patches:</source>
+        <translation>パッチ(&amp;P):</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>上へ(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>下へ(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Stats this patch changes:</source>
+        <translation>このパッチが変更する能力値(&amp;S):</translation>
+    </message>
+    <message>
+        <source>Fighter</source>
+        <translation>選手</translation>
+    </message>
+    <message>
+        <source>Stat</source>
+        <translation>能力値</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>変更前</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>変更後</translation>
+    </message>
+    <message>
+        <source>Apply each patch to the result of the one &amp;before</source>
+        <translation>各パッチを前のパッチの結果に当てる(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Apply a BPS patch even to a file it was not made for (&amp;ignore the checksum)</source>
+        <translation>作られた対象ではないファイルにも BPS パッチを当てる (チェックサムを無視)(&amp;I)</translation>
     </message>
 </context>
 <context>
@@ -703,6 +860,34 @@ Qt %3 (LGPL 3) で動作しています。
         <source>%1, the original chosen for %2, has changed or cannot be read since it was chosen, so %2 is compared with the file as it was opened. Choose the original again with Compare With Original.</source>
         <translation>「%2」の元の ROM として選んだ %1 は、選んだ後に変更されたか読めなくなったため、「%2」は開いたときのファイルと比較します。「元の ROM と比較」でもう一度選んでください。</translation>
     </message>
+    <message>
+        <source>Sa&amp;ve As…</source>
+        <translation>名前を付けて保存(&amp;V)…</translation>
+    </message>
+    <message>
+        <source>Apply Pa&amp;tches…</source>
+        <translation>パッチを当てる(&amp;T)…</translation>
+    </message>
+    <message>
+        <source>The patched ROM was written to %1, which is not opened here.</source>
+        <translation>パッチを当てた ROM を「%1」に書き込みました。ここでは開いていません。</translation>
+    </message>
+    <message>
+        <source>Apply Patches</source>
+        <translation>パッチを当てる</translation>
+    </message>
+    <message>
+        <source>Patch (*.ips *.bps)</source>
+        <translation>パッチ (*.ips *.bps)</translation>
+    </message>
+    <message>
+        <source>Save Patched ROM</source>
+        <translation>パッチを当てた ROM を保存</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>名前を付けて保存</translation>
+    </message>
 </context>
 <context>
     <name>Tables</name>
@@ -804,6 +989,10 @@ Qt %3 (LGPL 3) で動作しています。
         <source>the table is UTF-16 text; save it as UTF-8</source>
         <translation>表が UTF-16 のテキストです。UTF-8 で保存してください</translation>
     </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation>%1 %2 の%3</translation>
+    </message>
 </context>
 <context>
     <name>Teams</name>
@@ -853,6 +1042,49 @@ Qt %3 (LGPL 3) で動作しています。
     <message>
         <source>Kept as stored, beyond the column&apos;s range: %1.</source>
         <translation>列の範囲外のため元の値のまま: %1。</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TApplyPatchesDialog</name>
+    <message>
+        <source>%1 (beyond %2 to %3)</source>
+        <translation>%1 (%2～%3 の範囲外)</translation>
+    </message>
+    <message>
+        <source>&amp;Apply…</source>
+        <translation>当てる(&amp;A)…</translation>
+    </message>
+    <message>
+        <source>Patches for %1, which stays as it is:</source>
+        <translation>「%1」に当てるパッチ (「%1」自体は変わりません):</translation>
+    </message>
+    <message>
+        <source>the result of %1</source>
+        <translation>「%1」の結果</translation>
+    </message>
+    <message>
+        <source>The patches conflict, so they cannot be applied together. Apply them in order if each was made for the result of the one before, or leave one out.</source>
+        <translation>パッチ同士が衝突するため、一緒には当てられません。各パッチが前のパッチの結果用に作られているなら順に当てるか、どれかを外してください。</translation>
+    </message>
+    <message>
+        <source>A patch was made for another file; it applies only with the checksum ignored.</source>
+        <translation>別のファイル用に作られたパッチがあります。チェックサムを無視した場合にだけ当てられます。</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>It changes no stat.</source>
+        <translation>能力値は変更しません。</translation>
+    </message>
+    <message>
+        <source>Other bytes it changes: %1, at %2.</source>
+        <translation>ほかに変更するバイト: %1 個 (%2)。</translation>
+    </message>
+    <message>
+        <source>It changes no other byte.</source>
+        <translation>ほかのバイトは変更しません。</translation>
     </message>
 </context>
 </TS>

@@ -125,6 +125,10 @@ Idioma: %4</translation>
         <source>%1 was written whole, but making its name last through a power failure failed: %2</source>
         <translation>%1 foi gravado por inteiro, mas não foi possível garantir que o nome resista a uma queda de energia: %2</translation>
     </message>
+    <message>
+        <source>a patch</source>
+        <translation>um patch</translation>
+    </message>
 </context>
 <context>
     <name>Paste</name>
@@ -143,6 +147,73 @@ Idioma: %4</translation>
     <message>
         <source>a fighter is 8 numbers, HP to BirthDay, not %1: %2</source>
         <translation>um combatente são 8 números, de HP a dia de nascimento, não %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Patches</name>
+    <message>
+        <source>%1 is an IPS patch, which states nothing of the ROM it was made for</source>
+        <translation>%1 é um patch IPS, que não diz nada da ROM para a qual foi feito</translation>
+    </message>
+    <message>
+        <source>%1 was made for %2 (%3 bytes, CRC32 %4)</source>
+        <translation>%1 foi feito para %2 (%3 bytes, CRC32 %4)</translation>
+    </message>
+    <message>
+        <source>%1 was made for %2 without its 16-byte header (%3 bytes, CRC32 %4); it applies to that data, and the header stays</source>
+        <translation>%1 foi feito para %2 sem o cabeçalho de 16 bytes (%3 bytes, CRC32 %4); ele se aplica a esses dados, e o cabeçalho é mantido</translation>
+    </message>
+    <message>
+        <source>%1 was made for another ROM: it expects %2 bytes with CRC32 %3, and %4 has %5 bytes with CRC32 %6, or %7 bytes with CRC32 %8 without its 16-byte header</source>
+        <translation>%1 foi feito para outra ROM: ele espera %2 bytes com CRC32 %3, e %4 tem %5 bytes com CRC32 %6, ou %7 bytes com CRC32 %8 sem o cabeçalho de 16 bytes</translation>
+    </message>
+    <message>
+        <source>%1 was made for another ROM: it expects %2 bytes with CRC32 %3, and %4 has %5 bytes with CRC32 %6</source>
+        <translation>%1 foi feito para outra ROM: ele espera %2 bytes com CRC32 %3, e %4 tem %5 bytes com CRC32 %6</translation>
+    </message>
+    <message>
+        <source>%1; it is applied all the same, as asked</source>
+        <translation>%1; ele é aplicado mesmo assim, como pedido</translation>
+    </message>
+    <message>
+        <source>%1 is not applied: a patch before it could not be</source>
+        <translation>%1 não é aplicado: um patch anterior não pôde ser aplicado</translation>
+    </message>
+    <message>
+        <source>%1 and %2 both change %3: %4 and %5</source>
+        <translation>%1 e %2 alteram ambos %3: %4 e %5</translation>
+    </message>
+    <message>
+        <source>%1 and %2 both change the byte at %3: %4 and %5</source>
+        <translation>%1 e %2 alteram ambos o byte em %3: %4 e %5</translation>
+    </message>
+    <message>
+        <source>%1 and %2 both change the %3 bytes from %4 on, differently</source>
+        <translation>%1 e %2 alteram ambos, de forma diferente, os %3 bytes a partir de %4</translation>
+    </message>
+    <message>
+        <source>%1 and %2 both change the file&apos;s size: to %3 and to %4 bytes</source>
+        <translation>%1 e %2 alteram ambos o tamanho do arquivo: para %3 e para %4 bytes</translation>
+    </message>
+    <message>
+        <source>%1 cuts the file to %2 bytes, and %3 changes the byte at %4 beyond that</source>
+        <translation>%1 corta o arquivo para %2 bytes, e %3 altera o byte em %4, além disso</translation>
+    </message>
+    <message>
+        <source>The file grows from %1 to %2 bytes</source>
+        <translation>O arquivo cresce de %1 para %2 bytes</translation>
+    </message>
+    <message>
+        <source>The file is cut from %1 to %2 bytes</source>
+        <translation>O arquivo é cortado de %1 para %2 bytes</translation>
+    </message>
+    <message>
+        <source>The result looks like a ROM of this game</source>
+        <translation>O resultado parece uma ROM deste jogo</translation>
+    </message>
+    <message>
+        <source>The result does not look like a ROM of this game: %1</source>
+        <translation>O resultado não parece uma ROM deste jogo: %1</translation>
     </message>
 </context>
 <context>
@@ -230,6 +301,10 @@ Idioma: %4</translation>
         <source>Keep</source>
         <translation>Manter</translation>
     </message>
+    <message>
+        <source>Save changes to %1 before applying patches to the file?</source>
+        <translation>Salvar as alterações em %1 antes de aplicar patches ao arquivo?</translation>
+    </message>
 </context>
 <context>
     <name>RomCheck</name>
@@ -295,6 +370,41 @@ Idioma: %4</translation>
     <message>
         <source>Saving %1 failed: %2. Whether the records reached the disk is unknown, so their teams stay unsaved; save again. The file as it was before this session&apos;s first save is kept in %3</source>
         <translation>Falha ao salvar %1: %2. Não se sabe se os registros chegaram ao disco, então as equipes continuam não salvas; salve de novo. O arquivo como estava antes do primeiro salvamento desta sessão está guardado em %3</translation>
+    </message>
+</context>
+<context>
+    <name>StatFields</name>
+    <message>
+        <source>HP</source>
+        <translation>HP</translation>
+    </message>
+    <message>
+        <source>Punch</source>
+        <translation>Soco</translation>
+    </message>
+    <message>
+        <source>Kick</source>
+        <translation>Chute</translation>
+    </message>
+    <message>
+        <source>Throw</source>
+        <translation>Arremesso</translation>
+    </message>
+    <message>
+        <source>Defense</source>
+        <translation>Defesa</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidade</translation>
+    </message>
+    <message>
+        <source>BirthMonth</source>
+        <translation>Mês de nascimento</translation>
+    </message>
+    <message>
+        <source>BirthDay</source>
+        <translation>Dia de nascimento</translation>
     </message>
 </context>
 <context>
@@ -381,6 +491,53 @@ Idioma: %4</translation>
     <message>
         <source>&amp;Amount:</source>
         <translation>&amp;Valor:</translation>
+    </message>
+</context>
+<context>
+    <name>TApplyPatchesDialog</name>
+    <message>
+        <source>Apply Patches</source>
+        <translation>Aplicar patches</translation>
+    </message>
+    <message>
+        <source>&amp;Patches:</source>
+        <translation>&amp;Patches:</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>S&amp;ubir</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>&amp;Descer</translation>
+    </message>
+    <message>
+        <source>&amp;Stats this patch changes:</source>
+        <translation>&amp;Atributos que este patch altera:</translation>
+    </message>
+    <message>
+        <source>Fighter</source>
+        <translation>Combatente</translation>
+    </message>
+    <message>
+        <source>Stat</source>
+        <translation>Atributo</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Para</translation>
+    </message>
+    <message>
+        <source>Apply each patch to the result of the one &amp;before</source>
+        <translation>Aplicar cada patch ao resultado do a&amp;nterior</translation>
+    </message>
+    <message>
+        <source>Apply a BPS patch even to a file it was not made for (&amp;ignore the checksum)</source>
+        <translation>Aplicar um patch BPS mesmo a um arquivo para o qual não foi feito (&amp;ignorar a soma de verificação)</translation>
     </message>
 </context>
 <context>
@@ -704,6 +861,34 @@ Idioma: %4</translation>
         <source>%1, the original chosen for %2, has changed or cannot be read since it was chosen, so %2 is compared with the file as it was opened. Choose the original again with Compare With Original.</source>
         <translation>%1, o original escolhido para %2, mudou ou não pode ser lido desde que foi escolhido, então %2 é comparado com o arquivo como foi aberto. Escolha o original de novo com Comparar com o original.</translation>
     </message>
+    <message>
+        <source>Sa&amp;ve As…</source>
+        <translation>Salvar co&amp;mo…</translation>
+    </message>
+    <message>
+        <source>Apply Pa&amp;tches…</source>
+        <translation>Ap&amp;licar patches…</translation>
+    </message>
+    <message>
+        <source>The patched ROM was written to %1, which is not opened here.</source>
+        <translation>A ROM com os patches foi gravada em %1, que não é aberta aqui.</translation>
+    </message>
+    <message>
+        <source>Apply Patches</source>
+        <translation>Aplicar patches</translation>
+    </message>
+    <message>
+        <source>Patch (*.ips *.bps)</source>
+        <translation>Patch (*.ips *.bps)</translation>
+    </message>
+    <message>
+        <source>Save Patched ROM</source>
+        <translation>Salvar a ROM com os patches</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Salvar como</translation>
+    </message>
 </context>
 <context>
     <name>Tables</name>
@@ -805,6 +990,10 @@ Idioma: %4</translation>
         <source>the table is UTF-16 text; save it as UTF-8</source>
         <translation>a tabela é texto UTF-16; salve-a como UTF-8</translation>
     </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation>%1 %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>Teams</name>
@@ -854,6 +1043,49 @@ Idioma: %4</translation>
     <message>
         <source>Kept as stored, beyond the column&apos;s range: %1.</source>
         <translation>Mantidos como estão, fora da faixa da coluna: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TApplyPatchesDialog</name>
+    <message>
+        <source>%1 (beyond %2 to %3)</source>
+        <translation>%1 (fora de %2 a %3)</translation>
+    </message>
+    <message>
+        <source>&amp;Apply…</source>
+        <translation>Apl&amp;icar…</translation>
+    </message>
+    <message>
+        <source>Patches for %1, which stays as it is:</source>
+        <translation>Patches para %1, que não muda:</translation>
+    </message>
+    <message>
+        <source>the result of %1</source>
+        <translation>o resultado de %1</translation>
+    </message>
+    <message>
+        <source>The patches conflict, so they cannot be applied together. Apply them in order if each was made for the result of the one before, or leave one out.</source>
+        <translation>Os patches estão em conflito, então não podem ser aplicados juntos. Aplique-os em ordem se cada um foi feito para o resultado do anterior, ou deixe um de fora.</translation>
+    </message>
+    <message>
+        <source>A patch was made for another file; it applies only with the checksum ignored.</source>
+        <translation>Um patch foi feito para outro arquivo; ele só se aplica ignorando a soma de verificação.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>It changes no stat.</source>
+        <translation>Não altera nenhum atributo.</translation>
+    </message>
+    <message>
+        <source>Other bytes it changes: %1, at %2.</source>
+        <translation>Outros bytes que altera: %1, em %2.</translation>
+    </message>
+    <message>
+        <source>It changes no other byte.</source>
+        <translation>Não altera nenhum outro byte.</translation>
     </message>
 </context>
 </TS>
