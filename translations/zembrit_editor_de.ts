@@ -874,10 +874,6 @@ Sprache: %4</translation>
         <translation>Das gepatchte ROM wurde nach %1 geschrieben, das hier nicht geöffnet ist.</translation>
     </message>
     <message>
-        <source>Apply Patches</source>
-        <translation>Patches anwenden</translation>
-    </message>
-    <message>
         <source>Patch (*.ips *.bps)</source>
         <translation>Patch (*.ips *.bps)</translation>
     </message>
@@ -888,6 +884,10 @@ Sprache: %4</translation>
     <message>
         <source>Save As</source>
         <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Patches to Apply</source>
+        <translation>Anzuwendende Patches</translation>
     </message>
 </context>
 <context>

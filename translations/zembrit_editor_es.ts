@@ -874,10 +874,6 @@ Idioma: %4</translation>
         <translation>La ROM con los parches se escribió en %1, que no se abre aquí.</translation>
     </message>
     <message>
-        <source>Apply Patches</source>
-        <translation>Aplicar parches</translation>
-    </message>
-    <message>
         <source>Patch (*.ips *.bps)</source>
         <translation>Parche (*.ips *.bps)</translation>
     </message>
@@ -888,6 +884,10 @@ Idioma: %4</translation>
     <message>
         <source>Save As</source>
         <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Patches to Apply</source>
+        <translation>Parches que aplicar</translation>
     </message>
 </context>
 <context>

@@ -874,10 +874,6 @@ Langue&#xa0;: %4</translation>
         <translation>La ROM patchée a été écrite dans %1, qui n’est pas ouverte ici.</translation>
     </message>
     <message>
-        <source>Apply Patches</source>
-        <translation>Appliquer des patchs</translation>
-    </message>
-    <message>
         <source>Patch (*.ips *.bps)</source>
         <translation>Patch (*.ips *.bps)</translation>
     </message>
@@ -888,6 +884,10 @@ Langue&#xa0;: %4</translation>
     <message>
         <source>Save As</source>
         <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Patches to Apply</source>
+        <translation>Patchs à appliquer</translation>
     </message>
 </context>
 <context>

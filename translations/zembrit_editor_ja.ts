@@ -873,10 +873,6 @@ Qt %3 (LGPL 3) で動作しています。
         <translation>パッチを当てた ROM を「%1」に書き込みました。ここでは開いていません。</translation>
     </message>
     <message>
-        <source>Apply Patches</source>
-        <translation>パッチを当てる</translation>
-    </message>
-    <message>
         <source>Patch (*.ips *.bps)</source>
         <translation>パッチ (*.ips *.bps)</translation>
     </message>
@@ -887,6 +883,10 @@ Qt %3 (LGPL 3) で動作しています。
     <message>
         <source>Save As</source>
         <translation>名前を付けて保存</translation>
+    </message>
+    <message>
+        <source>Patches to Apply</source>
+        <translation>当てるパッチ</translation>
     </message>
 </context>
 <context>

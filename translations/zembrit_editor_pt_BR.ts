@@ -874,10 +874,6 @@ Idioma: %4</translation>
         <translation>A ROM com os patches foi gravada em %1, que não é aberta aqui.</translation>
     </message>
     <message>
-        <source>Apply Patches</source>
-        <translation>Aplicar patches</translation>
-    </message>
-    <message>
         <source>Patch (*.ips *.bps)</source>
         <translation>Patch (*.ips *.bps)</translation>
     </message>
@@ -888,6 +884,10 @@ Idioma: %4</translation>
     <message>
         <source>Save As</source>
         <translation>Salvar como</translation>
+    </message>
+    <message>
+        <source>Patches to Apply</source>
+        <translation>Patches a aplicar</translation>
     </message>
 </context>
 <context>

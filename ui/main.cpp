@@ -158,7 +158,7 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
     OpenPatches = new ui::TOpenDialog(this);
     OpenPatches->setObjectName(QStringLiteral("OpenPatches"));
     OpenPatches->FolderKind = QStringLiteral("patch");
-    OpenPatches->Title = tr("Apply Patches");
+    OpenPatches->Title = tr("Patches to Apply");
     OpenPatches->Multiple = true;
     OpenPatches->Filter = tr("Patch (*.ips *.bps)") + QStringLiteral("|*.ips;*.bps|") + tr("IPS patch (*.ips)") +
                           QStringLiteral("|*.ips|") + tr("BPS patch (*.bps)") + QStringLiteral("|*.bps");
