@@ -315,8 +315,8 @@ TBpsHeader ReadBpsHeader(std::span<const std::uint8_t> patch) {
 
 TBytes ApplyBps(std::span<const std::uint8_t> patch, std::span<const std::uint8_t> rom, TBaseChecks checks) {
     const TBpsHeader header = ReadBpsHeader(patch);
-    const bool checked = checks == TBaseChecks::Required;
-    if (checked && Crc32(rom) != header.sourceCrc) {
+    const bool checked = checks != TBaseChecks::Skipped;
+    if (checks == TBaseChecks::Required && Crc32(rom) != header.sourceCrc) {
         throw EPatchError(
             std::string("the BPS patch was made for another ROM: its source CRC32 is ") + "0x" +
             FormatCrc32(header.sourceCrc) + ", this ROM's is " + "0x" + FormatCrc32(Crc32(rom)));

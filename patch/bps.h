@@ -40,6 +40,8 @@ TBpsHeader ReadBpsHeader(std::span<const std::uint8_t> patch);
 enum class TBaseChecks {
     // rom must be the patch's source, and the result its target.
     Required,
+    // The caller has found rom to be the source; the result must be the target.
+    TargetOnly,
     // For an expert who knows the base differs only where the patch does not
     // look: neither checksum is compared, the patch's own still is.
     Skipped,

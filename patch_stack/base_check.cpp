@@ -7,13 +7,19 @@ namespace patch_stack {
 
 TFileSum SumOf(std::span<const std::uint8_t> bytes) { return {bytes.size(), patch::Crc32(bytes)}; }
 
-TBaseCheck CheckBase(const patch::TBpsHeader& patch, std::span<const std::uint8_t> base, bool ignoreMismatch) {
+TBaseSums SumsOf(std::span<const std::uint8_t> base) {
+    TBaseSums sums{SumOf(base), std::nullopt};
+    if (base.size() >= roster::InesHeaderSize && roster::ReadInesHeader(base).hasMagic) {
+        sums.withoutHeader = SumOf(base.subspan(roster::InesHeaderSize));
+    }
+    return sums;
+}
+
+TBaseCheck CheckBase(const patch::TBpsHeader& patch, const TBaseSums& base, bool ignoreMismatch) {
     TBaseCheck check;
     check.expected = {patch.sourceSize, patch.sourceCrc};
-    check.found = SumOf(base);
-    if (base.size() >= roster::InesHeaderSize && roster::ReadInesHeader(base).hasMagic) {
-        check.foundWithoutHeader = SumOf(base.subspan(roster::InesHeaderSize));
-    }
+    check.found = base.whole;
+    check.foundWithoutHeader = base.withoutHeader;
     using enum TBaseCheck::TStatus;
     if (check.found == check.expected) {
         check.status = Matches;

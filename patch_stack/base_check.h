@@ -43,6 +43,15 @@ struct TBaseCheck {
     bool Applies() const { return status != TStatus::Mismatch && status != TStatus::NotReached; }
 };
 
-TBaseCheck CheckBase(const patch::TBpsHeader& patch, std::span<const std::uint8_t> base, bool ignoreMismatch);
+// What CheckBase compares a patch's source with: the base's sums, with and
+// without its iNES header where it has one.
+struct TBaseSums {
+    TFileSum whole;
+    std::optional<TFileSum> withoutHeader;
+};
+
+TBaseSums SumsOf(std::span<const std::uint8_t> base);
+
+TBaseCheck CheckBase(const patch::TBpsHeader& patch, const TBaseSums& base, bool ignoreMismatch);
 
 }  // namespace patch_stack

@@ -22,26 +22,41 @@ struct TOneResult {
     std::optional<TBytes> bytes;
 };
 
+// The base's sums, worked out once for all the patches that need them.
+class TLazySums {
+public:
+    explicit TLazySums(std::span<const std::uint8_t> base) : base_(base) {}
+    const TBaseSums& Get() {
+        if (!sums_) sums_ = SumsOf(base_);
+        return *sums_;
+    }
+
+private:
+    std::span<const std::uint8_t> base_;
+    std::optional<TBaseSums> sums_;
+};
+
 TOneResult ApplyOne(const TPatchInput& patch, TPatchFormat format, std::span<const std::uint8_t> base,
-                    bool ignoreChecksum) {
+                    TLazySums& sums, bool ignoreChecksum) {
     if (format == TPatchFormat::Ips) {
         return {{}, patch::ApplyIps(patch.bytes, base)};
     }
-    TOneResult one{CheckBase(patch::ReadBpsHeader(patch.bytes), base, ignoreChecksum), std::nullopt};
+    TOneResult one{CheckBase(patch::ReadBpsHeader(patch.bytes), sums.Get(), ignoreChecksum), std::nullopt};
     using enum TBaseCheck::TStatus;
+    using patch::TBaseChecks;
     switch (one.base.status) {
         case Matches:
-            one.bytes = patch::ApplyBps(patch.bytes, base);
+            one.bytes = patch::ApplyBps(patch.bytes, base, TBaseChecks::TargetOnly);
             break;
         case MatchesWithoutHeader: {
             const auto header = base.first(roster::InesHeaderSize);
-            TBytes data = patch::ApplyBps(patch.bytes, base.subspan(roster::InesHeaderSize));
+            TBytes data = patch::ApplyBps(patch.bytes, base.subspan(roster::InesHeaderSize), TBaseChecks::TargetOnly);
             data.insert(data.begin(), header.begin(), header.end());
             one.bytes = std::move(data);
             break;
         }
         case MismatchIgnored:
-            one.bytes = patch::ApplyBps(patch.bytes, base, patch::TBaseChecks::Skipped);
+            one.bytes = patch::ApplyBps(patch.bytes, base, TBaseChecks::Skipped);
             break;
         default:
             break;
@@ -141,11 +156,13 @@ TStackOutcome Merged(std::span<const std::uint8_t> base, const std::vector<TPatc
                      const std::vector<TPatchFormat>& formats, bool ignoreChecksum) {
     TStackOutcome outcome;
     TMerge merge(base, RecordsReadable(base));
+    TLazySums sums(base);
     std::optional<std::size_t> sizeSetter;
     std::uint64_t size = base.size();
     bool allApplied = true;
     for (std::size_t i = 0; i < patches.size(); ++i) {
-        TOneResult one = Named(patches[i], [&] { return ApplyOne(patches[i], formats[i], base, ignoreChecksum); });
+        TOneResult one =
+            Named(patches[i], [&] { return ApplyOne(patches[i], formats[i], base, sums, ignoreChecksum); });
         TAppliedPatch& applied = outcome.patches.emplace_back(TAppliedPatch{patches[i].name, formats[i], one.base, {}});
         if (!one.bytes) {
             allApplied = false;
@@ -188,7 +205,9 @@ TStackOutcome InOrder(std::span<const std::uint8_t> base, const std::vector<TPat
             if (formats[i] == TPatchFormat::Ips) Named(patches[i], [&] { return patch::ApplyIps(patches[i].bytes, base); });
             continue;
         }
-        TOneResult one = Named(patches[i], [&] { return ApplyOne(patches[i], formats[i], *current, ignoreChecksum); });
+        TLazySums sums(*current);
+        TOneResult one =
+            Named(patches[i], [&] { return ApplyOne(patches[i], formats[i], *current, sums, ignoreChecksum); });
         applied.base = one.base;
         if (one.bytes) {
             applied.effect = EffectOf(*current, *one.bytes);
