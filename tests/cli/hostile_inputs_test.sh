@@ -81,6 +81,8 @@ hostile_posix "a FIFO as the table" 2 "zembrit: fifo.csv: File access denied" ""
     'mkfifo fifo.csv' 'import rom.nes fifo.csv --in-place'
 hostile_posix "a device as the patch" 2 "zembrit: /dev/null: File access denied" "" \
     '' 'apply /dev/null rom.nes -o out.nes'
+hostile_posix "a FIFO among the patches" 2 "zembrit: fifo.ips: File access denied" "" \
+    '"$zembrit" patch rom.nes edited.nes --ips -o p.ips >/dev/null; mkfifo fifo.ips' 'apply p.ips fifo.ips rom.nes -o out.nes'
 hostile "export onto its ROM" 2 "zembrit: rom.nes is the input rom.nes; give another output file" "" \
     '' 'export rom.nes -o rom.nes'
 hostile "export onto its ROM through a link, forced" 2 "zembrit: link.nes is the input rom.nes; give another output file" "" \
@@ -91,6 +93,13 @@ hostile "import -o onto its table, forced" 2 "zembrit: ./table.csv is the input 
     '' 'import rom.nes table.csv -o ./table.csv --force'
 hostile "apply onto its patch, forced" 2 "zembrit: p.ips is the input p.ips; give another output file" "" \
     '"$zembrit" patch rom.nes edited.nes --ips -o p.ips >/dev/null' 'apply p.ips rom.nes -o p.ips --force'
+hostile "a broken patch among good ones" 2 "zembrit: q.ips: the IPS patch is cut short; nothing was written" "" \
+    '"$zembrit" patch rom.nes edited.nes --ips -o p.ips >/dev/null; printf "PATCH\\000\\020" > q.ips' \
+    'apply p.ips q.ips rom.nes -o out.nes'
+hostile "apply with nowhere to write" 2 "zembrit: apply needs -o OUT, or --dry-run to write nothing (see zembrit --help)" "" \
+    '' 'apply rom.nes edited.nes'
+hostile "apply onto one of its patches through a link, forced" 2 "zembrit: link.ips is the input p.ips; give another output file" "" \
+    '"$zembrit" patch rom.nes edited.nes --ips -o p.ips >/dev/null; ln -s p.ips link.ips' 'apply p.ips p.ips rom.nes -o link.ips --force'
 hostile "export over an existing file" 2 "zembrit: old.csv exists; give --force to replace it" "" \
     'echo keep > old.csv' 'export rom.nes -o old.csv'
 hostile "patch over an existing file" 2 "zembrit: old.ips exists; give --force to replace it" "" \
