@@ -992,7 +992,7 @@ Sprache: %4</translation>
     </message>
     <message>
         <source>%1 %2 %3</source>
-        <translation>%1 %2: %3</translation>
+        <translation>%3 von %1 %2</translation>
     </message>
 </context>
 <context>

@@ -992,7 +992,7 @@ Langue&#xa0;: %4</translation>
     </message>
     <message>
         <source>%1 %2 %3</source>
-        <translation>%1 %2, %3</translation>
+        <translation>%3 de %1 %2</translation>
     </message>
 </context>
 <context>

@@ -139,6 +139,14 @@ TEST(PatchStack, EachPatchsEffectIsToldInTheGamesTerms) {
     EXPECT_EQ(patch_stack::BaseText(outcome.patches[0], "rom.nes").English(),
               "a.ips is an IPS patch, which states nothing of the ROM it was made for");
     EXPECT_EQ(patch_stack::JudgementText(*outcome.judgement).English(), "The result looks like a ROM of this game");
+
+    // Bytes between the records and beside them are no stat.
+    const std::size_t gap = roster::RecordOffset(1, 0) + roster::StatsPerFighter;
+    const TBytes outside = Edited(Base, {{gap, 1}, {roster::FirstRecordOffset - 1, 2}, {roster::MinimumRomSize, 3}});
+    const TStackOutcome other = patch_stack::StackPatches(Base, {Bps("o.bps", Base, outside)}, {}, "out.nes");
+    ASSERT_TRUE(other.patches.at(0).effect);
+    EXPECT_TRUE(other.patches[0].effect->stats.empty());
+    EXPECT_EQ(other.patches[0].effect->otherBytes, 3u);
 }
 
 TEST(PatchStack, TheBaseCheckSaysWhatWasExpectedAndFound) {
