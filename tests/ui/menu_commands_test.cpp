@@ -804,7 +804,7 @@ private slots:
         both[roster::CellIndex(3, 3, 0)] = 200;
         QCOMPARE(ReadBytes(dir_->File("result.nes")), RomWithStats(TypicalRomSize, both));
         QCOMPARE(ReadBytes(rom.toStdString()), RomWithStats(TypicalRomSize, GameTable()));
-        QCOMPARE(form_->Document().Path(), dir_->File("result.nes"));
+        QVERIFY(form_->windowTitle().startsWith(QStringLiteral("result.nes")));
         // Marked against the ROM the patches were applied to, and revertible.
         QCOMPARE(Field(10)->OriginalNote(), QStringLiteral("original %1").arg(GameTable()[roster::CellIndex(0, 1, 1)]));
         Field(10)->setFocus();

@@ -217,8 +217,9 @@ private slots:
         held.start();
         QTest::mousePress(w.field, Qt::LeftButton, {}, up);
         QTest::qWait(TSpinEdit::FirstRepeatDelayMs - 150);
-        // A loaded machine may oversleep; only before the delay is "no step yet" owed.
-        if (held.elapsed() < TSpinEdit::FirstRepeatDelayMs) {
+        // A loaded machine may oversleep, and a coarse timer fire up to 5 %
+        // early; only well before the delay is "no step yet" owed.
+        if (held.elapsed() < TSpinEdit::FirstRepeatDelayMs * 9 / 10) {
             QCOMPARE(w.field->Text(), QStringLiteral("0"));
         }
         QTRY_COMPARE_WITH_TIMEOUT(w.field->Text(), QStringLiteral("1"), LoadedMachineRoomMs);
