@@ -9,18 +9,18 @@
 #include <QScopeGuard>
 #include <algorithm>
 
-#include "ui/backup_question.h"
+#include "ui/questions/backup_question.h"
 #include "ui/main.h"
 #include "ui/open_dialog.h"
 #include "ui/roster_path.h"
 #include "ui/spin_edit.h"
 #include "roster/stats_io.h"
 #include "ui/team_select_box.h"
-#include "ui/outside_change_question.h"
-#include "ui/recent_roms.h"
-#include "ui/rom_check_question.h"
+#include "ui/questions/outside_change_question.h"
+#include "ui/recent/recent_roms.h"
+#include "ui/questions/rom_check_question.h"
 #include "ui/translated_message.h"
-#include "ui/unsaved_question.h"
+#include "ui/questions/unsaved_question.h"
 #include "roster/rom_check.h"
 #include "file_io/in_out_error.h"
 

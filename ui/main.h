@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "roster/rom_document.h"
-#include "ui/unsaved_question.h"
+#include "ui/questions/unsaved_question.h"
 
 class QAction;
 class QCloseEvent;

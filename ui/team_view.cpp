@@ -10,7 +10,7 @@
 #include <stdexcept>
 
 #include "table/pasted_records.h"
-#include "ui/adjust_stats_dialog.h"
+#include "ui/adjust/adjust_stats_dialog.h"
 #include "ui/error_display.h"
 #include "ui/field_marks.h"
 #include "ui/component_lookup.h"

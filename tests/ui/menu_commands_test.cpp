@@ -37,11 +37,11 @@
 #include "tests/ui/editor_fixture.h"
 #include "tests/ui/modal_answerer.h"
 #include "tests/ui/test_portraits.h"
-#include "ui/apply_patches_dialog.h"
+#include "ui/patches/apply_patches_dialog.h"
 #include "ui/error_display.h"
 #include "ui/field_marks.h"
 #include "ui/main.h"
-#include "ui/recent_roms.h"
+#include "ui/recent/recent_roms.h"
 #include "ui/spin_edit.h"
 #include "ui/team_select_box.h"
 

@@ -26,7 +26,7 @@
 #include "table/table_error.h"
 #include "table/table_reader.h"
 #include "ui/about_box.h"
-#include "ui/adjust_stats_dialog.h"
+#include "ui/adjust/adjust_stats_dialog.h"
 #include "ui/error_display.h"
 #include "ui/main.h"
 #include "ui/team_select_box.h"

@@ -1,4 +1,4 @@
-#include "ui/apply_patches_dialog.h"
+#include "ui/patches/apply_patches_dialog.h"
 
 #include <QPushButton>
 

@@ -1,4 +1,4 @@
-#include "ui/recent_roms.h"
+#include "ui/recent/recent_roms.h"
 
 #include <QSettings>
 

@@ -1,4 +1,4 @@
-#include "ui/rom_check_question.h"
+#include "ui/questions/rom_check_question.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

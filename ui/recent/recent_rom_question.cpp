@@ -1,4 +1,4 @@
-#include "ui/recent_rom_question.h"
+#include "ui/recent/recent_rom_question.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

@@ -11,7 +11,7 @@
 #include "ui/open_dialog.h"
 #include "ui/roster_path.h"
 #include "ui/save_dialog.h"
-#include "ui/unsaved_question.h"
+#include "ui/questions/unsaved_question.h"
 #include "ui/error_display.h"
 #include "ui/translated_message.h"
 

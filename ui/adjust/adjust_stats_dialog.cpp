@@ -1,4 +1,4 @@
-#include "ui/adjust_stats_dialog.h"
+#include "ui/adjust/adjust_stats_dialog.h"
 
 #include <QPushButton>
 

@@ -11,7 +11,7 @@
 #include "ui/main.h"
 #include "ui/message_box.h"
 #include "ui/open_dialog.h"
-#include "ui/original_roms.h"
+#include "ui/compare/original_roms.h"
 #include "ui/roster_path.h"
 
 namespace {

@@ -1,11 +1,11 @@
-#include "ui/outside_change_question.h"
+#include "ui/questions/outside_change_question.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
 #include "ui/message_box.h"
-#include "ui/unsaved_question.h"
+#include "ui/questions/unsaved_question.h"
 
 namespace ui {
 

@@ -6,17 +6,17 @@
 
 #include "file_io/whole_file.h"
 #include "roster/rom_check.h"
-#include "ui/apply_patches_dialog.h"
+#include "ui/patches/apply_patches_dialog.h"
 #include "ui/error_display.h"
 #include "ui/main.h"
 #include "ui/message_box.h"
 #include "ui/open_dialog.h"
-#include "ui/original_roms.h"
-#include "ui/recent_roms.h"
+#include "ui/compare/original_roms.h"
+#include "ui/recent/recent_roms.h"
 #include "ui/roster_path.h"
 #include "ui/save_dialog.h"
 #include "ui/translated_message.h"
-#include "ui/unsaved_question.h"
+#include "ui/questions/unsaved_question.h"
 
 void TMainForm::ApplyPatchesClick() {
     // The patches apply to the file: edits not yet in it would be missing

@@ -1,4 +1,4 @@
-#include "ui/original_roms.h"
+#include "ui/compare/original_roms.h"
 
 #include <QList>
 #include <QSettings>

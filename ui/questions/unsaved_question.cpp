@@ -1,4 +1,4 @@
-#include "ui/unsaved_question.h"
+#include "ui/questions/unsaved_question.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>

@@ -1,4 +1,4 @@
-#include "ui/backup_question.h"
+#include "ui/questions/backup_question.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
