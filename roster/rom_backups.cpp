@@ -118,7 +118,7 @@ std::string TRomBackups::Keep(const std::string& romPath) const {
                             {text::TMessage::Verbatim(file_io::PathText(rom.filename())), shownFolder,
                              message ? message->Message() : text::TMessage::Verbatim(error.what())}});
     }
-    // The copy just made stays whatever the clock said before: Kept - 1
+    // The copy just made stays whatever the clock said before: kept_ - 1
     // others, the newest, stay beside it.
     std::vector<std::pair<TAge, std::filesystem::path>> others;
     std::error_code error;
@@ -133,7 +133,7 @@ std::string TRomBackups::Keep(const std::string& romPath) const {
         }
     }
     std::ranges::sort(others);
-    for (std::size_t i = 0; i + Kept < others.size() + 1; ++i) {
+    for (std::size_t i = 0; i + static_cast<std::size_t>(kept_) < others.size() + 1; ++i) {
         std::filesystem::remove(others[i].second, error);
     }
     return backup;

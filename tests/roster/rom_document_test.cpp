@@ -414,7 +414,12 @@ class RomBackups : public RomDocument {
 protected:
     std::string folder = dir.File("backups");
     std::time_t now = 1765767600;  // 2025-12-15, whatever the zone
-    roster::TRomBackups Backups() { return roster::TRomBackups(folder, [this] { return now; }); }
+    int kept = roster::TRomBackups::Kept;
+    roster::TRomBackups Backups() {
+        roster::TRomBackups backups(folder, [this] { return now; });
+        backups.SetKept(kept);
+        return backups;
+    }
 
     // A session's first save of rom, team 0's first Punch set to value;
     // the copy it kept.
@@ -482,6 +487,17 @@ TEST_F(RomBackups, TheNewestTwentyAreKeptInTheOrderTheyWereMade) {
     }
     std::ranges::sort(expected);
     EXPECT_EQ(Names(), expected);
+}
+
+TEST_F(RomBackups, AsManyCopiesAsSetAreKept) {
+    for (const int set : {3, 1}) {
+        kept = set;
+        for (int save = 1; save <= 5; ++save) {
+            const std::string made = SaveInNewSession(path, save + 10 * set);
+            EXPECT_TRUE(std::filesystem::is_regular_file(testing_support::PathOf(made)));
+        }
+        EXPECT_EQ(Names().size(), static_cast<std::size_t>(set));
+    }
 }
 
 // game.nes in two folders: the copies of one never push out the other's.
