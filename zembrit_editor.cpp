@@ -2,18 +2,23 @@
 // a ROM named on the command line.
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QLocale>
 #include <QTimer>
 
 #include "ui/error_display.h"
 #include "ui/main.h"
+#include "ui/play/play_copy.h"
+#include "ui/portable.h"
+#include "ui/preferences/preferences.h"
+#include "ui/preferences/theme.h"
 #include "ui/translations.h"
 #include "ui/user_text.h"
 
 int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("zembrit_editor"));
-    // Where QSettings keeps the recent ROMs: ~/.config/Zembrit/zembrit_editor.conf,
-    // or the registry's HKEY_CURRENT_USER\Software\Zembrit on Windows.
+    // Where QSettings keeps the recent ROMs and the preferences:
+    // ~/.config/Zembrit/zembrit_editor.conf, or the registry's
+    // HKEY_CURRENT_USER\Software\Zembrit on Windows (in portable mode,
+    // Zembrit/zembrit_editor.ini beside the program).
     QCoreApplication::setOrganizationName(QStringLiteral("Zembrit"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ZEMBRIT_VERSION));
 
@@ -41,12 +46,17 @@ int main(int argc, char** argv) {
 
     QApplication application(argc, argv);
     QApplication::setApplicationDisplayName(ui::ApplicationTitle);
-    // The user's language where the window speaks it, else English.
-    const ui::TTranslations translations(ui::LanguageFor(QLocale::system().uiLanguages()));
+    ui::UsePortableSettings();
+    const ui::TPreferences preferences = ui::TPreferences::Read();
+    // The language chosen, or the user's where the window speaks it, else English.
+    const ui::TTranslations translations(ui::LanguageChosen(preferences));
+    ui::ApplyTheme(preferences.theme);
     // Again, now without the options Qt itself took (-platform, -style ...).
     options.process(application);
     TMainForm MainForm;
     MainForm.show();
+    // No emulator of this run can be playing a copy yet; after the first frame.
+    QTimer::singleShot(0, [] { ui::ClearPlayCopies(); });
     if (const QStringList roms = options.positionalArguments(); !roms.isEmpty()) {
         // Once the window is up, so that an error box has it as its parent.
         QTimer::singleShot(0, &MainForm, [&MainForm, rom = roms.front()] {

@@ -273,8 +273,7 @@ TSaveResult TRomDocument::Save(const std::vector<int>& teams, bool overwrite) {
     return {};
 }
 
-std::optional<text::TMessage> TRomDocument::SaveAs(const std::string& path, bool replace) {
-    file_io::CheckOutput(path, replace, {path_});
+std::vector<std::uint8_t> TRomDocument::EditedImage() const {
     // Every byte but the records comes from the file as it is now, read once.
     std::vector<std::uint8_t> image =
         file_io::ReadWholeFile(path_, TRomBackups::MaxRomSize, ZEMBRIT_TEXT("Files", "a ROM"));
@@ -285,6 +284,12 @@ std::optional<text::TMessage> TRomDocument::SaveAs(const std::string& path, bool
             PutRecord(image, stats_, team, member);
         }
     }
+    return image;
+}
+
+std::optional<text::TMessage> TRomDocument::SaveAs(const std::string& path, bool replace) {
+    file_io::CheckOutput(path, replace, {path_});
+    const std::vector<std::uint8_t> image = EditedImage();
     std::optional<text::TMessage> warning = file_io::WriteNewFile(path, image, replace, {path_});
     std::copy_n(image.begin() + FirstRecordOffset, file_.size(), file_.begin());
     path_ = path;

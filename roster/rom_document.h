@@ -119,6 +119,11 @@ public:
     // teams then still unsaved.
     TSaveResult Save(const std::vector<int>& teams, bool overwrite);
 
+    // The file as edited: its bytes as it holds them now, every record as
+    // the document has it. Throws ERomReplaced where the file is no longer
+    // the one opened.
+    std::vector<std::uint8_t> EditedImage() const;
+
     // Writes the file as edited, every team, to path, a new file that
     // replaces an existing one only with replace, and goes on with it: its
     // path, and the records as written as the file's, while the history

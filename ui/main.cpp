@@ -1,4 +1,5 @@
 #include "ui/main.h"
+#include "ui/portable.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -114,6 +115,8 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
     CreatePatchAction = form_->CreatePatchAction;
     ApplyPatchesAction = form_->ApplyPatchesAction;
     SaveAsAction = form_->SaveAsAction;
+    PlayInEmulatorAction = form_->PlayInEmulatorAction;
+    PreferencesAction = form_->PreferencesAction;
     OpenBackupFolderAction = form_->OpenBackupFolderAction;
     ExitAction = form_->ExitAction;
     CopyFighterAction = form_->CopyFighterAction;
@@ -188,7 +191,7 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
     }
 
     setAcceptDrops(true);
-    document_.SetBackups(roster::TRomBackups(BackupFolder()));
+    TakePreferences(ui::TPreferences::Read());
     UpdateRecentMenu();
     NameControls();
 
@@ -215,6 +218,8 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
     command(CreatePatchAction, &TMainForm::CreatePatchClick);
     command(ApplyPatchesAction, &TMainForm::ApplyPatchesClick);
     command(SaveAsAction, &TMainForm::SaveAsClick);
+    command(PlayInEmulatorAction, &TMainForm::PlayInEmulatorClick);
+    command(PreferencesAction, &TMainForm::PreferencesClick);
     command(OpenBackupFolderAction, &TMainForm::OpenBackupFolderClick);
     command(CopyFighterAction, &TMainForm::CopyFighterClick);
     command(CopyTeamAction, &TMainForm::CopyTeamClick);
@@ -280,6 +285,7 @@ void TMainForm::UpdateActions() {
     CreatePatchAction->setEnabled(loaded);
     ApplyPatchesAction->setEnabled(loaded);
     SaveAsAction->setEnabled(loaded);
+    PlayInEmulatorAction->setEnabled(loaded);
     for (QAction* action : {CopyFighterAction, CopyTeamAction, PasteFighterAction, PasteTeamAction, RevertFighterAction,
                             RevertTeamAction, CompareWithOriginalAction, AdjustStatsAction}) {
         action->setEnabled(loaded);
@@ -377,6 +383,9 @@ void TMainForm::OpenRecentClick(const QString& path) {
 }
 
 std::string TMainForm::BackupFolder() {
+    if (const QString portable = ui::PortableFolder(); !portable.isEmpty()) {
+        return ui::RosterPath(portable + QStringLiteral("/backups"));
+    }
     const std::string data = file_io::ProgramDataFolder();
     return data.empty() ? data : file_io::PathIn(data, "backups");
 }

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "roster/rom_document.h"
+#include "ui/preferences/preferences.h"
 #include "ui/questions/unsaved_question.h"
 
 class QAction;
@@ -78,6 +79,8 @@ public:
     QAction* CreatePatchAction;
     QAction* ApplyPatchesAction;
     QAction* SaveAsAction;
+    QAction* PlayInEmulatorAction;
+    QAction* PreferencesAction;
     QAction* OpenBackupFolderAction;
     QAction* ExitAction;
     QAction* UndoAction;
@@ -127,6 +130,14 @@ public:
     // The ROM as edited, every team, to a new file, which the window then
     // edits; the file opened stays as it is.
     void SaveAsClick();
+    // Writes the ROM as edited, unsaved edits included, to a copy in the
+    // cache folder and starts the emulator of the preferences on it,
+    // detached; without an emulator, asks for one in Preferences first.
+    void PlayInEmulatorClick();
+    // Edit > Preferences; the window takes what is accepted at once.
+    void PreferencesClick();
+    // The preferences as the window follows them: the theme and backups.
+    void TakePreferences(const ui::TPreferences& preferences);
     // Loads a ROM of the recent list as Load Rom does; one that is gone is
     // taken off the list, and the user told.
     void OpenRecentClick(const QString& path);
@@ -215,6 +226,9 @@ private:
     // dialog opens with it filled in.
     QString RememberedOriginal() const;
     void OfferRememberedOriginal();
+    // Preferences, with the emulator's field to fill in where atEmulator;
+    // true when accepted.
+    bool EditPreferences(bool atEmulator);
     // contents, read from path, as the open ROM's original; remembered for
     // it where both have one size.
     void TakeOriginal(const std::string& path, const roster::TRomContents& contents);

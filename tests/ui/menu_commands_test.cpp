@@ -166,14 +166,16 @@ private slots:
             return actions;
         };
         QCOMPARE(sorted(EnabledActions()), sorted(TActions{form_->LoadRomAction, form_->OpenBackupFolderAction,
-                                                           form_->ExitAction, form_->AboutAction}));
+                                                           form_->ExitAction, form_->AboutAction,
+                                                           form_->PreferencesAction}));
         Load(MakeRom("rom.nes"));
         const TActions loaded{form_->LoadRomAction,      form_->SaveCurrentAction,  form_->ImportTableAction,
                               form_->ExportTableAction,  form_->CreatePatchAction,  form_->OpenBackupFolderAction,
                               form_->ExitAction,         form_->AboutAction,        form_->CopyFighterAction,
                               form_->CopyTeamAction,     form_->PasteFighterAction, form_->PasteTeamAction,
                               form_->RevertFighterAction, form_->RevertTeamAction, form_->CompareWithOriginalAction,
-                              form_->AdjustStatsAction,  form_->ApplyPatchesAction, form_->SaveAsAction};
+                              form_->AdjustStatsAction,  form_->ApplyPatchesAction, form_->SaveAsAction,
+                              form_->PlayInEmulatorAction, form_->PreferencesAction};
         QCOMPARE(sorted(EnabledActions()), sorted(loaded));
         TypeInto(1, "77");
         QVERIFY(form_->SaveAllTeamsAction->isEnabled());  // something to save now

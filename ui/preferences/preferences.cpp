@@ -1,0 +1,85 @@
+#include "ui/preferences/preferences.h"
+
+#include <QLocale>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include "ui/translations.h"
+
+namespace ui {
+namespace {
+
+const QString Group = QStringLiteral("Preferences/");
+
+// A text setting, or "" for one of another kind (a list, a number).
+QString Text(const QSettings& settings, const QString& key) {
+    const QVariant value = settings.value(Group + key);
+    return value.typeId() == QMetaType::QString ? value.toString() : QString();
+}
+
+// The emulators for this game's console that Debian packages, by the name
+// of their program.
+QString InstalledEmulator() {
+#ifdef Q_OS_WIN
+    return QString();
+#else
+    for (const char* program : {"fceux", "nestopia", "mednafen"}) {
+        // Debian puts games in /usr/games, which not every PATH holds.
+        const QString found = QStandardPaths::findExecutable(QLatin1String(program));
+        if (!found.isEmpty()) return found;
+        const QString games = QStandardPaths::findExecutable(QLatin1String(program), {QStringLiteral("/usr/games")});
+        if (!games.isEmpty()) return games;
+    }
+    return QString();
+#endif
+}
+
+}  // namespace
+
+TPreferences TPreferences::Read() {
+    const QSettings settings;
+    TPreferences preferences;
+    const QString language = Text(settings, QStringLiteral("Language"));
+    if (language == QLatin1String("en") || TranslatedLanguages().contains(language)) {
+        preferences.language = language;
+    }
+    const QString theme = Text(settings, QStringLiteral("Theme"));
+    preferences.theme = theme == QLatin1String("dark")    ? TTheme::Dark
+                        : theme == QLatin1String("light") ? TTheme::Light
+                                                          : TTheme::System;
+    const QString backups = Text(settings, QStringLiteral("Backups"));
+    preferences.backups = backups != QLatin1String("false");
+    bool isNumber = false;
+    const int kept = Text(settings, QStringLiteral("BackupsKept")).toInt(&isNumber);
+    if (isNumber && kept >= 1 && kept <= roster::TRomBackups::MostKept) {
+        preferences.backupsKept = kept;
+    }
+    if (settings.contains(Group + QStringLiteral("Emulator"))) {
+        preferences.emulator = Text(settings, QStringLiteral("Emulator"));
+        preferences.emulatorArguments = Text(settings, QStringLiteral("EmulatorArguments"));
+    } else {
+        preferences.emulator = InstalledEmulator();
+    }
+    return preferences;
+}
+
+void TPreferences::Write() const {
+    QSettings settings;
+    settings.setValue(Group + QStringLiteral("Language"), language);
+    settings.setValue(Group + QStringLiteral("Theme"), theme == TTheme::Dark    ? QStringLiteral("dark")
+                                                       : theme == TTheme::Light ? QStringLiteral("light")
+                                                                                : QStringLiteral("system"));
+    settings.setValue(Group + QStringLiteral("Backups"), backups ? QStringLiteral("true") : QStringLiteral("false"));
+    settings.setValue(Group + QStringLiteral("BackupsKept"), QString::number(backupsKept));
+    settings.setValue(Group + QStringLiteral("Emulator"), emulator);
+    settings.setValue(Group + QStringLiteral("EmulatorArguments"), emulatorArguments);
+}
+
+QString LanguageChosen(const TPreferences& preferences) {
+    if (preferences.language.isEmpty()) {
+        return LanguageFor(QLocale::system().uiLanguages());
+    }
+    return preferences.language == QLatin1String("en") ? QString() : preferences.language;
+}
+
+}  // namespace ui

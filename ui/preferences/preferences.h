@@ -1,0 +1,33 @@
+// The user's choices of Edit > Preferences, kept in the settings the window
+// already uses. Whatever the settings hold, what is read is a choice the
+// dialog could have made: a value of another kind or out of range reads as
+// the default.
+#pragma once
+
+#include <QString>
+
+#include "roster/rom_backups.h"
+
+namespace ui {
+
+enum class TTheme { System, Light, Dark };
+
+struct TPreferences {
+    // "" follows the system; "en" or one of TranslatedLanguages().
+    QString language;
+    TTheme theme = TTheme::System;
+    bool backups = true;
+    int backupsKept = roster::TRomBackups::Kept;
+    // The emulator's program, and its arguments with %1 for the ROM; where
+    // none was ever chosen, one found installed (FCEUX, Nestopia, Mednafen).
+    QString emulator;
+    QString emulatorArguments = QStringLiteral("%1");
+
+    static TPreferences Read();
+    void Write() const;
+};
+
+// The language the window speaks with these preferences: "" for English.
+QString LanguageChosen(const TPreferences& preferences);
+
+}  // namespace ui

@@ -1,0 +1,35 @@
+// Edit > Preferences, and the preferences the window takes at start-up.
+#include "ui/main.h"
+#include "ui/preferences/preferences_dialog.h"
+#include "ui/preferences/theme.h"
+#include "ui/roster_path.h"
+
+void TMainForm::PreferencesClick() {
+    EditPreferences(false);
+}
+
+bool TMainForm::EditPreferences(bool atEmulator) {
+    ui::TPreferencesDialog dialog(ui::TPreferences::Read(), ui::QtPath(BackupFolder()),
+                                  [this] { OpenBackupFolderClick(); }, this);
+    if (atEmulator) {
+        dialog.FocusEmulator();
+    }
+    if (dialog.exec() != QDialog::Accepted) {
+        return false;
+    }
+    const ui::TPreferences preferences = dialog.Preferences();
+    preferences.Write();
+    TakePreferences(preferences);
+    return true;
+}
+
+void TMainForm::TakePreferences(const ui::TPreferences& preferences) {
+    ui::ApplyTheme(preferences.theme);
+    if (preferences.backups) {
+        roster::TRomBackups backups(BackupFolder());
+        backups.SetKept(preferences.backupsKept);
+        document_.SetBackups(std::move(backups));
+    } else {
+        document_.SetBackups(std::nullopt);
+    }
+}
