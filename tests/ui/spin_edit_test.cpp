@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "ui/field_marks.h"
+#include "ui/preferences/theme.h"
 #include "ui/spin_edit.h"
 
 using ui::TSpinEdit;
@@ -288,6 +289,7 @@ private slots:
         dark.setColor(QPalette::Text, QColor(0xE8, 0xE8, 0xE8));
         QTest::newRow("light") << light;
         QTest::newRow("dark") << dark;
+        QTest::newRow("the Dark theme") << ui::DarkPalette();
     }
     void marksAreReadableInLightAndDarkPalettes() {
         QFETCH(QPalette, palette);
