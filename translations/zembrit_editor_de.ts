@@ -889,6 +889,101 @@ Sprache: %4</translation>
         <source>Patches to Apply</source>
         <translation>Anzuwendende Patches</translation>
     </message>
+    <message>
+        <source>Play in E&amp;mulator</source>
+        <translation>I&amp;m Emulator spielen</translation>
+    </message>
+    <message>
+        <source>Prefere&amp;nces…</source>
+        <translation>Ein&amp;stellungen…</translation>
+    </message>
+    <message>
+        <source>The emulator could not be started (%1): %2</source>
+        <translation>Der Emulator konnte nicht gestartet werden (%1): %2</translation>
+    </message>
+    <message>
+        <source>There is no folder for the copy to play: %1</source>
+        <translation>Es gibt keinen Ordner für die Kopie zum Spielen: %1</translation>
+    </message>
+    <message>
+        <source>The copy to play cannot be written to %1: %2</source>
+        <translation>Die Kopie zum Spielen kann nicht nach %1 geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TPreferencesDialog</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Sprache:</translation>
+    </message>
+    <message>
+        <source>A new language takes effect when Zembrit Editor next starts.</source>
+        <translation>Eine neue Sprache gilt ab dem nächsten Start von Zembrit Editor.</translation>
+    </message>
+    <message>
+        <source>&amp;Theme:</source>
+        <translation>&amp;Design:</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>Sicherungen</translation>
+    </message>
+    <message>
+        <source>&amp;Keep a copy of each ROM before a session&apos;s first save</source>
+        <translation>Vor dem ersten Speichern einer Sitzung eine Sicherung jedes ROMs an&amp;legen</translation>
+    </message>
+    <message>
+        <source>Copies kept per &amp;ROM:</source>
+        <translation>Kopien je &amp;ROM:</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Ordner:</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>Emulator</source>
+        <translation>Emulator</translation>
+    </message>
+    <message>
+        <source>&amp;Program:</source>
+        <translation>&amp;Programm:</translation>
+    </message>
+    <message>
+        <source>&amp;Browse…</source>
+        <translation>Durchsuc&amp;hen…</translation>
+    </message>
+    <message>
+        <source>&amp;Arguments:</source>
+        <translation>&amp;Argumente:</translation>
+    </message>
+    <message>
+        <source>%1 stands for the ROM; put an argument with spaces in double quotes.</source>
+        <translation>%1 steht für das ROM; setzen Sie ein Argument mit Leerzeichen in doppelte Anführungszeichen.</translation>
+    </message>
 </context>
 <context>
     <name>Tables</name>
@@ -1086,6 +1181,21 @@ Sprache: %4</translation>
     <message>
         <source>It changes no other byte.</source>
         <translation>Er ändert kein anderes Byte.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TPreferencesDialog</name>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>none (no home folder is set)</source>
+        <translation>keiner (kein Home-Ordner gesetzt)</translation>
+    </message>
+    <message>
+        <source>Emulator</source>
+        <translation>Emulator</translation>
     </message>
 </context>
 </TS>

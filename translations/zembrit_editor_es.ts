@@ -889,6 +889,101 @@ Idioma: %4</translation>
         <source>Patches to Apply</source>
         <translation>Parches que aplicar</translation>
     </message>
+    <message>
+        <source>Play in E&amp;mulator</source>
+        <translation>&amp;Jugar en el emulador</translation>
+    </message>
+    <message>
+        <source>Prefere&amp;nces…</source>
+        <translation>Pre&amp;ferencias…</translation>
+    </message>
+    <message>
+        <source>The emulator could not be started (%1): %2</source>
+        <translation>No se pudo iniciar el emulador (%1): %2</translation>
+    </message>
+    <message>
+        <source>There is no folder for the copy to play: %1</source>
+        <translation>No hay carpeta para la copia que jugar: %1</translation>
+    </message>
+    <message>
+        <source>The copy to play cannot be written to %1: %2</source>
+        <translation>La copia que jugar no se puede escribir en %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TPreferencesDialog</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferencias</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Ventana</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Idioma:</translation>
+    </message>
+    <message>
+        <source>A new language takes effect when Zembrit Editor next starts.</source>
+        <translation>Un idioma nuevo se aplica cuando Zembrit Editor se vuelve a iniciar.</translation>
+    </message>
+    <message>
+        <source>&amp;Theme:</source>
+        <translation>&amp;Tema:</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Oscuro</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>Copias de seguridad</translation>
+    </message>
+    <message>
+        <source>&amp;Keep a copy of each ROM before a session&apos;s first save</source>
+        <translation>&amp;Guardar una copia de seguridad de cada ROM antes del primer guardado de una sesión</translation>
+    </message>
+    <message>
+        <source>Copies kept per &amp;ROM:</source>
+        <translation>Copias por &amp;ROM:</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Carpeta:</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>A&amp;brir</translation>
+    </message>
+    <message>
+        <source>Emulator</source>
+        <translation>Emulador</translation>
+    </message>
+    <message>
+        <source>&amp;Program:</source>
+        <translation>&amp;Programa:</translation>
+    </message>
+    <message>
+        <source>&amp;Browse…</source>
+        <translation>&amp;Examinar…</translation>
+    </message>
+    <message>
+        <source>&amp;Arguments:</source>
+        <translation>Arg&amp;umentos:</translation>
+    </message>
+    <message>
+        <source>%1 stands for the ROM; put an argument with spaces in double quotes.</source>
+        <translation>%1 representa la ROM; ponga entre comillas dobles un argumento con espacios.</translation>
+    </message>
 </context>
 <context>
     <name>Tables</name>
@@ -1053,7 +1148,7 @@ Idioma: %4</translation>
     </message>
     <message>
         <source>&amp;Apply…</source>
-        <translation>Apl&amp;icar…</translation>
+        <translation>&amp;Aplicar…</translation>
     </message>
     <message>
         <source>Patches for %1, which stays as it is:</source>
@@ -1086,6 +1181,21 @@ Idioma: %4</translation>
     <message>
         <source>It changes no other byte.</source>
         <translation>No cambia ningún otro byte.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TPreferencesDialog</name>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>none (no home folder is set)</source>
+        <translation>ninguna (no hay carpeta personal)</translation>
+    </message>
+    <message>
+        <source>Emulator</source>
+        <translation>Emulador</translation>
     </message>
 </context>
 </TS>

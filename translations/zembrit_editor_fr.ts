@@ -533,7 +533,7 @@ Langue&#xa0;: %4</translation>
     </message>
     <message>
         <source>Apply each patch to the result of the one &amp;before</source>
-        <translation>Appliquer chaque patch au résultat du &amp;précédent</translation>
+        <translation>Appliquer chaque patch au &amp;résultat du précédent</translation>
     </message>
     <message>
         <source>Apply a BPS patch even to a file it was not made for (&amp;ignore the checksum)</source>
@@ -889,6 +889,101 @@ Langue&#xa0;: %4</translation>
         <source>Patches to Apply</source>
         <translation>Patchs à appliquer</translation>
     </message>
+    <message>
+        <source>Play in E&amp;mulator</source>
+        <translation>&amp;Jouer dans l’émulateur</translation>
+    </message>
+    <message>
+        <source>Prefere&amp;nces…</source>
+        <translation>Pré&amp;férences…</translation>
+    </message>
+    <message>
+        <source>The emulator could not be started (%1): %2</source>
+        <translation>L’émulateur n’a pas pu être lancé (%1)&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>There is no folder for the copy to play: %1</source>
+        <translation>Il n’y a pas de dossier pour la copie à jouer&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The copy to play cannot be written to %1: %2</source>
+        <translation>La copie à jouer ne peut pas être écrite dans %1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TPreferencesDialog</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Fenêtre</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Langue&#xa0;:</translation>
+    </message>
+    <message>
+        <source>A new language takes effect when Zembrit Editor next starts.</source>
+        <translation>Une nouvelle langue prend effet au prochain démarrage de Zembrit Editor.</translation>
+    </message>
+    <message>
+        <source>&amp;Theme:</source>
+        <translation>&amp;Thème&#xa0;:</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Clair</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Sombre</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>Sauvegardes</translation>
+    </message>
+    <message>
+        <source>&amp;Keep a copy of each ROM before a session&apos;s first save</source>
+        <translation>&amp;Conserver une sauvegarde de chaque ROM avant le premier enregistrement d’une session</translation>
+    </message>
+    <message>
+        <source>Copies kept per &amp;ROM:</source>
+        <translation>Copies conservées par &amp;ROM&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Dossier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <source>Emulator</source>
+        <translation>Émulateur</translation>
+    </message>
+    <message>
+        <source>&amp;Program:</source>
+        <translation>&amp;Programme&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Browse…</source>
+        <translation>Parco&amp;urir…</translation>
+    </message>
+    <message>
+        <source>&amp;Arguments:</source>
+        <translation>&amp;Arguments&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1 stands for the ROM; put an argument with spaces in double quotes.</source>
+        <translation>%1 désigne la ROM&#xa0;; mettez entre guillemets droits un argument qui contient des espaces.</translation>
+    </message>
 </context>
 <context>
     <name>Tables</name>
@@ -1086,6 +1181,21 @@ Langue&#xa0;: %4</translation>
     <message>
         <source>It changes no other byte.</source>
         <translation>Il ne modifie aucun autre octet.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TPreferencesDialog</name>
+    <message>
+        <source>System</source>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <source>none (no home folder is set)</source>
+        <translation>aucun (aucun dossier personnel n’est défini)</translation>
+    </message>
+    <message>
+        <source>Emulator</source>
+        <translation>Émulateur</translation>
     </message>
 </context>
 </TS>

@@ -888,6 +888,101 @@ Qt %3 (LGPL 3) で動作しています。
         <source>Patches to Apply</source>
         <translation>当てるパッチ</translation>
     </message>
+    <message>
+        <source>Play in E&amp;mulator</source>
+        <translation>エミュレーターで遊ぶ(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Prefere&amp;nces…</source>
+        <translation>環境設定(&amp;N)…</translation>
+    </message>
+    <message>
+        <source>The emulator could not be started (%1): %2</source>
+        <translation>エミュレーターを起動できませんでした (%1): %2</translation>
+    </message>
+    <message>
+        <source>There is no folder for the copy to play: %1</source>
+        <translation>遊ぶためのコピーを置くフォルダーがありません: %1</translation>
+    </message>
+    <message>
+        <source>The copy to play cannot be written to %1: %2</source>
+        <translation>遊ぶためのコピーを「%1」に書き込めません: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TPreferencesDialog</name>
+    <message>
+        <source>Preferences</source>
+        <translation>環境設定</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>ウィンドウ</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>言語(&amp;L):</translation>
+    </message>
+    <message>
+        <source>A new language takes effect when Zembrit Editor next starts.</source>
+        <translation>新しい言語は Zembrit Editor を次に起動したときに有効になります。</translation>
+    </message>
+    <message>
+        <source>&amp;Theme:</source>
+        <translation>テーマ(&amp;T):</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>システム</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>ライト</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>ダーク</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>バックアップ</translation>
+    </message>
+    <message>
+        <source>&amp;Keep a copy of each ROM before a session&apos;s first save</source>
+        <translation>セッションで最初に保存する前に各 ROM のバックアップを残す(&amp;K)</translation>
+    </message>
+    <message>
+        <source>Copies kept per &amp;ROM:</source>
+        <translation>ROM ごとに残すコピーの数(&amp;R):</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>フォルダー:</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>開く(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Emulator</source>
+        <translation>エミュレーター</translation>
+    </message>
+    <message>
+        <source>&amp;Program:</source>
+        <translation>プログラム(&amp;P):</translation>
+    </message>
+    <message>
+        <source>&amp;Browse…</source>
+        <translation>参照(&amp;B)…</translation>
+    </message>
+    <message>
+        <source>&amp;Arguments:</source>
+        <translation>引数(&amp;A):</translation>
+    </message>
+    <message>
+        <source>%1 stands for the ROM; put an argument with spaces in double quotes.</source>
+        <translation>%1 は ROM を表します。空白を含む引数は二重引用符で囲んでください。</translation>
+    </message>
 </context>
 <context>
     <name>Tables</name>
@@ -1085,6 +1180,21 @@ Qt %3 (LGPL 3) で動作しています。
     <message>
         <source>It changes no other byte.</source>
         <translation>ほかのバイトは変更しません。</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TPreferencesDialog</name>
+    <message>
+        <source>System</source>
+        <translation>システム</translation>
+    </message>
+    <message>
+        <source>none (no home folder is set)</source>
+        <translation>なし (ホームフォルダーが設定されていません)</translation>
+    </message>
+    <message>
+        <source>Emulator</source>
+        <translation>エミュレーター</translation>
     </message>
 </context>
 </TS>

@@ -889,6 +889,101 @@ Idioma: %4</translation>
         <source>Patches to Apply</source>
         <translation>Patches a aplicar</translation>
     </message>
+    <message>
+        <source>Play in E&amp;mulator</source>
+        <translation>&amp;Jogar no emulador</translation>
+    </message>
+    <message>
+        <source>Prefere&amp;nces…</source>
+        <translation>Pre&amp;ferências…</translation>
+    </message>
+    <message>
+        <source>The emulator could not be started (%1): %2</source>
+        <translation>Não foi possível iniciar o emulador (%1): %2</translation>
+    </message>
+    <message>
+        <source>There is no folder for the copy to play: %1</source>
+        <translation>Não há pasta para a cópia a jogar: %1</translation>
+    </message>
+    <message>
+        <source>The copy to play cannot be written to %1: %2</source>
+        <translation>A cópia a jogar não pode ser gravada em %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TPreferencesDialog</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferências</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Janela</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Idioma:</translation>
+    </message>
+    <message>
+        <source>A new language takes effect when Zembrit Editor next starts.</source>
+        <translation>Um novo idioma entra em vigor quando o Zembrit Editor for iniciado de novo.</translation>
+    </message>
+    <message>
+        <source>&amp;Theme:</source>
+        <translation>&amp;Tema:</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Escuro</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>Backups</translation>
+    </message>
+    <message>
+        <source>&amp;Keep a copy of each ROM before a session&apos;s first save</source>
+        <translation>&amp;Manter um backup de cada ROM antes do primeiro salvamento de uma sessão</translation>
+    </message>
+    <message>
+        <source>Copies kept per &amp;ROM:</source>
+        <translation>Cópias por &amp;ROM:</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Pasta:</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>A&amp;brir</translation>
+    </message>
+    <message>
+        <source>Emulator</source>
+        <translation>Emulador</translation>
+    </message>
+    <message>
+        <source>&amp;Program:</source>
+        <translation>&amp;Programa:</translation>
+    </message>
+    <message>
+        <source>&amp;Browse…</source>
+        <translation>Pr&amp;ocurar…</translation>
+    </message>
+    <message>
+        <source>&amp;Arguments:</source>
+        <translation>&amp;Argumentos:</translation>
+    </message>
+    <message>
+        <source>%1 stands for the ROM; put an argument with spaces in double quotes.</source>
+        <translation>%1 representa a ROM; coloque entre aspas duplas um argumento com espaços.</translation>
+    </message>
 </context>
 <context>
     <name>Tables</name>
@@ -1053,7 +1148,7 @@ Idioma: %4</translation>
     </message>
     <message>
         <source>&amp;Apply…</source>
-        <translation>Apl&amp;icar…</translation>
+        <translation>Apli&amp;car…</translation>
     </message>
     <message>
         <source>Patches for %1, which stays as it is:</source>
@@ -1086,6 +1181,21 @@ Idioma: %4</translation>
     <message>
         <source>It changes no other byte.</source>
         <translation>Não altera nenhum outro byte.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TPreferencesDialog</name>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>none (no home folder is set)</source>
+        <translation>nenhuma (não há pasta pessoal definida)</translation>
+    </message>
+    <message>
+        <source>Emulator</source>
+        <translation>Emulador</translation>
     </message>
 </context>
 </TS>

@@ -27,6 +27,8 @@
 #include "table/table_reader.h"
 #include "ui/about_box.h"
 #include "ui/adjust/adjust_stats_dialog.h"
+#include "ui/patches/apply_patches_dialog.h"
+#include "ui/preferences/preferences_dialog.h"
 #include "ui/error_display.h"
 #include "ui/main.h"
 #include "ui/team_select_box.h"
@@ -278,18 +280,23 @@ private slots:
                 }
             }
         }
-        // The dialog's labels and choices share one window.
-        ui::TAdjustStatsDialog dialog(roster::TStatsTable{}, 0, 0, nullptr);
-        QStringList letters;
-        for (QWidget* control : dialog.findChildren<QWidget*>()) {
-            QString text;
-            if (auto* label = qobject_cast<QLabel*>(control)) text = label->text();
-            if (auto* button = qobject_cast<QAbstractButton*>(control)) text = button->text();
-            for (const QString& letter : Accelerators(text)) {
-                if (letters.contains(letter)) faults << QStringLiteral("Adjust Stats: ") + text;
-                letters << letter;
+        // Each dialog's labels and choices share one window.
+        const auto dialogFaults = [&faults](const QString& name, const QDialog& dialog) {
+            QStringList letters;
+            for (QWidget* control : dialog.findChildren<QWidget*>()) {
+                QString text;
+                if (auto* label = qobject_cast<QLabel*>(control)) text = label->text();
+                if (auto* button = qobject_cast<QAbstractButton*>(control)) text = button->text();
+                for (const QString& letter : Accelerators(text)) {
+                    if (letters.contains(letter)) faults << name + QStringLiteral(": ") + text;
+                    letters << letter;
+                }
             }
-        }
+        };
+        dialogFaults(QStringLiteral("Adjust Stats"), ui::TAdjustStatsDialog(roster::TStatsTable{}, 0, 0, nullptr));
+        dialogFaults(QStringLiteral("Apply Patches"), ui::TApplyPatchesDialog({}, QStringLiteral("rom.nes"), {}, nullptr));
+        dialogFaults(QStringLiteral("Preferences"),
+                     ui::TPreferencesDialog(ui::TPreferences(), QStringLiteral("/backups"), [] {}, nullptr));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
