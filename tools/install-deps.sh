@@ -15,6 +15,7 @@ packages=(
     g++-mingw-w64-x86-64-posix libz-mingw-w64-dev googletest wine
     ninja-build nsis unzip xclip
     qt6-l10n-tools qt6-translations-l10n fonts-noto-cjk
+    fceux
 )
 
 missing=()

@@ -7,6 +7,8 @@ set -euo pipefail
 work_dir=$(mktemp -d)
 x_pid=""
 app_pid=""
+# Settings, backups and caches of the test's own, never the user's.
+export XDG_CONFIG_HOME="$work_dir/config" XDG_DATA_HOME="$work_dir/data" XDG_CACHE_HOME="$work_dir/cache"
 
 stop_all() {
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
