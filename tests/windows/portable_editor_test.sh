@@ -132,4 +132,25 @@ wait_for_windows_named "after OK" '^Zembrit Editor$' 1
 press alt+F4
 wait_until_exited "closing with no ROM"
 [ "$(changed_bytes)" = "$((0x10AF9)):123 $((0x10AF9 + 1)):44 " ] || fail "the missing file's run wrote: $(changed_bytes)"
+
+# Portable mode: with a file named "portable" beside the program, a save's
+# backup and the settings (the recent list) go beside it, nothing to the
+# user's folders.
+user_backups=("$WINEPREFIX"/drive_c/users/*/AppData/Local/"Zembrit Editor"/backups)
+count_user_backups() { find "${user_backups[@]}" -type f 2>/dev/null | wc -l; }
+before=$(count_user_backups)
+touch "$folder/portable"
+start_windows_program "$folder/zembrit_editor.exe" "$(windows_path "$rom")"
+main_window=$(wait_for_window '^demo\.nes — Zembrit Editor$')
+wait_for_focus "$main_window"
+press ctrl+a
+type_text 77
+press ctrl+s
+expect_changes "after a save in portable mode," "$((0x10AF9)):77 $((0x10AF9 + 1)):44 "
+press alt+F4
+wait_until_exited "closing in portable mode"
+ls "$folder"/backups/demo-*.nes >/dev/null 2>&1 || fail "no backup beside the program: $(ls "$folder")"
+grep -q "demo.nes" "$folder/Zembrit/zembrit_editor.ini" 2>/dev/null ||
+    fail "the settings beside the program do not list the ROM: $(ls -R "$folder/Zembrit" 2>&1)"
+[ "$(count_user_backups)" = "$before" ] || fail "portable mode kept a backup in the user's folder"
 echo "portable_editor_test: 1 passed, 0 failed"
