@@ -9,12 +9,12 @@
 #include "ui/preferences/preferences.h"
 
 void TMainForm::PlayInEmulatorClick() {
-    ui::TPreferences preferences = ui::TPreferences::Read();
+    ui::TPreferences preferences = ui::WithInstalledEmulator(ui::TPreferences::Read());
     if (preferences.emulator.isEmpty()) {
         if (!EditPreferences(true)) {
             return;
         }
-        preferences = ui::TPreferences::Read();
+        preferences = ui::WithInstalledEmulator(ui::TPreferences::Read());
         if (preferences.emulator.isEmpty()) {
             return;
         }

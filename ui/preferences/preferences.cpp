@@ -57,8 +57,7 @@ TPreferences TPreferences::Read() {
     if (settings.contains(Group + QStringLiteral("Emulator"))) {
         preferences.emulator = Text(settings, QStringLiteral("Emulator"));
         preferences.emulatorArguments = Text(settings, QStringLiteral("EmulatorArguments"));
-    } else {
-        preferences.emulator = InstalledEmulator();
+        preferences.emulatorChosen = true;
     }
     return preferences;
 }
@@ -73,6 +72,13 @@ void TPreferences::Write() const {
     settings.setValue(Group + QStringLiteral("BackupsKept"), QString::number(backupsKept));
     settings.setValue(Group + QStringLiteral("Emulator"), emulator);
     settings.setValue(Group + QStringLiteral("EmulatorArguments"), emulatorArguments);
+}
+
+TPreferences WithInstalledEmulator(TPreferences preferences) {
+    if (!preferences.emulatorChosen) {
+        preferences.emulator = InstalledEmulator();
+    }
+    return preferences;
 }
 
 QString LanguageChosen(const TPreferences& preferences) {

@@ -18,14 +18,21 @@ struct TPreferences {
     TTheme theme = TTheme::System;
     bool backups = true;
     int backupsKept = roster::TRomBackups::Kept;
-    // The emulator's program, and its arguments with %1 for the ROM; where
-    // none was ever chosen, one found installed (FCEUX, Nestopia, Mednafen).
+    // The emulator's program, and its arguments with %1 for the ROM.
     QString emulator;
     QString emulatorArguments = QStringLiteral("%1");
+    // Whether an emulator (or none) was ever chosen; until then, one
+    // installed is offered (WithInstalledEmulator).
+    bool emulatorChosen = false;
 
     static TPreferences Read();
     void Write() const;
 };
+
+// Where no emulator was ever chosen, one found installed (FCEUX, Nestopia,
+// Mednafen on Linux); looked for only when an emulator is needed, not at
+// start-up.
+TPreferences WithInstalledEmulator(TPreferences preferences);
 
 // The language the window speaks with these preferences: "" for English.
 QString LanguageChosen(const TPreferences& preferences);

@@ -9,7 +9,7 @@ void TMainForm::PreferencesClick() {
 }
 
 bool TMainForm::EditPreferences(bool atEmulator) {
-    ui::TPreferencesDialog dialog(ui::TPreferences::Read(), ui::QtPath(BackupFolder()),
+    ui::TPreferencesDialog dialog(ui::WithInstalledEmulator(ui::TPreferences::Read()), ui::QtPath(BackupFolder()),
                                   [this] { OpenBackupFolderClick(); }, this);
     if (atEmulator) {
         dialog.FocusEmulator();

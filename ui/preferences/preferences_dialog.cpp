@@ -44,6 +44,7 @@ TPreferences TPreferencesDialog::Preferences() const {
     preferences.backupsKept = form_->BackupsKeptEdit->value();
     preferences.emulator = QDir::fromNativeSeparators(form_->EmulatorEdit->text().trimmed());
     preferences.emulatorArguments = form_->ArgumentsEdit->text();
+    preferences.emulatorChosen = true;
     return preferences;
 }
 
