@@ -1,7 +1,7 @@
 // The editor's commands, measured in a headless window with the real
 // portraits: reading a ROM and showing the selected team (what "Load Rom"
 // does once the dialog is answered), switching teams, and the whole click
-// with the real open dialog answered at once.
+// with the real open dialog answered at once; and the parts of start-up.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -14,7 +14,9 @@
 
 #include "ui/main.h"
 #include "roster/stats_io.h"
+#include "ui/preferences/preferences.h"
 #include "ui/team_select_box.h"
+#include "ui/translations.h"
 
 namespace {
 
@@ -82,6 +84,31 @@ void BM_LoadButtonClickWithDialog(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoadButtonClickWithDialog)->Unit(benchmark::kMillisecond);
+
+// The parts of start-up before the first frame: the preferences read from
+// the settings (the language and theme chosen), a language's translations
+// loaded, and the window with its menus built.
+void BM_ReadPreferences(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ui::LanguageChosen(ui::TPreferences::Read()));
+    }
+}
+BENCHMARK(BM_ReadPreferences)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadTranslations(benchmark::State& state) {
+    for (auto _ : state) {
+        const ui::TTranslations translations(QStringLiteral("de"));
+    }
+}
+BENCHMARK(BM_LoadTranslations)->Unit(benchmark::kMicrosecond);
+
+void BM_BuildWindow(benchmark::State& state) {
+    for (auto _ : state) {
+        TMainForm form(Portraits());
+        benchmark::DoNotOptimize(form.MainMenu);
+    }
+}
+BENCHMARK(BM_BuildWindow)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
