@@ -2,6 +2,7 @@
 #include "ui/portable.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -182,9 +183,7 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
     ClientArea->setFixedSize(ClientArea->minimumSize());
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
-    QPalette background = palette();
-    background.setColor(QPalette::Window, background.color(QPalette::Button));
-    setPalette(background);
+    FollowApplicationPalette();
     setAutoFillBackground(true);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
@@ -319,6 +318,14 @@ void TMainForm::dropEvent(QDropEvent* event) {
     // Questions and errors wait until the drop has returned, so the program
     // the file came from is not held up until the user answers them.
     QTimer::singleShot(0, this, [this, path] { ui::RunGuarded([&] { OpenRomFile(path); }); });
+}
+
+void TMainForm::FollowApplicationPalette() {
+    // The form's background is the buttons' colour of the palette in use,
+    // whichever theme brought it.
+    QPalette background = QApplication::palette(this);
+    background.setColor(QPalette::Window, background.color(QPalette::Button));
+    setPalette(background);
 }
 
 bool TMainForm::event(QEvent* event) {

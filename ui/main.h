@@ -242,6 +242,7 @@ private:
     QString RomDisplayName() const;
 
     void UpdateRecentMenu();
+    void FollowApplicationPalette();
     int FocusedMember() const;
     // The clipboard's records in place of count records from first (a cell).
     void PasteRecords(int firstCell, int count, const QString& stepName);

@@ -122,8 +122,33 @@ private slots:
         QCOMPARE(QApplication::style()->name(), QStringLiteral("fusion"));
         QCOMPARE(QApplication::palette().color(QPalette::Base), ui::DarkPalette().color(QPalette::Base));
         QCOMPARE(form_->palette().color(QPalette::Base), ui::DarkPalette().color(QPalette::Base));
+        // The form's background too: the buttons' colour of the palette in use.
+        QCOMPARE(form_->palette().color(QPalette::Window), ui::DarkPalette().color(QPalette::Button));
         ChangePreferences([](QDialog* dialog) { Control<QComboBox>(dialog, "ThemeSelect")->setCurrentIndex(1); });
         QVERIFY(!ui::IsDarkPalette(QApplication::palette()));  // Fusion's light one
+    }
+
+    void systemFollowsWindowsDarkModeSetting() {
+#ifdef Q_OS_WIN
+        QSettings personalize(
+            QStringLiteral("HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize"),
+            QSettings::NativeFormat);
+        const QVariant before = personalize.value(QStringLiteral("AppsUseLightTheme"));
+        personalize.setValue(QStringLiteral("AppsUseLightTheme"), 0);
+        personalize.sync();
+        ui::ApplyTheme(ui::TTheme::System);
+        const QColor base = QApplication::palette().color(QPalette::Base);
+        if (before.isValid()) {
+            personalize.setValue(QStringLiteral("AppsUseLightTheme"), before);
+        } else {
+            personalize.remove(QStringLiteral("AppsUseLightTheme"));
+        }
+        personalize.sync();
+        ui::ApplyTheme(ui::TTheme::Light);  // leaves the system's look for the next test's System
+        QCOMPARE(base, ui::DarkPalette().color(QPalette::Base));
+#else
+        QSKIP("Windows' setting");
+#endif
     }
 
     void withBackupsOffASaveKeepsNoCopy() {

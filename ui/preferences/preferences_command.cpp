@@ -25,6 +25,9 @@ bool TMainForm::EditPreferences(bool atEmulator) {
 
 void TMainForm::TakePreferences(const ui::TPreferences& preferences) {
     ui::ApplyTheme(preferences.theme);
+    // Not every platform tells a window its application's palette changed.
+    FollowApplicationPalette();
+    MarkTeams();
     if (preferences.backups) {
         roster::TRomBackups backups(BackupFolder());
         backups.SetKept(preferences.backupsKept);
