@@ -118,6 +118,7 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
     SaveAsAction = form_->SaveAsAction;
     PlayInEmulatorAction = form_->PlayInEmulatorAction;
     PreferencesAction = form_->PreferencesAction;
+    RosterOverviewAction = form_->RosterOverviewAction;
     OpenBackupFolderAction = form_->OpenBackupFolderAction;
     ExitAction = form_->ExitAction;
     CopyFighterAction = form_->CopyFighterAction;
@@ -219,6 +220,7 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
     command(SaveAsAction, &TMainForm::SaveAsClick);
     command(PlayInEmulatorAction, &TMainForm::PlayInEmulatorClick);
     command(PreferencesAction, &TMainForm::PreferencesClick);
+    command(RosterOverviewAction, &TMainForm::RosterOverviewClick);
     command(OpenBackupFolderAction, &TMainForm::OpenBackupFolderClick);
     command(CopyFighterAction, &TMainForm::CopyFighterClick);
     command(CopyTeamAction, &TMainForm::CopyTeamClick);
@@ -266,6 +268,7 @@ void TMainForm::UpdateTitle() {
     // The desktop's usual form; Qt shows "[*]" as a mark while modified.
     setWindowTitle(tr("%1[*] \u2014 %2").arg(RomDisplayName(), ui::ApplicationTitle));
     setWindowModified(!UnsavedTeams().empty());
+    emit DocumentChanged();
 }
 
 void TMainForm::UpdateActions() {
@@ -285,6 +288,7 @@ void TMainForm::UpdateActions() {
     ApplyPatchesAction->setEnabled(loaded);
     SaveAsAction->setEnabled(loaded);
     PlayInEmulatorAction->setEnabled(loaded);
+    RosterOverviewAction->setEnabled(loaded);
     for (QAction* action : {CopyFighterAction, CopyTeamAction, PasteFighterAction, PasteTeamAction, RevertFighterAction,
                             RevertTeamAction, CompareWithOriginalAction, AdjustStatsAction}) {
         action->setEnabled(loaded);

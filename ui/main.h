@@ -42,6 +42,7 @@ class TMainForm;
 namespace ui {
 class TImage;
 class TOpenDialog;
+class TRosterOverview;
 class TSaveDialog;
 class TSpinEdit;
 class TTeamSelectBox;
@@ -81,6 +82,7 @@ public:
     QAction* SaveAsAction;
     QAction* PlayInEmulatorAction;
     QAction* PreferencesAction;
+    QAction* RosterOverviewAction;
     QAction* OpenBackupFolderAction;
     QAction* ExitAction;
     QAction* UndoAction;
@@ -138,6 +140,13 @@ public:
     void PreferencesClick();
     // The preferences as the window follows them: the theme and backups.
     void TakePreferences(const ui::TPreferences& preferences);
+    // View > Roster Overview: the sixteen fighters in a window of their own,
+    // made the first time and kept, showing the document as it changes.
+    void RosterOverviewClick();
+    // after as one step named name (the overview's edits), shown at once.
+    void ChangeStats(const QString& name, const roster::TStatsTable& after);
+    // The fighter's team in the form, the fighter's first field focused.
+    void ShowFighter(int team, int member);
     // Loads a ROM of the recent list as Load Rom does; one that is gone is
     // taken off the list, and the user told.
     void OpenRecentClick(const QString& path);
@@ -171,6 +180,11 @@ public:
     // Loads path as "Load Rom" does once its dialog returned it, asking
     // first about unsaved teams. Throws the load's error.
     void OpenRomFile(const QString& path);
+
+signals:
+    // The records, the original or the file shown changed: for views of the
+    // document besides the form.
+    void DocumentChanged();
 
 protected:
     bool event(QEvent* event) override;
@@ -260,4 +274,5 @@ private:
     // True while the program itself sets the fields' values, which is no edit.
     bool settingFields_ = false;
     bool iconSet_ = false;
+    ui::TRosterOverview* overview_ = nullptr;
 };

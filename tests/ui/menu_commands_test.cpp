@@ -175,7 +175,7 @@ private slots:
                               form_->CopyTeamAction,     form_->PasteFighterAction, form_->PasteTeamAction,
                               form_->RevertFighterAction, form_->RevertTeamAction, form_->CompareWithOriginalAction,
                               form_->AdjustStatsAction,  form_->ApplyPatchesAction, form_->SaveAsAction,
-                              form_->PlayInEmulatorAction, form_->PreferencesAction};
+                              form_->PlayInEmulatorAction, form_->PreferencesAction, form_->RosterOverviewAction};
         QCOMPARE(sorted(EnabledActions()), sorted(loaded));
         TypeInto(1, "77");
         QVERIFY(form_->SaveAllTeamsAction->isEnabled());  // something to save now

@@ -1,0 +1,35 @@
+// View > Roster Overview, and what it asks of the main form: a change as a
+// step of the document's history, and a fighter shown in the form.
+#include "ui/main.h"
+#include "ui/overview/roster_overview.h"
+#include "ui/spin_edit.h"
+#include "ui/team_select_box.h"
+
+void TMainForm::RosterOverviewClick() {
+    if (overview_ == nullptr) {
+        overview_ = new ui::TRosterOverview(
+            document_, [this](const QString& name, const roster::TStatsTable& after) { ChangeStats(name, after); },
+            [this](int team, int member) { ShowFighter(team, member); }, imageFolder_, this);
+        overview_->setObjectName(QStringLiteral("RosterOverview"));
+        connect(this, &TMainForm::DocumentChanged, overview_, &ui::TRosterOverview::Refresh);
+    }
+    overview_->Refresh();
+    overview_->show();
+    overview_->raise();
+    overview_->activateWindow();
+}
+
+void TMainForm::ChangeStats(const QString& name, const roster::TStatsTable& after) {
+    document_.CloseStep();
+    if (document_.Change(name.toStdString(), after)) {
+        ShowTeam();
+    }
+}
+
+void TMainForm::ShowFighter(int team, int member) {
+    TeamSelect->setCurrentIndex(team);
+    ShowTeam();
+    activateWindow();
+    raise();
+    StatsEdit(member * roster::StatsPerFighter + 1)->setFocus(Qt::OtherFocusReason);
+}
