@@ -909,6 +909,14 @@ Sprache: %4</translation>
         <source>The copy to play cannot be written to %1: %2</source>
         <translation>Die Kopie zum Spielen kann nicht nach %1 geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Roster &amp;Overview</source>
+        <translation>Übersicht aller &amp;Kämpfer</translation>
+    </message>
 </context>
 <context>
     <name>TPreferencesDialog</name>
@@ -983,6 +991,25 @@ Sprache: %4</translation>
     <message>
         <source>%1 stands for the ROM; put an argument with spaces in double quotes.</source>
         <translation>%1 steht für das ROM; setzen Sie ein Argument mit Leerzeichen in doppelte Anführungszeichen.</translation>
+    </message>
+</context>
+<context>
+    <name>TRosterOverview</name>
+    <message>
+        <source>Roster Overview</source>
+        <translation>Übersicht aller Kämpfer</translation>
+    </message>
+    <message>
+        <source>&amp;Show:</source>
+        <translation>&amp;Zeigen:</translation>
+    </message>
+    <message>
+        <source>&amp;Chart:</source>
+        <translation>&amp;Diagramm:</translation>
+    </message>
+    <message>
+        <source>&amp;Export Chart…</source>
+        <translation>Diagramm &amp;exportieren…</translation>
     </message>
 </context>
 <context>
@@ -1184,6 +1211,29 @@ Sprache: %4</translation>
     </message>
 </context>
 <context>
+    <name>ui::TOverviewModel</name>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Total of %1</source>
+        <translation>Summe von %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Fighter</source>
+        <translation>Kämpfer</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Summe</translation>
+    </message>
+</context>
+<context>
     <name>ui::TPreferencesDialog</name>
     <message>
         <source>System</source>
@@ -1196,6 +1246,64 @@ Sprache: %4</translation>
     <message>
         <source>Emulator</source>
         <translation>Emulator</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TRosterChart</name>
+    <message>
+        <source>Chart</source>
+        <translation>Diagramm</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TRosterOverview</name>
+    <message>
+        <source>All teams</source>
+        <translation>Alle Teams</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>Export Chart</source>
+        <translation>Diagramm exportieren</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Team totals (HP to Speed): %1</source>
+        <translation>Summen je Team (LP bis Tempo): %1</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s lines do not all hold %1 values; nothing was pasted</source>
+        <translation>Nicht alle Zeilen der Zwischenablage enthalten %1 Werte; nichts wurde eingefügt</translation>
+    </message>
+    <message>
+        <source>The clipboard holds %1 × %2 values and the selection %3 × %4; nothing was pasted</source>
+        <translation>Die Zwischenablage enthält %1 × %2 Werte und die Auswahl %3 × %4; nichts wurde eingefügt</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s %1 × %2 values do not fit from the selected cell; nothing was pasted</source>
+        <translation>Die %1 × %2 Werte der Zwischenablage passen ab der gewählten Zelle nicht hinein; nichts wurde eingefügt</translation>
+    </message>
+    <message>
+        <source>%1 cannot be changed here (&quot;%2&quot;); nothing was pasted</source>
+        <translation>%1 kann hier nicht geändert werden („%2“); nichts wurde eingefügt</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a number from %3 to %4; nothing was pasted</source>
+        <translation>%1: „%2“ ist keine Zahl von %3 bis %4; nichts wurde eingefügt</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
     </message>
 </context>
 </TS>

@@ -909,6 +909,14 @@ Langue&#xa0;: %4</translation>
         <source>The copy to play cannot be written to %1: %2</source>
         <translation>La copie à jouer ne peut pas être écrite dans %1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Affic&amp;hage</translation>
+    </message>
+    <message>
+        <source>Roster &amp;Overview</source>
+        <translation>&amp;Vue d’ensemble des combattants</translation>
+    </message>
 </context>
 <context>
     <name>TPreferencesDialog</name>
@@ -983,6 +991,25 @@ Langue&#xa0;: %4</translation>
     <message>
         <source>%1 stands for the ROM; put an argument with spaces in double quotes.</source>
         <translation>%1 désigne la ROM&#xa0;; mettez entre guillemets droits un argument qui contient des espaces.</translation>
+    </message>
+</context>
+<context>
+    <name>TRosterOverview</name>
+    <message>
+        <source>Roster Overview</source>
+        <translation>Vue d’ensemble des combattants</translation>
+    </message>
+    <message>
+        <source>&amp;Show:</source>
+        <translation>&amp;Afficher&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Chart:</source>
+        <translation>&amp;Graphique&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Export Chart…</source>
+        <translation>&amp;Exporter le graphique…</translation>
     </message>
 </context>
 <context>
@@ -1184,6 +1211,29 @@ Langue&#xa0;: %4</translation>
     </message>
 </context>
 <context>
+    <name>ui::TOverviewModel</name>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Total of %1</source>
+        <translation>Total de %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Fighter</source>
+        <translation>Combattant</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
     <name>ui::TPreferencesDialog</name>
     <message>
         <source>System</source>
@@ -1196,6 +1246,64 @@ Langue&#xa0;: %4</translation>
     <message>
         <source>Emulator</source>
         <translation>Émulateur</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TRosterChart</name>
+    <message>
+        <source>Chart</source>
+        <translation>Graphique</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TRosterOverview</name>
+    <message>
+        <source>All teams</source>
+        <translation>Toutes les équipes</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Export Chart</source>
+        <translation>Exporter le graphique</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Team totals (HP to Speed): %1</source>
+        <translation>Totaux par équipe (de PV à Vitesse)&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s lines do not all hold %1 values; nothing was pasted</source>
+        <translation>Les lignes du presse-papiers ne contiennent pas toutes %1 valeurs&#xa0;; rien n’a été collé</translation>
+    </message>
+    <message>
+        <source>The clipboard holds %1 × %2 values and the selection %3 × %4; nothing was pasted</source>
+        <translation>Le presse-papiers contient %1 × %2 valeurs et la sélection %3 × %4&#xa0;; rien n’a été collé</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s %1 × %2 values do not fit from the selected cell; nothing was pasted</source>
+        <translation>Les %1 × %2 valeurs du presse-papiers ne tiennent pas à partir de la cellule sélectionnée&#xa0;; rien n’a été collé</translation>
+    </message>
+    <message>
+        <source>%1 cannot be changed here (&quot;%2&quot;); nothing was pasted</source>
+        <translation>%1 ne peut pas être modifié ici («&#xa0;%2&#xa0;»)&#xa0;; rien n’a été collé</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a number from %3 to %4; nothing was pasted</source>
+        <translation>%1&#xa0;: «&#xa0;%2&#xa0;» n’est pas un nombre de %3 à %4&#xa0;; rien n’a été collé</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
     </message>
 </context>
 </TS>

@@ -908,6 +908,14 @@ Qt %3 (LGPL 3) で動作しています。
         <source>The copy to play cannot be written to %1: %2</source>
         <translation>遊ぶためのコピーを「%1」に書き込めません: %2</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>表示(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Roster &amp;Overview</source>
+        <translation>選手の一覧(&amp;O)</translation>
+    </message>
 </context>
 <context>
     <name>TPreferencesDialog</name>
@@ -982,6 +990,25 @@ Qt %3 (LGPL 3) で動作しています。
     <message>
         <source>%1 stands for the ROM; put an argument with spaces in double quotes.</source>
         <translation>%1 は ROM を表します。空白を含む引数は二重引用符で囲んでください。</translation>
+    </message>
+</context>
+<context>
+    <name>TRosterOverview</name>
+    <message>
+        <source>Roster Overview</source>
+        <translation>選手の一覧</translation>
+    </message>
+    <message>
+        <source>&amp;Show:</source>
+        <translation>表示(&amp;S):</translation>
+    </message>
+    <message>
+        <source>&amp;Chart:</source>
+        <translation>グラフ(&amp;C):</translation>
+    </message>
+    <message>
+        <source>&amp;Export Chart…</source>
+        <translation>グラフを書き出す(&amp;E)…</translation>
     </message>
 </context>
 <context>
@@ -1183,6 +1210,29 @@ Qt %3 (LGPL 3) で動作しています。
     </message>
 </context>
 <context>
+    <name>ui::TOverviewModel</name>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Total of %1</source>
+        <translation>%1 の合計</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%2 の%1</translation>
+    </message>
+    <message>
+        <source>Fighter</source>
+        <translation>選手</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>合計</translation>
+    </message>
+</context>
+<context>
     <name>ui::TPreferencesDialog</name>
     <message>
         <source>System</source>
@@ -1195,6 +1245,64 @@ Qt %3 (LGPL 3) で動作しています。
     <message>
         <source>Emulator</source>
         <translation>エミュレーター</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TRosterChart</name>
+    <message>
+        <source>Chart</source>
+        <translation>グラフ</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TRosterOverview</name>
+    <message>
+        <source>All teams</source>
+        <translation>すべてのチーム</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>合計</translation>
+    </message>
+    <message>
+        <source>Export Chart</source>
+        <translation>グラフを書き出す</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG 画像 (*.png)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Team totals (HP to Speed): %1</source>
+        <translation>チームごとの合計 (体力～速度): %1</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s lines do not all hold %1 values; nothing was pasted</source>
+        <translation>クリップボードの行がすべて %1 個の値を持つわけではありません。何も貼り付けていません</translation>
+    </message>
+    <message>
+        <source>The clipboard holds %1 × %2 values and the selection %3 × %4; nothing was pasted</source>
+        <translation>クリップボードの値は %1 × %2、選択範囲は %3 × %4 です。何も貼り付けていません</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s %1 × %2 values do not fit from the selected cell; nothing was pasted</source>
+        <translation>クリップボードの %1 × %2 個の値は選択したセルからでは収まりません。何も貼り付けていません</translation>
+    </message>
+    <message>
+        <source>%1 cannot be changed here (&quot;%2&quot;); nothing was pasted</source>
+        <translation>%1 はここでは変更できません (「%2」)。何も貼り付けていません</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a number from %3 to %4; nothing was pasted</source>
+        <translation>%1: 「%2」は %3～%4 の数ではありません。何も貼り付けていません</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼り付け</translation>
     </message>
 </context>
 </TS>

@@ -909,6 +909,14 @@ Idioma: %4</translation>
         <source>The copy to play cannot be written to %1: %2</source>
         <translation>A cópia a jogar não pode ser gravada em %1: %2</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>E&amp;xibir</translation>
+    </message>
+    <message>
+        <source>Roster &amp;Overview</source>
+        <translation>Visão geral dos &amp;combatentes</translation>
+    </message>
 </context>
 <context>
     <name>TPreferencesDialog</name>
@@ -983,6 +991,25 @@ Idioma: %4</translation>
     <message>
         <source>%1 stands for the ROM; put an argument with spaces in double quotes.</source>
         <translation>%1 representa a ROM; coloque entre aspas duplas um argumento com espaços.</translation>
+    </message>
+</context>
+<context>
+    <name>TRosterOverview</name>
+    <message>
+        <source>Roster Overview</source>
+        <translation>Visão geral dos combatentes</translation>
+    </message>
+    <message>
+        <source>&amp;Show:</source>
+        <translation>&amp;Mostrar:</translation>
+    </message>
+    <message>
+        <source>&amp;Chart:</source>
+        <translation>&amp;Gráfico:</translation>
+    </message>
+    <message>
+        <source>&amp;Export Chart…</source>
+        <translation>&amp;Exportar gráfico…</translation>
     </message>
 </context>
 <context>
@@ -1184,6 +1211,29 @@ Idioma: %4</translation>
     </message>
 </context>
 <context>
+    <name>ui::TOverviewModel</name>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Total of %1</source>
+        <translation>Total de %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Fighter</source>
+        <translation>Combatente</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
     <name>ui::TPreferencesDialog</name>
     <message>
         <source>System</source>
@@ -1196,6 +1246,64 @@ Idioma: %4</translation>
     <message>
         <source>Emulator</source>
         <translation>Emulador</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TRosterChart</name>
+    <message>
+        <source>Chart</source>
+        <translation>Gráfico</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TRosterOverview</name>
+    <message>
+        <source>All teams</source>
+        <translation>Todas as equipes</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Export Chart</source>
+        <translation>Exportar gráfico</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Imagem PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Team totals (HP to Speed): %1</source>
+        <translation>Totais por equipe (de HP a Velocidade): %1</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s lines do not all hold %1 values; nothing was pasted</source>
+        <translation>Nem todas as linhas da área de transferência têm %1 valores; nada foi colado</translation>
+    </message>
+    <message>
+        <source>The clipboard holds %1 × %2 values and the selection %3 × %4; nothing was pasted</source>
+        <translation>A área de transferência tem %1 × %2 valores e a seleção %3 × %4; nada foi colado</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s %1 × %2 values do not fit from the selected cell; nothing was pasted</source>
+        <translation>Os %1 × %2 valores da área de transferência não cabem a partir da célula selecionada; nada foi colado</translation>
+    </message>
+    <message>
+        <source>%1 cannot be changed here (&quot;%2&quot;); nothing was pasted</source>
+        <translation>%1 não pode ser alterado aqui (&quot;%2&quot;); nada foi colado</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a number from %3 to %4; nothing was pasted</source>
+        <translation>%1: &quot;%2&quot; não é um número de %3 a %4; nada foi colado</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Colar</translation>
     </message>
 </context>
 </TS>

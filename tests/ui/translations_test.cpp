@@ -27,6 +27,7 @@
 #include "table/table_reader.h"
 #include "ui/about_box.h"
 #include "ui/adjust/adjust_stats_dialog.h"
+#include "ui/overview/roster_overview.h"
 #include "ui/patches/apply_patches_dialog.h"
 #include "ui/preferences/preferences_dialog.h"
 #include "ui/error_display.h"
@@ -236,15 +237,15 @@ private slots:
         QTest::addColumn<QStringList>("menus");
         QTest::addColumn<QString>("cancel");
         QTest::addColumn<QString>("languageLine");
-        QTest::newRow("en") << "" << QStringList{"&File", "&Edit", "&Help"} << "Cancel" << "Language: English";
-        QTest::newRow("es") << "es" << QStringList{"&Archivo", "&Editar", "Ay&uda"} << "Cancelar" << "Idioma: Español";
-        QTest::newRow("pt_BR") << "pt_BR" << QStringList{"&Arquivo", "&Editar", "Aj&uda"} << "Cancelar"
+        QTest::newRow("en") << "" << QStringList{"&File", "&Edit", "&View", "&Help"} << "Cancel" << "Language: English";
+        QTest::newRow("es") << "es" << QStringList{"&Archivo", "&Editar", "&Ver", "Ay&uda"} << "Cancelar" << "Idioma: Español";
+        QTest::newRow("pt_BR") << "pt_BR" << QStringList{"&Arquivo", "&Editar", "E&xibir", "Aj&uda"} << "Cancelar"
                                << "Idioma: Português (Brasil)";
-        QTest::newRow("fr") << "fr" << QStringList{"&Fichier", "É&dition", "&Aide"} << "Annuler"
+        QTest::newRow("fr") << "fr" << QStringList{"&Fichier", "É&dition", "Affic&hage", "&Aide"} << "Annuler"
                             << "Langue\u00a0: Français";
-        QTest::newRow("de") << "de" << QStringList{"&Datei", "&Bearbeiten", "&Hilfe"} << "Abbrechen"
+        QTest::newRow("de") << "de" << QStringList{"&Datei", "&Bearbeiten", "&Ansicht", "&Hilfe"} << "Abbrechen"
                             << "Sprache: Deutsch";
-        QTest::newRow("ja") << "ja" << QStringList{"ファイル(&F)", "編集(&E)", "ヘルプ(&H)"} << "キャンセル"
+        QTest::newRow("ja") << "ja" << QStringList{"ファイル(&F)", "編集(&E)", "表示(&V)", "ヘルプ(&H)"} << "キャンセル"
                             << "言語: 日本語";
     }
     void theWindowSpeaksEachLanguage() {
@@ -281,7 +282,7 @@ private slots:
             }
         }
         // Each dialog's labels and choices share one window.
-        const auto dialogFaults = [&faults](const QString& name, const QDialog& dialog) {
+        const auto dialogFaults = [&faults](const QString& name, const QWidget& dialog) {
             QStringList letters;
             for (QWidget* control : dialog.findChildren<QWidget*>()) {
                 QString text;
@@ -295,6 +296,10 @@ private slots:
         };
         dialogFaults(QStringLiteral("Adjust Stats"), ui::TAdjustStatsDialog(roster::TStatsTable{}, 0, 0, nullptr));
         dialogFaults(QStringLiteral("Apply Patches"), ui::TApplyPatchesDialog({}, QStringLiteral("rom.nes"), {}, nullptr));
+        const roster::TRomDocument document;
+        dialogFaults(QStringLiteral("Roster Overview"),
+                     ui::TRosterOverview(document, [](const QString&, const roster::TStatsTable&) {}, [](int, int) {},
+                                         QString(), nullptr));
         dialogFaults(QStringLiteral("Preferences"),
                      ui::TPreferencesDialog(ui::TPreferences(), QStringLiteral("/backups"), [] {}, nullptr));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));

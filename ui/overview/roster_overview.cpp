@@ -96,10 +96,10 @@ TRosterOverview::TRosterOverview(const roster::TRomDocument& document, TOverview
     connect(form_->ChartStatSelect, &QComboBox::currentIndexChanged, this, [this] { ShowTotalsAndChart(); });
     QStringList legend;
     for (int team = 0; team < roster::TeamCount; ++team) {
-        legend << QStringLiteral("<span style=\"color:%1\">\u25A0</span>&nbsp;%2")
+        legend << QStringLiteral("<span style=\"color:%1\">\u25A0</span>\u00A0%2")
                       .arg(TRosterChart::TeamColour(team).name(), TeamName(team).toHtmlEscaped());
     }
-    form_->ChartLegend->setText(legend.join(QStringLiteral("&nbsp;&nbsp; ")));
+    form_->ChartLegend->setText(legend.join(QStringLiteral("\u00A0\u00A0 ")));
 
     SaveChart = new TSaveDialog(this);
     SaveChart->setObjectName(QStringLiteral("SaveChart"));
