@@ -1305,5 +1305,9 @@ Sprache: %4</translation>
         <source>Paste</source>
         <translation>Einfügen</translation>
     </message>
+    <message>
+        <source>The clipboard holds %1 characters, far more than the table; nothing was pasted</source>
+        <translation>Die Zwischenablage enthält %1 Zeichen, weit mehr als die Tabelle; nichts wurde eingefügt</translation>
+    </message>
 </context>
 </TS>

@@ -1305,5 +1305,9 @@ Idioma: %4</translation>
         <source>Paste</source>
         <translation>Pegar</translation>
     </message>
+    <message>
+        <source>The clipboard holds %1 characters, far more than the table; nothing was pasted</source>
+        <translation>El portapapeles tiene %1 caracteres, mucho más que la tabla; no se pegó nada</translation>
+    </message>
 </context>
 </TS>

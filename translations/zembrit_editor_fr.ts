@@ -1305,5 +1305,9 @@ Langue&#xa0;: %4</translation>
         <source>Paste</source>
         <translation>Coller</translation>
     </message>
+    <message>
+        <source>The clipboard holds %1 characters, far more than the table; nothing was pasted</source>
+        <translation>Le presse-papiers contient %1 caractères, bien plus que le tableau&#xa0;; rien n’a été collé</translation>
+    </message>
 </context>
 </TS>

@@ -1304,5 +1304,9 @@ Qt %3 (LGPL 3) で動作しています。
         <source>Paste</source>
         <translation>貼り付け</translation>
     </message>
+    <message>
+        <source>The clipboard holds %1 characters, far more than the table; nothing was pasted</source>
+        <translation>クリップボードには %1 文字あり、表よりはるかに多いです。何も貼り付けていません</translation>
+    </message>
 </context>
 </TS>

@@ -1305,5 +1305,9 @@ Idioma: %4</translation>
         <source>Paste</source>
         <translation>Colar</translation>
     </message>
+    <message>
+        <source>The clipboard holds %1 characters, far more than the table; nothing was pasted</source>
+        <translation>A área de transferência tem %1 caracteres, muito mais que a tabela; nada foi colado</translation>
+    </message>
 </context>
 </TS>

@@ -160,6 +160,12 @@ private slots:
                  QStringList{"Throw of Wrestler 2: \"150\" is not a number from 0 to 99; nothing was pasted."});
         QCOMPARE(TBytes(form_->Document().Stats().begin(), form_->Document().Stats().end()), expected);
 
+        // Text far larger than the table is refused unread.
+        QGuiApplication::clipboard()->setText(QString(100000, u'1'));
+        QTest::keyClick(overview_->Table(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(answerer_->TakeMessages(),
+                 QStringList{"The clipboard holds 100000 characters, far more than the table; nothing was pasted."});
+
         // Whole rows come with their header, and go back in, Total and all.
         Select(2, 0, 2, TOverviewModel::TotalColumn);
         QTest::keyClick(overview_->Table(), Qt::Key_C, Qt::ControlModifier);

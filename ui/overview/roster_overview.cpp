@@ -174,6 +174,14 @@ QString TRosterOverview::SelectionText() const {
 }
 
 void TRosterOverview::PasteText(const QString& text) {
+    // The whole table as text is a few hundred characters; anything far
+    // larger is no block of it, and is not split up to find that out.
+    constexpr qsizetype MostText = 64 * 1024;
+    if (text.size() > MostText) {
+        throw std::runtime_error(tr("The clipboard holds %1 characters, far more than the table; nothing was pasted")
+                                     .arg(text.size())
+                                     .toStdString());
+    }
     QStringList lines = QString(text).remove(u'\r').split(u'\n');
     while (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
     std::vector<QStringList> block;
