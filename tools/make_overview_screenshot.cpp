@@ -30,6 +30,8 @@ int main(int argc, char** argv) {
     try {
         form.OpenRomFile(QString::fromLocal8Bit(argv[1]));
         const roster::TRomContents original = roster::ReadRomContents(argv[2]);
+        // The comparison set directly: Compare With Original would also
+        // remember it in the user's settings.
         const_cast<roster::TRomDocument&>(form.Document()).SetOriginal(original.Stats());
     } catch (const std::exception& error) {
         std::fprintf(stderr, "make_overview_screenshot: %s\n", error.what());

@@ -52,7 +52,7 @@ public:
     // "Punch of Wrestler 2", as the form names a step.
     QString CellName(int row, int column) const;
     const roster::TRomDocument& Document() const { return document_; }
-    // Sets cells of after from the row and column given, as one step.
+    // after as one step named name, through the window.
     void Change(const QString& name, const roster::TStatsTable& after) { change_(name, after); }
 
 private:
