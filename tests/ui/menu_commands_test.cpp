@@ -856,6 +856,8 @@ private slots:
         QVERIFY(form_->windowTitle().startsWith(QStringLiteral("copy.nes")));
         QVERIFY(!form_->isWindowModified());
         QVERIFY(RecentTexts().value(0).endsWith(QStringLiteral("copy.nes")));
+        // Still compared with the file first opened.
+        QCOMPARE(Field(1)->OriginalNote(), QStringLiteral("original %1").arg(GameTable()[roster::CellIndex(2, 0, 0)]));
         // The history goes on, into the new file.
         form_->UndoAction->trigger();
         form_->SaveAllTeamsAction->trigger();

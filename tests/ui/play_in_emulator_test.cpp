@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -15,6 +16,7 @@
 #include "tests/ui/editor_fixture.h"
 #include "ui/main.h"
 #include "ui/play/emulator_command.h"
+#include "ui/play/play_copy.h"
 #include "ui/preferences/preferences.h"
 #include "ui/preferences/preferences_dialog.h"
 
@@ -122,6 +124,22 @@ private slots:
         QVERIFY2(messages[0].startsWith(QStringLiteral("The emulator could not be started (")), qPrintable(messages[0]));
         QVERIFY2(messages[0].contains(u'"' + QDir::toNativeSeparators(PathOf("no such emulator")) + QStringLiteral("\" -fullscreen ")),
                  qPrintable(messages[0]));
+    }
+
+    void copiesOfEarlierRunsAreClearedAndNothingElse() {
+        const QString folder = ui::PlayCopiesFolder();
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("/run-old1")));
+        QFile copy(folder + QStringLiteral("/run-old1/rom.nes"));
+        QVERIFY(copy.open(QIODevice::WriteOnly));
+        copy.close();
+        QFile other(folder + QStringLiteral("/notes.txt"));  // not this program's
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.close();
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("/kept")));
+        ui::ClearPlayCopies();
+        QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/run-old1")));
+        QVERIFY(QFileInfo::exists(folder + QStringLiteral("/notes.txt")));
+        QVERIFY(QFileInfo::exists(folder + QStringLiteral("/kept")));
     }
 
     void argumentsSplitAsACommandLineDoes_data() {
