@@ -1,5 +1,6 @@
 #include "cli/apply_report.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "cli/visible_text.h"
@@ -15,11 +16,6 @@ using patch_stack::TAppliedPatch;
 using patch_stack::TBaseCheck;
 using patch_stack::TConflict;
 using patch_stack::TStackOutcome;
-
-// With --in-order, the file a patch applies to is the result before it.
-std::string BaseOf(const TStackOutcome& outcome, std::size_t patch, const std::string& baseName, bool inOrder) {
-    return inOrder && patch > 0 ? "the result of " + outcome.patches[patch - 1].name : baseName;
-}
 
 std::string_view StatusWord(TBaseCheck::TStatus status) {
     using enum TBaseCheck::TStatus;
@@ -51,10 +47,8 @@ std::string Value(int cell, std::uint8_t value) {
 bool AnyBeyondRange(const TStackOutcome& outcome) {
     for (const TAppliedPatch& patch : outcome.patches) {
         if (!patch.effect) continue;
-        for (const patch_stack::TStatChange& change : patch.effect->stats) {
-            if (patch_stack::BeyondRange(change.cell, change.from) || patch_stack::BeyondRange(change.cell, change.to)) {
-                return true;
-            }
+        if (std::ranges::any_of(patch.effect->stats, [](const auto& change) { return patch_stack::BeyondRange(change); })) {
+            return true;
         }
     }
     return false;
@@ -71,7 +65,7 @@ void WriteText(const TStackOutcome& outcome, const std::string& baseName, bool i
     for (std::size_t i = 0; i < outcome.patches.size(); ++i) {
         const TAppliedPatch& patch = outcome.patches[i];
         out << (i ? "\n" : "") << VisibleName(patch.name) << '\n';
-        out << "  " << VisibleMessage(patch_stack::BaseText(patch, BaseOf(outcome, i, baseName, inOrder)).English())
+        out << "  " << VisibleMessage(patch_stack::BaseText(patch, BaseName(outcome, i, baseName, inOrder)).English())
             << '\n';
         if (!patch.effect) continue;
         const patch_stack::TPatchEffect& effect = *patch.effect;
@@ -106,9 +100,8 @@ void WriteCsv(const TStackOutcome& outcome, std::ostream& out) {
     // A fighter's three fields, or none.
     const auto fighter = [](std::optional<int> cell) -> std::string {
         if (!cell) return ",,";
-        return table::TeamName(*cell / roster::CellsPerTeam) + ',' +
-               std::to_string(*cell % roster::CellsPerTeam / roster::StatsPerFighter + 1) + ',' +
-               std::string(roster::StatColumns[static_cast<std::size_t>(*cell % roster::StatsPerFighter)].field);
+        return table::TeamName(roster::TeamOfCell(*cell)) + ',' + std::to_string(roster::MemberOfCell(*cell) + 1) + ',' +
+               table::FieldName(table::FirstStatField + roster::StatOfCell(*cell));
     };
     const auto row = [&](const std::string& patch, std::string_view kind, std::optional<int> cell,
                          const std::string& offset, const std::string& length, const std::string& from,
@@ -125,10 +118,8 @@ void WriteCsv(const TStackOutcome& outcome, std::ostream& out) {
             stated ? patch::FormatCrc32(base.found.crc) : "", std::string(StatusWord(base.status)));
         if (!patch.effect) continue;
         for (const patch_stack::TStatChange& change : patch.effect->stats) {
-            const bool beyond =
-                patch_stack::BeyondRange(change.cell, change.from) || patch_stack::BeyondRange(change.cell, change.to);
             row(patch.name, "stat", change.cell, number(patch_stack::CellOffset(change.cell)), "1", number(change.from),
-                number(change.to), beyond ? "beyond range" : "");
+                number(change.to), patch_stack::BeyondRange(change) ? "beyond range" : "");
         }
         for (const patch_stack::TByteRange& range : patch.effect->otherRanges) {
             row(patch.name, "bytes", std::nullopt, number(range.offset), number(range.length), "", "", "");
@@ -165,9 +156,9 @@ nlohmann::ordered_json Sum(const patch_stack::TFileSum& sum) {
 }
 
 nlohmann::ordered_json Fighter(int cell) {
-    return {{"team", table::TeamName(cell / roster::CellsPerTeam)},
-            {"member", cell % roster::CellsPerTeam / roster::StatsPerFighter + 1},
-            {"stat", roster::StatColumns[static_cast<std::size_t>(cell % roster::StatsPerFighter)].field}};
+    return {{"team", table::TeamName(roster::TeamOfCell(cell))},
+            {"member", roster::MemberOfCell(cell) + 1},
+            {"stat", table::FieldName(table::FirstStatField + roster::StatOfCell(cell))}};
 }
 
 void WriteJson(const TStackOutcome& outcome, const std::string& baseName, bool inOrder, std::ostream& out) {
@@ -181,7 +172,7 @@ void WriteJson(const TStackOutcome& outcome, const std::string& baseName, bool i
         entry["patch"] = patch.name;
         entry["format"] = patch.format == patch::TPatchFormat::Ips ? "IPS" : "BPS";
         nlohmann::ordered_json check{{"status", StatusWord(base.status)},
-                                     {"text", patch_stack::BaseText(patch, BaseOf(outcome, i, baseName, inOrder)).English()}};
+                                     {"text", patch_stack::BaseText(patch, BaseName(outcome, i, baseName, inOrder)).English()}};
         if (base.status != TBaseCheck::TStatus::NotStated && base.status != TBaseCheck::TStatus::NotReached) {
             check["expected"] = Sum(base.expected);
             check["found"] = Sum(base.found);
@@ -195,8 +186,7 @@ void WriteJson(const TStackOutcome& outcome, const std::string& baseName, bool i
                 nlohmann::ordered_json stat = Fighter(change.cell);
                 stat["from"] = change.from;
                 stat["to"] = change.to;
-                stat["beyond_range"] =
-                    patch_stack::BeyondRange(change.cell, change.from) || patch_stack::BeyondRange(change.cell, change.to);
+                stat["beyond_range"] = patch_stack::BeyondRange(change);
                 stats.push_back(stat);
             }
             entry["stats"] = stats;
@@ -241,6 +231,10 @@ void WriteJson(const TStackOutcome& outcome, const std::string& baseName, bool i
 }
 
 }  // namespace
+
+std::string BaseName(const TStackOutcome& outcome, std::size_t patch, const std::string& rom, bool inOrder) {
+    return inOrder && patch > 0 ? "the result of " + outcome.patches[patch - 1].name : rom;
+}
 
 void WriteApplyPreview(const TStackOutcome& outcome, const std::string& baseName, bool inOrder,
                        std::optional<table::TTableFormat> format, std::ostream& out) {

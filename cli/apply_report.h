@@ -18,6 +18,10 @@
 
 namespace cli {
 
+// The file patch applies to: rom, or with --in-order the result before it.
+std::string BaseName(const patch_stack::TStackOutcome& outcome, std::size_t patch, const std::string& rom,
+                     bool inOrder);
+
 // baseName: the ROM the patches apply to, as given.
 void WriteApplyPreview(const patch_stack::TStackOutcome& outcome, const std::string& baseName, bool inOrder,
                        std::optional<table::TTableFormat> format, std::ostream& out);

@@ -13,6 +13,7 @@
 #include "file_io/whole_file.h"
 #include "patch/bps.h"
 #include "patch/crc32.h"
+#include "patch/image_files.h"
 #include "patch/ips.h"
 #include "patch_stack/stack_report.h"
 #include "roster/ines_header.h"
@@ -93,10 +94,6 @@ void WriteNewFile(const std::string& path, std::span<const std::uint8_t> bytes, 
     }
 }
 
-TBytes ReadRomFile(const std::string& path) {
-    return file_io::ReadWholeFile(path, patch::MaxImageSize, ZEMBRIT_TEXT("Files", "a ROM"));
-}
-
 std::string Size(std::optional<std::uint64_t> bytes) {
     if (!bytes) {
         return "more than 2^64 bytes (not a real size)";
@@ -135,7 +132,7 @@ void SaveInPlace(const std::string& rom, const roster::TRomContents& contents, c
 }  // namespace
 
 void RunInfo(const std::string& rom, std::ostream& out) {
-    const TBytes file = ReadRomFile(rom);
+    const TBytes file = patch::ReadRomImage(rom);
     const roster::TInesHeader header = roster::ReadInesHeader(file);
     const auto line = [&out](std::string_view label) -> std::ostream& {
         return out << std::left << std::setw(14) << label;
@@ -286,8 +283,8 @@ void RunImport(const std::string& rom, const std::string& tableFile, const TImpo
 void RunPatch(const std::string& original, const std::string& edited, TPatchFormat format,
               const std::string& patchFile, bool force, std::ostream& out, std::ostream& warnings) {
     CheckOutput(patchFile, force, {original, edited});
-    const TBytes source = ReadRomFile(original);
-    const TBytes target = ReadRomFile(edited);
+    const TBytes source = patch::ReadRomImage(original);
+    const TBytes target = patch::ReadRomImage(edited);
     try {
         const std::optional<TBytes> patch = patch::MakeCheckedPatch(format, source, target);
         if (!patch) {
@@ -313,9 +310,9 @@ bool RunApply(const std::vector<std::string>& patches, const std::string& rom, c
     }
     std::vector<patch_stack::TPatchInput> read;
     for (const std::string& patch : patches) {
-        read.push_back({patch, file_io::ReadWholeFile(patch, patch::MaxImageSize, ZEMBRIT_TEXT("Files", "a patch"))});
+        read.push_back({patch, patch::ReadPatchFile(patch)});
     }
-    const TBytes source = ReadRomFile(rom);
+    const TBytes source = patch::ReadRomImage(rom);
     const std::string resultName = options.outFile.value_or(rom);
     patch_stack::TStackOutcome outcome;
     try {
@@ -332,9 +329,10 @@ bool RunApply(const std::vector<std::string>& patches, const std::string& rom, c
         const patch_stack::TAppliedPatch& patch = outcome.patches[i];
         if (patch.base.status == Mismatch || patch.base.status == MismatchIgnored ||
             patch.base.status == MatchesWithoutHeader) {
-            const std::string base = options.inOrder && i > 0 ? "the result of " + patches[i - 1] : rom;
             notes << "zembrit: " << (patch.base.status == Mismatch ? "" : "note: ")
-                  << VisibleMessage(patch_stack::BaseText(patch, base).English()) << '\n';
+                  << VisibleMessage(
+                         patch_stack::BaseText(patch, BaseName(outcome, i, rom, options.inOrder)).English())
+                  << '\n';
         }
     }
     for (const patch_stack::TConflict& conflict : outcome.conflicts) {

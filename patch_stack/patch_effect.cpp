@@ -9,7 +9,11 @@
 namespace patch_stack {
 
 bool BeyondRange(int cell, std::uint8_t value) {
-    return !roster::StatColumns[static_cast<std::size_t>(cell % roster::StatsPerFighter)].Holds(value);
+    return !roster::StatColumns[static_cast<std::size_t>(roster::StatOfCell(cell))].Holds(value);
+}
+
+bool BeyondRange(const TStatChange& change) {
+    return BeyondRange(change.cell, change.from) || BeyondRange(change.cell, change.to);
 }
 
 bool RecordsReadable(std::span<const std::uint8_t> base) {
@@ -30,8 +34,8 @@ std::optional<int> CellAt(std::uint64_t offset) {
 }
 
 std::uint64_t CellOffset(int cell) {
-    return roster::FirstRecordOffset + roster::RecordStride * static_cast<std::uint64_t>(cell / roster::StatsPerFighter) +
-           static_cast<std::uint64_t>(cell % roster::StatsPerFighter);
+    return roster::RecordOffset(roster::TeamOfCell(cell), roster::MemberOfCell(cell)) +
+           static_cast<std::uint64_t>(roster::StatOfCell(cell));
 }
 
 TPatchEffect EffectOf(std::span<const std::uint8_t> base, std::span<const std::uint8_t> result) {

@@ -19,6 +19,9 @@ struct TStatChange {
 // Whether value lies beyond the range of the cell's column in the editor.
 bool BeyondRange(int cell, std::uint8_t value);
 
+// Whether the change's value before or after lies beyond its column's range.
+bool BeyondRange(const TStatChange& change);
+
 struct TByteRange {
     std::uint64_t offset = 0;
     std::uint64_t length = 0;

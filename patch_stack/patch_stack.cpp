@@ -220,7 +220,7 @@ TStackOutcome InOrder(std::span<const std::uint8_t> base, const std::vector<TPat
 
 }  // namespace
 
-text::TMessage TJudgement::Doubts() const { return tooShort.English().empty() ? check.DoubtsText() : tooShort; }
+text::TMessage TJudgement::Doubts() const { return tooShort ? *tooShort : check.DoubtsText(); }
 
 TJudgement JudgeResult(std::span<const std::uint8_t> image, const std::string& shownName) {
     TJudgement judgement;

@@ -67,10 +67,10 @@ struct TConflict {
 // How a result looks to Load Rom.
 struct TJudgement {
     roster::TRomCheck check;
-    // Too short to hold the records: the reason, else empty.
-    text::TMessage tooShort;
+    // Too short to hold the records: the reason.
+    std::optional<text::TMessage> tooShort;
 
-    bool LooksRight() const { return check.LooksRight() && tooShort.English().empty(); }
+    bool LooksRight() const { return check.LooksRight() && !tooShort; }
     text::TMessage Doubts() const;
 };
 

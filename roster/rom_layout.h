@@ -62,6 +62,11 @@ constexpr int CellIndex(int team, int member, int stat) {
     return team * CellsPerTeam + member * StatsPerFighter + stat;
 }
 
+// CellIndex's inverse: the team, member and stat of a cell.
+constexpr int TeamOfCell(int cell) { return cell / CellsPerTeam; }
+constexpr int MemberOfCell(int cell) { return cell % CellsPerTeam / StatsPerFighter; }
+constexpr int StatOfCell(int cell) { return cell % StatsPerFighter; }
+
 constexpr std::uint32_t RecordOffset(int team, int member) {
     return StatOffsets[static_cast<std::size_t>(team * MembersPerTeam + member)];
 }

@@ -63,10 +63,9 @@ text::TMessage StatNameText(int stat) {
 }
 
 text::TMessage CellNameText(int cell) {
-    const int team = cell / roster::CellsPerTeam;
-    const int member = cell % roster::CellsPerTeam / roster::StatsPerFighter;
     return {ZEMBRIT_TEXT("Tables", "%1 %2 %3"),
-            {TeamNameText(team), text::TMessage::Number(member + 1), StatNameText(cell % roster::StatsPerFighter)}};
+            {TeamNameText(roster::TeamOfCell(cell)), text::TMessage::Number(roster::MemberOfCell(cell) + 1),
+             StatNameText(roster::StatOfCell(cell))}};
 }
 
 text::TMessage OutsideColumn(const roster::TStatColumn& column, std::string_view written) {

@@ -11,4 +11,4 @@ lupdate=$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)
 ts_files=("$folder"/zembrit_editor_*.ts)
 # The libraries below the window mark their texts with ZEMBRIT_TEXT.
 "$lupdate" -silent -I . -locations none -no-obsolete -extensions cpp,h,ui -tr-function-alias QT_TRANSLATE_NOOP+=ZEMBRIT_TEXT \
-    ui file_io roster table patch_stack zembrit_editor.cpp -ts "${ts_files[@]}"
+    ui file_io roster table patch patch_stack zembrit_editor.cpp -ts "${ts_files[@]}"

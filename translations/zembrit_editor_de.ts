@@ -1135,6 +1135,10 @@ Sprache: %4</translation>
         <source>Judo Fighter</source>
         <translation>Judoka</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>ui::TAdjustStatsDialog</name>
@@ -1194,10 +1198,6 @@ Sprache: %4</translation>
         <translation>Ein Patch wurde für eine andere Datei gemacht; er lässt sich nur mit ignorierter Prüfsumme anwenden.</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>It changes no stat.</source>
         <translation>Er ändert keinen Wert.</translation>
     </message>
@@ -1213,16 +1213,8 @@ Sprache: %4</translation>
 <context>
     <name>ui::TOverviewModel</name>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>Total of %1</source>
         <translation>Summe von %1</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <translation>%1 von %2</translation>
     </message>
     <message>
         <source>Fighter</source>

@@ -1135,6 +1135,10 @@ Idioma: %4</translation>
         <source>Judo Fighter</source>
         <translation>Judoca</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>ui::TAdjustStatsDialog</name>
@@ -1194,10 +1198,6 @@ Idioma: %4</translation>
         <translation>Un parche se hizo para otro archivo; solo se aplica si se ignora la suma de comprobación.</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>It changes no stat.</source>
         <translation>No cambia ninguna estadística.</translation>
     </message>
@@ -1213,16 +1213,8 @@ Idioma: %4</translation>
 <context>
     <name>ui::TOverviewModel</name>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>Total of %1</source>
         <translation>Total de %1</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>Fighter</source>

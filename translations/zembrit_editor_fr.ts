@@ -1135,6 +1135,10 @@ Langue&#xa0;: %4</translation>
         <source>Judo Fighter</source>
         <translation>Judoka</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>ui::TAdjustStatsDialog</name>
@@ -1194,10 +1198,6 @@ Langue&#xa0;: %4</translation>
         <translation>Un patch a été fait pour un autre fichier&#xa0;; il ne s’applique qu’en ignorant la somme de contrôle.</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>It changes no stat.</source>
         <translation>Il ne modifie aucune caractéristique.</translation>
     </message>
@@ -1213,16 +1213,8 @@ Langue&#xa0;: %4</translation>
 <context>
     <name>ui::TOverviewModel</name>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>Total of %1</source>
         <translation>Total de %1</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>Fighter</source>

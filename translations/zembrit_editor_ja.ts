@@ -1134,6 +1134,10 @@ Qt %3 (LGPL 3) で動作しています。
         <source>Judo Fighter</source>
         <translation>柔道家</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>ui::TAdjustStatsDialog</name>
@@ -1193,10 +1197,6 @@ Qt %3 (LGPL 3) で動作しています。
         <translation>別のファイル用に作られたパッチがあります。チェックサムを無視した場合にだけ当てられます。</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>It changes no stat.</source>
         <translation>能力値は変更しません。</translation>
     </message>
@@ -1212,16 +1212,8 @@ Qt %3 (LGPL 3) で動作しています。
 <context>
     <name>ui::TOverviewModel</name>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>Total of %1</source>
         <translation>%1 の合計</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <translation>%2 の%1</translation>
     </message>
     <message>
         <source>Fighter</source>

@@ -1,5 +1,6 @@
 #include "ui/field_marks.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
@@ -13,6 +14,14 @@ bool IsDarkPalette(const QPalette& palette) {
 // Each gives a contrast of at least 4.5 : 1 with the text drawn on it.
 QColor KeptTextColour(const QPalette& palette) {
     return IsDarkPalette(palette) ? QColor(0xFF, 0x9A, 0x5C) : QColor(0xA0, 0x30, 0x00);
+}
+
+QString KeptNote(int stored) {
+    return QCoreApplication::translate("TMainForm", "The file holds %1; it is kept unless you change this field").arg(stored);
+}
+
+QString OriginalNote(int original) {
+    return QCoreApplication::translate("TMainForm", "original %1").arg(original);
 }
 
 QColor ChangedBaseColour(const QPalette& palette) {

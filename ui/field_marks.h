@@ -15,6 +15,10 @@ namespace ui {
 bool IsDarkPalette(const QPalette& palette);
 QColor KeptTextColour(const QPalette& palette);
 QColor ChangedBaseColour(const QPalette& palette);
+// The notes that go with the marks, in tooltips and accessible descriptions:
+// the byte a cell keeps beyond its column, the original game's value.
+QString KeptNote(int stored);
+QString OriginalNote(int original);
 // The dot beside a team in the team list that differs from the original,
 // or an empty space of the same size, so that names stay in line.
 QIcon ChangedTeamIcon(const QPalette& palette, bool changed);

@@ -184,7 +184,6 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
     ClientArea->setFixedSize(ClientArea->minimumSize());
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
-    FollowApplicationPalette();
     setAutoFillBackground(true);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());

@@ -36,4 +36,14 @@ QString StatName(int stat) {
     return QCoreApplication::translate("Stats", StatTexts[static_cast<std::size_t>(stat)]);
 }
 
+QString FighterName(int team, int member) {
+    return QCoreApplication::translate("Teams", "%1 %2").arg(TeamName(team)).arg(member + 1);
+}
+
+QString CellName(int cell) {
+    return QCoreApplication::translate("TMainForm", "%1 of %2 %3")
+        .arg(StatName(roster::StatOfCell(cell)), TeamName(roster::TeamOfCell(cell)))
+        .arg(roster::MemberOfCell(cell) + 1);
+}
+
 }  // namespace ui

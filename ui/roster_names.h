@@ -11,5 +11,9 @@ QString TeamName(int team);
 // A stat's name as it is spoken ("Birth month"); the captions above the
 // fields abbreviate.
 QString StatName(int stat);
+// "Wrestler 2": team, and member from 0.
+QString FighterName(int team, int member);
+// "Punch of Wrestler 2", as an edit's step is named: a cell of the stats table.
+QString CellName(int cell);
 
 }  // namespace ui

@@ -85,10 +85,8 @@ int TMainForm::CellOfField(const ui::TSpinEdit* field) const {
 void TMainForm::MarkField(ui::TSpinEdit* field, int cell) {
     const std::uint8_t stored = document_.Stats()[static_cast<std::size_t>(cell)];
     const std::uint8_t original = document_.Original()[static_cast<std::size_t>(cell)];
-    field->SetKeptNote(ClampedToField(stored, field) == stored
-                           ? QString()
-                           : tr("The file holds %1; it is kept unless you change this field").arg(stored));
-    field->SetOriginalNote(stored == original ? QString() : tr("original %1").arg(original));
+    field->SetKeptNote(ClampedToField(stored, field) == stored ? QString() : ui::KeptNote(stored));
+    field->SetOriginalNote(stored == original ? QString() : ui::OriginalNote(original));
 }
 
 void TMainForm::MarkTeams() {
@@ -119,11 +117,7 @@ void TMainForm::StatsEdit1Change(QObject* sender) {
     after[static_cast<std::size_t>(cell)] = ClampedToField(field->Value(), field);
     // Every keystroke or step changes the value; all of them while the field
     // keeps the focus are one step ("HP of Wrestler 1").
-    const int stat = cell % roster::StatsPerFighter;
-    const int member = cell % roster::CellsPerTeam / roster::StatsPerFighter;
-    const QString name =
-        tr("%1 of %2 %3").arg(ui::StatName(stat), ui::TeamName(cell / roster::CellsPerTeam)).arg(member + 1);
-    document_.Change(name.toStdString(), after, "cell " + std::to_string(cell));
+    document_.Change(ui::CellName(cell).toStdString(), after, "cell " + std::to_string(cell));
     MarkField(field, cell);
     UpdateTitle();
 }

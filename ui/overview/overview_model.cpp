@@ -60,13 +60,13 @@ int TOverviewModel::OriginalShown(int row, int column) const {
 }
 
 QString TOverviewModel::FighterName(int row) const {
-    return tr("%1 %2").arg(TeamName(TeamOfRow(row))).arg(row % roster::MembersPerTeam + 1);
+    return ui::FighterName(TeamOfRow(row), row % roster::MembersPerTeam);
 }
 
 QString TOverviewModel::CellName(int row, int column) const {
     if (column == TotalColumn) return tr("Total of %1").arg(FighterName(row));
     if (column == FighterColumn) return FighterName(row);
-    return tr("%1 of %2").arg(StatName(column - FirstStatColumn), FighterName(row));
+    return ui::CellName(CellOf(row, column));
 }
 
 QVariant TOverviewModel::data(const QModelIndex& index, int role) const {
@@ -99,8 +99,8 @@ QVariant TOverviewModel::data(const QModelIndex& index, int role) const {
         case Qt::ToolTipRole:
         case Qt::AccessibleDescriptionRole: {
             QStringList notes;
-            if (kept) notes << QCoreApplication::translate("TMainForm", "The file holds %1; it is kept unless you change this field").arg(stored);
-            if (differs) notes << QCoreApplication::translate("TMainForm", "original %1").arg(storedOriginal);
+            if (kept) notes << KeptNote(stored);
+            if (differs) notes << OriginalNote(storedOriginal);
             return notes.isEmpty() ? QVariant() : QVariant(notes.join(u'\n'));
         }
         case Qt::BackgroundRole:

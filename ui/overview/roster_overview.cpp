@@ -145,23 +145,32 @@ void TRosterOverview::ShowTotalsAndChart() {
     form_->Chart->SetBars(std::move(bars), scale);
 }
 
-QString TRosterOverview::SelectionText() const {
-    const QModelIndexList selected = form_->OverviewTable->selectionModel()->selectedIndexes();
-    if (selected.isEmpty()) return QString();
-    int top = rows_->rowCount(), bottom = -1, left = TOverviewModel::ColumnCount, right = -1;
-    for (const QModelIndex& index : selected) {
-        top = std::min(top, index.row());
-        bottom = std::max(bottom, index.row());
-        left = std::min(left, index.column());
-        right = std::max(right, index.column());
+std::optional<QRect> TRosterOverview::SelectedBlock() const {
+    // Rows and columns as the table shows them, from the first to the last
+    // selected in each direction.
+    std::optional<QRect> block;
+    for (const QModelIndex& index : form_->OverviewTable->selectionModel()->selectedIndexes()) {
+        const QRect cell(index.column(), index.row(), 1, 1);
+        block = block ? block->united(cell) : cell;
     }
+    return block;
+}
+
+QStringList TRosterOverview::HeaderTexts() const {
+    QStringList header;
+    for (int column = 0; column < TOverviewModel::ColumnCount; ++column) {
+        header << rows_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    }
+    return header;
+}
+
+QString TRosterOverview::SelectionText() const {
+    const std::optional<QRect> block = SelectedBlock();
+    if (!block) return QString();
+    const int top = block->top(), bottom = block->bottom(), left = block->left(), right = block->right();
     QStringList lines;
     if (left == 0 && right == TOverviewModel::ColumnCount - 1) {
-        QStringList header;
-        for (int column = left; column <= right; ++column) {
-            header << rows_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
-        }
-        lines << header.join(u'\t');
+        lines << HeaderTexts().join(u'\t');
     }
     for (int row = top; row <= bottom; ++row) {
         QStringList cells;
@@ -186,20 +195,10 @@ void TRosterOverview::PasteText(const QString& text) {
     while (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
     std::vector<QStringList> block;
     for (const QString& line : lines) block.push_back(line.split(u'\t'));
-    QStringList header;
-    for (int column = 0; column < TOverviewModel::ColumnCount; ++column) {
-        header << rows_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
-    }
-    if (!block.empty() && block.front() == header) block.erase(block.begin());
-    const QModelIndexList selected = form_->OverviewTable->selectionModel()->selectedIndexes();
-    if (block.empty() || selected.isEmpty()) return;
-    int top = rows_->rowCount(), bottom = -1, left = TOverviewModel::ColumnCount, right = -1;
-    for (const QModelIndex& index : selected) {
-        top = std::min(top, index.row());
-        bottom = std::max(bottom, index.row());
-        left = std::min(left, index.column());
-        right = std::max(right, index.column());
-    }
+    if (!block.empty() && block.front() == HeaderTexts()) block.erase(block.begin());
+    const std::optional<QRect> selected = SelectedBlock();
+    if (block.empty() || !selected) return;
+    const int top = selected->top(), bottom = selected->bottom(), left = selected->left(), right = selected->right();
     const int height = static_cast<int>(block.size());
     const int width = static_cast<int>(block.front().size());
     for (const QStringList& line : block) {

@@ -6,9 +6,12 @@
 // it in the main form.
 #pragma once
 
+#include <QRect>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "ui/overview/overview_model.h"
 
@@ -55,6 +58,9 @@ protected:
 
 private:
     void ShowTotalsAndChart();
+    // The selection's bounding block (x: columns, y: rows), if any.
+    std::optional<QRect> SelectedBlock() const;
+    QStringList HeaderTexts() const;
 
     std::unique_ptr<Ui::TRosterOverview> form_;
     TOverviewModel* model_;

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "file_io/whole_file.h"
+#include "patch/image_files.h"
 #include "roster/rom_check.h"
 #include "ui/patches/apply_patches_dialog.h"
 #include "ui/error_display.h"
@@ -32,7 +33,7 @@ void TMainForm::ApplyPatchesClick() {
     }
     const std::string basePath = document_.Path();
     const QString baseFile = ui::QtPath(basePath);
-    file_io::TBytes base = file_io::ReadWholeFile(basePath, patch::MaxImageSize, ZEMBRIT_TEXT("Files", "a ROM"));
+    file_io::TBytes base = patch::ReadRomImage(basePath);
     // The base's records, for the marks; the same bytes the patches apply to.
     const roster::TRomContents baseContents = roster::RomContentsOfImage(base);
     static_cast<void>(roster::StatsOfFile(baseContents, RomDisplayName().toStdString()));
@@ -40,8 +41,7 @@ void TMainForm::ApplyPatchesClick() {
     std::vector<std::string> inputs{basePath};
     for (const QString& name : OpenPatches->FileNames) {
         const std::string path = ui::RosterPath(name);
-        patches.push_back({QFileInfo(name).fileName().toStdString(),
-                           file_io::ReadWholeFile(path, patch::MaxImageSize, ZEMBRIT_TEXT("Files", "a patch"))});
+        patches.push_back({QFileInfo(name).fileName().toStdString(), patch::ReadPatchFile(path)});
         inputs.push_back(path);
     }
     ui::TApplyPatchesDialog preview(std::move(base), RomDisplayName(), std::move(patches), this);

@@ -102,10 +102,9 @@ void TApplyPatchesDialog::ShowPatch() {
         table->setRowCount(static_cast<int>(effect.stats.size()));
         for (int i = 0; i < table->rowCount(); ++i) {
             const patch_stack::TStatChange& change = effect.stats[static_cast<std::size_t>(i)];
-            const int team = change.cell / roster::CellsPerTeam;
-            const int member = change.cell % roster::CellsPerTeam / roster::StatsPerFighter;
-            table->setItem(i, FighterColumn, new QTableWidgetItem(tr("%1 %2").arg(TeamName(team)).arg(member + 1)));
-            table->setItem(i, StatColumn, new QTableWidgetItem(StatName(change.cell % roster::StatsPerFighter)));
+            table->setItem(i, FighterColumn, new QTableWidgetItem(FighterName(roster::TeamOfCell(change.cell),
+                                                                              roster::MemberOfCell(change.cell))));
+            table->setItem(i, StatColumn, new QTableWidgetItem(StatName(roster::StatOfCell(change.cell))));
             table->setItem(i, FromColumn, new QTableWidgetItem(ValueText(change.cell, change.from)));
             table->setItem(i, ToColumn, new QTableWidgetItem(ValueText(change.cell, change.to)));
         }

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "file_io/whole_file.h"
+#include "patch/image_files.h"
 #include "patch/patch_maker.h"
 #include "ui/main.h"
 #include "ui/message_box.h"
@@ -14,14 +15,6 @@
 #include "ui/questions/unsaved_question.h"
 #include "ui/error_display.h"
 #include "ui/translated_message.h"
-
-namespace {
-
-file_io::TBytes ReadRom(const std::string& path) {
-    return file_io::ReadWholeFile(path, patch::MaxImageSize, ZEMBRIT_TEXT("Files", "a ROM"));
-}
-
-}  // namespace
 
 void TMainForm::CreatePatchClick() {
     // The patch is made from the file, so edits not yet in it would be lost
@@ -42,8 +35,8 @@ void TMainForm::CreatePatchClick() {
     }
     const std::string original = ui::RosterPath(OpenOriginal->FileName);
     const std::string patchFile = ui::RosterPath(SavePatch->FileName);
-    const file_io::TBytes source = ReadRom(original);
-    const file_io::TBytes target = ReadRom(document_.Path());
+    const file_io::TBytes source = patch::ReadRomImage(original);
+    const file_io::TBytes target = patch::ReadRomImage(document_.Path());
     const QString originalName = QFileInfo(OpenOriginal->FileName).fileName();
     const auto format = SavePatch->FilterIndex == 1 ? patch::TPatchFormat::Bps : patch::TPatchFormat::Ips;
     const std::optional<file_io::TBytes> patch = patch::MakeCheckedPatch(format, source, target);
