@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QScreen>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -91,6 +92,16 @@ private slots:
             QVERIFY(rows_->index(row, TOverviewModel::FighterColumn).data().toString().startsWith(QStringLiteral("Street Fighter")));
         }
         QCOMPARE(overview_->Chart()->Bars().size(), 4u);
+    }
+
+    void theWindowFitsTheScreen() {
+        // The offscreen platform's screen, 800 × 800, is smaller than the form.
+        Open(testing_support::InRangeStats());
+        const QRect available = overview_->screen()->availableGeometry();
+        QVERIFY2(overview_->width() < available.width() && overview_->height() < available.height(),
+                 qPrintable(QStringLiteral("%1 × %2 on a screen of %3 × %4")
+                                .arg(overview_->width()).arg(overview_->height())
+                                .arg(available.width()).arg(available.height())));
     }
 
     void anEditIsAStepTheFormShowsAndUndoes() {

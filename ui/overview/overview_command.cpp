@@ -1,5 +1,7 @@
 // View > Roster Overview, and what it asks of the main form: a change as a
 // step of the document's history, and a fighter shown in the form.
+#include <QScreen>
+
 #include "ui/main.h"
 #include "ui/overview/roster_overview.h"
 #include "ui/spin_edit.h"
@@ -12,6 +14,11 @@ void TMainForm::RosterOverviewClick() {
             [this](int team, int member) { ShowFighter(team, member); }, imageFolder_, this);
         overview_->setObjectName(QStringLiteral("RosterOverview"));
         connect(this, &TMainForm::DocumentChanged, overview_, &ui::TRosterOverview::Refresh);
+        // The form is drawn for a large screen; on a laptop's 768 lines it
+        // would reach below the screen, so it keeps to the room the screen
+        // leaves, less an allowance for its frame.
+        const QSize room = screen()->availableGeometry().size() - QSize(32, 64);
+        overview_->resize(overview_->size().boundedTo(room));
     }
     overview_->Refresh();
     overview_->show();
