@@ -13,7 +13,21 @@ cp "$rom" "$work_dir/original.nes"
 # FCEUX keeps its configuration in the home folder; no sound card here.
 export HOME="$work_dir/home" SDL_AUDIODRIVER=dummy
 mkdir -p "$HOME"
-stop_emulator() { pkill -f "^$fceux .*$work_dir" 2>/dev/null || true; }
+# FCEUX runs detached from the editor; it must be gone before its caches in
+# the test's folders are removed, or it writes there while they go.
+stop_emulator() {
+    local pattern="^$fceux .*$work_dir"
+    pkill -f "$pattern" 2>/dev/null || return 0
+    for _ in $(seq 100); do
+        pgrep -f "$pattern" >/dev/null || return 0
+        sleep 0.1
+    done
+    pkill -KILL -f "$pattern" 2>/dev/null || true
+    for _ in $(seq 50); do
+        pgrep -f "$pattern" >/dev/null || return 0
+        sleep 0.1
+    done
+}
 trap 'stop_emulator; stop_all' EXIT
 
 start_x_server
