@@ -16,16 +16,13 @@ mkdir -p "$HOME"
 # FCEUX runs detached from the editor; it must be gone before its caches in
 # the test's folders are removed, or it writes there while they go.
 stop_emulator() {
-    local pattern="^$fceux .*$work_dir"
-    pkill -f "$pattern" 2>/dev/null || return 0
-    for _ in $(seq 100); do
-        pgrep -f "$pattern" >/dev/null || return 0
-        sleep 0.1
-    done
-    pkill -KILL -f "$pattern" 2>/dev/null || true
-    for _ in $(seq 50); do
-        pgrep -f "$pattern" >/dev/null || return 0
-        sleep 0.1
+    local pattern="^$fceux .*$work_dir" signal
+    for signal in TERM KILL; do
+        pkill "-$signal" -f "$pattern" 2>/dev/null || return 0
+        for _ in $(seq 100); do
+            pgrep -f "$pattern" >/dev/null || return 0
+            sleep 0.1
+        done
     done
 }
 trap 'stop_emulator; stop_all' EXIT
