@@ -15,7 +15,7 @@
 #include "cli/commands.h"
 #include "cli/process_text.h"
 #include "cli/visible_text.h"
-#include "file_io/data_folder.h"
+#include "roster/rom_backups.h"
 #include "file_io/file_path.h"
 #include "file_io/in_out_error.h"
 
@@ -132,8 +132,8 @@ int main(int rawCount, char** rawValues) {
     CLI::Option* inPlaceFlag = importCommand->add_flag("--in-place", inPlace, "Write into ROM itself");
     importCommand->add_flag("--force", force, "Replace the -o file if it exists");
     importCommand->add_flag("--no-backup", noBackup,
-                            "With --in-place, keep no copy of ROM as it was (by default one goes to the backups "
-                            "folder, said on standard error)");
+                            "With --in-place, keep no copy of ROM as it was; with -o and --force, none of the file "
+                            "replaced (by default one goes to the backups folder, said on standard error)");
     importCommand->add_flag("--any-rom", anyRom,
                             "Import even into a ROM that does not look like this game's (a ROM without its iNES "
                             "header is refused all the same)");
@@ -166,6 +166,10 @@ int main(int rawCount, char** rawValues) {
         ->expected(2, -1);
     CLI::Option* applyOut = apply->add_option("-o,--output", output, "The patched copy to write");
     apply->add_flag("--force", force, "Replace the -o file if it exists");
+    bool applyNoBackup = false;
+    apply->add_flag("--no-backup", applyNoBackup,
+                    "With --force, keep no copy of the file replaced (by default one goes to the backups folder, "
+                    "said on standard error)");
     bool inOrder = false, ignoreChecksum = false, dryRun = false;
     apply->add_flag("--in-order", inOrder,
                     "Apply each patch to the result of the one before, for patches made one upon another");
@@ -191,7 +195,7 @@ int main(int rawCount, char** rawValues) {
         if (importCommand->parsed() && !outFile && !inPlace) {
             throw CLI::ValidationError("import needs -o OUT or --in-place");
         }
-        if (importCommand->parsed() && outFile && noBackup) {
+        if (importCommand->parsed() && outFile && noBackup && !force) {
             throw CLI::ValidationError("--no-backup is for --in-place: -o writes a new file and leaves ROM as it is, "
                                        "so there is no backup to skip");
         }
@@ -226,10 +230,10 @@ int main(int rawCount, char** rawValues) {
         if (show->parsed()) cli::RunShow(rom, std::cout);
         if (exportCommand->parsed()) cli::RunExport(rom, formatNamed(exportFormat), outFile, force, std::cout);
         if (importCommand->parsed()) {
+            // In place, of ROM; with -o and --force, of a file replaced.
             std::optional<std::string> backups;
-            if (!outFile && !noBackup) {
-                const std::string data = file_io::ProgramDataFolder();
-                backups = data.empty() ? data : file_io::PathIn(data, "backups");
+            if (!noBackup) {
+                backups = roster::TRomBackups::StandardFolder();
             }
             cli::RunImport(rom, table, {outFile, force, anyRom, backups}, std::cout, std::cerr);
         }
@@ -243,7 +247,10 @@ int main(int rawCount, char** rawValues) {
             std::optional<cli::TTableFormat> previewFormat;
             if (applyFormat) previewFormat = formatNamed(*applyFormat);
             cli::TApplyOptions options{dryRun ? std::nullopt : std::optional(output), force, inOrder, ignoreChecksum,
-                                       previewFormat};
+                                       previewFormat, std::nullopt};
+            if (!applyNoBackup) {
+                options.backupFolder = roster::TRomBackups::StandardFolder();
+            }
             differentOrBlocked = !cli::RunApply(patches, rom, options, std::cout, std::cerr);
         }
     } catch (const std::bad_alloc&) {

@@ -19,4 +19,8 @@ std::string ProgramDataFolder() {
     return PathIn(PathIn(PathIn(home, ".local"), "share"), "zembrit-editor");
 }
 
+std::string PortableFolder() {
+    return {};
+}
+
 }  // namespace file_io

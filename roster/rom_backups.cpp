@@ -1,13 +1,17 @@
 #include "roster/rom_backups.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <system_error>
 #include <tuple>
 #include <vector>
 
+#include "file_io/data_folder.h"
+#include "file_io/file.h"
 #include "file_io/file_error.h"
+#include "file_io/in_out_error.h"
 #include "file_io/file_path.h"
 #include "file_io/whole_file.h"
 
@@ -37,7 +41,28 @@ std::uint32_t Fnv1a(const std::string& text) {
 }
 
 bool AllDigits(std::string_view text) {
-    return !text.empty() && text.size() <= 9 && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+    return !text.empty() && text.size() <= 9 &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+constexpr const char* KeptFileName = "copies-kept.txt";
+
+// The backups folder, made where it is missing; why not, where it cannot be.
+void MakeFolder(const std::string& folder) {
+    if (folder.empty()) {
+        throw text::EMessageError(ZEMBRIT_TEXT("Backups", "no folder for backups"));
+    }
+    std::error_code error;
+    std::filesystem::create_directories(file_io::FilePath(folder), error);
+    if (error) {
+        throw std::runtime_error(error.message());
+    }
+}
+
+// The folder as a message names it.
+text::TMessage ShownFolder(const std::string& folder) {
+    return folder.empty() ? text::TMessage(ZEMBRIT_TEXT("Backups", "(no folder: the environment names no home)"))
+                          : text::TMessage::Verbatim(folder);
 }
 
 // When a copy named name was made, as (date, time, number in that second),
@@ -64,9 +89,79 @@ std::optional<TAge> AgeOf(std::string_view name, const std::string& prefix, cons
     return TAge{std::stoi(std::string(name.substr(0, 8))), std::stoi(std::string(name.substr(9, 6))), number};
 }
 
+// The regular files in folder named as copies of one ROM, each with its age.
+using TNamedCopy = std::pair<TAge, std::filesystem::path>;
+std::vector<TNamedCopy> CopiesIn(const std::string& folder, const std::string& prefix, const std::string& extension) {
+    std::vector<TNamedCopy> copies;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(file_io::FilePath(folder), error)) {
+        const std::string name = file_io::PathText(entry.path().filename());
+        std::error_code typeError;
+        if (!entry.is_regular_file(typeError) || entry.is_symlink(typeError)) {
+            continue;
+        }
+        if (const std::optional<TAge> age = AgeOf(name, prefix, extension)) {
+            copies.emplace_back(*age, entry.path());
+        }
+    }
+    return copies;
+}
+
 }  // namespace
 
 TRomBackups::TRomBackups(std::string folder, TClock clock) : folder_(std::move(folder)), clock_(std::move(clock)) {}
+
+std::string TRomBackups::StandardFolder() {
+    const std::string data = file_io::ProgramDataFolder();
+    return data.empty() ? data : file_io::PathIn(data, "backups");
+}
+
+std::optional<int> TRomBackups::KeptCopies() const {
+    if (folder_.empty()) {
+        return Kept;
+    }
+    const std::string countFile = file_io::PathIn(folder_, KeptFileName);
+    // Never chosen (no such file, or not even the folder yet): the default.
+    std::error_code error;
+    if (std::filesystem::symlink_status(file_io::FilePath(countFile), error).type() ==
+        std::filesystem::file_type::not_found) {
+        return Kept;
+    }
+    std::array<std::uint8_t, 16> bytes{};
+    std::size_t size = 0;
+    try {
+        file_io::TFile file(countFile, file_io::TFile::Access::ReadOnly);
+        size = file.ReadUpTo(0, bytes);
+        file.Close();
+    } catch (const file_io::EInOutError&) {
+        return std::nullopt;  // unreadable: unknown, so nothing is pruned
+    }
+    std::string_view text(reinterpret_cast<const char*>(bytes.data()), size);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) {
+        text.remove_suffix(1);
+    }
+    if (text.size() > 3 || !AllDigits(text)) {
+        return std::nullopt;
+    }
+    const int kept = std::stoi(std::string(text));
+    return kept >= 1 && kept <= MostKept ? std::optional<int>(kept) : std::nullopt;
+}
+
+void TRomBackups::SetKeptCopies(int kept) const {
+    if (kept < 1 || kept > MostKept) {
+        throw std::invalid_argument("kept copies out of range");
+    }
+    try {
+        MakeFolder(folder_);
+        const std::string text = std::to_string(kept) + "\n";
+        static_cast<void>(file_io::WriteNewFile(file_io::PathIn(folder_, KeptFileName), file_io::AsBytes(text), true, {}));
+    } catch (const std::exception& error) {
+        const auto* message = dynamic_cast<const text::EMessageError*>(&error);
+        throw EBackupError({ZEMBRIT_TEXT("Backups", "How many copies to keep could not be written to %1 (%2)"),
+                            {ShownFolder(folder_),
+                             message ? message->Message() : text::TMessage::Verbatim(error.what())}});
+    }
+}
 
 std::string TRomBackups::NamePrefix(const std::string& romPath) {
     const std::filesystem::path rom = file_io::FilePath(romPath);
@@ -84,56 +179,55 @@ std::string TRomBackups::Keep(const std::string& romPath) const {
     const std::filesystem::path rom = file_io::FilePath(romPath);
     const std::string prefix = NamePrefix(romPath);
     const std::string extension = file_io::PathText(rom.extension());
-    const text::TMessage shownFolder = folder_.empty()
-                                           ? text::TMessage(ZEMBRIT_TEXT("Backups", "(no folder: the environment names no home)"))
-                                           : text::TMessage::Verbatim(folder_);
+    const text::TMessage shownFolder = ShownFolder(folder_);
     std::string backup;
     std::string backupName;
     try {
-        if (folder_.empty()) {
-            throw text::EMessageError(ZEMBRIT_TEXT("Backups", "no folder for backups"));
-        }
-        std::error_code error;
-        std::filesystem::create_directories(file_io::FilePath(folder_), error);
-        if (error) {
-            throw std::runtime_error(error.message());
-        }
+        MakeFolder(folder_);
         const file_io::TBytes bytes = file_io::ReadWholeFile(romPath, MaxRomSize, ZEMBRIT_TEXT("Files", "a ROM"));
-        const std::string stamp = prefix + TimeText(clock_());
-        for (int number = 1;; ++number) {
-            backupName = stamp + (number == 1 ? "" : "-" + std::to_string(number)) + extension;
+        const std::string time = TimeText(clock_());
+        // Numbered above every copy of this second, never into a gap that
+        // pruning left, so that a name's number keeps the order of making.
+        const TAge now = *AgeOf(prefix + time + extension, prefix, extension);
+        int number = 1;
+        for (const TNamedCopy& copy : CopiesIn(folder_, prefix, extension)) {
+            if (std::get<0>(copy.first) == std::get<0>(now) && std::get<1>(copy.first) == std::get<1>(now)) {
+                number = std::max(number, std::get<2>(copy.first) + 1);
+            }
+        }
+        // Another program may take the same name meanwhile: the next one.
+        for (const int last = number + 1000;; ++number) {
+            backupName = prefix + time + (number == 1 ? "" : "-" + std::to_string(number)) + extension;
             backup = file_io::PathIn(folder_, backupName);
             try {
                 static_cast<void>(file_io::WriteNewFile(backup, bytes, false, {romPath}));
                 break;
             } catch (const file_io::EOutputExists&) {
-                if (number == 100) {
+                if (number == last) {
                     throw;
                 }
             }
         }
     } catch (const std::exception& error) {
         const auto* message = dynamic_cast<const text::EMessageError*>(&error);
-        throw EBackupError({ZEMBRIT_TEXT("Backups", "%1 was not saved: its backup could not be written to %2 (%3)"),
+        throw EBackupError({ZEMBRIT_TEXT("Backups", "%1 has not been saved yet: its backup could not be written to %2 (%3)"),
                             {text::TMessage::Verbatim(file_io::PathText(rom.filename())), shownFolder,
                              message ? message->Message() : text::TMessage::Verbatim(error.what())}});
     }
-    // The copy just made stays whatever the clock said before: kept_ - 1
-    // others, the newest, stay beside it.
-    std::vector<std::pair<TAge, std::filesystem::path>> others;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(file_io::FilePath(folder_), error)) {
-        const std::string name = file_io::PathText(entry.path().filename());
-        std::error_code typeError;
-        if (name == backupName || !entry.is_regular_file(typeError) || entry.is_symlink(typeError)) {
-            continue;
-        }
-        if (const std::optional<TAge> age = AgeOf(name, prefix, extension)) {
-            others.emplace_back(*age, entry.path());
-        }
+    // The copy just made stays whatever the clock said before: kept - 1
+    // others, the newest, stay beside it. A count that cannot be read
+    // prunes nothing.
+    const std::optional<int> kept = KeptCopies();
+    if (!kept) {
+        return backup;
     }
-    std::ranges::sort(others);
-    for (std::size_t i = 0; i + static_cast<std::size_t>(kept_) < others.size() + 1; ++i) {
+    std::vector<TNamedCopy> others = CopiesIn(folder_, prefix, extension);
+    others.erase(std::remove_if(others.begin(), others.end(),
+                                [&](const TNamedCopy& copy) { return copy.second.filename() == file_io::FilePath(backupName); }),
+                 others.end());
+    std::sort(others.begin(), others.end());
+    std::error_code error;
+    for (std::size_t i = 0; i + static_cast<std::size_t>(*kept) < others.size() + 1; ++i) {
         std::filesystem::remove(others[i].second, error);
     }
     return backup;

@@ -3,19 +3,28 @@
 // name, a tag of eight hex digits drawn from the folder the ROM lies in (so
 // game.nes in one folder never prunes the copies of game.nes in another),
 // and the time in UTC (no clock change reorders them), "-2", "-3"... added
-// for a second copy in the same second. The newest Kept (or as many as
-// set) of each ROM are kept, older ones deleted; age is read from the time
-// and number in the name, as numbers. Only regular files named so are ever deleted. A backup
-// is written whole or not at all, as every new file is.
+// for further copies in the same second, each numbered above every copy of
+// that second, so names keep the order in which copies were made. The newest
+// of each ROM are kept, as many as the user chose for the folder, older ones
+// deleted; age is read from the time and number in the name, as numbers.
+// Only regular files named so are ever deleted. A backup is written whole
+// or not at all, as every new file is.
+//
+// How many copies are kept is the folder's own setting, in a small file
+// beside the copies ("copies-kept.txt", the number alone), so that every
+// program that backs up into the folder (the window, zembrit) keeps the
+// count the user chose, and none prunes by a count of its own. Where that
+// file holds anything but a number from 1 to MostKept, nothing is pruned.
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 #include <ctime>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
+#include "roster/rom_check.h"
 #include "text/message.h"
 
 namespace roster {
@@ -31,8 +40,7 @@ public:
     // How many copies of each ROM are kept unless told otherwise, and at most.
     static constexpr int Kept = 20;
     static constexpr int MostKept = 999;
-    // ROMs of this game are far smaller; a larger file is no ROM to copy.
-    static constexpr std::size_t MaxRomSize = 64u << 20;
+    static constexpr std::size_t MaxRomSize = roster::MaxRomSize;
 
     using TClock = std::function<std::time_t()>;
 
@@ -40,10 +48,18 @@ public:
     // time in their names (tests move it).
     explicit TRomBackups(std::string folder, TClock clock = [] { return std::time(nullptr); });
 
+    // The folder every front end backs up into: "backups" in the program's
+    // data folder (beside the program in portable mode); empty when the
+    // environment names no home.
+    static std::string StandardFolder();
+
     const std::string& Folder() const { return folder_; }
-    // The newest kept of each ROM's copies stay (1 to MostKept).
-    void SetKept(int kept) { kept_ = std::clamp(kept, 1, MostKept); }
-    int KeptCopies() const { return kept_; }
+    // How many copies of each ROM stay: Kept until the user chose, nothing
+    // when the folder's setting cannot be read or holds no such count.
+    std::optional<int> KeptCopies() const;
+    // Makes kept (1 to MostKept) the folder's count for every program.
+    // Throws EBackupError when it cannot be written.
+    void SetKeptCopies(int kept) const;
 
     // "game-1f03a9c2-": how every copy of the ROM at romPath begins.
     static std::string NamePrefix(const std::string& romPath);
@@ -58,7 +74,6 @@ public:
 private:
     std::string folder_;
     TClock clock_;
-    int kept_ = Kept;
 };
 
 }  // namespace roster

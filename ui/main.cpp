@@ -1,4 +1,5 @@
 #include "ui/main.h"
+#include "ui/guarded_connect.h"
 #include "ui/portable.h"
 
 #include <QAction>
@@ -173,7 +174,6 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
     SavePatched->Filter = OpenRom->Filter;
     SaveRomAs = new ui::TSaveDialog(this);
     SaveRomAs->setObjectName(QStringLiteral("SaveRomAs"));
-    SaveRomAs->FolderKind = QStringLiteral("rom");
     SaveRomAs->Title = tr("Save As");
     SaveRomAs->Filter = OpenRom->Filter;
 
@@ -199,17 +199,14 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
         child->installEventFilter(hintSuppressor);
     }
 
-    connect(LoadButton, &QPushButton::clicked, this,
-            [this] { ui::RunGuarded([this] { LoadButtonClick(LoadButton); }); });
-    connect(TeamSelect, &ui::TTeamSelectBox::Selected, this,
-            [this] { ui::RunGuarded([this] { TeamSelectSelect(TeamSelect); }); });
-    connect(SaveButton, &QPushButton::clicked, this,
-            [this] { ui::RunGuarded([this] { SaveButtonClick(SaveButton); }); });
+    ui::ConnectGuarded(LoadButton, &QPushButton::clicked, this, [this] { LoadButtonClick(LoadButton); });
+    ui::ConnectGuarded(TeamSelect, &ui::TTeamSelectBox::Selected, this, [this] { TeamSelectSelect(TeamSelect); });
+    ui::ConnectGuarded(SaveButton, &QPushButton::clicked, this, [this] { SaveButtonClick(SaveButton); });
     // The buttons' commands in the menu, with the keys they always had.
     connect(LoadRomAction, &QAction::triggered, LoadButton, &QPushButton::click);
     connect(SaveCurrentAction, &QAction::triggered, SaveButton, &QPushButton::click);
     const auto command = [this](QAction* action, void (TMainForm::*handler)()) {
-        connect(action, &QAction::triggered, this, [this, handler] { ui::RunGuarded([&] { (this->*handler)(); }); });
+        ui::ConnectGuarded(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
     };
     command(SaveAllTeamsAction, &TMainForm::SaveAllTeamsClick);
     command(ImportTableAction, &TMainForm::ImportTableClick);
@@ -235,10 +232,8 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
     connect(AboutAction, &QAction::triggered, this, [this] { ui::ShowAbout(this); });
     for (int k = 1; k <= roster::CellsPerTeam; ++k) {
         ui::TSpinEdit* field = StatsEdit(k);
-        connect(field, &ui::TSpinEdit::Changed, this,
-                [this, field] { ui::RunGuarded([this, field] { StatsEdit1Change(field); }); });
-        connect(field, &ui::TSpinEdit::editingFinished, this,
-                [this, field] { ui::RunGuarded([this, field] { StatsEdit1Exit(field); }); });
+        ui::ConnectGuarded(field, &ui::TSpinEdit::Changed, this, [this, field] { StatsEdit1Change(field); });
+        ui::ConnectGuarded(field, &ui::TSpinEdit::editingFinished, this, [this, field] { StatsEdit1Exit(field); });
         connect(field, &ui::TSpinEdit::ContextMenuOpening, this,
                 [this, field](QMenu* menu) { ui::RunGuarded([&] { FieldContextMenuOpening(field, menu); }); });
     }
@@ -392,16 +387,8 @@ void TMainForm::OpenRecentClick(const QString& path) {
     }
 }
 
-std::string TMainForm::BackupFolder() {
-    if (const QString portable = ui::PortableFolder(); !portable.isEmpty()) {
-        return ui::RosterPath(portable + QStringLiteral("/backups"));
-    }
-    const std::string data = file_io::ProgramDataFolder();
-    return data.empty() ? data : file_io::PathIn(data, "backups");
-}
-
 void TMainForm::OpenBackupFolderClick() {
-    const QString folder = ui::QtPath(BackupFolder());
+    const QString folder = ui::QtPath(roster::TRomBackups::StandardFolder());
     if (folder.isEmpty() || !QDir().mkpath(folder)) {
         throw std::runtime_error(tr("There is no folder for backups: %1").arg(folder.isEmpty() ? tr("no home folder is set") : folder).toStdString());
     }

@@ -152,8 +152,6 @@ public:
     void OpenRecentClick(const QString& path);
     // Shows the folder of backups (made if missing) in the file manager.
     void OpenBackupFolderClick();
-    // Where the copies of ROMs as they were before a session's first save go.
-    static std::string BackupFolder();
     // The fighter whose field has the focus (the first without one), or the
     // team shown, to and from the clipboard as lines of eight numbers; a
     // paste is all or nothing, and one step.

@@ -1,14 +1,14 @@
 #include "ui/portable.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QSettings>
+
+#include "file_io/data_folder.h"
+#include "ui/roster_path.h"
 
 namespace ui {
 
 QString PortableFolder() {
-    const QString folder = QCoreApplication::applicationDirPath();
-    return QFileInfo(folder + QStringLiteral("/portable")).isFile() ? folder : QString();
+    return QtPath(file_io::PortableFolder());
 }
 
 void UsePortableSettings() {

@@ -1,6 +1,6 @@
-// Portable mode, for the Windows ZIP: a file named "portable" beside the
-// program keeps its settings in an INI file and its backups in a folder
-// beside it, so the whole program lives in one folder (on a USB stick, say).
+// Portable mode, for the Windows ZIP (file_io::PortableFolder): the
+// window's settings in an INI file beside the program, as its backups and
+// the copies it plays are.
 #pragma once
 
 #include <QString>

@@ -96,7 +96,23 @@ private slots:
         form_->PreferencesAction->trigger();
         Reactivate();
         QCOMPARE(shown, QStringList({"Deutsch", "Dark", "no backups", "7", "/opt/emu/bin/emu", "--rom=%1 -f"}));
+        // The count is the backups folder's, so zembrit keeps it too.
+        QCOMPARE(roster::TRomBackups(roster::TRomBackups::StandardFolder()).KeptCopies(), 7);
         QCOMPARE(ui::LanguageChosen(ui::TPreferences::Read()), QStringLiteral("de"));
+    }
+
+    // OK keeps only what the user chose: an emulator found installed and
+    // left as offered is looked for anew next time.
+    void anEmulatorFoundIsNoChoiceUntilChanged() {
+        ChangePreferences([](QDialog*) {});
+        QVERIFY(!QSettings().contains(QStringLiteral("Preferences/Emulator")));
+        QVERIFY(!ui::TPreferences::Read().emulatorChosen);
+        ChangePreferences([](QDialog* dialog) {
+            Control<QLineEdit>(dialog, "EmulatorEdit")->setText(QStringLiteral("/opt/emu/bin/emu"));
+        });
+        QCOMPARE(QSettings().value(QStringLiteral("Preferences/Emulator")).toString(), QStringLiteral("/opt/emu/bin/emu"));
+        ChangePreferences([](QDialog*) {});  // a choice stays one
+        QCOMPARE(QSettings().value(QStringLiteral("Preferences/Emulator")).toString(), QStringLiteral("/opt/emu/bin/emu"));
     }
 
     void theChosenLanguageIsTheWindowsAfterARestart() {
@@ -159,7 +175,7 @@ private slots:
         TypeInto(1, "99");
         form_->SaveCurrentAction->trigger();
         QCOMPARE(testing_support::ReadBytes(dir_->File("rom.nes"))[roster::RecordOffset(0, 0)], 99);
-        QCOMPARE(Backups(), QStringList());
+        QCOMPARE(Backups().join(u','), QString());
 
         // On again: the next session's first save keeps its copy.
         ChangePreferences([](QDialog* dialog) { Control<QCheckBox>(dialog, "BackupsCheck")->setChecked(true); });

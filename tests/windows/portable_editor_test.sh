@@ -153,4 +153,31 @@ ls "$folder"/backups/demo-*.nes >/dev/null 2>&1 || fail "no backup beside the pr
 grep -q "demo.nes" "$folder/Zembrit/zembrit_editor.ini" 2>/dev/null ||
     fail "the settings beside the program do not list the ROM: $(ls -R "$folder/Zembrit" 2>&1)"
 [ "$(count_user_backups)" = "$before" ] || fail "portable mode kept a backup in the user's folder"
+
+# zembrit.exe beside it keeps its backups there too, and the window's copy
+# to play goes beside the program (a stand-in emulator writes down what it
+# was given), nothing to the user's cache.
+"$make_demo_rom" "$work_dir/import.nes" >/dev/null
+"$wine_run" "$folder/zembrit.exe" export "$(windows_path "$work_dir/import.nes")" -o "$(windows_path "$work_dir/import.csv")"
+sed -i 's/^Wrestler,1,[0-9]*,/Wrestler,1,55,/' "$work_dir/import.csv"
+"$wine_run" "$folder/zembrit.exe" import "$(windows_path "$work_dir/import.nes")" "$(windows_path "$work_dir/import.csv")" \
+    --in-place >/dev/null 2>&1 || fail "zembrit.exe import --in-place failed in portable mode"
+ls "$folder"/backups/import-*.nes >/dev/null 2>&1 || fail "zembrit.exe kept no backup beside the program: $(ls "$folder/backups")"
+[ "$(count_user_backups)" = "$before" ] || fail "zembrit.exe in portable mode kept a backup in the user's folder"
+stand_in=$build_dir/tests/stand_in_emulator.exe
+[ -f "$stand_in" ] || fail "no stand-in emulator at $stand_in"
+received=$work_dir/received.txt
+printf '\n[Preferences]\nEmulator=%s\nEmulatorArguments=%%1\n' "$(windows_path "$stand_in" | tr '\\' /)" \
+    >>"$folder/Zembrit/zembrit_editor.ini"
+ZEMBRIT_STAND_IN_OUT=$(windows_path "$received") start_windows_program "$folder/zembrit_editor.exe" "$(windows_path "$rom")"
+main_window=$(wait_for_window '^demo\.nes — Zembrit Editor$')
+wait_for_focus "$main_window"
+press F5
+for _ in $(seq 300); do [ -s "$received" ] && break; sleep 0.2; done
+copy=$(tr -d '\r' <"$received")
+[[ "$copy" == "$(windows_path "$folder/play")"\\*\\demo.nes ]] || fail "the copy to play is not beside the program: $copy"
+[ -z "$(find "$WINEPREFIX"/drive_c/users/*/AppData/Local -path '*play*' -name '*.nes' 2>/dev/null)" ] ||
+    fail "portable mode put a copy to play in the user's folder"
+press alt+F4
+wait_until_exited "closing after F5 in portable mode"
 echo "portable_editor_test: 1 passed, 0 failed"

@@ -49,11 +49,9 @@ TPreferences TPreferences::Read() {
                                                           : TTheme::System;
     const QString backups = Text(settings, QStringLiteral("Backups"));
     preferences.backups = backups != QLatin1String("false");
-    bool isNumber = false;
-    const int kept = Text(settings, QStringLiteral("BackupsKept")).toInt(&isNumber);
-    if (isNumber && kept >= 1 && kept <= roster::TRomBackups::MostKept) {
-        preferences.backupsKept = kept;
-    }
+    // The backups folder's own count, which zembrit keeps too.
+    preferences.backupsKept =
+        roster::TRomBackups(roster::TRomBackups::StandardFolder()).KeptCopies().value_or(roster::TRomBackups::Kept);
     if (settings.contains(Group + QStringLiteral("Emulator"))) {
         preferences.emulator = Text(settings, QStringLiteral("Emulator"));
         preferences.emulatorArguments = Text(settings, QStringLiteral("EmulatorArguments"));
@@ -63,15 +61,25 @@ TPreferences TPreferences::Read() {
 }
 
 void TPreferences::Write() const {
+    // The count first: when it cannot be written, nothing is, and the
+    // message says why.
+    const roster::TRomBackups backupFolder(roster::TRomBackups::StandardFolder());
+    if (backupFolder.KeptCopies() != backupsKept) {
+        backupFolder.SetKeptCopies(backupsKept);
+    }
     QSettings settings;
     settings.setValue(Group + QStringLiteral("Language"), language);
     settings.setValue(Group + QStringLiteral("Theme"), theme == TTheme::Dark    ? QStringLiteral("dark")
                                                        : theme == TTheme::Light ? QStringLiteral("light")
                                                                                 : QStringLiteral("system"));
     settings.setValue(Group + QStringLiteral("Backups"), backups ? QStringLiteral("true") : QStringLiteral("false"));
-    settings.setValue(Group + QStringLiteral("BackupsKept"), QString::number(backupsKept));
-    settings.setValue(Group + QStringLiteral("Emulator"), emulator);
-    settings.setValue(Group + QStringLiteral("EmulatorArguments"), emulatorArguments);
+    if (emulatorChosen) {
+        settings.setValue(Group + QStringLiteral("Emulator"), emulator);
+        settings.setValue(Group + QStringLiteral("EmulatorArguments"), emulatorArguments);
+    } else {
+        settings.remove(Group + QStringLiteral("Emulator"));
+        settings.remove(Group + QStringLiteral("EmulatorArguments"));
+    }
 }
 
 TPreferences WithInstalledEmulator(TPreferences preferences) {

@@ -1,7 +1,8 @@
 // The user's choices of Edit > Preferences, kept in the settings the window
-// already uses. Whatever the settings hold, what is read is a choice the
-// dialog could have made: a value of another kind or out of range reads as
-// the default.
+// already uses, but for how many backups are kept: that is the backups
+// folder's own setting, which zembrit follows too. Whatever the settings
+// hold, what is read is a choice the dialog could have made: a value of
+// another kind or out of range reads as the default.
 #pragma once
 
 #include <QString>
@@ -26,6 +27,8 @@ struct TPreferences {
     bool emulatorChosen = false;
 
     static TPreferences Read();
+    // Throws roster::EBackupError, having written nothing, when the count of
+    // backups cannot be written.
     void Write() const;
 };
 

@@ -9,7 +9,7 @@ void TMainForm::PreferencesClick() {
 }
 
 bool TMainForm::EditPreferences(bool atEmulator) {
-    ui::TPreferencesDialog dialog(ui::WithInstalledEmulator(ui::TPreferences::Read()), ui::QtPath(BackupFolder()),
+    ui::TPreferencesDialog dialog(ui::WithInstalledEmulator(ui::TPreferences::Read()), ui::QtPath(roster::TRomBackups::StandardFolder()),
                                   [this] { OpenBackupFolderClick(); }, this);
     if (atEmulator) {
         dialog.FocusEmulator();
@@ -29,9 +29,7 @@ void TMainForm::TakePreferences(const ui::TPreferences& preferences) {
     FollowApplicationPalette();
     MarkTeams();
     if (preferences.backups) {
-        roster::TRomBackups backups(BackupFolder());
-        backups.SetKept(preferences.backupsKept);
-        document_.SetBackups(std::move(backups));
+        document_.SetBackups(roster::TRomBackups(roster::TRomBackups::StandardFolder()));
     } else {
         document_.SetBackups(std::nullopt);
     }

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 
 #include "ui/error_display.h"
+#include "ui/guarded_connect.h"
 #include "ui/translations.h"
 #include "ui_preferences_dialog.h"
 
@@ -11,7 +12,7 @@ namespace ui {
 
 TPreferencesDialog::TPreferencesDialog(const TPreferences& preferences, const QString& backupFolder,
                                        std::function<void()> openBackupFolder, QWidget* parent)
-    : QDialog(parent), form_(std::make_unique<Ui::TPreferencesDialog>()) {
+    : QDialog(parent), form_(std::make_unique<Ui::TPreferencesDialog>()), shown_(preferences) {
     form_->setupUi(this);
     // Each language by its own name, so a user lost in a foreign one finds theirs.
     form_->LanguageSelect->addItem(tr("System"), QString());
@@ -27,11 +28,10 @@ TPreferencesDialog::TPreferencesDialog(const TPreferences& preferences, const QS
     connect(form_->BackupsCheck, &QCheckBox::toggled, form_->BackupsKeptEdit, &QWidget::setEnabled);
     form_->BackupFolderText->setText(backupFolder.isEmpty() ? tr("none (no home folder is set)")
                                                             : QDir::toNativeSeparators(backupFolder));
-    connect(form_->OpenBackupFolderButton, &QPushButton::clicked, this,
-            [open = std::move(openBackupFolder)] { RunGuarded(open); });
+    ConnectGuarded(form_->OpenBackupFolderButton, &QPushButton::clicked, this, std::move(openBackupFolder));
     form_->EmulatorEdit->setText(QDir::toNativeSeparators(preferences.emulator));
     form_->ArgumentsEdit->setText(preferences.emulatorArguments);
-    connect(form_->BrowseButton, &QPushButton::clicked, this, &TPreferencesDialog::Browse);
+    ConnectGuarded(form_->BrowseButton, &QPushButton::clicked, this, [this] { Browse(); });
 }
 
 TPreferencesDialog::~TPreferencesDialog() = default;
@@ -44,7 +44,10 @@ TPreferences TPreferencesDialog::Preferences() const {
     preferences.backupsKept = form_->BackupsKeptEdit->value();
     preferences.emulator = QDir::fromNativeSeparators(form_->EmulatorEdit->text().trimmed());
     preferences.emulatorArguments = form_->ArgumentsEdit->text();
-    preferences.emulatorChosen = true;
+    // An emulator found installed, left as it was offered, is no choice: the
+    // next search finds whatever is installed then.
+    preferences.emulatorChosen = shown_.emulatorChosen || preferences.emulator != shown_.emulator ||
+                                 preferences.emulatorArguments != shown_.emulatorArguments;
     return preferences;
 }
 

@@ -32,6 +32,8 @@ private:
     void Browse();
 
     std::unique_ptr<Ui::TPreferencesDialog> form_;
+    // As the dialog opened with them: an emulator offered, not yet chosen.
+    TPreferences shown_;
 };
 
 }  // namespace ui

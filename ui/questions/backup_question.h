@@ -9,7 +9,7 @@ class QWidget;
 
 namespace ui {
 
-// "rom.nes was not saved: its backup could not be written to … (Disk full).
+// "rom.nes has not been saved yet: its backup could not be written to … (Disk full).
 // Save without a backup?"
 QString BackupQuestion(const QString& why);
 
