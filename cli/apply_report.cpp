@@ -71,7 +71,7 @@ void WriteText(const TStackOutcome& outcome, const std::string& baseName, bool i
         const patch_stack::TPatchEffect& effect = *patch.effect;
         for (const patch_stack::TStatChange& change : effect.stats) {
             out << "  " << table::CellNameText(change.cell).English() << ": " << Value(change.cell, change.from)
-                << " -> " << Value(change.cell, change.to) << '\n';
+                << " -> " << (change.cutOff ? std::string("cut off") : Value(change.cell, change.to)) << '\n';
         }
         if (effect.stats.empty()) out << "  no stat changes\n";
         if (effect.otherBytes == 0) {
@@ -106,7 +106,7 @@ void WriteCsv(const TStackOutcome& outcome, std::ostream& out) {
     const auto row = [&](const std::string& patch, std::string_view kind, std::optional<int> cell,
                          const std::string& offset, const std::string& length, const std::string& from,
                          const std::string& to, const std::string& note) {
-        out << table::CsvField(patch) << ',' << kind << ',' << fighter(cell) << ',' << offset << ',' << length << ','
+        out << table::CsvField(VisibleName(patch)) << ',' << kind << ',' << fighter(cell) << ',' << offset << ',' << length << ','
             << from << ',' << to << ',' << table::CsvField(note) << '\n';
     };
     const auto number = [](std::uint64_t value) { return std::to_string(value); };
@@ -119,7 +119,8 @@ void WriteCsv(const TStackOutcome& outcome, std::ostream& out) {
         if (!patch.effect) continue;
         for (const patch_stack::TStatChange& change : patch.effect->stats) {
             row(patch.name, "stat", change.cell, number(patch_stack::CellOffset(change.cell)), "1", number(change.from),
-                number(change.to), patch_stack::BeyondRange(change) ? "beyond range" : "");
+                change.cutOff ? "" : number(change.to),
+                change.cutOff ? "cut off" : patch_stack::BeyondRange(change) ? "beyond range" : "");
         }
         for (const patch_stack::TByteRange& range : patch.effect->otherRanges) {
             row(patch.name, "bytes", std::nullopt, number(range.offset), number(range.length), "", "", "");
@@ -185,7 +186,8 @@ void WriteJson(const TStackOutcome& outcome, const std::string& baseName, bool i
             for (const patch_stack::TStatChange& change : patch.effect->stats) {
                 nlohmann::ordered_json stat = Fighter(change.cell);
                 stat["from"] = change.from;
-                stat["to"] = change.to;
+                stat["to"] = change.cutOff ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(change.to);
+                stat["cut_off"] = change.cutOff;
                 stat["beyond_range"] = patch_stack::BeyondRange(change);
                 stats.push_back(stat);
             }

@@ -13,7 +13,7 @@ bool BeyondRange(int cell, std::uint8_t value) {
 }
 
 bool BeyondRange(const TStatChange& change) {
-    return BeyondRange(change.cell, change.from) || BeyondRange(change.cell, change.to);
+    return BeyondRange(change.cell, change.from) || (!change.cutOff && BeyondRange(change.cell, change.to));
 }
 
 bool RecordsReadable(std::span<const std::uint8_t> base) {
@@ -66,6 +66,14 @@ TPatchEffect EffectOf(std::span<const std::uint8_t> base, std::span<const std::u
         }
         ++from;
         ++to;
+    }
+    // Cut short: the stats past the new end are gone, a change like any other.
+    if (named) {
+        for (std::uint64_t offset = shared; offset < std::min<std::uint64_t>(base.size(), roster::MinimumRomSize); ++offset) {
+            if (const std::optional<int> cell = CellAt(offset)) {
+                effect.stats.push_back({*cell, base[static_cast<std::size_t>(offset)], 0, true});
+            }
+        }
     }
     return effect;
 }

@@ -14,6 +14,8 @@ struct TStatChange {
     int cell = 0;
     std::uint8_t from = 0;
     std::uint8_t to = 0;
+    // The patch cuts the file short of the stat: it has no value after.
+    bool cutOff = false;
 };
 
 // Whether value lies beyond the range of the cell's column in the editor.
@@ -28,7 +30,8 @@ struct TByteRange {
 };
 
 struct TPatchEffect {
-    // In the order of the records.
+    // In the order of the records; a stat the result is too short to hold
+    // is cut off.
     std::vector<TStatChange> stats;
     // Changed bytes outside the records, in the length both files share;
     // bytes added or cut off are the size change.

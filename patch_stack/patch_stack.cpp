@@ -116,6 +116,7 @@ public:
                 conflict.first = sizeSetter;
                 conflict.second = other;
                 conflict.offset = offset;
+                conflict.cell = named_ ? CellAt(offset) : std::nullopt;
                 conflict.firstSize = size;
             }
         }
@@ -224,11 +225,15 @@ text::TMessage TJudgement::Doubts() const { return tooShort ? *tooShort : check.
 
 TJudgement JudgeResult(std::span<const std::uint8_t> image, const std::string& shownName) {
     TJudgement judgement;
-    try {
-        judgement.check = roster::CheckRom(roster::RomContentsOfImage(image), shownName);
-    } catch (const roster::ERomTooShort& error) {
-        judgement.tooShort = error.Message();
+    // The result's own length, whatever name it is shown under: a preview's
+    // result is no file yet, and its base is not what is too short.
+    if (image.size() < roster::MinimumRomSize) {
+        judgement.tooShort = text::TMessage(
+            ZEMBRIT_TEXT("Patches", "it is %1 bytes long, too short for the records, which need %2"),
+            {text::TMessage::Number(static_cast<long long>(image.size())), text::TMessage::Number(roster::MinimumRomSize)});
+        return judgement;
     }
+    judgement.check = roster::CheckRom(roster::RomContentsOfImage(image), shownName);
     return judgement;
 }
 

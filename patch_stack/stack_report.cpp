@@ -97,6 +97,10 @@ TMessage ConflictText(const TStackOutcome& outcome, const TConflict& conflict) {
             return {ZEMBRIT_TEXT("Patches", "%1 and %2 both change the file's size: to %3 and to %4 bytes"),
                     {first, second, Number(conflict.firstSize), Number(conflict.secondSize)}};
         case CutShort:
+            if (conflict.cell) {
+                return {ZEMBRIT_TEXT("Patches", "%1 cuts the file to %2 bytes, and %3 changes %4 beyond that"),
+                        {first, Number(conflict.firstSize), second, table::CellNameText(*conflict.cell)}};
+            }
             return {ZEMBRIT_TEXT("Patches", "%1 cuts the file to %2 bytes, and %3 changes the byte at %4 beyond that"),
                     {first, Number(conflict.firstSize), second, TMessage::Verbatim(Offset(conflict.offset))}};
     }

@@ -20,6 +20,11 @@ QString AsSentence(const QString& message) {
     return message.isEmpty() || message.endsWith(stop) ? message : message + stop;
 }
 
+QString JoinSentences(const QString& first, const QString& second) {
+    //: Two sentences one after the other; Japanese joins them without a space
+    return QCoreApplication::translate("Errors", "%1 %2").arg(first, second);
+}
+
 void ShowErrorMessage(const QString& message) {
     QMessageBox box(QMessageBox::Critical, ApplicationTitle, WithClosingFullStop(message),
                     QMessageBox::Ok);

@@ -24,6 +24,9 @@ QString WithClosingFullStop(const QString& message);
 // whatever its last character.
 QString AsSentence(const QString& message);
 
+// Two whole sentences one after the other, as the language joins them.
+QString JoinSentences(const QString& first, const QString& second);
+
 // A modal box over the whole application: the message, the application's
 // title as caption, the error icon and one OK button.
 void ShowErrorMessage(const QString& message);

@@ -506,8 +506,9 @@ TEST_F(CliCommands, ConflictingPatchesWriteNothingAndSayWhy) {
     std::ostringstream notes;
     EXPECT_FALSE(cli::RunApply({a, b}, rom, Writing(result), out, notes));
     EXPECT_EQ(notes.str(), "zembrit: " + a + " and " + b + " both change Wrestler 2 Punch: 40 and 45\n"
-                           "zembrit: nothing was written (give --in-order where each patch was made for the result "
-                           "of the one before)\n");
+                           "zembrit: nothing was written (leave one of the conflicting patches out, or give "
+                           "--in-order where each patch was made for the result of the one before; in order, a later "
+                           "patch's bytes replace an earlier one's without a word)\n");
     EXPECT_FALSE(std::filesystem::exists(result));
     // In order, b.bps meets a.ips's result, which is not the file it was made for.
     std::ostringstream inOrder;

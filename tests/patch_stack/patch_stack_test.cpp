@@ -94,6 +94,9 @@ TEST(PatchStack, AppliesMergesAndRefusesAsEachCaseSays) {
          {"a.bps and b.bps both change the file's size: to 270352 and to 266256 bytes"}},
         {"a cut conflicts with a change past it", {Ips("a.ips", Base, cut), Ips("b.ips", Base, nearEnd)}, {},
          std::nullopt, {"a.ips cuts the file to 258064 bytes, and b.ips changes the byte at 0x40006 beyond that"}},
+        {"a cut inside the records conflicts with a stat past it, named",
+         {Ips("a.ips", Base, Resized(Base, At(3, 3, 7))), Ips("b.ips", Base, Edited(Base, {{At(3, 3, 7), 9}}))}, {},
+         std::nullopt, {"a.ips cuts the file to 68592 bytes, and b.ips changes Judo Fighter 4 BirthDay beyond that"}},
         {"a BPS patch for another base is refused", {Ips("a.ips", Base, punch40), Bps("b.bps", otherBase, outside)},
          {}, std::nullopt, {}},
         {"with the checksum ignored it applies all the same",
@@ -147,6 +150,23 @@ TEST(PatchStack, EachPatchsEffectIsToldInTheGamesTerms) {
     ASSERT_TRUE(other.patches.at(0).effect);
     EXPECT_TRUE(other.patches[0].effect->stats.empty());
     EXPECT_EQ(other.patches[0].effect->otherBytes, 3u);
+}
+
+// A patch that cuts the last stat off: that stat is a change, cut off, and
+// the result's judgement names its own length, not the base's.
+TEST(PatchStack, StatsCutOffAreChangesAndTheResultIsJudgedOnItsOwn) {
+    const TBytes cut = Resized(Base, At(3, 3, 7));
+    const TStackOutcome outcome = patch_stack::StackPatches(Base, {Ips("cut.ips", Base, cut)}, {}, "the result");
+    ASSERT_TRUE(outcome.patches.at(0).effect);
+    const patch_stack::TPatchEffect& effect = *outcome.patches[0].effect;
+    ASSERT_EQ(effect.stats.size(), 1u);
+    EXPECT_EQ(table::CellNameText(effect.stats[0].cell).English(), "Judo Fighter 4 BirthDay");
+    EXPECT_TRUE(effect.stats[0].cutOff);
+    EXPECT_EQ(effect.stats[0].from, Base[At(3, 3, 7)]);
+    ASSERT_TRUE(outcome.judgement);
+    EXPECT_EQ(patch_stack::JudgementText(*outcome.judgement).English(),
+              "The result does not look like a ROM of this game: it is 68592 bytes long, too short for the records, "
+              "which need 68593");
 }
 
 TEST(PatchStack, TheBaseCheckSaysWhatWasExpectedAndFound) {

@@ -2,6 +2,8 @@
 
 #include <QPushButton>
 
+#include "ui/error_display.h"
+#include "ui/guarded_connect.h"
 #include "ui/roster_names.h"
 #include "ui_adjust_stats_dialog.h"
 
@@ -19,11 +21,11 @@ TAdjustStatsDialog::TAdjustStatsDialog(const roster::TStatsTable& stats, int tea
     form_->TeamScope->setText(tr("&Team: %1").arg(teamName));
     form_->Buttons->button(QDialogButtonBox::Ok)->setText(tr("Adjust"));
     OperationChosen();
-    connect(form_->OperationSelect, &QComboBox::currentIndexChanged, this, &TAdjustStatsDialog::OperationChosen);
-    connect(form_->StatSelect, &QComboBox::currentIndexChanged, this, &TAdjustStatsDialog::ShowPreview);
-    connect(form_->AmountEdit, &QSpinBox::valueChanged, this, &TAdjustStatsDialog::ShowPreview);
+    ConnectGuarded(form_->OperationSelect, &QComboBox::currentIndexChanged, this, [this] { OperationChosen(); });
+    ConnectGuarded(form_->StatSelect, &QComboBox::currentIndexChanged, this, [this] { ShowPreview(); });
+    ConnectGuarded(form_->AmountEdit, &QSpinBox::valueChanged, this, [this] { ShowPreview(); });
     for (QRadioButton* scope : {form_->FighterScope, form_->TeamScope, form_->AllTeamsScope}) {
-        connect(scope, &QRadioButton::toggled, this, &TAdjustStatsDialog::ShowPreview);
+        ConnectGuarded(scope, &QRadioButton::toggled, this, [this] { ShowPreview(); });
     }
 }
 
@@ -75,10 +77,10 @@ void TAdjustStatsDialog::ShowPreview() {
     const roster::TAdjustedStats result = Result();
     QString preview = tr("Values that change: %1.").arg(result.changed);
     if (result.heldAtLimit > 0) {
-        preview += u' ' + tr("Held at a column's limit: %1.").arg(result.heldAtLimit);
+        preview = JoinSentences(preview, tr("Held at a column's limit: %1.").arg(result.heldAtLimit));
     }
     if (result.keptBeyondRange > 0) {
-        preview += u' ' + tr("Kept as stored, beyond the column's range: %1.").arg(result.keptBeyondRange);
+        preview = JoinSentences(preview, tr("Kept as stored, beyond the column's range: %1.").arg(result.keptBeyondRange));
     }
     form_->PreviewLabel->setText(preview);
     form_->Buttons->button(QDialogButtonBox::Ok)->setEnabled(result.changed > 0);

@@ -5,6 +5,7 @@
 #include "patch_stack/stack_report.h"
 #include "roster/rom_layout.h"
 #include "ui/error_display.h"
+#include "ui/guarded_connect.h"
 #include "ui/roster_names.h"
 #include "ui/translated_message.h"
 #include "ui_apply_patches_dialog.h"
@@ -22,7 +23,7 @@ QString ValueText(int cell, std::uint8_t value) {
         return QString::number(value);
     }
     const roster::TStatColumn& column = roster::StatColumns[static_cast<std::size_t>(cell % roster::StatsPerFighter)];
-    return TApplyPatchesDialog::tr("%1 (beyond %2 to %3)").arg(value).arg(column.minimum).arg(column.maximum);
+    return TApplyPatchesDialog::tr("%1 (outside the range %2–%3)").arg(value).arg(column.minimum).arg(column.maximum);
 }
 
 }  // namespace
@@ -41,11 +42,11 @@ TApplyPatchesDialog::TApplyPatchesDialog(patch_stack::TBytes base, const QString
     for (const patch_stack::TPatchInput& patch : patches_) {
         form_->PatchList->addItem(QString::fromStdString(patch.name));
     }
-    connect(form_->PatchList, &QListWidget::currentRowChanged, this, [this] { ShowPatch(); });
-    connect(form_->MoveUpButton, &QPushButton::clicked, this, [this] { Move(-1); });
-    connect(form_->MoveDownButton, &QPushButton::clicked, this, [this] { Move(+1); });
-    connect(form_->InOrderCheck, &QCheckBox::toggled, this, [this] { Restack(); });
-    connect(form_->IgnoreChecksumCheck, &QCheckBox::toggled, this, [this] { Restack(); });
+    ConnectGuarded(form_->PatchList, &QListWidget::currentRowChanged, this, [this] { ShowPatch(); });
+    ConnectGuarded(form_->MoveUpButton, &QPushButton::clicked, this, [this] { Move(-1); });
+    ConnectGuarded(form_->MoveDownButton, &QPushButton::clicked, this, [this] { Move(+1); });
+    ConnectGuarded(form_->InOrderCheck, &QCheckBox::toggled, this, [this] { Restack(); });
+    ConnectGuarded(form_->IgnoreChecksumCheck, &QCheckBox::toggled, this, [this] { Restack(); });
     Restack();
     form_->PatchList->setCurrentRow(0);
 }
@@ -61,7 +62,16 @@ QString TApplyPatchesDialog::BaseName(std::size_t patch) const {
 
 void TApplyPatchesDialog::Restack() {
     const patch_stack::TStackOptions options{form_->InOrderCheck->isChecked(), form_->IgnoreChecksumCheck->isChecked()};
-    outcome_ = patch_stack::StackPatches(base_, patches_, options, baseName_.toStdString());
+    // Until the patches as now ordered and chosen have been stacked, nothing
+    // can be applied: a failure below leaves no earlier result to write.
+    outcome_ = {};
+    ApplyButton->setEnabled(false);
+    const bool movable = options.inOrder && patches_.size() > 1;
+    form_->MoveUpButton->setEnabled(movable);
+    form_->MoveDownButton->setEnabled(movable);
+    form_->FindingsText->clear();
+    ShowPatch();
+    outcome_ = patch_stack::StackPatches(base_, patches_, options, tr("the result").toStdString());
     QStringList findings;
     for (std::size_t i = 0; i < outcome_.patches.size(); ++i) {
         if (outcome_.patches[i].base.status == patch_stack::TBaseCheck::TStatus::Mismatch) {
@@ -72,8 +82,9 @@ void TApplyPatchesDialog::Restack() {
         findings << Sentence(patch_stack::ConflictText(outcome_, conflict));
     }
     if (!outcome_.conflicts.empty()) {
-        findings << tr("The patches conflict, so they cannot be applied together. Apply them in order if each was made "
-                       "for the result of the one before, or leave one out.");
+        findings << tr("The patches conflict, so they cannot be applied together. Leave one of them out, or apply them "
+                       "in order if each was made for the result of the one before: in order, a later patch's bytes "
+                       "replace an earlier one's without a word.");
     } else if (!outcome_.result) {
         findings << tr("A patch was made for another file; it applies only with the checksum ignored.");
     } else {
@@ -81,9 +92,6 @@ void TApplyPatchesDialog::Restack() {
     }
     form_->FindingsText->setText(findings.join(u'\n'));
     ApplyButton->setEnabled(outcome_.result.has_value());
-    const bool movable = options.inOrder && patches_.size() > 1;
-    form_->MoveUpButton->setEnabled(movable);
-    form_->MoveDownButton->setEnabled(movable);
     ShowPatch();
 }
 
@@ -106,7 +114,7 @@ void TApplyPatchesDialog::ShowPatch() {
                                                                               roster::MemberOfCell(change.cell))));
             table->setItem(i, StatColumn, new QTableWidgetItem(StatName(roster::StatOfCell(change.cell))));
             table->setItem(i, FromColumn, new QTableWidgetItem(ValueText(change.cell, change.from)));
-            table->setItem(i, ToColumn, new QTableWidgetItem(ValueText(change.cell, change.to)));
+            table->setItem(i, ToColumn, new QTableWidgetItem(change.cutOff ? tr("cut off") : ValueText(change.cell, change.to)));
         }
         table->resizeColumnsToContents();
         if (effect.stats.empty()) {
@@ -136,7 +144,7 @@ void TApplyPatchesDialog::Move(int by) {
     QListWidgetItem* item = form_->PatchList->takeItem(row);
     form_->PatchList->insertItem(to, item);
     form_->PatchList->setCurrentRow(to);
-    RunGuarded([this] { Restack(); });
+    Restack();
 }
 
 }  // namespace ui

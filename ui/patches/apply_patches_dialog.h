@@ -31,6 +31,8 @@ public:
                         std::vector<patch_stack::TPatchInput> patches, QWidget* parent);
     ~TApplyPatchesDialog() override;
 
+    // The patches as now ordered and chosen, stacked; no result where
+    // stacking them failed.
     const patch_stack::TStackOutcome& Outcome() const { return outcome_; }
     // In the order they apply.
     const std::vector<patch_stack::TPatchInput>& Patches() const { return patches_; }

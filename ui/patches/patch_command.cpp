@@ -51,10 +51,10 @@ void TMainForm::CreatePatchClick() {
                          .arg(patch->size());
     // Written all the same, as patchers do: an empty patch is still a patch.
     if (source == target) {
-        report += u' ' + tr("%1 is identical to %2, so the patch changes nothing.").arg(originalName, RomDisplayName());
+        report = ui::JoinSentences(report, tr("%1 is identical to %2, so the patch changes nothing.").arg(originalName, RomDisplayName()));
     }
     if (warning) {
-        report += u' ' + ui::WithClosingFullStop(ui::Translated(*warning));
+        report = ui::JoinSentences(report, ui::WithClosingFullStop(ui::Translated(*warning)));
     }
     ui::ShowInformation(this, report);
 }
