@@ -18,6 +18,7 @@
 #include "patch_stack/stack_report.h"
 #include "roster/ines_header.h"
 #include "roster/rom_check.h"
+#include "roster/new_rom_file.h"
 #include "roster/rom_document.h"
 #include "roster/stats_io.h"
 #include "table/table_reader.h"
@@ -94,6 +95,41 @@ void WriteNewFile(const std::string& path, std::span<const std::uint8_t> bytes, 
     }
 }
 
+// The copy kept of path before a write, said on notes; nothing without one.
+void NoteKeptCopy(std::ostream& notes, const std::string& path, const std::string& copy) {
+    if (!copy.empty()) {
+        notes << "zembrit: " << VisibleName(path) << " as it was is kept in " << VisibleName(copy) << '\n';
+    }
+}
+
+// A copy that could not be made, and how to go on without it; what names
+// the write ("write it", "replace it").
+ECliError NoCopyError(const roster::EBackupError& error, std::string_view what) {
+    return ECliError(std::string(error.what()) + "; give --no-backup to " + std::string(what) + " without one");
+}
+
+// A ROM written as a new file, the file it replaces kept first where
+// backupFolder is given, as the window's Save As and Apply Patches do.
+void WriteNewRom(const std::string& path, std::span<const std::uint8_t> bytes, bool replace,
+                 const std::vector<std::string>& inputs, const std::optional<std::string>& backupFolder,
+                 std::ostream& notes) {
+    std::optional<roster::TRomBackups> backups;
+    if (backupFolder) {
+        backups.emplace(*backupFolder);
+    }
+    roster::TNewRomFile written;
+    try {
+        written = WithCliWords(
+            [&] { return roster::WriteNewRomFile(path, bytes, replace, inputs, backups ? &*backups : nullptr); });
+    } catch (const roster::EBackupError& error) {
+        throw NoCopyError(error, "replace it");
+    }
+    if (written.warning) {
+        std::cerr << "zembrit: warning: " << VisibleMessage(written.warning->English()) << '\n';
+    }
+    NoteKeptCopy(notes, path, written.backup);
+}
+
 std::string Size(std::optional<std::uint64_t> bytes) {
     if (!bytes) {
         return "more than 2^64 bytes (not a real size)";
@@ -119,14 +155,12 @@ void SaveInPlace(const std::string& rom, const roster::TRomContents& contents, c
     try {
         result = OnRom(rom, [&] { return document.Save(document.UnsavedTeams(), false); });
     } catch (const roster::EBackupError& error) {
-        throw ECliError(std::string(error.what()) + "; give --no-backup to write it without one");
+        throw NoCopyError(error, "write it");
     }
     if (!result.Saved()) {
         throw ECliError(rom + " was changed by another program while the table was read; nothing was written");
     }
-    if (!document.LastBackup().empty()) {
-        notes << "zembrit: " << VisibleName(rom) << " as it was is kept in " << VisibleName(document.LastBackup()) << '\n';
-    }
+    NoteKeptCopy(notes, rom, document.LastBackup());
 }
 
 }  // namespace
@@ -269,11 +303,23 @@ void RunImport(const std::string& rom, const std::string& tableFile, const TImpo
         // As the window's Save As writes a new file.
         roster::TRomDocument document;
         document.Open(rom, contents);
-        document.Change("Import Table", edited.StatsTable);
-        if (const std::optional<text::TMessage> warning =
-                WithCliWords([&] { return OnRom(rom, [&] { return document.SaveAs(*outFile, force); }); })) {
-            std::cerr << "zembrit: warning: " << VisibleMessage(warning->English()) << '\n';
+        if (options.backupFolder) {
+            document.SetBackups(roster::TRomBackups(*options.backupFolder));
         }
+        document.Change("Import Table", edited.StatsTable);
+        roster::TSaveAsResult result;
+        try {
+            result = WithCliWords([&] { return OnRom(rom, [&] { return document.SaveAs(*outFile, force); }); });
+        } catch (const roster::EBackupError& error) {
+            throw NoCopyError(error, "replace it");
+        }
+        if (!result.Saved()) {
+            throw ECliError(rom + " was changed by another program while the table was read; nothing was written");
+        }
+        for (const text::TMessage& note : result.notes) {
+            std::cerr << "zembrit: warning: " << VisibleMessage(note.English()) << '\n';
+        }
+        NoteKeptCopy(notes, *outFile, result.backup);
     } else if (!changed.empty()) {
         SaveInPlace(rom, contents, edited.StatsTable, options.backupFolder, notes);
     }
@@ -313,7 +359,8 @@ bool RunApply(const std::vector<std::string>& patches, const std::string& rom, c
         read.push_back({patch, patch::ReadPatchFile(patch)});
     }
     const TBytes source = patch::ReadRomImage(rom);
-    const std::string resultName = options.outFile.value_or(rom);
+    // A preview's result is no file: it is named as the result, never as the base.
+    const std::string resultName = options.outFile.value_or("the result");
     patch_stack::TStackOutcome outcome;
     try {
         outcome = patch_stack::StackPatches(source, read, {options.inOrder, options.ignoreChecksum}, resultName);
@@ -342,11 +389,13 @@ bool RunApply(const std::vector<std::string>& patches, const std::string& rom, c
         notes << "zembrit: nothing was written ("
               << (outcome.conflicts.empty()
                       ? "give --ignore-checksum to apply it anyway"
-                      : "give --in-order where each patch was made for the result of the one before")
+                      : "leave one of the conflicting patches out, or give --in-order where each patch was made for "
+                        "the result of the one before; in order, a later patch's bytes replace an earlier one's "
+                        "without a word")
               << ")\n";
         return false;
     }
-    WriteNewFile(*options.outFile, *outcome.result, options.force, inputs);
+    WriteNewRom(*options.outFile, *outcome.result, options.force, inputs, options.backupFolder, notes);
     out << "wrote " << VisibleName(*options.outFile) << " (" << outcome.result->size() << " bytes)\n";
     const std::string judgement = VisibleMessage(patch_stack::JudgementText(*outcome.judgement).English());
     (outcome.judgement->LooksRight() ? out : notes) << (outcome.judgement->LooksRight() ? "" : "zembrit: warning: ")

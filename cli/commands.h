@@ -43,8 +43,8 @@ struct TImportOptions {
     // A rom that does not look like this game's is refused unless anyRom;
     // a header-less copy always is.
     bool anyRom = false;
-    // Into rom itself: where the copy of rom as it was goes before the write
-    // (said on notes); none without.
+    // Where the copy of rom as it was goes before a write into it, or of a
+    // file that outFile replaces (said on notes); none without.
     std::optional<std::string> backupFolder;
 };
 
@@ -65,6 +65,9 @@ struct TApplyOptions {
     bool ignoreChecksum = false;
     // The preview's form, where there is a preview; text without.
     std::optional<TTableFormat> format;
+    // Where the copy of a file outFile replaces goes (said on notes); none
+    // without.
+    std::optional<std::string> backupFolder;
 };
 
 // Applies the patches to a copy of rom, merged or in order, and writes it

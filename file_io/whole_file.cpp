@@ -1,8 +1,11 @@
 #include "file_io/whole_file.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
+#include <system_error>
 
+#include "file_io/file_path.h"
 #include "file_io/new_file.h"
 #include "file_io/in_out_error.h"
 #include "file_io/file.h"
@@ -63,7 +66,17 @@ void CheckOutput(const std::string& path, bool replace, const std::vector<std::s
         }
     }
     switch (UseOf(path)) {
-    case TNameUse::Free: break;
+    case TNameUse::Free: {
+        // "Invalid filename" would not say what is wrong with the name.
+        const std::filesystem::path folder = FilePath(path).parent_path();
+        std::error_code error;
+        if (!folder.empty() && std::filesystem::symlink_status(folder, error).type() ==
+                                   std::filesystem::file_type::not_found) {
+            throw EFileError({ZEMBRIT_TEXT("Files", "%1: the folder %2 does not exist"),
+                              {text::TMessage::Verbatim(path), text::TMessage::Verbatim(PathText(folder))}});
+        }
+        break;
+    }
     case TNameUse::File:
         if (!replace) {
             throw EOutputExists(path);

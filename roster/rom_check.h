@@ -52,11 +52,17 @@ struct TRomContents {
     // The bytes from the first record to the last at the iNES places.
     std::optional<TRecordSpan> recordSpan;
     std::optional<TStatsTable> statsWithoutHeader;
+    // The whole file as read, when it is no larger than MaxRomSize: what a
+    // document writes a new file from once the file itself is gone.
+    std::optional<std::vector<std::uint8_t>> image;
 
     // The records at the iNES places; "Read beyond end of file" when the
     // file is too short to hold them all.
     TStatsTable Stats() const;
 };
+
+// ROMs of this game are far smaller; a larger file is no ROM to copy.
+inline constexpr std::size_t MaxRomSize = 64u << 20;
 
 // Every byte a judgement reads lies from here to the end of the last record.
 inline constexpr std::uint32_t JudgedAreaStart = FirstRecordOffset - HeaderlessRecordShift;

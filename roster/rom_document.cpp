@@ -1,12 +1,15 @@
 #include "roster/rom_document.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <iterator>
+#include <system_error>
 
 #include "file_io/file.h"
 #include "file_io/file_path.h"
 #include "file_io/in_out_error.h"
 #include "file_io/whole_file.h"
+#include "roster/new_rom_file.h"
 #include "roster/rom_image.h"
 #include "roster/stats_io.h"
 
@@ -32,6 +35,7 @@ void TRomDocument::Open(const std::string& path, const TRomContents& contents) {
     path_.swap(name);
     fileSize_ = contents.fileSize;
     header_ = contents.headerBytes;
+    image_ = contents.image ? *contents.image : std::vector<std::uint8_t>();
     uncertain_ = {};
     history_.clear();
     done_ = 0;
@@ -174,6 +178,10 @@ void TRomDocument::TakeFileBytes(const TRecordSpan& span, const std::vector<int>
     for (int team : teams) {
         std::copy(span.begin() + TeamSpanStart(team), span.begin() + TeamSpanEnd(team),
                   file_.begin() + TeamSpanStart(team));
+        if (image_.size() >= FirstRecordOffset + span.size()) {
+            std::copy(span.begin() + TeamSpanStart(team), span.begin() + TeamSpanEnd(team),
+                      image_.begin() + FirstRecordOffset + TeamSpanStart(team));
+        }
         uncertain_[static_cast<std::size_t>(team)].reset();
     }
 }
@@ -273,29 +281,65 @@ TSaveResult TRomDocument::Save(const std::vector<int>& teams, bool overwrite) {
     return {};
 }
 
-std::vector<std::uint8_t> TRomDocument::EditedImage() const {
-    // Every byte but the records comes from the file as it is now, read once.
-    std::vector<std::uint8_t> image =
-        file_io::ReadWholeFile(path_, TRomBackups::MaxRomSize, ZEMBRIT_TEXT("Files", "a ROM"));
-    RequireOpenedSize(image.size());
-    RequireOpenedHeader(std::span(image).first(std::min(image.size(), header_.size())));
-    for (int team = 0; team < TeamCount; ++team) {
-        for (int member = 0; member < MembersPerTeam; ++member) {
-            PutRecord(image, stats_, team, member);
+TEditedImage TRomDocument::EditedImage() const {
+    TEditedImage edited;
+    std::error_code error;
+    const bool gone = std::filesystem::symlink_status(file_io::FilePath(path_), error).type() ==
+                      std::filesystem::file_type::not_found;
+    if (gone && image_.size() == fileSize_ && !image_.empty()) {
+        edited.bytes = image_;
+        edited.fromMemory = text::TMessage(ZEMBRIT_TEXT("Saves",
+                                                        "%1 is no longer there (another program moved or deleted it), "
+                                                        "so every other byte comes from the file as it was when last "
+                                                        "loaded or saved here"),
+                                           {FileName()});
+    } else {
+        // Every byte but the records comes from the file as it is now, read once.
+        edited.bytes = file_io::ReadWholeFile(path_, TRomBackups::MaxRomSize, ZEMBRIT_TEXT("Files", "a ROM"));
+        RequireOpenedSize(edited.bytes.size());
+        RequireOpenedHeader(std::span(edited.bytes).first(std::min(edited.bytes.size(), header_.size())));
+        if (edited.bytes.size() < FirstRecordOffset + file_.size()) {
+            throw file_io::EInOutError(file_io::ErrReadBeyondEnd);
+        }
+        TRecordSpan onDisk{};
+        std::copy_n(edited.bytes.begin() + FirstRecordOffset, onDisk.size(), onDisk.begin());
+        for (int team = 0; team < TeamCount; ++team) {
+            if (!KnownBytes(onDisk, team)) {
+                edited.changedOutside.push_back(team);
+            }
         }
     }
-    return image;
+    for (int team = 0; team < TeamCount; ++team) {
+        for (int member = 0; member < MembersPerTeam; ++member) {
+            PutRecord(edited.bytes, stats_, team, member);
+        }
+    }
+    return edited;
 }
 
-std::optional<text::TMessage> TRomDocument::SaveAs(const std::string& path, bool replace) {
+TSaveAsResult TRomDocument::SaveAs(const std::string& path, bool replace, bool overwrite, bool withoutBackup) {
     file_io::CheckOutput(path, replace, {path_});
-    const std::vector<std::uint8_t> image = EditedImage();
-    std::optional<text::TMessage> warning = file_io::WriteNewFile(path, image, replace, {path_});
-    std::copy_n(image.begin() + FirstRecordOffset, file_.size(), file_.begin());
+    TEditedImage edited = EditedImage();
+    TSaveAsResult result;
+    if (!edited.changedOutside.empty() && !overwrite) {
+        result.changedOutside = std::move(edited.changedOutside);
+        return result;
+    }
+    const TRomBackups* backups = backups_ && !withoutBackup ? &*backups_ : nullptr;
+    TNewRomFile written = WriteNewRomFile(path, edited.bytes, replace, {path_}, backups);
+    if (edited.fromMemory) {
+        result.notes.push_back(*edited.fromMemory);
+    }
+    if (written.warning) {
+        result.notes.push_back(*written.warning);
+    }
+    result.backup = std::move(written.backup);
+    std::copy_n(edited.bytes.begin() + FirstRecordOffset, file_.size(), file_.begin());
+    image_ = std::move(edited.bytes);
     path_ = path;
     uncertain_ = {};
     mergeOpen_ = false;
-    return warning;
+    return result;
 }
 
 void TRomDocument::Reload() {

@@ -61,6 +61,29 @@ struct TSaveResult {
     bool Saved() const { return changedOutside.empty(); }
 };
 
+// The file as edited, for a new file or a copy to play.
+struct TEditedImage {
+    std::vector<std::uint8_t> bytes;
+    // Teams whose records another program changed in the file since it was
+    // last read or written here, as a save reports them; bytes holds the
+    // document's records for them too.
+    std::vector<int> changedOutside;
+    // Set when the file is gone (moved or deleted by another program) and
+    // bytes are the file as this document last read or wrote it.
+    std::optional<text::TMessage> fromMemory;
+};
+
+struct TSaveAsResult {
+    // As TSaveResult's: nothing was written unless told to overwrite.
+    std::vector<int> changedOutside;
+    // WriteNewFile's warning, or the note that the open file was gone.
+    std::vector<text::TMessage> notes;
+    // The copy kept of a file the new one replaced, or empty.
+    std::string backup;
+
+    bool Saved() const { return changedOutside.empty(); }
+};
+
 class TRomDocument {
 public:
     // Opens the file whose contents a caller read and accepted: the records
@@ -105,6 +128,7 @@ public:
     // lives, a copy of the file as it was is kept there; without backups
     // none is made.
     void SetBackups(std::optional<TRomBackups> backups) { backups_ = std::move(backups); }
+    const std::optional<TRomBackups>& Backups() const { return backups_; }
     // The open file is written without a copy for as long as the document
     // lives: the user's answer when the copy cannot be made.
     void ForgoBackup() { backupOf_.emplace(path_, std::string()); }
@@ -120,17 +144,22 @@ public:
     TSaveResult Save(const std::vector<int>& teams, bool overwrite);
 
     // The file as edited: its bytes as it holds them now, every record as
-    // the document has it. Throws ERomReplaced where the file is no longer
-    // the one opened.
-    std::vector<std::uint8_t> EditedImage() const;
+    // the document has it, and the teams another program changed meanwhile.
+    // Where the file is gone, the bytes it held when last read or written
+    // here, if the document holds them. Throws ERomReplaced where the file is
+    // no longer the one opened, or as a read does.
+    TEditedImage EditedImage() const;
 
     // Writes the file as edited, every team, to path, a new file that
     // replaces an existing one only with replace, and goes on with it: its
     // path, and the records as written as the file's, while the history
-    // stays. The open file is left as it is. Throws ERomReplaced, nothing
-    // written, where the open file is no longer the one opened; otherwise
-    // as file_io::WriteNewFile does, whose warning it returns.
-    std::optional<text::TMessage> SaveAs(const std::string& path, bool replace);
+    // stays. The open file is left as it is. Where another program changed
+    // records in it meanwhile, nothing is written unless overwrite. With
+    // backups and unless withoutBackup, a file replaced is kept first
+    // (EBackupError, nothing written, when it cannot be). Throws
+    // ERomReplaced, nothing written, where the open file is no longer the
+    // one opened; otherwise as file_io::WriteNewFile does.
+    TSaveAsResult SaveAs(const std::string& path, bool replace, bool overwrite = false, bool withoutBackup = false);
 
     // Reads the file anew: what it holds becomes the records, edited and
     // the file's, and the history starts afresh. Throws EInOutError and
@@ -166,6 +195,9 @@ private:
     TStatsTable original_{};
     std::uint64_t fileSize_ = 0;
     std::vector<std::uint8_t> header_;
+    // The whole file as last read or written here, where it was small
+    // enough to hold; empty otherwise.
+    std::vector<std::uint8_t> image_;
     // The span as the file held it when last read or written here.
     TRecordSpan file_{};
     // Per team, the span a failed save may or may not have written: the

@@ -1,5 +1,7 @@
 #include "roster/stats_io.h"
 
+#include <vector>
+
 #include "file_io/in_out_error.h"
 #include "file_io/file.h"
 
@@ -17,8 +19,15 @@ TRomContents ReadRomContents(const std::string& fileName) {
     std::array<std::uint8_t, JudgedAreaSize> area{};
     const std::size_t areaRead = file.ReadUpTo(JudgedAreaStart, area);
     const std::uint64_t size = file.Size();
+    TRomContents contents = RomContentsOf(std::span(header).first(headerRead), std::span(area).first(areaRead), size);
+    if (size <= MaxRomSize) {
+        std::vector<std::uint8_t> image(static_cast<std::size_t>(size));
+        if (file.ReadUpTo(0, image) == image.size()) {
+            contents.image = std::move(image);
+        }
+    }
     file.Close();
-    return RomContentsOf(std::span(header).first(headerRead), std::span(area).first(areaRead), size);
+    return contents;
 }
 
 void LoadStats(TRoster& roster, const std::string& fileName) {

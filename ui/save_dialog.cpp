@@ -29,6 +29,18 @@ int TypeOfName(const QString& pairs, const QString& name, int fallback) {
 
 }  // namespace
 
+QString FreeFileName(const QString& folder, const QString& base, const QString& label, const QString& extension) {
+    const QDir dir(folder);
+    for (int number = 1;; ++number) {
+        const QString name = number == 1 ? QStringLiteral("%1 (%2).%3").arg(base, label, extension)
+                                         : QStringLiteral("%1 (%2 %3).%4").arg(base, label).arg(number).arg(extension);
+        // A link, even a broken one, takes its name as a file does.
+        if (!QFileInfo(dir.filePath(name)).exists() && !QFileInfo(dir.filePath(name)).isSymLink()) {
+            return dir.filePath(name);
+        }
+    }
+}
+
 TSaveDialog::TSaveDialog(QObject* parent) : QObject(parent) {}
 
 void TSaveDialog::SuggestName(const QString& source) {
@@ -59,7 +71,15 @@ bool TSaveDialog::Execute(QWidget* parent) {
     connect(&dialog, &QFileDialog::filterSelected, &dialog,
             [&](const QString& filter) { useFilter(static_cast<int>(filters.indexOf(filter))); });
     if (!FileName.isEmpty()) {
-        dialog.selectFile(FileName);
+        // The folder set first and plainly: a name with a folder would
+        // otherwise race the dialog's own memory of the last folder visited.
+        const QFileInfo proposed(FileName);
+        if (proposed.isAbsolute()) {
+            dialog.setDirectory(proposed.absolutePath());
+            dialog.selectFile(proposed.fileName());
+        } else {
+            dialog.selectFile(FileName);
+        }
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return false;

@@ -13,6 +13,11 @@ class QWidget;
 
 namespace ui {
 
+// "hack (copy).nes" in folder, or "hack (copy 2).nes" and so on: the first
+// such name that no file takes, for base "hack", label "copy" and
+// extension "nes". A name proposed for a ROM never points at another file.
+QString FreeFileName(const QString& folder, const QString& base, const QString& label, const QString& extension);
+
 class TSaveDialog : public QObject {
     Q_OBJECT
 

@@ -154,6 +154,8 @@ hostile "a header cell that would decode as a byte-order mark" 2 'zembrit: bad.c
     'sed "1s/^team/\xFF\xBB\xBF/" table.csv > bad.csv' 'import rom.nes bad.csv --in-place'
 hostile_posix "a file name with a terminal escape" 2 'zembrit: \x1B[2Jx.nes: File not found' "" \
     '' 'show "$(printf "\033[2Jx.nes")"'
+hostile "an output in a folder that does not exist" 2 "zembrit: missing/out.csv: the folder missing does not exist" "" \
+    '' 'export rom.nes -o missing/out.csv'
 hostile "a patch between identical files" 0 "zembrit: warning: rom.nes and rom.nes are identical; the patch changes nothing" "same.ips" \
     '' 'patch rom.nes rom.nes --ips -o same.ips'
 
@@ -173,6 +175,39 @@ else
     else
         passed=$((passed + 1))
     fi
+    # Thirty imports in place in quick succession (most within one second),
+    # with 25 copies chosen for the folder, as Preferences chooses them: the
+    # newest 25 stay, those made before imports 6 to 30, whatever second
+    # each fell in.
+    backups="$work/backup/data/zembrit-editor/backups"
+    rm -f "$backups"/*
+    echo 25 > "$backups/copies-kept.txt"
+    for import in $(seq 1 30); do
+        printf "%s\nWrestler,1,%d,2,3,4,5,6,7,8\n" "$header" "$import" > one.csv
+        XDG_DATA_HOME="$work/backup/data" "$zembrit" import rom.nes one.csv --in-place 2>/dev/null
+    done
+    held=$(for copy in "$backups"/rom-*.nes; do od -An -tu1 -j $((0x10AF9)) -N 1 "$copy" | tr -d ' '; done | sort -n | tr '\n' ' ')
+    if [ "$held" != "$(seq 5 29 | tr '\n' ' ')" ]; then
+        echo "FAIL: thirty imports in place with 25 copies kept leave copies holding '$held'" >&2
+        failures=$((failures + 1))
+    else
+        passed=$((passed + 1))
+    fi
+    # A ROM that import -o or apply -o replaces with --force is kept first.
+    for replacing in "import rom.nes one.csv -o other.nes --force" "apply empty.ips rom.nes -o other.nes --force"; do
+        printf 'PATCHEOF' > empty.ips
+        cp "$work/base.nes" other.nes
+        rm -f "$backups"/other-*.nes
+        # shellcheck disable=SC2086 # the command's words
+        note=$(XDG_DATA_HOME="$work/backup/data" "$zembrit" $replacing 2>&1 >/dev/null)
+        kept=(${backups}/other-*.nes)
+        if [ "${#kept[@]}" != 1 ] || ! cmp -s "${kept[0]}" "$work/base.nes" || [ "$note" != "zembrit: other.nes as it was is kept in ${kept[0]}" ]; then
+            echo "FAIL: $replacing keeps no copy of the file it replaces: '$note', ${kept[*]}" >&2
+            failures=$((failures + 1))
+        else
+            passed=$((passed + 1))
+        fi
+    done
     cd "$work" || exit 1
 fi
 

@@ -277,7 +277,7 @@ TEST_F(RomDocument, SaveAsWritesEveryTeamToANewFileAndGoesOnWithIt) {
     document.Save({1}, false);
     const TBytes saved = ReadBytes(path);
     const std::string copy = dir.File("copy.nes");
-    EXPECT_FALSE(document.SaveAs(copy, false));
+    EXPECT_TRUE(document.SaveAs(copy, false).notes.empty());
     EXPECT_EQ(ReadBytes(path), saved);
     const TBytes written = ReadBytes(copy);
     std::vector<std::size_t> expected;
@@ -297,8 +297,68 @@ TEST_F(RomDocument, SaveAsWritesEveryTeamToANewFileAndGoesOnWithIt) {
     WriteBytes(taken, {1, 2, 3});
     EXPECT_THROW(static_cast<void>(document.SaveAs(taken, false)), file_io::EOutputExists);
     EXPECT_EQ(ReadBytes(taken), TBytes({1, 2, 3}));
-    EXPECT_FALSE(document.SaveAs(taken, true));
+    EXPECT_TRUE(document.SaveAs(taken, true).notes.empty());
     EXPECT_EQ(ReadBytes(taken), ReadBytes(copy));
+}
+
+// Another program writes a team the user did not touch, and a byte outside
+// the records: Save As and the copy to play report the team and write
+// nothing until told; told, they take the shown records and the file's
+// other bytes as they are now.
+TEST_F(RomDocument, SaveAsAsksWhenAnotherProgramChangedATeam) {
+    Edit(EditedCell(0), 9);
+    TBytes changed = original;
+    changed[FileOffset(EditedCell(1))] = 77;  // Judo Fighter 1's first stat
+    changed[0x200] ^= 0xFF;
+    WriteBytes(path, changed);
+    EXPECT_EQ(document.EditedImage().changedOutside, std::vector<int>{1});
+    const std::string copy = dir.File("copy.nes");
+    EXPECT_EQ(document.SaveAs(copy, false).changedOutside, std::vector<int>{1});
+    EXPECT_FALSE(std::filesystem::exists(testing_support::PathOf(copy)));
+    EXPECT_EQ(document.Path(), path);
+    EXPECT_TRUE(document.SaveAs(copy, false, true).Saved());
+    const TBytes written = ReadBytes(copy);
+    EXPECT_EQ(written[0x200], changed[0x200]);
+    EXPECT_EQ(written[FileOffset(EditedCell(1))], original[FileOffset(EditedCell(1))]);  // the shown record
+    EXPECT_EQ(written[FileOffset(EditedCell(0))], 9);
+    EXPECT_EQ(ReadBytes(path), changed);
+}
+
+// The open file moved or deleted by another program: Save As writes the
+// file as last read here, with the edits, and says so.
+TEST_F(RomDocument, SaveAsRescuesTheEditsOfAFileThatIsGone) {
+    Edit(EditedCell(2), 9);
+    std::filesystem::rename(testing_support::PathOf(path), testing_support::PathOf(dir.File("moved.nes")));
+    const std::string rescue = dir.File("rescue.nes");
+    const roster::TSaveAsResult result = document.SaveAs(rescue, false);
+    ASSERT_EQ(result.notes.size(), 1u);
+    EXPECT_EQ(result.notes[0].English(),
+              "rom.nes is no longer there (another program moved or deleted it), so every other byte comes from the "
+              "file as it was when last loaded or saved here");
+    EXPECT_EQ(DifferingOffsets(original, ReadBytes(rescue)), std::vector<std::size_t>{FileOffset(EditedCell(2))});
+    EXPECT_EQ(document.Path(), rescue);
+    EXPECT_TRUE(document.UnsavedTeams().empty());
+}
+
+// A ROM file that Save As replaces is kept first, as a save in place keeps
+// the file it writes; no copy is made of a new name, and none when told.
+TEST_F(RomDocument, SaveAsKeepsTheFileItReplaces) {
+    const std::string folder = dir.File("backups");
+    document.SetBackups(roster::TRomBackups(folder));
+    Edit(EditedCell(0), 9);
+    const std::string other = dir.File("other.nes");
+    TBytes others = original;
+    others[0x300] = 0x5A;
+    WriteBytes(other, others);
+    const roster::TSaveAsResult replaced = document.SaveAs(other, true);
+    ASSERT_FALSE(replaced.backup.empty());
+    EXPECT_EQ(ReadBytes(replaced.backup), others);
+    EXPECT_EQ(document.SaveAs(dir.File("new.nes"), false).backup, "");
+    WriteBytes(other, others);
+    EXPECT_EQ(document.SaveAs(other, true, false, true).backup, "");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(testing_support::PathOf(folder)),
+                            std::filesystem::directory_iterator()),
+              1);
 }
 
 TEST_F(RomDocument, AFileThatCannotBeOpenedIsNamed) {
@@ -417,7 +477,7 @@ protected:
     int kept = roster::TRomBackups::Kept;
     roster::TRomBackups Backups() {
         roster::TRomBackups backups(folder, [this] { return now; });
-        backups.SetKept(kept);
+        if (kept != roster::TRomBackups::Kept) backups.SetKeptCopies(kept);
         return backups;
     }
 
@@ -470,14 +530,15 @@ TEST_F(RomBackups, TheFileAsItWasIsKeptBeforeTheFirstWriteOnly) {
     EXPECT_EQ(Names().size(), 2u);
 }
 
-// Thirty saves within one second, each a session's first: the twenty
-// newest stay, in the order they were made, and each reported copy exists.
+// Thirty saves within one second, each a session's first, then five in
+// the next: the twenty newest stay, in the order they were made (a number
+// freed by pruning is never taken again), and each reported copy exists.
 TEST_F(RomBackups, TheNewestTwentyAreKeptInTheOrderTheyWereMade) {
     std::vector<std::string> made;
-    for (int save = 1; save <= 30; ++save) {
+    for (int save = 1; save <= 35; ++save) {
         made.push_back(SaveInNewSession(path, save));
         ASSERT_TRUE(std::filesystem::is_regular_file(testing_support::PathOf(made.back()))) << made.back();
-        if (save == 12) now += 1;  // and a second goes by
+        if (save == 30) now += 1;  // and a second goes by
     }
     std::vector<std::string> expected;
     for (std::size_t i = made.size() - roster::TRomBackups::Kept; i < made.size(); ++i) {
@@ -489,6 +550,46 @@ TEST_F(RomBackups, TheNewestTwentyAreKeptInTheOrderTheyWereMade) {
     EXPECT_EQ(Names(), expected);
 }
 
+// The count is the folder's, for every program that backs up there: a
+// document that was never told it keeps what was set; a count that cannot
+// be read prunes nothing, whatever the file holds.
+TEST_F(RomBackups, TheCountIsTheFoldersOwn) {
+    kept = 3;
+    static_cast<void>(Backups());
+    EXPECT_EQ(roster::TRomBackups(folder).KeptCopies(), 3);
+    for (int save = 1; save <= 5; ++save) {
+        TRomDocument session;
+        session.SetBackups(roster::TRomBackups(folder, [this] { return now; }));
+        session.Open(path, roster::ReadRomContents(path));
+        roster::TStatsTable after = session.Stats();
+        after[EditedCell(0)] = static_cast<std::uint8_t>(save);
+        session.Change("edit", after);
+        ASSERT_TRUE(session.Save({0}, false).Saved());
+    }
+    EXPECT_EQ(Names().size(), 3u + 1u);  // and the count's own file
+
+    kept = roster::TRomBackups::Kept;  // the sessions below set no count
+
+    const struct {
+        const char* name;
+        std::string contents;
+    } unreadable[] = {
+        {"empty", ""},          {"zero", "0\n"},           {"beyond the most", "1000\n"},
+        {"negative", "-5\n"},   {"words", "twenty\n"},     {"a huge number", "99999999999999999999"},
+        {"bytes", "\xff\x00\xfe"}, {"a number and more", "3 copies\n"},
+    };
+    for (const auto& c : unreadable) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(folder + "/copies-kept.txt", TBytes(c.contents.begin(), c.contents.end()));
+        EXPECT_EQ(roster::TRomBackups(folder).KeptCopies(), std::nullopt);
+        const std::size_t before = Names().size();
+        SaveInNewSession(path, 40);
+        EXPECT_EQ(Names().size(), before + 1);
+    }
+    std::filesystem::remove(testing_support::PathOf(folder + "/copies-kept.txt"));
+    EXPECT_EQ(roster::TRomBackups(folder).KeptCopies(), roster::TRomBackups::Kept);
+}
+
 TEST_F(RomBackups, AsManyCopiesAsSetAreKept) {
     for (const int set : {3, 1}) {
         kept = set;
@@ -496,7 +597,7 @@ TEST_F(RomBackups, AsManyCopiesAsSetAreKept) {
             const std::string made = SaveInNewSession(path, save + 10 * set);
             EXPECT_TRUE(std::filesystem::is_regular_file(testing_support::PathOf(made)));
         }
-        EXPECT_EQ(Names().size(), static_cast<std::size_t>(set));
+        EXPECT_EQ(Names().size(), static_cast<std::size_t>(set) + 1);  // and the count's own file
     }
 }
 
@@ -579,7 +680,7 @@ TEST_F(RomBackups, WithoutItsBackupNothingIsWritten) {
     document.SetBackups(Backups());
     Edit(EditedCell(0), 9);
     const std::string message = ErrorMessageOf<roster::EBackupError>([&] { document.Save({0}, false); });
-    EXPECT_TRUE(message.starts_with("rom.nes was not saved: its backup could not be written to " + folder + " ("))
+    EXPECT_TRUE(message.starts_with("rom.nes has not been saved yet: its backup could not be written to " + folder + " ("))
         << message;
     EXPECT_EQ(ReadBytes(path), original);
     EXPECT_EQ(document.UnsavedTeams(), std::vector<int>{0});

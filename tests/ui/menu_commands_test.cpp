@@ -3,6 +3,8 @@
 // and the names a screen reader reads out.
 #include <QAccessible>
 #include <QAction>
+#include <QListWidget>
+#include <QCheckBox>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -40,6 +42,9 @@
 #include "ui/patches/apply_patches_dialog.h"
 #include "ui/error_display.h"
 #include "ui/field_marks.h"
+#include "ui/last_folders.h"
+#include "patch/ips.h"
+#include "patch/patch_maker.h"
 #include "ui/main.h"
 #include "ui/recent/recent_roms.h"
 #include "ui/spin_edit.h"
@@ -421,7 +426,7 @@ private slots:
         form_->SaveCurrentAction->trigger();
         QStringList messages = answerer_->TakeMessages();
         QCOMPARE(messages.size(), 1);
-        QVERIFY2(messages.front().startsWith(QStringLiteral("rom.nes was not saved: its backup could not be written to ")),
+        QVERIFY2(messages.front().startsWith(QStringLiteral("rom.nes has not been saved yet: its backup could not be written to ")),
                  qPrintable(messages.front()));
         QVERIFY2(messages.front().endsWith(QStringLiteral("). Save without a backup?")), qPrintable(messages.front()));
         QCOMPARE(ReadBytes(path.toStdString()), before);
@@ -817,6 +822,60 @@ private slots:
         QCOMPARE(ReadBytes(dir_->File("result.nes")), RomWithStats(TypicalRomSize, reverted));
     }
 
+    // A BPS made for a longer file, applied with its checksum ignored,
+    // fails inside the dialog: the error is shown, the dialog stays, and
+    // nothing stale can be applied, however the patches are moved after.
+    void aPatchThatFailsInTheDialogLeavesNothingToApply() {
+        const QString rom = MakeRom("rom.nes");
+        const QString ips = MakePatch("a.ips", rom, roster::CellIndex(0, 1, 1), 40);
+        TBytes longer = ReadBytes(rom.toStdString());
+        longer.resize(longer.size() + 4096, 0x11);
+        TBytes longerEdited = longer;
+        longerEdited[roster::RecordOffset(0, 0)] ^= 0x01;
+        const std::optional<TBytes> bps = patch::MakeCheckedPatch(patch::TPatchFormat::Bps, longer, longerEdited);
+        QVERIFY(bps.has_value());
+        std::vector<patch_stack::TPatchInput> patches{{"long.bps", *bps}, {"a.ips", ReadBytes(ips.toStdString())}};
+        ui::TApplyPatchesDialog dialog(ReadBytes(rom.toStdString()), QStringLiteral("rom.nes"), patches, form_.get());
+        auto* inOrder = dialog.findChild<QCheckBox*>(QStringLiteral("InOrderCheck"));
+        auto* ignore = dialog.findChild<QCheckBox*>(QStringLiteral("IgnoreChecksumCheck"));
+        auto* down = dialog.findChild<QPushButton*>(QStringLiteral("MoveDownButton"));
+        inOrder->setChecked(true);
+        QVERIFY(!dialog.ApplyButton->isEnabled());  // made for another file
+        ignore->setChecked(true);
+        const QStringList messages = answerer_->TakeMessages();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(!dialog.Outcome().result);
+        QVERIFY(!dialog.ApplyButton->isEnabled());
+        dialog.findChild<QListWidget*>(QStringLiteral("PatchList"))->setCurrentRow(0);
+        down->click();
+        QCOMPARE(answerer_->TakeMessages(), messages);
+        QCOMPARE(dialog.Patches().front().name, std::string("a.ips"));
+        QVERIFY(!dialog.Outcome().result);
+        QVERIFY(!dialog.ApplyButton->isEnabled());
+    }
+
+    // A patch that cuts the file to 100 bytes: the result is written, and
+    // the message says so and why it is not opened.
+    void aResultThatCannotBeOpenedIsSaidToBeWritten() {
+        const QString rom = MakeRom("rom.nes");
+        TBytes cut = ReadBytes(rom.toStdString());
+        cut.resize(100);
+        testing_support::WriteBytes(dir_->File("cut.ips"), patch::CreateIps(ReadBytes(rom.toStdString()), cut));
+        Load(rom);
+        answerer_->QueueOpenAnswer(PathOf("cut.ips"));
+        answerer_->QueueDialogAnswer([](QDialog* dialog) { qobject_cast<ui::TApplyPatchesDialog*>(dialog)->ApplyButton->click(); });
+        answerer_->QueueOpenAnswer(PathOf("cut.nes"));
+        form_->ApplyPatchesAction->trigger();
+        Reactivate();
+        QCOMPARE(ReadBytes(dir_->File("cut.nes")), cut);
+        const QStringList messages = answerer_->TakeMessages();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].startsWith(QStringLiteral("The patched ROM was written to %1, but it cannot be opened here: ")
+                                            .arg(QDir::toNativeSeparators(PathOf("cut.nes")))),
+                 qPrintable(messages[0]));
+        QVERIFY(form_->windowTitle().startsWith(QStringLiteral("rom.nes")));
+    }
+
     void conflictingPatchesCannotBeAppliedTogether() {
         const QString rom = MakeRom("rom.nes");
         const QString a = MakePatch("a.ips", rom, roster::CellIndex(0, 1, 1), 40);
@@ -864,6 +923,79 @@ private slots:
         edited[roster::CellIndex(2, 0, 0)] = GameTable()[roster::CellIndex(2, 0, 0)];
         QCOMPARE(ReadBytes(dir_->File("copy.nes")), RomWithStats(TypicalRomSize, edited));
         QCOMPARE(ReadBytes(rom.toStdString()), RomWithStats(TypicalRomSize, GameTable()));
+    }
+
+    // Save As proposes a free name beside the open file, whatever folder a
+    // ROM was last opened from, and keeps a copy of a ROM it replaces.
+    void saveAsProposesANewNameBesideTheFileAndKeepsWhatItReplaces() {
+        QVERIFY(QDir().mkpath(PathOf("B")));
+        const QString elsewhere = PathOf("B/rom.nes");
+        QVERIFY(QFile::copy(MakeRom("other.nes"), elsewhere));
+        ui::RememberFolderOf(QStringLiteral("rom"), elsewhere);
+        const QString rom = MakeRom("rom.nes");
+        // Opened by name: the open dialog, starting in B, would offer B's rom.nes.
+        form_->OpenRomFile(rom);
+        Reactivate();
+        QCOMPARE(form_->Document().Path(), rom.toStdString());
+        TypeInto(1, "250");
+        answerer_->QueueOpenAnswer(TModalAnswerer::Cancel);
+        form_->SaveAsAction->trigger();
+        Reactivate();
+        QCOMPARE(QDir::fromNativeSeparators(answerer_->LastOpenDialogPrefill()), PathOf("rom (copy).nes"));
+        MakeRom("rom (copy).nes");
+        answerer_->QueueOpenAnswer(TModalAnswerer::Cancel);
+        form_->SaveAsAction->trigger();
+        Reactivate();
+        QCOMPARE(QDir::fromNativeSeparators(answerer_->LastOpenDialogPrefill()), PathOf("rom (copy 2).nes"));
+
+        // Replacing another ROM, with its "replace?" answered Yes: its copy is kept.
+        const QString other = PathOf("other.nes");
+        const TBytes before = ReadBytes(other.toStdString());
+        answerer_->QueueOpenAnswer(other);
+        answerer_->QueueQuestionAnswer(QMessageBox::Yes);
+        form_->SaveAsAction->trigger();
+        Reactivate();
+        answerer_->TakeMessages();  // the file dialog's own question
+        const QStringList copies = QDir(dataHome_->filePath(QStringLiteral("zembrit-editor/backups"))).entryList(QDir::Files) +
+                                   QDir(dataHome_->filePath(QStringLiteral("Zembrit Editor/backups"))).entryList(QDir::Files);
+        QCOMPARE(copies.size(), 1);
+        QVERIFY2(copies[0].startsWith(QStringLiteral("other-")), qPrintable(copies[0]));
+        const QString backups = QDir(dataHome_->filePath(QStringLiteral("zembrit-editor/backups"))).exists()
+                                    ? dataHome_->filePath(QStringLiteral("zembrit-editor/backups"))
+                                    : dataHome_->filePath(QStringLiteral("Zembrit Editor/backups"));
+        QCOMPARE(ReadBytes((backups + u'/' + copies[0]).toStdString()), before);
+        QCOMPARE(ReadBytes(other.toStdString())[roster::RecordOffset(0, 0)], 250);
+        QCOMPARE(ReadBytes(elsewhere.toStdString()), before);  // B's ROM of the same name untouched
+    }
+
+    // Edit Wrestler; another program writes Judo Fighter 1's HP and a byte
+    // outside the records. Save As asks, as Save does, before it writes
+    // the old HP shown here; told to, it writes the records shown.
+    void saveAsAsksAboutAnotherProgramsChange() {
+        const QString rom = MakeRom("rom.nes");
+        Load(rom);
+        TypeInto(1, "250");
+        TBytes changed = ReadBytes(rom.toStdString());
+        changed[roster::RecordOffset(3, 0)] = 77;
+        changed[0x200] ^= 0xFF;
+        testing_support::WriteBytes(rom.toStdString(), changed);
+        answerer_->QueueOpenAnswer(PathOf("copy.nes"));
+        answerer_->QueueQuestionAnswer(QMessageBox::Cancel);
+        form_->SaveAsAction->trigger();
+        Reactivate();
+        QCOMPARE(answerer_->TakeMessages(),
+                 QStringList{"Another program has changed Judo Fighter in rom.nes since it was loaded or saved here. "
+                             "Use the records shown here in place of its changes, or reload the file?"});
+        QVERIFY(!QFileInfo::exists(PathOf("copy.nes")));
+        answerer_->QueueOpenAnswer(PathOf("copy.nes"));
+        answerer_->QueueQuestionAnswer(QMessageBox::Save);
+        form_->SaveAsAction->trigger();
+        Reactivate();
+        QCOMPARE(answerer_->TakeMessages().size(), 1);
+        const TBytes written = ReadBytes(dir_->File("copy.nes"));
+        QCOMPARE(written[0x200], changed[0x200]);
+        QCOMPARE(written[roster::RecordOffset(3, 0)], GameTable()[roster::CellIndex(3, 0, 0)]);
+        QCOMPARE(written[roster::RecordOffset(0, 0)], 250);
     }
 
     void patchOfAnIdenticalOriginalIsWrittenWithAWarning() {

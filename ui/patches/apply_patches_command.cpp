@@ -6,6 +6,7 @@
 
 #include "file_io/whole_file.h"
 #include "patch/image_files.h"
+#include "roster/new_rom_file.h"
 #include "roster/rom_check.h"
 #include "ui/patches/apply_patches_dialog.h"
 #include "ui/error_display.h"
@@ -17,6 +18,9 @@
 #include "ui/roster_path.h"
 #include "ui/save_dialog.h"
 #include "ui/translated_message.h"
+#include "ui/last_folders.h"
+#include "ui/questions/backup_question.h"
+#include "ui/questions/outside_change_question.h"
 #include "ui/questions/unsaved_question.h"
 
 void TMainForm::ApplyPatchesClick() {
@@ -49,15 +53,35 @@ void TMainForm::ApplyPatchesClick() {
         return;
     }
     const QFileInfo baseInfo(baseFile);
-    SavePatched->FileName = baseInfo.dir().filePath(baseInfo.completeBaseName() + QStringLiteral(" (patched).nes"));
+    SavePatched->FileName =
+        ui::FreeFileName(baseInfo.absolutePath(), baseInfo.completeBaseName(), QStringLiteral("patched"), QStringLiteral("nes"));
     if (!SavePatched->Execute(this)) {
         return;
     }
     const std::string resultPath = ui::RosterPath(SavePatched->FileName);
-    // The dialog asked before replacing a file.
-    const std::optional<text::TMessage> warning =
-        file_io::WriteNewFile(resultPath, *preview.Outcome().result, true, inputs);
-    LoadRom(resultPath);
+    // The dialog asked before replacing a file; a file replaced is kept
+    // first, as a save keeps the file it writes.
+    const std::optional<roster::TRomBackups>& backups = document_.Backups();
+    roster::TNewRomFile written;
+    try {
+        written = roster::WriteNewRomFile(resultPath, *preview.Outcome().result, true, inputs,
+                                          backups ? &*backups : nullptr);
+    } catch (const roster::EBackupError& error) {
+        if (!ui::AskToSaveWithoutBackup(this, ui::ErrorText(error))) {
+            return;
+        }
+        written = roster::WriteNewRomFile(resultPath, *preview.Outcome().result, true, inputs, nullptr);
+    }
+    const std::optional<text::TMessage>& warning = written.warning;
+    ui::RememberFolderOf(QStringLiteral("rom"), SavePatched->FileName);
+    try {
+        LoadRom(resultPath);
+    } catch (const std::exception& error) {
+        // Written whole all the same: the user must know it is there.
+        throw std::runtime_error(tr("The patched ROM was written to %1, but it cannot be opened here: %2")
+                                     .arg(QDir::toNativeSeparators(SavePatched->FileName), ui::ErrorText(error))
+                                     .toStdString());
+    }
     if (document_.Path() == resultPath) {
         TakeOriginal(basePath, baseContents);
     } else {
@@ -70,14 +94,41 @@ void TMainForm::ApplyPatchesClick() {
 }
 
 void TMainForm::SaveAsClick() {
-    SaveRomAs->SuggestName(ui::QtPath(document_.Path()));
+    // Beside the open file under a name of its own, so that Return never
+    // replaces another ROM.
+    const QFileInfo openFile(ui::QtPath(document_.Path()));
+    SaveRomAs->FileName =
+        ui::FreeFileName(openFile.absolutePath(), openFile.completeBaseName(), QStringLiteral("copy"), QStringLiteral("nes"));
     if (!SaveRomAs->Execute(this)) {
         return;
     }
     const QString oldPath = ui::QtPath(document_.Path());
     const std::string path = ui::RosterPath(SaveRomAs->FileName);
-    // The dialog asked before replacing a file.
-    const std::optional<text::TMessage> warning = document_.SaveAs(path, true);
+    bool overwrite = false;
+    bool withoutBackup = false;
+    roster::TSaveAsResult result;
+    for (;;) {
+        try {
+            // The dialog asked before replacing a file.
+            result = document_.SaveAs(path, true, overwrite, withoutBackup);
+        } catch (const roster::EBackupError& error) {
+            if (withoutBackup || !ui::AskToSaveWithoutBackup(this, ui::ErrorText(error))) {
+                return;
+            }
+            withoutBackup = true;
+            continue;
+        }
+        if (result.Saved()) {
+            break;
+        }
+        switch (ui::AskAboutOutsideChange(this, RomDisplayName(), ui::TeamNames(result.changedOutside),
+                                          ui::TOutsideChangeMoment::Copying)) {
+        case ui::TOutsideChangeAnswer::Overwrite: overwrite = true; continue;
+        case ui::TOutsideChangeAnswer::Reload: ReloadRom(); return;
+        case ui::TOutsideChangeAnswer::Cancel: return;
+        }
+    }
+    ui::RememberFolderOf(QStringLiteral("rom"), SaveRomAs->FileName);
     // The new file is compared with what the old one was compared with.
     if (const std::optional<ui::TRememberedOriginal> original = ui::TOriginalRoms().For(oldPath)) {
         ui::TOriginalRoms().Set(ui::QtPath(path), *original);
@@ -86,7 +137,7 @@ void TMainForm::SaveAsClick() {
     UpdateRecentMenu();
     UpdateTitle();
     ShowTeam();
-    if (warning) {
-        ui::ShowInformation(this, ui::WithClosingFullStop(ui::Translated(*warning)));
+    for (const text::TMessage& note : result.notes) {
+        ui::ShowInformation(this, ui::WithClosingFullStop(ui::Translated(note)));
     }
 }

@@ -12,11 +12,16 @@ class QWidget;
 namespace ui {
 
 enum class TOutsideChangeAnswer { Overwrite, Reload, Cancel };
+// Saving writes the records into the file; Copying writes the file as
+// edited elsewhere (Save As, a copy to play), where Overwrite means that
+// the records shown go into the copy, the other program's replaced.
+enum class TOutsideChangeMoment { Saving, Copying };
 
 // "Another program has changed Wrestler in rom.nes since ..."
-QString OutsideChangeQuestion(const QString& fileName, const QStringList& teams);
+QString OutsideChangeQuestion(const QString& fileName, const QStringList& teams,
+                              TOutsideChangeMoment moment = TOutsideChangeMoment::Saving);
 
-TOutsideChangeAnswer AskAboutOutsideChange(QWidget* parent, const QString& fileName,
-                                           const QStringList& teams);
+TOutsideChangeAnswer AskAboutOutsideChange(QWidget* parent, const QString& fileName, const QStringList& teams,
+                                           TOutsideChangeMoment moment = TOutsideChangeMoment::Saving);
 
 }  // namespace ui
