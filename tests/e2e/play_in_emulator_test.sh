@@ -35,7 +35,7 @@ wait_for_title "after the edit" "rom.nes* — Zembrit Editor"
 press F5
 wait_for_window '^FCEUX' >/dev/null
 
-copies=("$XDG_CACHE_HOME"/Zembrit/zembrit_editor/play/run-*/rom.nes)
+copies=("$XDG_CACHE_HOME"/Zembrit/zembrit_editor/play/*-*/*/rom.nes)
 [ ${#copies[@]} = 1 ] && [ -f "${copies[0]}" ] || fail "no copy to play was written: ${copies[*]}"
 pgrep -f "^$fceux ${copies[0]}\$" >/dev/null || fail "FCEUX does not play the copy: $(pgrep -af fceux)"
 expected="Wrestler 1 HP: $(od -An -tu1 -j $((0x10AF9)) -N 1 "$rom" | tr -d ' ') -> 222"

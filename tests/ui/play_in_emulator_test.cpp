@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -40,7 +43,28 @@ class PlayInEmulatorTest : public QObject, testing_support::TEditorFixture {
         ui::TPreferences preferences = ui::TPreferences::Read();
         preferences.emulator = program;
         preferences.emulatorArguments = arguments;
+        preferences.emulatorChosen = true;
         preferences.Write();
+    }
+    // This running editor's folder of copies.
+    static QString SessionFolder() {
+        const QStringList mine = QDir(ui::PlayCopiesFolder())
+                                     .entryList({QStringLiteral("%1-*").arg(QCoreApplication::applicationPid())},
+                                                QDir::Dirs | QDir::NoDotAndDotDot);
+        return mine.size() == 1 ? ui::PlayCopiesFolder() + u'/' + mine.constFirst() : QString();
+    }
+    static QStringList RomFolders() {
+        const QString session = SessionFolder();
+        return session.isEmpty() ? QStringList() : QDir(session).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    }
+    // The id of a process that has ended.
+    static qint64 EndedProcess() {
+        qint64 process = 0;
+        qunsetenv("ZEMBRIT_STAND_IN_OUT");  // so it ends at once
+        if (!QProcess::startDetached(QStringLiteral(ZEMBRIT_STAND_IN_EMULATOR), {}, QString(), &process)) return 0;
+        QDeadlineTimer deadline(LoadedMachineRoomMs);
+        while (ui::ProcessRunning(process) && !deadline.hasExpired()) QTest::qWait(50);
+        return process;
     }
     QStringList Received(const QString& file) {
         QFile out(file);
@@ -126,20 +150,120 @@ private slots:
                  qPrintable(messages[0]));
     }
 
-    void copiesOfEarlierRunsAreClearedAndNothingElse() {
+    // Another editor starting clears only the folders of editors that have
+    // closed and whose emulators have all ended: never this running one's,
+    // nor one whose emulator still plays, nor anything not made so.
+    void aSecondEditorKeepsTheCopiesAnEmulatorPlays() {
+        const QString out = PathOf("received.txt");
+        const QString stop = PathOf("stop");
+        qputenv("ZEMBRIT_STAND_IN_OUT", QFile::encodeName(QDir::toNativeSeparators(out)));
+        qputenv("ZEMBRIT_STAND_IN_UNTIL", QFile::encodeName(QDir::toNativeSeparators(stop)));
+        const auto stopEmulator = qScopeGuard([&] {
+            QFile(stop).open(QIODevice::WriteOnly);
+            qunsetenv("ZEMBRIT_STAND_IN_UNTIL");
+        });
+        SetEmulator(QStringLiteral(ZEMBRIT_STAND_IN_EMULATOR), QStringLiteral("%1"));
+        answerer_->QueueOpenAnswer(MakeRom("rom.nes", testing_support::InRangeStats()));
+        form_->LoadRomAction->trigger();
+        Reactivate();
+        form_->PlayInEmulatorAction->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out), LoadedMachineRoomMs);
+        const QString copy = QDir::fromNativeSeparators(Received(out).constLast());
         const QString folder = ui::PlayCopiesFolder();
-        QVERIFY(QDir().mkpath(folder + QStringLiteral("/run-old1")));
-        QFile copy(folder + QStringLiteral("/run-old1/rom.nes"));
-        QVERIFY(copy.open(QIODevice::WriteOnly));
-        copy.close();
-        QFile other(folder + QStringLiteral("/notes.txt"));  // not this program's
+        const QString session = SessionFolder();
+        QFile emulators(session + QStringLiteral("/emulators"));
+        QVERIFY(emulators.open(QIODevice::ReadOnly));
+        const QByteArray playing = emulators.readAll();
+        const qint64 gone = EndedProcess();
+
+        // A closed editor whose emulator plays on, and one whose emulator ended.
+        const QString stillPlayed = folder + QStringLiteral("/%1-AAAAAA").arg(gone);
+        const QString done = folder + QStringLiteral("/%1-BBBBBB").arg(gone);
+        for (const QString& closed : {stillPlayed, done}) {
+            QVERIFY(QDir().mkpath(closed + QStringLiteral("/1")));
+            QFile(closed + QStringLiteral("/1/rom.nes")).open(QIODevice::WriteOnly);
+        }
+        QFile played(stillPlayed + QStringLiteral("/emulators"));
+        QVERIFY(played.open(QIODevice::WriteOnly));
+        played.write(playing);
+        played.close();
+        QFile ended(done + QStringLiteral("/emulators"));
+        QVERIFY(ended.open(QIODevice::WriteOnly));
+        ended.write(QByteArray::number(gone) + '\n');
+        ended.close();
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("/run-old1")));  // not of this kind: kept
+        QFile other(folder + QStringLiteral("/notes.txt"));
         QVERIFY(other.open(QIODevice::WriteOnly));
         other.close();
-        QVERIFY(QDir().mkpath(folder + QStringLiteral("/kept")));
-        ui::ClearPlayCopies();
-        QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/run-old1")));
+
+        ui::ClearPlayCopies();  // as the second editor's start-up does
+        QVERIFY(QFileInfo::exists(copy));
+        QVERIFY(QFileInfo::exists(stillPlayed + QStringLiteral("/1/rom.nes")));
+        QVERIFY(!QFileInfo::exists(done));
+        QVERIFY(QFileInfo::exists(folder + QStringLiteral("/run-old1")));
         QVERIFY(QFileInfo::exists(folder + QStringLiteral("/notes.txt")));
-        QVERIFY(QFileInfo::exists(folder + QStringLiteral("/kept")));
+
+        // Once the game ends, its closed editor's copies go at the next start.
+        QFile(stop).open(QIODevice::WriteOnly);
+        bool isNumber = false;
+        const qint64 emulator = playing.trimmed().split('\n').constLast().toLongLong(&isNumber);
+        QVERIFY(isNumber);
+        QTRY_VERIFY_WITH_TIMEOUT(!ui::ProcessRunning(emulator), LoadedMachineRoomMs);
+        ui::ClearPlayCopies();
+        QVERIFY(!QFileInfo::exists(stillPlayed));
+        QVERIFY(QFileInfo::exists(copy));  // this editor still runs
+    }
+
+    // Pressed again and again for one ROM, F5 writes the copy anew in the
+    // same folder, each time with the edits of the moment.
+    void pressingF5AgainMakesNoNewFolder() {
+        SetEmulator(QStringLiteral(ZEMBRIT_STAND_IN_EMULATOR), QStringLiteral("%1"));
+        answerer_->QueueOpenAnswer(MakeRom("again.nes", testing_support::InRangeStats()));
+        form_->LoadRomAction->trigger();
+        Reactivate();
+        const QStringList before = RomFolders();
+        QString copy;
+        for (int press = 1; press <= 10; ++press) {
+            const QString out = PathOf(QStringLiteral("received%1.txt").arg(press).toStdString().c_str());
+            qputenv("ZEMBRIT_STAND_IN_OUT", QFile::encodeName(QDir::toNativeSeparators(out)));
+            TypeInto(1, QString::number(100 + press));
+            form_->PlayInEmulatorAction->trigger();
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out), LoadedMachineRoomMs);
+            const QString received = QDir::fromNativeSeparators(Received(out).constLast());
+            QVERIFY(copy.isEmpty() || received == copy);
+            copy = received;
+            QCOMPARE(ReadBytes(copy.toStdString())[roster::RecordOffset(0, 0)], 100 + press);
+        }
+        QCOMPARE(RomFolders().size(), before.size() + 1);
+    }
+
+    // A copy no emulator could start on leaves no folder behind.
+    void aFailedStartLeavesNoCopy() {
+        SetEmulator(PathOf("no such emulator"), QStringLiteral("%1"));
+        answerer_->QueueOpenAnswer(MakeRom("failed.nes", testing_support::InRangeStats()));
+        form_->LoadRomAction->trigger();
+        Reactivate();
+        const QStringList before = RomFolders();
+        form_->PlayInEmulatorAction->trigger();
+        QCOMPARE(answerer_->TakeMessages().size(), 1);
+        QCOMPARE(RomFolders(), before);
+    }
+
+    // The command named in an error reads back, split as the arguments'
+    // field is, as the very words that were tried.
+    void theCommandShownReadsBackAsItsWords_data() {
+        QTest::addColumn<QStringList>("words");
+        QTest::newRow("plain") << QStringList{"emu", "-f", "R"};
+        QTest::newRow("spaces") << QStringList{"my emu", "a b", "R"};
+        QTest::newRow("a quote in the program") << QStringList{"a\"b emu", "R"};
+        QTest::newRow("quotes in an argument") << QStringList{"emu", "--title=\"x\"", "\""};
+    }
+    void theCommandShownReadsBackAsItsWords() {
+        QFETCH(QStringList, words);
+        const ui::TEmulatorCommand command{words.first(), words.mid(1)};
+        QStringList expected = words;
+        expected.first() = QDir::toNativeSeparators(expected.first());
+        QCOMPARE(QProcess::splitCommand(ui::CommandText(command)), expected);
     }
 
     void argumentsSplitAsACommandLineDoes_data() {

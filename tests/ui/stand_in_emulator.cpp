@@ -1,8 +1,12 @@
 // Stands in for an emulator: writes each argument it was given, as UTF-8,
 // one a line, to the file ZEMBRIT_STAND_IN_OUT names (whole, through a
-// rename), so a test sees exactly what the program received.
+// rename), so a test sees exactly what the program received. Where
+// ZEMBRIT_STAND_IN_UNTIL names a file, it then goes on running, as a game
+// does, until that file exists (two minutes at most).
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 #include <string>
 #include <vector>
 #ifdef _WIN32
@@ -47,5 +51,15 @@ int main(int argc, char** argv) {
         std::fputc('\n', file);
     }
     std::fclose(file);
-    return std::rename(part.c_str(), out) == 0 ? 0 : 2;
+    if (std::rename(part.c_str(), out) != 0) return 2;
+    if (const char* until = std::getenv("ZEMBRIT_STAND_IN_UNTIL")) {
+        for (int wait = 0; wait < 1200; ++wait) {
+            if (std::FILE* stop = std::fopen(until, "rb")) {
+                std::fclose(stop);
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    }
+    return 0;
 }

@@ -24,7 +24,11 @@ TEmulatorCommand EmulatorCommand(const QString& program, const QString& argument
 QString CommandText(const TEmulatorCommand& command) {
     QStringList words;
     for (const QString& word : QStringList{QDir::toNativeSeparators(command.program)} + command.arguments) {
-        words << (word.isEmpty() || word.contains(u' ') || word.contains(u'"') ? u'"' + word + u'"' : word);
+        // Quoted as the arguments' field reads them back (QProcess::splitCommand):
+        // a quote inside quotes is written three times.
+        words << (word.isEmpty() || word.contains(u' ') || word.contains(u'"')
+                      ? u'"' + QString(word).replace(u'"', QStringLiteral("\"\"\"")) + u'"'
+                      : word);
     }
     return words.join(u' ');
 }

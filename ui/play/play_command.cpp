@@ -7,6 +7,9 @@
 #include "ui/play/emulator_command.h"
 #include "ui/play/play_copy.h"
 #include "ui/preferences/preferences.h"
+#include "ui/questions/outside_change_question.h"
+#include "ui/questions/unsaved_question.h"
+#include "ui/roster_path.h"
 
 void TMainForm::PlayInEmulatorClick() {
     ui::TPreferences preferences = ui::WithInstalledEmulator(ui::TPreferences::Read());
@@ -19,15 +22,30 @@ void TMainForm::PlayInEmulatorClick() {
             return;
         }
     }
+    // The copy holds what the window shows; where another program changed
+    // the file's records meanwhile, the user says whose go in.
+    const roster::TEditedImage edited = document_.EditedImage();
+    if (!edited.changedOutside.empty()) {
+        switch (ui::AskAboutOutsideChange(this, RomDisplayName(), ui::TeamNames(edited.changedOutside),
+                                          ui::TOutsideChangeMoment::Copying)) {
+        case ui::TOutsideChangeAnswer::Overwrite: break;
+        case ui::TOutsideChangeAnswer::Reload: ReloadRom(); return;
+        case ui::TOutsideChangeAnswer::Cancel: return;
+        }
+    }
+    const QString copy = ui::WritePlayCopy(ui::QtPath(document_.Path()), edited.bytes);
     const ui::TEmulatorCommand command =
-        ui::EmulatorCommand(preferences.emulator, preferences.emulatorArguments, ui::WritePlayCopy(document_));
+        ui::EmulatorCommand(preferences.emulator, preferences.emulatorArguments, copy);
     // Detached: closing the window leaves the game running, and the other way round.
     QProcess process;
     process.setProgram(command.program);
     process.setArguments(command.arguments);
-    if (!process.startDetached()) {
+    qint64 emulator = 0;
+    if (!process.startDetached(&emulator)) {
+        ui::DropPlayCopy(copy);
         throw std::runtime_error(tr("The emulator could not be started (%1): %2")
                                      .arg(process.errorString(), ui::CommandText(command))
                                      .toStdString());
     }
+    ui::NotePlayingEmulator(emulator);
 }
