@@ -11,6 +11,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include "roster/rom_layout.h"
 #include "tests/support/synthetic_rom.h"
@@ -104,6 +105,54 @@ private slots:
                                 .arg(available.width()).arg(available.height())));
     }
 
+    // Typed into a real cell as a person types: Return commits what was
+    // typed, even after the form changed another value meanwhile (which
+    // refreshes the table under the open editor), and the focus stays.
+    void returnCommitsTheValueTypedIntoACell() {
+        Open(testing_support::InRangeStats());
+        overview_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(overview_));
+        QTableView* table = overview_->Table();
+        const int kick = TOverviewModel::FirstStatColumn + 2;
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(At(0, kick)).center());
+        QTest::keyClick(table, Qt::Key_7);
+        QTRY_VERIFY(table->viewport()->isAncestorOf(QApplication::focusWidget()));  // the editor
+        // Meanwhile the document changes elsewhere: the table is refreshed.
+        roster::TStatsTable other = form_->Document().Stats();
+        other[static_cast<std::size_t>(roster::CellIndex(3, 0, 0))] = 66;
+        form_->ChangeStats(QStringLiteral("elsewhere"), other);
+        QVERIFY(table->viewport()->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE(Stored(0, 2), 7);
+        QCOMPARE(Stored(12, 0), 66);
+        QCOMPARE(At(0, kick).data().toInt(), 7);
+        QVERIFY(form_->isWindowModified());
+        QCOMPARE(QApplication::activeWindow(), overview_);
+        // On a cell not being edited, Return shows the fighter in the form.
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(table));
+        QTest::keyClick(table, Qt::Key_Return);
+        QCOMPARE(form_->TeamSelect->currentIndex(), 0);
+        QCOMPARE(form_->focusWidget(), static_cast<QWidget*>(Field(1)));
+    }
+
+    // The window's Undo, Redo, Save All Teams and Play keys, pressed in the
+    // overview, do what they do in the window.
+    void theWindowsKeysWorkInTheOverview() {
+        Open(testing_support::InRangeStats());
+        // Active itself, not only sharing the window's activation.
+        overview_->windowHandle()->requestActivate();
+        QTRY_COMPARE(QApplication::activeWindow(), overview_);
+        const int before = Stored(5, 1);
+        QVERIFY(rows_->setData(At(5, Punch), 77, Qt::EditRole));
+        QTest::keyClick(overview_->Table(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Stored(5, 1), before);
+        QTest::keyClick(overview_->Table(), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(Stored(5, 1), 77);
+        QTest::keyClick(overview_->Table(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(ReadBytes(dir_->File("rom.nes"))[static_cast<std::size_t>(roster::RecordOffset(1, 1) + 1)], 77);
+        QVERIFY(!form_->isWindowModified());
+    }
+
     void anEditIsAStepTheFormShowsAndUndoes() {
         const TBytes table = testing_support::InRangeStats();
         Open(table);
@@ -171,20 +220,57 @@ private slots:
                  QStringList{"Throw of Wrestler 2: \"150\" is not a number from 0 to 99; nothing was pasted."});
         QCOMPARE(TBytes(form_->Document().Stats().begin(), form_->Document().Stats().end()), expected);
 
+        // Numbers as Import Table and Paste Fighter read them: no hexadecimal.
+        for (const char* hex : {"$10", "x10", "0x10"}) {
+            second[0] = QStringLiteral("5");
+            second[2] = QLatin1String(hex);
+            lines[1] = second.join(u'\t');
+            QGuiApplication::clipboard()->setText(lines.join(u'\n'));
+            QTest::keyClick(overview_->Table(), Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(answerer_->TakeMessages(),
+                     QStringList{QStringLiteral("Throw of Wrestler 2: \"%1\" is not a number from 0 to 99; nothing was pasted.")
+                                     .arg(QLatin1String(hex))});
+        }
+        QCOMPARE(TBytes(form_->Document().Stats().begin(), form_->Document().Stats().end()), expected);
+
         // Text far larger than the table is refused unread.
         QGuiApplication::clipboard()->setText(QString(100000, u'1'));
         QTest::keyClick(overview_->Table(), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(answerer_->TakeMessages(),
                  QStringList{"The clipboard holds 100000 characters, far more than the table; nothing was pasted."});
 
-        // Whole rows come with their header, and go back in, Total and all.
+        // Whole rows come with their header, and go back in, Total and all,
+        // even after the form changed one of their values (the Total pasted
+        // is ignored: it follows from the stats).
         Select(2, 0, 2, TOverviewModel::TotalColumn);
         QTest::keyClick(overview_->Table(), Qt::Key_C, Qt::ControlModifier);
         const QString row = QGuiApplication::clipboard()->text();
         QVERIFY(row.startsWith(QStringLiteral("Fighter\tHP\tPunch")));
+        roster::TStatsTable changed = form_->Document().Stats();
+        changed[static_cast<std::size_t>(roster::CellIndex(0, 2, 0))] = 1;  // Wrestler 3's HP, in the form
+        form_->ChangeStats(QStringLiteral("elsewhere"), changed);
         QTest::keyClick(overview_->Table(), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(answerer_->TakeMessages(), QStringList());
         QCOMPARE(TBytes(form_->Document().Stats().begin(), form_->Document().Stats().end()), expected);
+    }
+
+    // A Speed stored as 14 shows 11: the Total adds what the cells show, and
+    // its tooltip says what the file's bytes add up to.
+    void theTotalAddsTheValuesShown() {
+        TBytes table = testing_support::InRangeStats();
+        table[static_cast<std::size_t>(roster::CellIndex(0, 0, 5))] = 14;
+        Open(table);
+        int shown = 0;
+        for (int stat = 0; stat < TOverviewModel::FightingStats; ++stat) {
+            shown += At(0, TOverviewModel::FirstStatColumn + stat).data().toInt();
+        }
+        const QModelIndex total = At(0, TOverviewModel::TotalColumn);
+        QCOMPARE(total.data().toInt(), shown);
+        QCOMPARE(total.data(Qt::ToolTipRole).toString(),
+                 QStringLiteral("The file's values add up to %1: some lie beyond their columns' ranges, and the cells "
+                                "show them clamped")
+                     .arg(shown + 3));
+        QVERIFY(!At(1, TOverviewModel::TotalColumn).data(Qt::ToolTipRole).isValid());
     }
 
     void cellsThatDifferFromTheOriginalAreMarked() {

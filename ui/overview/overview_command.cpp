@@ -13,6 +13,9 @@ void TMainForm::RosterOverviewClick() {
             document_, [this](const QString& name, const roster::TStatsTable& after) { ChangeStats(name, after); },
             [this](int team, int member) { ShowFighter(team, member); }, imageFolder_, this);
         overview_->setObjectName(QStringLiteral("RosterOverview"));
+        // The window's own commands, so their keys work in the overview too:
+        // the same actions, enabled and named as in the menu.
+        overview_->addActions({UndoAction, RedoAction, SaveCurrentAction, SaveAllTeamsAction, PlayInEmulatorAction});
         connect(this, &TMainForm::DocumentChanged, overview_, &ui::TRosterOverview::Refresh);
         // The form is drawn for a large screen; on a laptop's 768 lines it
         // would reach below the screen, so it keeps to the room the screen

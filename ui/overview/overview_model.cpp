@@ -44,6 +44,14 @@ int TOverviewModel::columnCount(const QModelIndex& parent) const { return parent
 int TOverviewModel::Total(const roster::TStatsTable& stats, int row) {
     int total = 0;
     for (int stat = 0; stat < FightingStats; ++stat) {
+        total += Clamped(stats[static_cast<std::size_t>(row * roster::StatsPerFighter + stat)], FirstStatColumn + stat);
+    }
+    return total;
+}
+
+int TOverviewModel::StoredTotal(const roster::TStatsTable& stats, int row) {
+    int total = 0;
+    for (int stat = 0; stat < FightingStats; ++stat) {
         total += stats[static_cast<std::size_t>(row * roster::StatsPerFighter + stat)];
     }
     return total;
@@ -83,7 +91,7 @@ QVariant TOverviewModel::data(const QModelIndex& index, int role) const {
     }
     const bool isStat = column != TotalColumn;
     const int cell = isStat ? CellOf(row, column) : -1;
-    const int stored = isStat ? document_.Stats()[static_cast<std::size_t>(cell)] : Shown(row, column);
+    const int stored = isStat ? document_.Stats()[static_cast<std::size_t>(cell)] : StoredTotal(document_.Stats(), row);
     const int shown = Shown(row, column);
     const int original = OriginalShown(row, column);
     const int storedOriginal = isStat ? document_.Original()[static_cast<std::size_t>(cell)] : original;
@@ -99,7 +107,12 @@ QVariant TOverviewModel::data(const QModelIndex& index, int role) const {
         case Qt::ToolTipRole:
         case Qt::AccessibleDescriptionRole: {
             QStringList notes;
-            if (kept) notes << KeptNote(stored);
+            if (kept) {
+                notes << (isStat ? KeptNote(stored)
+                                 : tr("The file's values add up to %1: some lie beyond their columns' ranges, and the "
+                                      "cells show them clamped")
+                                       .arg(stored));
+            }
             if (differs) notes << OriginalNote(storedOriginal);
             return notes.isEmpty() ? QVariant() : QVariant(notes.join(u'\n'));
         }
@@ -113,10 +126,22 @@ QVariant TOverviewModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant TOverviewModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
-    if (section == FighterColumn) return tr("Fighter");
-    if (section == TotalColumn) return tr("Total");
-    return StatName(section - FirstStatColumn);
+    if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != HeaderTextRole && role != Qt::ToolTipRole)) {
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+    const QString text = section == FighterColumn ? tr("Fighter")
+                         : section == TotalColumn ? tr("Total")
+                                                  : StatName(section - FirstStatColumn);
+    // A name of several words ("Birth month", "Mes de nacimiento") takes
+    // two lines, so that the narrow columns of the numbers show it whole.
+    if (role == Qt::DisplayRole && text.contains(u' ')) {
+        const qsizetype middle = text.size() / 2;
+        qsizetype split = text.lastIndexOf(u' ', middle);
+        const qsizetype after = text.indexOf(u' ', middle);
+        if (split < 0 || (after >= 0 && after - middle < middle - split)) split = after;
+        return QString(text).replace(split, 1, u'\n');
+    }
+    return text;
 }
 
 Qt::ItemFlags TOverviewModel::flags(const QModelIndex& index) const {

@@ -23,6 +23,9 @@ public:
     static constexpr int ColumnCount = TotalColumn + 1;
     // The number a column sorts by: the value shown, or the fighter's place.
     static constexpr int SortRole = Qt::UserRole;
+    // A column's name on one line, as copied text names it; the header
+    // shows a name of several words on two.
+    static constexpr int HeaderTextRole = Qt::UserRole + 1;
     // The fighting stats a Total sums: HP to Speed.
     static constexpr int FightingStats = 6;
 
@@ -47,7 +50,11 @@ public:
     // The value a cell shows (clamped to its column), and the Total.
     int Shown(int row, int column) const;
     int OriginalShown(int row, int column) const;
+    // The sum of a fighter's fighting stats as the cells show them, so that
+    // a row adds up; StoredTotal sums the bytes as the file holds them,
+    // which a kept value beyond its range makes larger.
     static int Total(const roster::TStatsTable& stats, int row);
+    static int StoredTotal(const roster::TStatsTable& stats, int row);
     QString FighterName(int row) const;
     // "Punch of Wrestler 2", as the form names a step.
     QString CellName(int row, int column) const;

@@ -7,16 +7,18 @@
 #include <QKeyEvent>
 #include <QSortFilterProxyModel>
 #include <QSpinBox>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <stdexcept>
 
 #include "file_io/whole_file.h"
 #include "ui/error_display.h"
+#include "ui/guarded_connect.h"
 #include "ui/overview/roster_chart.h"
 #include "ui/roster_names.h"
 #include "ui/roster_path.h"
 #include "ui/save_dialog.h"
-#include "ui/spin_text.h"
+#include "table/table_fields.h"
 #include "ui_roster_overview.h"
 
 namespace ui {
@@ -42,6 +44,9 @@ private:
 };
 
 // A stat's cell edits in a spin box limited to its column, as the form's.
+// An editor takes the cell's value once, when it opens: a refresh of the
+// table while it is open (an edit in the form, a Refresh) never replaces
+// what the user is typing.
 class TStatDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -53,6 +58,12 @@ public:
             box->setRange(column.minimum, column.maximum);
         }
         return editor;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        static constexpr const char* Filled = "zembritFilled";
+        if (editor->property(Filled).toBool()) return;
+        editor->setProperty(Filled, true);
+        QStyledItemDelegate::setEditorData(editor, index);
     }
 };
 
@@ -72,9 +83,22 @@ TRosterOverview::TRosterOverview(const roster::TRomDocument& document, TOverview
     table->setModel(rows_);
     table->setItemDelegate(new TStatDelegate(table));
     table->sortByColumn(TOverviewModel::FighterColumn, Qt::AscendingOrder);
-    // The fighters' names as wide as they need, the numbers sharing the rest.
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    table->horizontalHeader()->setSectionResizeMode(TOverviewModel::FighterColumn, QHeaderView::ResizeToContents);
+    // The fighters' names as wide as they need, the numbers sharing the rest,
+    // each at least as wide as the longest column name needs, so that no
+    // language's name is cut (Fusion and Windows draw the sort arrow above
+    // the name, not beside it); the table scrolls sideways where the window
+    // is too narrow for that.
+    QHeaderView* header = table->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Stretch);
+    header->setSectionResizeMode(TOverviewModel::FighterColumn, QHeaderView::ResizeToContents);
+    int widest = header->minimumSectionSize();
+    for (int column = TOverviewModel::FirstStatColumn; column < TOverviewModel::ColumnCount; ++column) {
+        for (const QString& line : model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().split(u'\n')) {
+            widest = std::max(widest, header->fontMetrics().horizontalAdvance(line) +
+                                          2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header));
+        }
+    }
+    header->setMinimumSectionSize(widest);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->installEventFilter(this);
     connect(table, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
@@ -84,7 +108,7 @@ TRosterOverview::TRosterOverview(const roster::TRomDocument& document, TOverview
 
     form_->TeamFilter->addItem(tr("All teams"), -1);
     for (int team = 0; team < roster::TeamCount; ++team) form_->TeamFilter->addItem(TeamName(team), team);
-    connect(form_->TeamFilter, &QComboBox::currentIndexChanged, this, [this] {
+    ConnectGuarded(form_->TeamFilter, &QComboBox::currentIndexChanged, this, [this] {
         static_cast<TTeamFilter*>(rows_)->SetTeam(form_->TeamFilter->currentData().toInt());
         ShowTotalsAndChart();
     });
@@ -93,7 +117,7 @@ TRosterOverview::TRosterOverview(const roster::TRomDocument& document, TOverview
     for (int stat = 0; stat < roster::StatsPerFighter; ++stat) {
         form_->ChartStatSelect->addItem(StatName(stat), TOverviewModel::FirstStatColumn + stat);
     }
-    connect(form_->ChartStatSelect, &QComboBox::currentIndexChanged, this, [this] { ShowTotalsAndChart(); });
+    ConnectGuarded(form_->ChartStatSelect, &QComboBox::currentIndexChanged, this, [this] { ShowTotalsAndChart(); });
     QStringList legend;
     for (int team = 0; team < roster::TeamCount; ++team) {
         legend << QStringLiteral("<span style=\"color:%1\">\u25A0</span>\u00A0%2")
@@ -106,7 +130,7 @@ TRosterOverview::TRosterOverview(const roster::TRomDocument& document, TOverview
     SaveChart->FolderKind = QStringLiteral("chart");
     SaveChart->Title = tr("Export Chart");
     SaveChart->Filter = tr("PNG image (*.png)") + QStringLiteral("|*.png");
-    connect(form_->ExportChartButton, &QPushButton::clicked, this, [this] { RunGuarded([this] { ExportChart(); }); });
+    ConnectGuarded(form_->ExportChartButton, &QPushButton::clicked, this, [this] { ExportChart(); });
     ShowTotalsAndChart();
 }
 
@@ -159,7 +183,7 @@ std::optional<QRect> TRosterOverview::SelectedBlock() const {
 QStringList TRosterOverview::HeaderTexts() const {
     QStringList header;
     for (int column = 0; column < TOverviewModel::ColumnCount; ++column) {
-        header << rows_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        header << rows_->headerData(column, Qt::Horizontal, TOverviewModel::HeaderTextRole).toString();
     }
     return header;
 }
@@ -223,18 +247,23 @@ void TRosterOverview::PasteText(const QString& text) {
             const int column = left + j;
             const QString value = block[static_cast<std::size_t>(i)][j].trimmed();
             const QString shown = index.data(Qt::DisplayRole).toString();
-            if (column == TOverviewModel::FighterColumn || column == TOverviewModel::TotalColumn) {
-                // Their own value comes back; another cannot go there.
+            // A Total follows from the stats, whatever was pasted into it.
+            if (column == TOverviewModel::TotalColumn) {
+                continue;
+            }
+            if (column == TOverviewModel::FighterColumn) {
+                // Its own name comes back; another cannot go there.
                 if (value != shown) {
                     throw std::runtime_error(tr("%1 cannot be changed here (\"%2\"); nothing was pasted")
                                                  .arg(model_->CellName(row, column), value.left(32)).toStdString());
                 }
                 continue;
             }
-            const std::optional<std::int32_t> number = ParseSpinInteger(value);
+            // Numbers as Import Table and Paste Fighter read them: digits only.
+            const table::TNumber number = table::NumberOfText(value.toStdString());
             const roster::TStatColumn& stat =
                 roster::StatColumns[static_cast<std::size_t>(column - TOverviewModel::FirstStatColumn)];
-            if (!number || !stat.Holds(*number)) {
+            if (!number.value || !stat.Holds(*number.value)) {
                 throw std::runtime_error(tr("%1: \"%2\" is not a number from %3 to %4; nothing was pasted")
                                              .arg(model_->CellName(row, column), value.left(32))
                                              .arg(stat.minimum)
@@ -242,8 +271,8 @@ void TRosterOverview::PasteText(const QString& text) {
                                              .toStdString());
             }
             // The value shown, unchanged, keeps a byte beyond the range as stored.
-            if (*number != model_->Shown(row, column)) {
-                after[static_cast<std::size_t>(TOverviewModel::CellOf(row, column))] = static_cast<std::uint8_t>(*number);
+            if (*number.value != model_->Shown(row, column)) {
+                after[static_cast<std::size_t>(TOverviewModel::CellOf(row, column))] = static_cast<std::uint8_t>(*number.value);
             }
         }
     }
@@ -277,8 +306,13 @@ bool TRosterOverview::eventFilter(QObject* watched, QEvent* event) {
             RunGuarded([this] { PasteText(QGuiApplication::clipboard()->text()); });
             return true;
         }
-        // An editor open takes its own Return, which commits it.
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        // A cell being edited takes its own Return, which commits it; only
+        // a Return on a cell not being edited shows the fighter. (The
+        // editor passes Return on to the table after the delegate has
+        // queued the commit, so the table sees it either way; an editor
+        // lies in the viewport and holds the focus.)
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            !form_->OverviewTable->viewport()->isAncestorOf(QApplication::focusWidget())) {
             const QModelIndex current = form_->OverviewTable->currentIndex();
             if (current.isValid()) {
                 const int row = rows_->mapToSource(current).row();
