@@ -17,7 +17,7 @@ The portraits are the project&apos;s own pixel art, drawn by its make_portraits 
 Language: %4</source>
         <translation>%1 %2
 
-Bearbeitet die Werte der Kämpfer im ROM eines NES-Kampfspiels.
+Bearbeitet die Attribute der Kämpfer im ROM eines NES-Kampfspiels.
 
 MIT-Lizenz. Copyright (c) 2026 Die Entwickler von Zembrit Editor.
 
@@ -43,8 +43,12 @@ Sprache: %4</translation>
         <translation>kein Ordner für Sicherungen</translation>
     </message>
     <message>
-        <source>%1 was not saved: its backup could not be written to %2 (%3)</source>
-        <translation>%1 wurde nicht gespeichert: seine Sicherung konnte nicht nach %2 geschrieben werden (%3)</translation>
+        <source>How many copies to keep could not be written to %1 (%2)</source>
+        <translation>Die Anzahl der aufzubewahrenden Kopien konnte nicht nach %1 geschrieben werden (%2)</translation>
+    </message>
+    <message>
+        <source>%1 has not been saved yet: its backup could not be written to %2 (%3)</source>
+        <translation>%1 wurde noch nicht gespeichert: seine Sicherung konnte nicht nach %2 geschrieben werden (%3)</translation>
     </message>
 </context>
 <context>
@@ -57,6 +61,11 @@ Sprache: %4</translation>
         <source>.</source>
         <extracomment>The full stop that closes a message; Japanese closes with 。</extracomment>
         <translation>.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Two sentences one after the other; Japanese joins them without a space</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -129,6 +138,10 @@ Sprache: %4</translation>
         <source>a patch</source>
         <translation>ein Patch</translation>
     </message>
+    <message>
+        <source>%1: the folder %2 does not exist</source>
+        <translation>%1: der Ordner %2 existiert nicht</translation>
+    </message>
 </context>
 <context>
     <name>Paste</name>
@@ -157,19 +170,19 @@ Sprache: %4</translation>
     </message>
     <message>
         <source>%1 was made for %2 (%3 bytes, CRC32 %4)</source>
-        <translation>%1 wurde für %2 gemacht (%3 Bytes, CRC32 %4)</translation>
+        <translation>%1 wurde für %2 gemacht (%3 Byte, CRC32 %4)</translation>
     </message>
     <message>
         <source>%1 was made for %2 without its 16-byte header (%3 bytes, CRC32 %4); it applies to that data, and the header stays</source>
-        <translation>%1 wurde für %2 ohne seinen 16-Byte-Header gemacht (%3 Bytes, CRC32 %4); er wird auf diese Daten angewandt, und der Header bleibt</translation>
+        <translation>%1 wurde für %2 ohne seinen 16 Byte langen Header gemacht (%3 Byte, CRC32 %4); er wird auf diese Daten angewandt, und der Header bleibt</translation>
     </message>
     <message>
         <source>%1 was made for another ROM: it expects %2 bytes with CRC32 %3, and %4 has %5 bytes with CRC32 %6, or %7 bytes with CRC32 %8 without its 16-byte header</source>
-        <translation>%1 wurde für ein anderes ROM gemacht: Er erwartet %2 Bytes mit CRC32 %3, und %4 hat %5 Bytes mit CRC32 %6, ohne seinen 16-Byte-Header %7 Bytes mit CRC32 %8</translation>
+        <translation>%1 wurde für ein anderes ROM gemacht: Er erwartet %2 Byte mit CRC32 %3, und %4 hat %5 Byte mit CRC32 %6, ohne seinen 16 Byte langen Header %7 Byte mit CRC32 %8</translation>
     </message>
     <message>
         <source>%1 was made for another ROM: it expects %2 bytes with CRC32 %3, and %4 has %5 bytes with CRC32 %6</source>
-        <translation>%1 wurde für ein anderes ROM gemacht: Er erwartet %2 Bytes mit CRC32 %3, und %4 hat %5 Bytes mit CRC32 %6</translation>
+        <translation>%1 wurde für ein anderes ROM gemacht: Er erwartet %2 Byte mit CRC32 %3, und %4 hat %5 Byte mit CRC32 %6</translation>
     </message>
     <message>
         <source>%1; it is applied all the same, as asked</source>
@@ -181,7 +194,7 @@ Sprache: %4</translation>
     </message>
     <message>
         <source>%1 and %2 both change %3: %4 and %5</source>
-        <translation>%1 und %2 ändern beide %3: %4 und %5</translation>
+        <translation>%1 und %2 ändern beide dasselbe Attribut (%3): %4 und %5</translation>
     </message>
     <message>
         <source>%1 and %2 both change the byte at %3: %4 and %5</source>
@@ -189,23 +202,23 @@ Sprache: %4</translation>
     </message>
     <message>
         <source>%1 and %2 both change the %3 bytes from %4 on, differently</source>
-        <translation>%1 und %2 ändern beide die %3 Bytes ab %4, unterschiedlich</translation>
+        <translation>%1 und %2 ändern beide die %3 Byte ab %4, unterschiedlich</translation>
     </message>
     <message>
         <source>%1 and %2 both change the file&apos;s size: to %3 and to %4 bytes</source>
-        <translation>%1 und %2 ändern beide die Dateigröße: auf %3 und auf %4 Bytes</translation>
+        <translation>%1 und %2 ändern beide die Dateigröße: auf %3 und auf %4 Byte</translation>
     </message>
     <message>
         <source>%1 cuts the file to %2 bytes, and %3 changes the byte at %4 beyond that</source>
-        <translation>%1 kürzt die Datei auf %2 Bytes, und %3 ändert das Byte bei %4 dahinter</translation>
+        <translation>%1 kürzt die Datei auf %2 Byte, und %3 ändert das Byte bei %4 dahinter</translation>
     </message>
     <message>
         <source>The file grows from %1 to %2 bytes</source>
-        <translation>Die Datei wächst von %1 auf %2 Bytes</translation>
+        <translation>Die Datei wächst von %1 auf %2 Byte</translation>
     </message>
     <message>
         <source>The file is cut from %1 to %2 bytes</source>
-        <translation>Die Datei wird von %1 auf %2 Bytes gekürzt</translation>
+        <translation>Die Datei wird von %1 auf %2 Byte gekürzt</translation>
     </message>
     <message>
         <source>The result looks like a ROM of this game</source>
@@ -214,6 +227,14 @@ Sprache: %4</translation>
     <message>
         <source>The result does not look like a ROM of this game: %1</source>
         <translation>Das Ergebnis sieht nicht wie ein ROM dieses Spiels aus: %1</translation>
+    </message>
+    <message>
+        <source>it is %1 bytes long, too short for the records, which need %2</source>
+        <translation>es ist %1 Byte lang, zu kurz für die Datensätze, die %2 Byte brauchen</translation>
+    </message>
+    <message>
+        <source>%1 cuts the file to %2 bytes, and %3 changes %4 beyond that</source>
+        <translation>%1 kürzt die Datei auf %2 Byte, und %3 ändert %4 dahinter</translation>
     </message>
 </context>
 <context>
@@ -305,20 +326,28 @@ Sprache: %4</translation>
         <source>Save changes to %1 before applying patches to the file?</source>
         <translation>Änderungen an %1 speichern, bevor Patches auf die Datei angewandt werden?</translation>
     </message>
+    <message>
+        <source>Another program has changed %1 in %2 since it was loaded or saved here. Use the records shown here in place of its changes, or reload the file?</source>
+        <translation>Ein anderes Programm hat %1 in %2 geändert, seit die Datei hier geladen oder gespeichert wurde. Die hier gezeigten Datensätze statt seiner Änderungen verwenden oder die Datei neu laden?</translation>
+    </message>
+    <message>
+        <source>Use Shown Records</source>
+        <translation>Gezeigte Datensätze verwenden</translation>
+    </message>
 </context>
 <context>
     <name>RomCheck</name>
     <message>
         <source>%1 of %2 stats lie outside their columns&apos; ranges</source>
-        <translation>%1 von %2 Werten liegen außerhalb des Bereichs ihrer Spalte</translation>
+        <translation>%1 von %2 Attributen liegen außerhalb des Bereichs ihrer Spalte</translation>
     </message>
     <message>
         <source>all %1 stats are %2</source>
-        <translation>alle %1 Werte sind %2</translation>
+        <translation>alle %1 Attribute sind %2</translation>
     </message>
     <message>
         <source>%1 of %2 stats are %3</source>
-        <translation>%1 von %2 Werten sind %3</translation>
+        <translation>%1 von %2 Attributen sind %3</translation>
     </message>
     <message>
         <source>it has no iNES header</source>
@@ -370,6 +399,10 @@ Sprache: %4</translation>
     <message>
         <source>Saving %1 failed: %2. Whether the records reached the disk is unknown, so their teams stay unsaved; save again. The file as it was before this session&apos;s first save is kept in %3</source>
         <translation>Das Speichern von %1 ist fehlgeschlagen: %2. Ob die Datensätze den Datenträger erreicht haben, ist unbekannt, daher bleiben ihre Teams ungespeichert; speichern Sie erneut. Die Datei, wie sie vor dem ersten Speichern dieser Sitzung war, liegt in %3</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there (another program moved or deleted it), so every other byte comes from the file as it was when last loaded or saved here</source>
+        <translation>%1 ist nicht mehr da (ein anderes Programm hat die Datei verschoben oder gelöscht), daher stammen alle übrigen Bytes aus der Datei, wie sie beim letzten Laden oder Speichern hier war</translation>
     </message>
 </context>
 <context>
@@ -446,15 +479,15 @@ Sprache: %4</translation>
     <name>TAdjustStatsDialog</name>
     <message>
         <source>Adjust Stats</source>
-        <translation>Werte anpassen</translation>
+        <translation>Attribute anpassen</translation>
     </message>
     <message>
         <source>&amp;Stat:</source>
-        <translation>&amp;Wert:</translation>
+        <translation>Attri&amp;but:</translation>
     </message>
     <message>
         <source>All stats</source>
-        <translation>Alle Werte</translation>
+        <translation>Alle Attribute</translation>
     </message>
     <message>
         <source>Of:</source>
@@ -513,7 +546,7 @@ Sprache: %4</translation>
     </message>
     <message>
         <source>&amp;Stats this patch changes:</source>
-        <translation>&amp;Werte, die dieser Patch ändert:</translation>
+        <translation>A&amp;ttribute, die dieser Patch ändert:</translation>
     </message>
     <message>
         <source>Fighter</source>
@@ -521,15 +554,7 @@ Sprache: %4</translation>
     </message>
     <message>
         <source>Stat</source>
-        <translation>Wert</translation>
-    </message>
-    <message>
-        <source>From</source>
-        <translation>Von</translation>
-    </message>
-    <message>
-        <source>To</source>
-        <translation>Auf</translation>
+        <translation>Attribut</translation>
     </message>
     <message>
         <source>Apply each patch to the result of the one &amp;before</source>
@@ -539,12 +564,20 @@ Sprache: %4</translation>
         <source>Apply a BPS patch even to a file it was not made for (&amp;ignore the checksum)</source>
         <translation>Einen BPS-Patch auch auf eine Datei anwenden, für die er nicht gemacht wurde (Prüfsumme &amp;ignorieren)</translation>
     </message>
+    <message>
+        <source>Before</source>
+        <translation>Vorher</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Nachher</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
     <message>
         <source>Stats</source>
-        <translation>Werte</translation>
+        <translation>Attribute</translation>
     </message>
     <message>
         <source>HP</source>
@@ -688,7 +721,7 @@ Sprache: %4</translation>
     </message>
     <message>
         <source>&amp;Adjust Stats…</source>
-        <translation>Werte &amp;anpassen…</translation>
+        <translation>Attribute &amp;anpassen…</translation>
     </message>
     <message>
         <source>&amp;About Zembrit Editor</source>
@@ -847,7 +880,7 @@ Sprache: %4</translation>
     </message>
     <message>
         <source>Adjust Stats</source>
-        <translation>Werte anpassen</translation>
+        <translation>Attribute anpassen</translation>
     </message>
     <message>
         <source>Revert Te&amp;am</source>
@@ -916,6 +949,14 @@ Sprache: %4</translation>
     <message>
         <source>Roster &amp;Overview</source>
         <translation>Übersicht aller &amp;Kämpfer</translation>
+    </message>
+    <message>
+        <source>no new folder could be made</source>
+        <translation>es konnte kein neuer Ordner angelegt werden</translation>
+    </message>
+    <message>
+        <source>The patched ROM was written to %1, but it cannot be opened here: %2</source>
+        <translation>Das gepatchte ROM wurde nach %1 geschrieben, kann hier aber nicht geöffnet werden: %2</translation>
     </message>
 </context>
 <context>
@@ -1024,7 +1065,7 @@ Sprache: %4</translation>
     </message>
     <message>
         <source>the header must name team, member and the eight stats once each, not %1</source>
-        <translation>die Kopfzeile muss team, member und die acht Werte je einmal nennen, nicht %1</translation>
+        <translation>die Kopfzeile muss team, member und die acht Attribute je einmal nennen, nicht %1</translation>
     </message>
     <message>
         <source>the header names %1 columns, not %2</source>
@@ -1174,10 +1215,6 @@ Sprache: %4</translation>
 <context>
     <name>ui::TApplyPatchesDialog</name>
     <message>
-        <source>%1 (beyond %2 to %3)</source>
-        <translation>%1 (außerhalb von %2 bis %3)</translation>
-    </message>
-    <message>
         <source>&amp;Apply…</source>
         <translation>&amp;Anwenden…</translation>
     </message>
@@ -1190,16 +1227,12 @@ Sprache: %4</translation>
         <translation>das Ergebnis von %1</translation>
     </message>
     <message>
-        <source>The patches conflict, so they cannot be applied together. Apply them in order if each was made for the result of the one before, or leave one out.</source>
-        <translation>Die Patches widersprechen einander und können daher nicht zusammen angewandt werden. Wenden Sie sie der Reihe nach an, wenn jeder für das Ergebnis des vorigen gemacht wurde, oder lassen Sie einen weg.</translation>
-    </message>
-    <message>
         <source>A patch was made for another file; it applies only with the checksum ignored.</source>
         <translation>Ein Patch wurde für eine andere Datei gemacht; er lässt sich nur mit ignorierter Prüfsumme anwenden.</translation>
     </message>
     <message>
         <source>It changes no stat.</source>
-        <translation>Er ändert keinen Wert.</translation>
+        <translation>Er ändert kein Attribut.</translation>
     </message>
     <message>
         <source>Other bytes it changes: %1, at %2.</source>
@@ -1208,6 +1241,22 @@ Sprache: %4</translation>
     <message>
         <source>It changes no other byte.</source>
         <translation>Er ändert kein anderes Byte.</translation>
+    </message>
+    <message>
+        <source>the result</source>
+        <translation>das Ergebnis</translation>
+    </message>
+    <message>
+        <source>The patches conflict, so they cannot be applied together. Leave one of them out, or apply them in order if each was made for the result of the one before: in order, a later patch&apos;s bytes replace an earlier one&apos;s without a word.</source>
+        <translation>Die Patches widersprechen sich und können daher nicht zusammen angewandt werden. Lassen Sie einen davon weg, oder wenden Sie sie der Reihe nach an, wenn jeder für das Ergebnis des vorigen gemacht wurde: der Reihe nach ersetzen die Bytes eines späteren Patches die eines früheren ohne Hinweis.</translation>
+    </message>
+    <message>
+        <source>cut off</source>
+        <translation>abgeschnitten</translation>
+    </message>
+    <message>
+        <source>%1 (outside the range %2–%3)</source>
+        <translation>%1 (außerhalb des Bereichs %2–%3)</translation>
     </message>
 </context>
 <context>
@@ -1223,6 +1272,10 @@ Sprache: %4</translation>
     <message>
         <source>Total</source>
         <translation>Summe</translation>
+    </message>
+    <message>
+        <source>The file&apos;s values add up to %1: some lie beyond their columns&apos; ranges, and the cells show them clamped</source>
+        <translation>Die Werte der Datei ergeben zusammen %1: einige liegen außerhalb des Bereichs ihrer Spalte, und die Zellen zeigen sie begrenzt</translation>
     </message>
 </context>
 <context>

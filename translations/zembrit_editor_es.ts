@@ -43,8 +43,12 @@ Idioma: %4</translation>
         <translation>no hay carpeta para las copias de seguridad</translation>
     </message>
     <message>
-        <source>%1 was not saved: its backup could not be written to %2 (%3)</source>
-        <translation>%1 no se guardó: no se pudo escribir su copia de seguridad en %2 (%3)</translation>
+        <source>How many copies to keep could not be written to %1 (%2)</source>
+        <translation>No se pudo guardar en %1 cuántas copias conservar (%2)</translation>
+    </message>
+    <message>
+        <source>%1 has not been saved yet: its backup could not be written to %2 (%3)</source>
+        <translation>%1 aún no se ha guardado: no se pudo escribir su copia de seguridad en %2 (%3)</translation>
     </message>
 </context>
 <context>
@@ -57,6 +61,11 @@ Idioma: %4</translation>
         <source>.</source>
         <extracomment>The full stop that closes a message; Japanese closes with 。</extracomment>
         <translation>.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Two sentences one after the other; Japanese joins them without a space</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -129,6 +138,10 @@ Idioma: %4</translation>
         <source>a patch</source>
         <translation>un parche</translation>
     </message>
+    <message>
+        <source>%1: the folder %2 does not exist</source>
+        <translation>%1: la carpeta %2 no existe</translation>
+    </message>
 </context>
 <context>
     <name>Paste</name>
@@ -181,7 +194,7 @@ Idioma: %4</translation>
     </message>
     <message>
         <source>%1 and %2 both change %3: %4 and %5</source>
-        <translation>%1 y %2 cambian ambos %3: %4 y %5</translation>
+        <translation>%1 y %2 cambian la misma estadística (%3): %4 y %5</translation>
     </message>
     <message>
         <source>%1 and %2 both change the byte at %3: %4 and %5</source>
@@ -214,6 +227,14 @@ Idioma: %4</translation>
     <message>
         <source>The result does not look like a ROM of this game: %1</source>
         <translation>El resultado no parece una ROM de este juego: %1</translation>
+    </message>
+    <message>
+        <source>it is %1 bytes long, too short for the records, which need %2</source>
+        <translation>mide %1 bytes, demasiado poco para los registros, que necesitan %2</translation>
+    </message>
+    <message>
+        <source>%1 cuts the file to %2 bytes, and %3 changes %4 beyond that</source>
+        <translation>%1 recorta el archivo a %2 bytes, y %3 cambia %4, más allá de ese punto</translation>
     </message>
 </context>
 <context>
@@ -305,6 +326,14 @@ Idioma: %4</translation>
         <source>Save changes to %1 before applying patches to the file?</source>
         <translation>¿Guardar los cambios en %1 antes de aplicar parches al archivo?</translation>
     </message>
+    <message>
+        <source>Another program has changed %1 in %2 since it was loaded or saved here. Use the records shown here in place of its changes, or reload the file?</source>
+        <translation>Otro programa ha cambiado %1 en %2 desde que se cargó o guardó aquí. ¿Usar los registros que se muestran aquí en lugar de sus cambios, o volver a cargar el archivo?</translation>
+    </message>
+    <message>
+        <source>Use Shown Records</source>
+        <translation>Usar los registros mostrados</translation>
+    </message>
 </context>
 <context>
     <name>RomCheck</name>
@@ -370,6 +399,10 @@ Idioma: %4</translation>
     <message>
         <source>Saving %1 failed: %2. Whether the records reached the disk is unknown, so their teams stay unsaved; save again. The file as it was before this session&apos;s first save is kept in %3</source>
         <translation>No se pudo guardar %1: %2. No se sabe si los registros llegaron al disco, así que sus equipos siguen sin guardar; guarda de nuevo. El archivo tal como estaba antes del primer guardado de esta sesión se conserva en %3</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there (another program moved or deleted it), so every other byte comes from the file as it was when last loaded or saved here</source>
+        <translation>%1 ya no está ahí (otro programa lo movió o lo borró), así que todos los demás bytes salen del archivo tal como estaba la última vez que se cargó o guardó aquí</translation>
     </message>
 </context>
 <context>
@@ -524,20 +557,20 @@ Idioma: %4</translation>
         <translation>Estadística</translation>
     </message>
     <message>
-        <source>From</source>
-        <translation>De</translation>
-    </message>
-    <message>
-        <source>To</source>
-        <translation>A</translation>
-    </message>
-    <message>
         <source>Apply each patch to the result of the one &amp;before</source>
         <translation>Aplicar cada parche al resultado del a&amp;nterior</translation>
     </message>
     <message>
         <source>Apply a BPS patch even to a file it was not made for (&amp;ignore the checksum)</source>
         <translation>Aplicar un parche BPS incluso a un archivo para el que no se hizo (&amp;ignorar la suma de comprobación)</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Antes</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Después</translation>
     </message>
 </context>
 <context>
@@ -917,6 +950,14 @@ Idioma: %4</translation>
         <source>Roster &amp;Overview</source>
         <translation>Resumen de los &amp;combatientes</translation>
     </message>
+    <message>
+        <source>no new folder could be made</source>
+        <translation>no se pudo crear ninguna carpeta nueva</translation>
+    </message>
+    <message>
+        <source>The patched ROM was written to %1, but it cannot be opened here: %2</source>
+        <translation>La ROM con los parches se escribió en %1, pero no se puede abrir aquí: %2</translation>
+    </message>
 </context>
 <context>
     <name>TPreferencesDialog</name>
@@ -990,7 +1031,7 @@ Idioma: %4</translation>
     </message>
     <message>
         <source>%1 stands for the ROM; put an argument with spaces in double quotes.</source>
-        <translation>%1 representa la ROM; ponga entre comillas dobles un argumento con espacios.</translation>
+        <translation>%1 representa la ROM; pon entre comillas dobles un argumento con espacios.</translation>
     </message>
 </context>
 <context>
@@ -1125,11 +1166,11 @@ Idioma: %4</translation>
     </message>
     <message>
         <source>Street Fighter</source>
-        <translation>Luchador callejero</translation>
+        <translation>Peleador callejero</translation>
     </message>
     <message>
         <source>Kung Fu Fighter</source>
-        <translation>Luchador de kung-fu</translation>
+        <translation>Kungfuista</translation>
     </message>
     <message>
         <source>Judo Fighter</source>
@@ -1174,10 +1215,6 @@ Idioma: %4</translation>
 <context>
     <name>ui::TApplyPatchesDialog</name>
     <message>
-        <source>%1 (beyond %2 to %3)</source>
-        <translation>%1 (fuera de %2 a %3)</translation>
-    </message>
-    <message>
         <source>&amp;Apply…</source>
         <translation>&amp;Aplicar…</translation>
     </message>
@@ -1188,10 +1225,6 @@ Idioma: %4</translation>
     <message>
         <source>the result of %1</source>
         <translation>el resultado de %1</translation>
-    </message>
-    <message>
-        <source>The patches conflict, so they cannot be applied together. Apply them in order if each was made for the result of the one before, or leave one out.</source>
-        <translation>Los parches están en conflicto, así que no pueden aplicarse juntos. Aplíquelos en orden si cada uno se hizo para el resultado del anterior, o deje uno fuera.</translation>
     </message>
     <message>
         <source>A patch was made for another file; it applies only with the checksum ignored.</source>
@@ -1209,6 +1242,22 @@ Idioma: %4</translation>
         <source>It changes no other byte.</source>
         <translation>No cambia ningún otro byte.</translation>
     </message>
+    <message>
+        <source>the result</source>
+        <translation>el resultado</translation>
+    </message>
+    <message>
+        <source>The patches conflict, so they cannot be applied together. Leave one of them out, or apply them in order if each was made for the result of the one before: in order, a later patch&apos;s bytes replace an earlier one&apos;s without a word.</source>
+        <translation>Los parches entran en conflicto, así que no se pueden aplicar juntos. Deja uno fuera, o aplícalos en orden si cada uno se hizo para el resultado del anterior: en orden, los bytes de un parche posterior sustituyen sin aviso a los de uno anterior.</translation>
+    </message>
+    <message>
+        <source>cut off</source>
+        <translation>recortado</translation>
+    </message>
+    <message>
+        <source>%1 (outside the range %2–%3)</source>
+        <translation>%1 (fuera del rango %2–%3)</translation>
+    </message>
 </context>
 <context>
     <name>ui::TOverviewModel</name>
@@ -1223,6 +1272,10 @@ Idioma: %4</translation>
     <message>
         <source>Total</source>
         <translation>Total</translation>
+    </message>
+    <message>
+        <source>The file&apos;s values add up to %1: some lie beyond their columns&apos; ranges, and the cells show them clamped</source>
+        <translation>Los valores del archivo suman %1: algunos están fuera del rango de su columna y las celdas los muestran ajustados</translation>
     </message>
 </context>
 <context>

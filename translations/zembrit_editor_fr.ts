@@ -43,8 +43,12 @@ Langue&#xa0;: %4</translation>
         <translation>aucun dossier pour les sauvegardes</translation>
     </message>
     <message>
-        <source>%1 was not saved: its backup could not be written to %2 (%3)</source>
-        <translation>%1 n’a pas été enregistré&#xa0;: sa sauvegarde n’a pas pu être écrite dans %2 (%3)</translation>
+        <source>How many copies to keep could not be written to %1 (%2)</source>
+        <translation>Le nombre de copies à conserver n’a pas pu être écrit dans %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 has not been saved yet: its backup could not be written to %2 (%3)</source>
+        <translation>%1 n’a pas encore été enregistré&#xa0;: sa sauvegarde n’a pas pu être écrite dans %2 (%3)</translation>
     </message>
 </context>
 <context>
@@ -57,6 +61,11 @@ Langue&#xa0;: %4</translation>
         <source>.</source>
         <extracomment>The full stop that closes a message; Japanese closes with 。</extracomment>
         <translation>.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Two sentences one after the other; Japanese joins them without a space</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -129,6 +138,10 @@ Langue&#xa0;: %4</translation>
         <source>a patch</source>
         <translation>un patch</translation>
     </message>
+    <message>
+        <source>%1: the folder %2 does not exist</source>
+        <translation>%1&#xa0;: le dossier %2 n’existe pas</translation>
+    </message>
 </context>
 <context>
     <name>Paste</name>
@@ -146,7 +159,7 @@ Langue&#xa0;: %4</translation>
     </message>
     <message>
         <source>a fighter is 8 numbers, HP to BirthDay, not %1: %2</source>
-        <translation>un combattant, ce sont 8 nombres, de HP à BirthDay, et non %1&#xa0;: %2</translation>
+        <translation>un combattant, ce sont 8 nombres, des PV au jour de naissance, et non %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -181,7 +194,7 @@ Langue&#xa0;: %4</translation>
     </message>
     <message>
         <source>%1 and %2 both change %3: %4 and %5</source>
-        <translation>%1 et %2 modifient tous deux %3&#xa0;: %4 et %5</translation>
+        <translation>%1 et %2 modifient tous deux la même caractéristique (%3)&#xa0;: %4 et %5</translation>
     </message>
     <message>
         <source>%1 and %2 both change the byte at %3: %4 and %5</source>
@@ -214,6 +227,14 @@ Langue&#xa0;: %4</translation>
     <message>
         <source>The result does not look like a ROM of this game: %1</source>
         <translation>Le résultat ne ressemble pas à une ROM de ce jeu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>it is %1 bytes long, too short for the records, which need %2</source>
+        <translation>il fait %1 octets, trop peu pour les fiches, qui en demandent %2</translation>
+    </message>
+    <message>
+        <source>%1 cuts the file to %2 bytes, and %3 changes %4 beyond that</source>
+        <translation>%1 coupe le fichier à %2 octets, et %3 modifie %4, au-delà</translation>
     </message>
 </context>
 <context>
@@ -305,6 +326,14 @@ Langue&#xa0;: %4</translation>
         <source>Save changes to %1 before applying patches to the file?</source>
         <translation>Enregistrer les modifications de %1 avant d’appliquer des patchs au fichier&#xa0;?</translation>
     </message>
+    <message>
+        <source>Another program has changed %1 in %2 since it was loaded or saved here. Use the records shown here in place of its changes, or reload the file?</source>
+        <translation>Un autre programme a modifié %1 dans %2 depuis son chargement ou son enregistrement ici. Utiliser les fiches affichées ici à la place de ses modifications, ou recharger le fichier&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Use Shown Records</source>
+        <translation>Utiliser les fiches affichées</translation>
+    </message>
 </context>
 <context>
     <name>RomCheck</name>
@@ -370,6 +399,10 @@ Langue&#xa0;: %4</translation>
     <message>
         <source>Saving %1 failed: %2. Whether the records reached the disk is unknown, so their teams stay unsaved; save again. The file as it was before this session&apos;s first save is kept in %3</source>
         <translation>L’enregistrement de %1 a échoué&#xa0;: %2. On ignore si les fiches ont atteint le disque, leurs équipes restent donc non enregistrées&#xa0;; enregistrez à nouveau. Le fichier tel qu’il était avant le premier enregistrement de cette session est conservé dans %3</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there (another program moved or deleted it), so every other byte comes from the file as it was when last loaded or saved here</source>
+        <translation>%1 n’est plus là (un autre programme l’a déplacé ou supprimé)&#xa0;; tous les autres octets viennent donc du fichier tel qu’il était lors de son dernier chargement ou enregistrement ici</translation>
     </message>
 </context>
 <context>
@@ -505,7 +538,7 @@ Langue&#xa0;: %4</translation>
     </message>
     <message>
         <source>Move &amp;Up</source>
-        <translation>Monter (&amp;U)</translation>
+        <translation>&amp;Monter</translation>
     </message>
     <message>
         <source>Move &amp;Down</source>
@@ -524,20 +557,20 @@ Langue&#xa0;: %4</translation>
         <translation>Caractéristique</translation>
     </message>
     <message>
-        <source>From</source>
-        <translation>De</translation>
-    </message>
-    <message>
-        <source>To</source>
-        <translation>À</translation>
-    </message>
-    <message>
         <source>Apply each patch to the result of the one &amp;before</source>
         <translation>Appliquer chaque patch au &amp;résultat du précédent</translation>
     </message>
     <message>
         <source>Apply a BPS patch even to a file it was not made for (&amp;ignore the checksum)</source>
         <translation>Appliquer un patch BPS même à un fichier pour lequel il n’a pas été fait (&amp;ignorer la somme de contrôle)</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Avant</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Après</translation>
     </message>
 </context>
 <context>
@@ -748,7 +781,7 @@ Langue&#xa0;: %4</translation>
     </message>
     <message>
         <source>%1 no longer exists; it is taken off the list of recent ROMs</source>
-        <translation>%1 n’existe plus&#xa0;; elle est retirée de la liste des ROM récentes</translation>
+        <translation>%1 n’existe plus&#xa0;; il est retiré de la liste des ROM récentes</translation>
     </message>
     <message>
         <source>There is no folder for backups: %1</source>
@@ -871,7 +904,7 @@ Langue&#xa0;: %4</translation>
     </message>
     <message>
         <source>The patched ROM was written to %1, which is not opened here.</source>
-        <translation>La ROM patchée a été écrite dans %1, qui n’est pas ouverte ici.</translation>
+        <translation>La ROM patchée a été écrite dans %1, qui n’est pas ouvert ici.</translation>
     </message>
     <message>
         <source>Patch (*.ips *.bps)</source>
@@ -916,6 +949,14 @@ Langue&#xa0;: %4</translation>
     <message>
         <source>Roster &amp;Overview</source>
         <translation>&amp;Vue d’ensemble des combattants</translation>
+    </message>
+    <message>
+        <source>no new folder could be made</source>
+        <translation>aucun nouveau dossier n’a pu être créé</translation>
+    </message>
+    <message>
+        <source>The patched ROM was written to %1, but it cannot be opened here: %2</source>
+        <translation>La ROM patchée a été écrite dans %1, mais ce fichier ne peut pas être ouvert ici&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -1125,7 +1166,7 @@ Langue&#xa0;: %4</translation>
     </message>
     <message>
         <source>Street Fighter</source>
-        <translation>Combattant de rue</translation>
+        <translation>Bagarreur de rue</translation>
     </message>
     <message>
         <source>Kung Fu Fighter</source>
@@ -1174,10 +1215,6 @@ Langue&#xa0;: %4</translation>
 <context>
     <name>ui::TApplyPatchesDialog</name>
     <message>
-        <source>%1 (beyond %2 to %3)</source>
-        <translation>%1 (hors de %2 à %3)</translation>
-    </message>
-    <message>
         <source>&amp;Apply…</source>
         <translation>&amp;Appliquer…</translation>
     </message>
@@ -1188,10 +1225,6 @@ Langue&#xa0;: %4</translation>
     <message>
         <source>the result of %1</source>
         <translation>le résultat de %1</translation>
-    </message>
-    <message>
-        <source>The patches conflict, so they cannot be applied together. Apply them in order if each was made for the result of the one before, or leave one out.</source>
-        <translation>Les patchs sont en conflit et ne peuvent donc pas être appliqués ensemble. Appliquez-les dans l’ordre si chacun a été fait pour le résultat du précédent, ou laissez-en un de côté.</translation>
     </message>
     <message>
         <source>A patch was made for another file; it applies only with the checksum ignored.</source>
@@ -1209,6 +1242,22 @@ Langue&#xa0;: %4</translation>
         <source>It changes no other byte.</source>
         <translation>Il ne modifie aucun autre octet.</translation>
     </message>
+    <message>
+        <source>the result</source>
+        <translation>le résultat</translation>
+    </message>
+    <message>
+        <source>The patches conflict, so they cannot be applied together. Leave one of them out, or apply them in order if each was made for the result of the one before: in order, a later patch&apos;s bytes replace an earlier one&apos;s without a word.</source>
+        <translation>Les patchs sont en conflit et ne peuvent donc pas être appliqués ensemble. Écartez-en un, ou appliquez-les dans l’ordre si chacun a été fait pour le résultat du précédent&#xa0;: dans l’ordre, les octets d’un patch suivant remplacent sans avertissement ceux d’un patch précédent.</translation>
+    </message>
+    <message>
+        <source>cut off</source>
+        <translation>coupé</translation>
+    </message>
+    <message>
+        <source>%1 (outside the range %2–%3)</source>
+        <translation>%1 (hors de la plage %2–%3)</translation>
+    </message>
 </context>
 <context>
     <name>ui::TOverviewModel</name>
@@ -1223,6 +1272,10 @@ Langue&#xa0;: %4</translation>
     <message>
         <source>Total</source>
         <translation>Total</translation>
+    </message>
+    <message>
+        <source>The file&apos;s values add up to %1: some lie beyond their columns&apos; ranges, and the cells show them clamped</source>
+        <translation>Les valeurs du fichier totalisent %1&#xa0;: certaines sont hors de la plage de leur colonne, et les cellules les affichent ramenées dans la plage</translation>
     </message>
 </context>
 <context>

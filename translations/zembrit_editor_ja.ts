@@ -29,22 +29,26 @@ Qt %3 (LGPL 3) で動作しています。
     </message>
     <message>
         <source>About %1</source>
-        <translation>%1 について</translation>
+        <translation>バージョン情報 — %1</translation>
     </message>
 </context>
 <context>
     <name>Backups</name>
     <message>
         <source>(no folder: the environment names no home)</source>
-        <translation>(フォルダーなし: 環境にホームフォルダーが設定されていません)</translation>
+        <translation>（フォルダーなし：環境にホームフォルダーが設定されていません）</translation>
     </message>
     <message>
         <source>no folder for backups</source>
         <translation>バックアップ用のフォルダーがありません</translation>
     </message>
     <message>
-        <source>%1 was not saved: its backup could not be written to %2 (%3)</source>
-        <translation>「%1」は保存していません: バックアップを %2 に書き込めませんでした (%3)</translation>
+        <source>How many copies to keep could not be written to %1 (%2)</source>
+        <translation>残すコピーの数を「%1」に書き込めませんでした（%2）</translation>
+    </message>
+    <message>
+        <source>%1 has not been saved yet: its backup could not be written to %2 (%3)</source>
+        <translation>「%1」はまだ保存していません。バックアップを「%2」に書き込めませんでした（%3）</translation>
     </message>
 </context>
 <context>
@@ -57,6 +61,11 @@ Qt %3 (LGPL 3) で動作しています。
         <source>.</source>
         <extracomment>The full stop that closes a message; Japanese closes with 。</extracomment>
         <translation>。</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Two sentences one after the other; Japanese joins them without a space</extracomment>
+        <translation>%1%2</translation>
     </message>
 </context>
 <context>
@@ -71,11 +80,11 @@ Qt %3 (LGPL 3) で動作しています。
     </message>
     <message>
         <source>%1 exists</source>
-        <translation>%1 は既に存在します</translation>
+        <translation>「%1」は既に存在します</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1: %2</translation>
+        <translation>「%1」：%2</translation>
     </message>
     <message>
         <source>I/O error %1</source>
@@ -115,19 +124,23 @@ Qt %3 (LGPL 3) で動作しています。
     </message>
     <message>
         <source>%1: too large for %2 (more than %3)</source>
-        <translation>%1: %2 としては大きすぎます (%3 を超えています)</translation>
+        <translation>「%1」は%2としては大きすぎます（%3 を超えています）</translation>
     </message>
     <message>
         <source>%1 is the input %2; give another output file</source>
-        <translation>%1 は入力 %2 と同じです。別の出力ファイルを指定してください</translation>
+        <translation>「%1」は入力「%2」と同じです。別の出力ファイルを指定してください</translation>
     </message>
     <message>
         <source>%1 was written whole, but making its name last through a power failure failed: %2</source>
-        <translation>「%1」はすべて書き込みましたが、停電に備えて名前を確定できませんでした: %2</translation>
+        <translation>「%1」はすべて書き込みましたが、停電に備えて名前を確定できませんでした：%2</translation>
     </message>
     <message>
         <source>a patch</source>
         <translation>パッチ</translation>
+    </message>
+    <message>
+        <source>%1: the folder %2 does not exist</source>
+        <translation>「%1」：フォルダー「%2」がありません</translation>
     </message>
 </context>
 <context>
@@ -146,7 +159,7 @@ Qt %3 (LGPL 3) で動作しています。
     </message>
     <message>
         <source>a fighter is 8 numbers, HP to BirthDay, not %1: %2</source>
-        <translation>選手は HP から BirthDay までの 8 個の数です。%1 個ではありません: %2</translation>
+        <translation>選手は体力から誕生日までの 8 個の数です。%1 個ではありません：%2</translation>
     </message>
 </context>
 <context>
@@ -157,11 +170,11 @@ Qt %3 (LGPL 3) で動作しています。
     </message>
     <message>
         <source>%1 was made for %2 (%3 bytes, CRC32 %4)</source>
-        <translation>「%1」は「%2」用に作られています (%3 バイト、CRC32 %4)</translation>
+        <translation>「%1」は「%2」用に作られています（%3 バイト、CRC32 %4）</translation>
     </message>
     <message>
         <source>%1 was made for %2 without its 16-byte header (%3 bytes, CRC32 %4); it applies to that data, and the header stays</source>
-        <translation>「%1」は 16 バイトのヘッダーを除いた「%2」用に作られています (%3 バイト、CRC32 %4)。そのデータに当て、ヘッダーはそのまま残します</translation>
+        <translation>「%1」は 16 バイトのヘッダーを除いた「%2」用に作られています（%3 バイト、CRC32 %4）。そのデータに当て、ヘッダーはそのまま残します</translation>
     </message>
     <message>
         <source>%1 was made for another ROM: it expects %2 bytes with CRC32 %3, and %4 has %5 bytes with CRC32 %6, or %7 bytes with CRC32 %8 without its 16-byte header</source>
@@ -177,23 +190,23 @@ Qt %3 (LGPL 3) で動作しています。
     </message>
     <message>
         <source>%1 is not applied: a patch before it could not be</source>
-        <translation>「%1」は当てていません。その前のパッチを当てられませんでした</translation>
+        <translation>「%1」は当てませんでした。その前のパッチを当てられませんでした</translation>
     </message>
     <message>
         <source>%1 and %2 both change %3: %4 and %5</source>
-        <translation>「%1」と「%2」の両方が %3 を変更します: %4 と %5</translation>
+        <translation>「%1」と「%2」が同じ能力値（%3）を変更します：%4 と %5</translation>
     </message>
     <message>
         <source>%1 and %2 both change the byte at %3: %4 and %5</source>
-        <translation>「%1」と「%2」の両方が %3 のバイトを変更します: %4 と %5</translation>
+        <translation>「%1」と「%2」が %3 のバイトを変更します：%4 と %5</translation>
     </message>
     <message>
         <source>%1 and %2 both change the %3 bytes from %4 on, differently</source>
-        <translation>「%1」と「%2」の両方が %4 からの %3 バイトを異なる値に変更します</translation>
+        <translation>「%1」と「%2」が %4 からの %3 バイトを異なる値に変更します</translation>
     </message>
     <message>
         <source>%1 and %2 both change the file&apos;s size: to %3 and to %4 bytes</source>
-        <translation>「%1」と「%2」の両方がファイルのサイズを変更します: %3 バイトと %4 バイト</translation>
+        <translation>「%1」と「%2」がファイルのサイズを変更します：%3 バイトと %4 バイト</translation>
     </message>
     <message>
         <source>%1 cuts the file to %2 bytes, and %3 changes the byte at %4 beyond that</source>
@@ -213,7 +226,15 @@ Qt %3 (LGPL 3) で動作しています。
     </message>
     <message>
         <source>The result does not look like a ROM of this game: %1</source>
-        <translation>結果はこのゲームの ROM には見えません: %1</translation>
+        <translation>結果はこのゲームの ROM には見えません：%1</translation>
+    </message>
+    <message>
+        <source>it is %1 bytes long, too short for the records, which need %2</source>
+        <translation>長さが %1 バイトしかなく、%2 バイト必要なレコードには短すぎます</translation>
+    </message>
+    <message>
+        <source>%1 cuts the file to %2 bytes, and %3 changes %4 beyond that</source>
+        <translation>「%1」はファイルを %2 バイトに切り詰め、「%3」はその先の%4を変更します</translation>
     </message>
 </context>
 <context>
@@ -228,7 +249,7 @@ Qt %3 (LGPL 3) で動作しています。
     </message>
     <message>
         <source>Unknown picture file extension (.%1)</source>
-        <translation>不明な画像ファイルの拡張子です (.%1)</translation>
+        <translation>不明な画像ファイルの拡張子です（.%1）</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
@@ -251,7 +272,7 @@ Qt %3 (LGPL 3) で動作しています。
     </message>
     <message>
         <source>%1 does not look like a ROM of this game: %2. Open it anyway?</source>
-        <translation>「%1」はこのゲームの ROM ではないようです (%2)。それでも開きますか？</translation>
+        <translation>「%1」はこのゲームの ROM ではないようです（%2）。それでも開きますか？</translation>
     </message>
     <message>
         <source>Open Anyway</source>
@@ -291,7 +312,7 @@ Qt %3 (LGPL 3) で動作しています。
     </message>
     <message>
         <source>%1 could not be opened: %2 Take it off the list of recent ROMs?</source>
-        <translation>「%1」を開けませんでした: %2最近使った ROM の一覧から外しますか？</translation>
+        <translation>「%1」を開けませんでした：%2最近使った ROM の一覧から外しますか？</translation>
     </message>
     <message>
         <source>Take Off List</source>
@@ -304,6 +325,14 @@ Qt %3 (LGPL 3) で動作しています。
     <message>
         <source>Save changes to %1 before applying patches to the file?</source>
         <translation>ファイルにパッチを当てる前に「%1」の変更を保存しますか？</translation>
+    </message>
+    <message>
+        <source>Another program has changed %1 in %2 since it was loaded or saved here. Use the records shown here in place of its changes, or reload the file?</source>
+        <translation>ここで読み込みまたは保存した後に、別のプログラムが「%2」の「%1」を変更しました。その変更の代わりにここに表示しているレコードを使うか、ファイルを読み込み直しますか？</translation>
+    </message>
+    <message>
+        <source>Use Shown Records</source>
+        <translation>表示中のレコードを使う</translation>
     </message>
 </context>
 <context>
@@ -346,30 +375,34 @@ Qt %3 (LGPL 3) で動作しています。
     </message>
     <message>
         <source>%1: %2. The records need %3 bytes; the file has %4</source>
-        <translation>「%1」: %2。レコードには %3 バイトが必要ですが、ファイルは %4 バイトです</translation>
+        <translation>「%1」：%2。レコードには %3 バイトが必要ですが、ファイルは %4 バイトです</translation>
     </message>
 </context>
 <context>
     <name>Saves</name>
     <message>
         <source>%1 was not saved: it is no longer the file that was opened, being %2 bytes long where it was %3. The edits are kept; load the file again to edit it as it is now</source>
-        <translation>「%1」は保存していません: 開いたときのファイルではなくなっています（%3 バイトだったものが %2 バイトになっています）。編集内容は残っています。今の状態で編集するには、ファイルを読み込み直してください</translation>
+        <translation>「%1」を保存できませんでした。開いたときのファイルではなくなっています（%3 バイトだったものが %2 バイトになっています）。編集内容は残っています。今の状態で編集するには、ファイルを読み込み直してください</translation>
     </message>
     <message>
         <source>%1 was not saved: it is no longer the file that was opened, its first 16 bytes (the iNES header) having changed. The edits are kept; load the file again to edit it as it is now</source>
-        <translation>「%1」は保存していません: 開いたときのファイルではなくなっています（先頭の 16 バイト、iNES ヘッダーが変わっています）。編集内容は残っています。今の状態で編集するには、ファイルを読み込み直してください</translation>
+        <translation>「%1」を保存できませんでした。開いたときのファイルではなくなっています（先頭の 16 バイト、iNES ヘッダーが変わっています）。編集内容は残っています。今の状態で編集するには、ファイルを読み込み直してください</translation>
     </message>
     <message>
         <source>%1 was not saved: %2</source>
-        <translation>「%1」は保存していません: %2</translation>
+        <translation>「%1」を保存できませんでした：%2</translation>
     </message>
     <message>
         <source>Saving %1 failed: %2. Whether the records reached the disk is unknown, so their teams stay unsaved; save again. No copy of the file was kept in this session</source>
-        <translation>「%1」の保存に失敗しました: %2。レコードがディスクに届いたかどうか分からないため、そのチームは未保存のままです。もう一度保存してください。このセッションではファイルのコピーを残していません</translation>
+        <translation>「%1」の保存に失敗しました：%2。レコードがディスクに届いたかどうか分からないため、そのチームは未保存のままです。もう一度保存してください。このセッションではファイルのコピーを残していません</translation>
     </message>
     <message>
         <source>Saving %1 failed: %2. Whether the records reached the disk is unknown, so their teams stay unsaved; save again. The file as it was before this session&apos;s first save is kept in %3</source>
-        <translation>「%1」の保存に失敗しました: %2。レコードがディスクに届いたかどうか分からないため、そのチームは未保存のままです。もう一度保存してください。このセッションで最初に保存する前のファイルは %3 に残っています</translation>
+        <translation>「%1」の保存に失敗しました：%2。レコードがディスクに届いたかどうか分からないため、そのチームは未保存のままです。もう一度保存してください。このセッションで最初に保存する前のファイルは「%3」に残っています</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there (another program moved or deleted it), so every other byte comes from the file as it was when last loaded or saved here</source>
+        <translation>「%1」はもうありません（別のプログラムが移動または削除しました）。そのため、ほかのバイトはすべて、ここで最後に読み込みまたは保存したときのファイルから取っています</translation>
     </message>
 </context>
 <context>
@@ -524,20 +557,20 @@ Qt %3 (LGPL 3) で動作しています。
         <translation>能力値</translation>
     </message>
     <message>
-        <source>From</source>
-        <translation>変更前</translation>
-    </message>
-    <message>
-        <source>To</source>
-        <translation>変更後</translation>
-    </message>
-    <message>
         <source>Apply each patch to the result of the one &amp;before</source>
         <translation>各パッチを前のパッチの結果に当てる(&amp;B)</translation>
     </message>
     <message>
         <source>Apply a BPS patch even to a file it was not made for (&amp;ignore the checksum)</source>
         <translation>作られた対象ではないファイルにも BPS パッチを当てる (チェックサムを無視)(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>変更前</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>変更後</translation>
     </message>
 </context>
 <context>
@@ -752,7 +785,7 @@ Qt %3 (LGPL 3) で動作しています。
     </message>
     <message>
         <source>There is no folder for backups: %1</source>
-        <translation>バックアップ用のフォルダーがありません: %1</translation>
+        <translation>バックアップ用のフォルダーがありません：%1</translation>
     </message>
     <message>
         <source>no home folder is set</source>
@@ -764,15 +797,15 @@ Qt %3 (LGPL 3) で動作しています。
     </message>
     <message>
         <source>%1 cannot be the original of %2: it is %3 bytes long, and %2 is %4 bytes long</source>
-        <translation>「%1」は「%2」の元の ROM ではありません: 「%1」は %3 バイト、「%2」は %4 バイトです</translation>
+        <translation>「%1」は「%2」の元の ROM ではありません。「%1」は %3 バイト、「%2」は %4 バイトです</translation>
     </message>
     <message>
         <source>The patch made does not reproduce %1; nothing was written</source>
-        <translation>作成したパッチでは「%1」を再現できません。何も書き込んでいません</translation>
+        <translation>作成したパッチでは「%1」を再現できません。何も書き込みませんでした</translation>
     </message>
     <message>
         <source>Patch written to %1 (%2 bytes).</source>
-        <translation>パッチを「%1」に書き込みました (%2 バイト)。</translation>
+        <translation>パッチを「%1」に書き込みました（%2 バイト）。</translation>
     </message>
     <message>
         <source>%1 is identical to %2, so the patch changes nothing.</source>
@@ -785,7 +818,7 @@ Qt %3 (LGPL 3) で動作しています。
     <message numerus="yes">
         <source>%n records imported, %1 of them changed.</source>
         <translation>
-            <numerusform>%n 件のレコードを読み込みました。変更: %1 件。</numerusform>
+            <numerusform>%n 件のレコードを読み込みました。変更：%1 件。</numerusform>
         </translation>
     </message>
     <message>
@@ -802,7 +835,7 @@ Qt %3 (LGPL 3) で動作しています。
     </message>
     <message>
         <source>original %1</source>
-        <translation>元の値: %1</translation>
+        <translation>元の値：%1</translation>
     </message>
     <message>
         <source>differs from the original</source>
@@ -822,7 +855,7 @@ Qt %3 (LGPL 3) で動作しています。
     </message>
     <message>
         <source>Nothing was pasted: %1</source>
-        <translation>何も貼り付けていません: %1</translation>
+        <translation>何も貼り付けませんでした：%1</translation>
     </message>
     <message>
         <source>Revert Team</source>
@@ -854,7 +887,7 @@ Qt %3 (LGPL 3) で動作しています。
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>「%1」: %2</translation>
+        <translation>「%1」：%2</translation>
     </message>
     <message>
         <source>%1, the original chosen for %2, has changed or cannot be read since it was chosen, so %2 is compared with the file as it was opened. Choose the original again with Compare With Original.</source>
@@ -898,15 +931,15 @@ Qt %3 (LGPL 3) で動作しています。
     </message>
     <message>
         <source>The emulator could not be started (%1): %2</source>
-        <translation>エミュレーターを起動できませんでした (%1): %2</translation>
+        <translation>エミュレーターを起動できませんでした（%1）：%2</translation>
     </message>
     <message>
         <source>There is no folder for the copy to play: %1</source>
-        <translation>遊ぶためのコピーを置くフォルダーがありません: %1</translation>
+        <translation>遊ぶためのコピーを置くフォルダーがありません：%1</translation>
     </message>
     <message>
         <source>The copy to play cannot be written to %1: %2</source>
-        <translation>遊ぶためのコピーを「%1」に書き込めません: %2</translation>
+        <translation>遊ぶためのコピーを「%1」に書き込めません：%2</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -915,6 +948,14 @@ Qt %3 (LGPL 3) で動作しています。
     <message>
         <source>Roster &amp;Overview</source>
         <translation>選手の一覧(&amp;O)</translation>
+    </message>
+    <message>
+        <source>no new folder could be made</source>
+        <translation>新しいフォルダーを作成できませんでした</translation>
+    </message>
+    <message>
+        <source>The patched ROM was written to %1, but it cannot be opened here: %2</source>
+        <translation>パッチを当てた ROM を「%1」に書き込みましたが、ここでは開けません：%2</translation>
     </message>
 </context>
 <context>
@@ -1087,7 +1128,7 @@ Qt %3 (LGPL 3) で動作しています。
     </message>
     <message>
         <source>%1 member %2 is already given at %3</source>
-        <translation>%1 のメンバー %2 は既に %3 にあります</translation>
+        <translation>%1のメンバー %2 は既に%3にあります</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -1159,38 +1200,30 @@ Qt %3 (LGPL 3) で動作しています。
     </message>
     <message>
         <source>Values that change: %1.</source>
-        <translation>変わる値: %1 個。</translation>
+        <translation>変わる値：%1 個。</translation>
     </message>
     <message>
         <source>Held at a column&apos;s limit: %1.</source>
-        <translation>列の上限・下限で止まる値: %1 個。</translation>
+        <translation>列の上限・下限で止まる値：%1 個。</translation>
     </message>
     <message>
         <source>Kept as stored, beyond the column&apos;s range: %1.</source>
-        <translation>列の範囲外のため元の値のまま: %1。</translation>
+        <translation>列の範囲外のため元の値のまま：%1 個。</translation>
     </message>
 </context>
 <context>
     <name>ui::TApplyPatchesDialog</name>
-    <message>
-        <source>%1 (beyond %2 to %3)</source>
-        <translation>%1 (%2～%3 の範囲外)</translation>
-    </message>
     <message>
         <source>&amp;Apply…</source>
         <translation>当てる(&amp;A)…</translation>
     </message>
     <message>
         <source>Patches for %1, which stays as it is:</source>
-        <translation>「%1」に当てるパッチ (「%1」自体は変わりません):</translation>
+        <translation>「%1」に当てるパッチ（「%1」自体は変わりません）:</translation>
     </message>
     <message>
         <source>the result of %1</source>
         <translation>「%1」の結果</translation>
-    </message>
-    <message>
-        <source>The patches conflict, so they cannot be applied together. Apply them in order if each was made for the result of the one before, or leave one out.</source>
-        <translation>パッチ同士が衝突するため、一緒には当てられません。各パッチが前のパッチの結果用に作られているなら順に当てるか、どれかを外してください。</translation>
     </message>
     <message>
         <source>A patch was made for another file; it applies only with the checksum ignored.</source>
@@ -1202,18 +1235,34 @@ Qt %3 (LGPL 3) で動作しています。
     </message>
     <message>
         <source>Other bytes it changes: %1, at %2.</source>
-        <translation>ほかに変更するバイト: %1 個 (%2)。</translation>
+        <translation>ほかに変更するバイト：%1 個（%2）。</translation>
     </message>
     <message>
         <source>It changes no other byte.</source>
         <translation>ほかのバイトは変更しません。</translation>
+    </message>
+    <message>
+        <source>the result</source>
+        <translation>結果</translation>
+    </message>
+    <message>
+        <source>The patches conflict, so they cannot be applied together. Leave one of them out, or apply them in order if each was made for the result of the one before: in order, a later patch&apos;s bytes replace an earlier one&apos;s without a word.</source>
+        <translation>パッチ同士が競合するため、一緒には当てられません。どれか一つを外すか、各パッチが前のパッチの結果用に作られている場合は順に当ててください。順に当てると、後のパッチのバイトが前のパッチのバイトを警告なしに置き換えます。</translation>
+    </message>
+    <message>
+        <source>cut off</source>
+        <translation>切り捨て</translation>
+    </message>
+    <message>
+        <source>%1 (outside the range %2–%3)</source>
+        <translation>%1（%2～%3 の範囲外）</translation>
     </message>
 </context>
 <context>
     <name>ui::TOverviewModel</name>
     <message>
         <source>Total of %1</source>
-        <translation>%1 の合計</translation>
+        <translation>%1の合計</translation>
     </message>
     <message>
         <source>Fighter</source>
@@ -1222,6 +1271,10 @@ Qt %3 (LGPL 3) で動作しています。
     <message>
         <source>Total</source>
         <translation>合計</translation>
+    </message>
+    <message>
+        <source>The file&apos;s values add up to %1: some lie beyond their columns&apos; ranges, and the cells show them clamped</source>
+        <translation>ファイルの値の合計は %1 です。列の範囲外の値があり、セルには範囲内に収めた値を表示しています</translation>
     </message>
 </context>
 <context>
@@ -1232,7 +1285,7 @@ Qt %3 (LGPL 3) で動作しています。
     </message>
     <message>
         <source>none (no home folder is set)</source>
-        <translation>なし (ホームフォルダーが設定されていません)</translation>
+        <translation>なし（ホームフォルダーが設定されていません）</translation>
     </message>
     <message>
         <source>Emulator</source>
@@ -1270,27 +1323,27 @@ Qt %3 (LGPL 3) で動作しています。
     </message>
     <message>
         <source>Team totals (HP to Speed): %1</source>
-        <translation>チームごとの合計 (体力～速度): %1</translation>
+        <translation>チームごとの合計（体力～速度）：%1</translation>
     </message>
     <message>
         <source>The clipboard&apos;s lines do not all hold %1 values; nothing was pasted</source>
-        <translation>クリップボードの行がすべて %1 個の値を持つわけではありません。何も貼り付けていません</translation>
+        <translation>クリップボードの行がすべて %1 個の値を持つわけではありません。何も貼り付けませんでした</translation>
     </message>
     <message>
         <source>The clipboard holds %1 × %2 values and the selection %3 × %4; nothing was pasted</source>
-        <translation>クリップボードの値は %1 × %2、選択範囲は %3 × %4 です。何も貼り付けていません</translation>
+        <translation>クリップボードの値は %1 × %2、選択範囲は %3 × %4 です。何も貼り付けませんでした</translation>
     </message>
     <message>
         <source>The clipboard&apos;s %1 × %2 values do not fit from the selected cell; nothing was pasted</source>
-        <translation>クリップボードの %1 × %2 個の値は選択したセルからでは収まりません。何も貼り付けていません</translation>
+        <translation>クリップボードの %1 × %2 個の値は選択したセルからでは収まりません。何も貼り付けませんでした</translation>
     </message>
     <message>
         <source>%1 cannot be changed here (&quot;%2&quot;); nothing was pasted</source>
-        <translation>%1 はここでは変更できません (「%2」)。何も貼り付けていません</translation>
+        <translation>%1はここでは変更できません（「%2」）。何も貼り付けませんでした</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; is not a number from %3 to %4; nothing was pasted</source>
-        <translation>%1: 「%2」は %3～%4 の数ではありません。何も貼り付けていません</translation>
+        <translation>%1：「%2」は %3～%4 の数ではありません。何も貼り付けませんでした</translation>
     </message>
     <message>
         <source>Paste</source>
@@ -1298,7 +1351,7 @@ Qt %3 (LGPL 3) で動作しています。
     </message>
     <message>
         <source>The clipboard holds %1 characters, far more than the table; nothing was pasted</source>
-        <translation>クリップボードには %1 文字あり、表よりはるかに多いです。何も貼り付けていません</translation>
+        <translation>クリップボードには %1 文字あり、表よりはるかに多いため、何も貼り付けませんでした</translation>
     </message>
 </context>
 </TS>

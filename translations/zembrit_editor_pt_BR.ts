@@ -43,8 +43,12 @@ Idioma: %4</translation>
         <translation>não há pasta para os backups</translation>
     </message>
     <message>
-        <source>%1 was not saved: its backup could not be written to %2 (%3)</source>
-        <translation>%1 não foi salvo: não foi possível gravar o backup em %2 (%3)</translation>
+        <source>How many copies to keep could not be written to %1 (%2)</source>
+        <translation>Não foi possível gravar em %1 quantas cópias manter (%2)</translation>
+    </message>
+    <message>
+        <source>%1 has not been saved yet: its backup could not be written to %2 (%3)</source>
+        <translation>%1 ainda não foi salvo: não foi possível gravar o backup em %2 (%3)</translation>
     </message>
 </context>
 <context>
@@ -57,6 +61,11 @@ Idioma: %4</translation>
         <source>.</source>
         <extracomment>The full stop that closes a message; Japanese closes with 。</extracomment>
         <translation>.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Two sentences one after the other; Japanese joins them without a space</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -129,6 +138,10 @@ Idioma: %4</translation>
         <source>a patch</source>
         <translation>um patch</translation>
     </message>
+    <message>
+        <source>%1: the folder %2 does not exist</source>
+        <translation>%1: a pasta %2 não existe</translation>
+    </message>
 </context>
 <context>
     <name>Paste</name>
@@ -181,7 +194,7 @@ Idioma: %4</translation>
     </message>
     <message>
         <source>%1 and %2 both change %3: %4 and %5</source>
-        <translation>%1 e %2 alteram ambos %3: %4 e %5</translation>
+        <translation>%1 e %2 alteram o mesmo atributo (%3): %4 e %5</translation>
     </message>
     <message>
         <source>%1 and %2 both change the byte at %3: %4 and %5</source>
@@ -197,7 +210,7 @@ Idioma: %4</translation>
     </message>
     <message>
         <source>%1 cuts the file to %2 bytes, and %3 changes the byte at %4 beyond that</source>
-        <translation>%1 corta o arquivo para %2 bytes, e %3 altera o byte em %4, além disso</translation>
+        <translation>%1 corta o arquivo para %2 bytes, e %3 altera o byte em %4, além desse ponto</translation>
     </message>
     <message>
         <source>The file grows from %1 to %2 bytes</source>
@@ -214,6 +227,14 @@ Idioma: %4</translation>
     <message>
         <source>The result does not look like a ROM of this game: %1</source>
         <translation>O resultado não parece uma ROM deste jogo: %1</translation>
+    </message>
+    <message>
+        <source>it is %1 bytes long, too short for the records, which need %2</source>
+        <translation>tem %1 bytes, pouco demais para os registros, que precisam de %2</translation>
+    </message>
+    <message>
+        <source>%1 cuts the file to %2 bytes, and %3 changes %4 beyond that</source>
+        <translation>%1 corta o arquivo para %2 bytes, e %3 altera %4, além desse ponto</translation>
     </message>
 </context>
 <context>
@@ -305,6 +326,14 @@ Idioma: %4</translation>
         <source>Save changes to %1 before applying patches to the file?</source>
         <translation>Salvar as alterações em %1 antes de aplicar patches ao arquivo?</translation>
     </message>
+    <message>
+        <source>Another program has changed %1 in %2 since it was loaded or saved here. Use the records shown here in place of its changes, or reload the file?</source>
+        <translation>Outro programa alterou %1 em %2 desde que foi carregado ou salvo aqui. Usar os registros mostrados aqui no lugar das alterações dele ou recarregar o arquivo?</translation>
+    </message>
+    <message>
+        <source>Use Shown Records</source>
+        <translation>Usar os registros mostrados</translation>
+    </message>
 </context>
 <context>
     <name>RomCheck</name>
@@ -370,6 +399,10 @@ Idioma: %4</translation>
     <message>
         <source>Saving %1 failed: %2. Whether the records reached the disk is unknown, so their teams stay unsaved; save again. The file as it was before this session&apos;s first save is kept in %3</source>
         <translation>Falha ao salvar %1: %2. Não se sabe se os registros chegaram ao disco, então as equipes continuam não salvas; salve de novo. O arquivo como estava antes do primeiro salvamento desta sessão está guardado em %3</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there (another program moved or deleted it), so every other byte comes from the file as it was when last loaded or saved here</source>
+        <translation>%1 não está mais lá (outro programa o moveu ou apagou), então todos os outros bytes vêm do arquivo como estava quando foi carregado ou salvo aqui pela última vez</translation>
     </message>
 </context>
 <context>
@@ -524,20 +557,20 @@ Idioma: %4</translation>
         <translation>Atributo</translation>
     </message>
     <message>
-        <source>From</source>
-        <translation>De</translation>
-    </message>
-    <message>
-        <source>To</source>
-        <translation>Para</translation>
-    </message>
-    <message>
         <source>Apply each patch to the result of the one &amp;before</source>
         <translation>Aplicar cada patch ao resultado do a&amp;nterior</translation>
     </message>
     <message>
         <source>Apply a BPS patch even to a file it was not made for (&amp;ignore the checksum)</source>
         <translation>Aplicar um patch BPS mesmo a um arquivo para o qual não foi feito (&amp;ignorar a soma de verificação)</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Antes</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Depois</translation>
     </message>
 </context>
 <context>
@@ -917,6 +950,14 @@ Idioma: %4</translation>
         <source>Roster &amp;Overview</source>
         <translation>Visão geral dos &amp;combatentes</translation>
     </message>
+    <message>
+        <source>no new folder could be made</source>
+        <translation>não foi possível criar uma pasta nova</translation>
+    </message>
+    <message>
+        <source>The patched ROM was written to %1, but it cannot be opened here: %2</source>
+        <translation>A ROM com os patches foi gravada em %1, mas não pode ser aberta aqui: %2</translation>
+    </message>
 </context>
 <context>
     <name>TPreferencesDialog</name>
@@ -1125,11 +1166,11 @@ Idioma: %4</translation>
     </message>
     <message>
         <source>Street Fighter</source>
-        <translation>Lutador de rua</translation>
+        <translation>Brigão de rua</translation>
     </message>
     <message>
         <source>Kung Fu Fighter</source>
-        <translation>Lutador de kung fu</translation>
+        <translation>Mestre de kung fu</translation>
     </message>
     <message>
         <source>Judo Fighter</source>
@@ -1174,10 +1215,6 @@ Idioma: %4</translation>
 <context>
     <name>ui::TApplyPatchesDialog</name>
     <message>
-        <source>%1 (beyond %2 to %3)</source>
-        <translation>%1 (fora de %2 a %3)</translation>
-    </message>
-    <message>
         <source>&amp;Apply…</source>
         <translation>Apli&amp;car…</translation>
     </message>
@@ -1188,10 +1225,6 @@ Idioma: %4</translation>
     <message>
         <source>the result of %1</source>
         <translation>o resultado de %1</translation>
-    </message>
-    <message>
-        <source>The patches conflict, so they cannot be applied together. Apply them in order if each was made for the result of the one before, or leave one out.</source>
-        <translation>Os patches estão em conflito, então não podem ser aplicados juntos. Aplique-os em ordem se cada um foi feito para o resultado do anterior, ou deixe um de fora.</translation>
     </message>
     <message>
         <source>A patch was made for another file; it applies only with the checksum ignored.</source>
@@ -1209,6 +1242,22 @@ Idioma: %4</translation>
         <source>It changes no other byte.</source>
         <translation>Não altera nenhum outro byte.</translation>
     </message>
+    <message>
+        <source>the result</source>
+        <translation>o resultado</translation>
+    </message>
+    <message>
+        <source>The patches conflict, so they cannot be applied together. Leave one of them out, or apply them in order if each was made for the result of the one before: in order, a later patch&apos;s bytes replace an earlier one&apos;s without a word.</source>
+        <translation>Os patches entram em conflito, então não podem ser aplicados juntos. Deixe um deles de fora ou aplique-os em ordem se cada um foi feito para o resultado do anterior: em ordem, os bytes de um patch posterior substituem os de um anterior sem aviso.</translation>
+    </message>
+    <message>
+        <source>cut off</source>
+        <translation>cortado</translation>
+    </message>
+    <message>
+        <source>%1 (outside the range %2–%3)</source>
+        <translation>%1 (fora da faixa %2–%3)</translation>
+    </message>
 </context>
 <context>
     <name>ui::TOverviewModel</name>
@@ -1223,6 +1272,10 @@ Idioma: %4</translation>
     <message>
         <source>Total</source>
         <translation>Total</translation>
+    </message>
+    <message>
+        <source>The file&apos;s values add up to %1: some lie beyond their columns&apos; ranges, and the cells show them clamped</source>
+        <translation>Os valores do arquivo somam %1: alguns estão fora da faixa da coluna, e as células os mostram ajustados</translation>
     </message>
 </context>
 <context>

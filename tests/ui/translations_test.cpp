@@ -9,6 +9,8 @@
 #include <QDialog>
 #include <QFile>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QStyle>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -20,6 +22,10 @@
 #include <QXmlStreamReader>
 
 #include "file_io/in_out_error.h"
+#include "patch/ips.h"
+#include "roster/rom_document.h"
+#include "roster/rom_layout.h"
+#include "tests/support/synthetic_rom.h"
 #include "roster/rom_check.h"
 #include "roster/roster.h"
 #include "table/pasted_records.h"
@@ -201,7 +207,7 @@ private slots:
                                                  "t.csv: line 2, column 1: no team is named \"Ninja\""};
         QTest::newRow("de") << "de" << QStringList{"Datei nicht gefunden", "die Zwischenablage enthält 2 Zeilen, nicht 1 Zeile mit je 8 Zahlen",
                                                    "Speed muss 0 bis 11 sein, nicht 12",
-                                                   "es hat keinen iNES-Header; alle 128 Werte sind 0",
+                                                   "es hat keinen iNES-Header; alle 128 Attribute sind 0",
                                                    "t.csv: Zeile 2, Spalte 1: kein Team heißt \"Ninja\""};
         QTest::newRow("ja") << "ja" << QStringList{"ファイルが見つかりません", "クリップボードには 2 行 ありますが、8 個の数の行が 1 行 必要です",
                                                    "Speed は 0 から 11 でなければなりません。12 ではありません",
@@ -334,6 +340,55 @@ private slots:
             const int needed = teams->fontMetrics().horizontalAdvance(teams->itemText(team)) + teams->iconSize().width() + 36;
             if (needed > teams->width()) faults << QStringLiteral("TeamSelect: ") + teams->itemText(team);
         }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    // The Roster Overview, Apply Patches and Preferences in each language,
+    // at the size they open with: no caption, button, header or column
+    // title is cut.
+    void everyWindowsCaptionsFit_data() { languagesData(); QTest::newRow("en") << QString(); }
+    void everyWindowsCaptionsFit() {
+        QFETCH(QString, language);
+        const ui::TTranslations translations(language);
+        QStringList faults;
+        const auto check = [&faults](const QString& name, QWidget& window) {
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            for (QLabel* label : window.findChildren<QLabel*>()) {
+                if (!label->isVisible() || label->wordWrap() || label->text().contains(u'<')) continue;
+                if (label->sizeHint().width() > label->width()) {
+                    faults << name + QStringLiteral(" label: ") + label->text();
+                }
+            }
+            for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+                if (button->isVisible() && button->sizeHint().width() > button->width()) {
+                    faults << name + QStringLiteral(" button: ") + button->text();
+                }
+            }
+            for (QHeaderView* header : window.findChildren<QHeaderView*>()) {
+                if (!header->isVisible() || header->orientation() != Qt::Horizontal) continue;
+                for (int section = 0; section < header->count(); ++section) {
+                    const QString text = header->model()->headerData(section, Qt::Horizontal).toString();
+                    int widest = 0;
+                    for (const QString& line : text.split(u'\n')) widest = std::max(widest, header->fontMetrics().horizontalAdvance(line));
+                    // The text and its margins (the sort arrow goes above it).
+                    const int needed = widest + 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin);
+                    if (needed > header->sectionSize(section)) faults << name + QStringLiteral(" column: ") + text;
+                }
+            }
+        };
+        roster::TRomDocument document;
+        const testing_support::TBytes rom = testing_support::RomWithStats(testing_support::TypicalRomSize, testing_support::InRangeStats());
+        document.Open("rom.nes", roster::RomContentsOfImage(rom));
+        ui::TRosterOverview overview(document, [](const QString&, const roster::TStatsTable&) {}, [](int, int) {},
+                                     QString(), nullptr);
+        check(QStringLiteral("Roster Overview"), overview);
+        testing_support::TBytes edited = rom;
+        edited[roster::RecordOffset(0, 0)] = 99;
+        ui::TApplyPatchesDialog patches(rom, QStringLiteral("rom.nes"), {{"a.ips", patch::CreateIps(rom, edited)}}, nullptr);
+        check(QStringLiteral("Apply Patches"), patches);
+        ui::TPreferencesDialog preferences(ui::TPreferences(), QStringLiteral("/backups"), [] {}, nullptr);
+        check(QStringLiteral("Preferences"), preferences);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 };
