@@ -493,6 +493,25 @@ TEST_F(CliCommands, ApplyPreviewsEachPatchInEachFormAndWritesNothing) {
     EXPECT_EQ(ReadBytes(rom), original);
 }
 
+#ifndef _WIN32
+// A name that is no UTF-8 (any bytes make a POSIX name) reaches the CSV
+// preview cleaned, as it reaches the text and JSON previews.
+TEST_F(CliCommands, ThePreviewShowsAPatchNameOfRawBytesCleanedInEveryForm) {
+    TBytes edited = original;
+    edited[roster::RecordOffset(0, 0)] = 40;
+    WriteBytes(dir.File("edited.nes"), edited);
+    const std::string patch = dir.File("bad \xff name.ips");
+    cli::RunPatch(rom, dir.File("edited.nes"), cli::TPatchFormat::Ips, patch, false, out, out);
+    for (const auto format : {std::optional<cli::TTableFormat>(), std::optional(cli::TTableFormat::Csv),
+                              std::optional(cli::TTableFormat::Json)}) {
+        std::ostringstream text;
+        EXPECT_TRUE(cli::RunApply({patch}, rom, Previewing(format), text, out));
+        EXPECT_EQ(text.str().find('\xff'), std::string::npos) << text.str();
+        EXPECT_NE(text.str().find("bad "), std::string::npos) << text.str();
+    }
+}
+#endif
+
 TEST_F(CliCommands, ConflictingPatchesWriteNothingAndSayWhy) {
     const std::size_t punch = roster::RecordOffset(0, 1) + 1;
     TBytes first = original, second = original;

@@ -968,6 +968,27 @@ private slots:
         QCOMPARE(ReadBytes(elsewhere.toStdString()), before);  // B's ROM of the same name untouched
     }
 
+    // A Save As that writes nothing leaves the folder last used as it was:
+    // the next dialog does not start where nothing was saved.
+    void aFailedSaveAsIsNotRememberedAsTheLastFolder() {
+        QVERIFY(QDir().mkpath(PathOf("B")));
+        ui::RememberFolderOf(QStringLiteral("rom"), PathOf("B/any.nes"));
+        const QString rom = MakeRom("rom.nes");
+        form_->OpenRomFile(rom);
+        Reactivate();
+        TypeInto(1, "250");
+        // Another program cuts the file: it is no longer the one opened.
+        TBytes cut = ReadBytes(rom.toStdString());
+        cut.resize(cut.size() - 16);
+        testing_support::WriteBytes(rom.toStdString(), cut);
+        answerer_->QueueOpenAnswer(PathOf("copy.nes"));
+        form_->SaveAsAction->trigger();
+        Reactivate();
+        QCOMPARE(answerer_->TakeMessages().size(), 1);
+        QVERIFY(!QFileInfo::exists(PathOf("copy.nes")));
+        QCOMPARE(QDir::fromNativeSeparators(ui::LastFolder(QStringLiteral("rom"))), PathOf("B"));
+    }
+
     // Edit Wrestler; another program writes Judo Fighter 1's HP and a byte
     // outside the records. Save As asks, as Save does, before it writes
     // the old HP shown here; told to, it writes the records shown.
