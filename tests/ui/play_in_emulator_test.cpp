@@ -237,6 +237,39 @@ private slots:
         QCOMPARE(RomFolders().size(), before.size() + 1);
     }
 
+    // Another program changes a team the user did not touch: F5 asks, as
+    // Save does, before the copy gets the records shown; Cancel starts
+    // nothing.
+    void F5AsksAboutAnotherProgramsChange() {
+        SetEmulator(QStringLiteral(ZEMBRIT_STAND_IN_EMULATOR), QStringLiteral("%1"));
+        const QString rom = MakeRom("changed.nes", testing_support::InRangeStats());
+        answerer_->QueueOpenAnswer(rom);
+        form_->LoadRomAction->trigger();
+        Reactivate();
+        TypeInto(1, "77");
+        TBytes changed = ReadBytes(rom.toStdString());
+        const std::uint8_t shownHp = changed[roster::RecordOffset(3, 0)];
+        changed[roster::RecordOffset(3, 0)] = static_cast<std::uint8_t>(shownHp + 1);
+        testing_support::WriteBytes(rom.toStdString(), changed);
+        const QString out = PathOf("received-changed.txt");
+        qputenv("ZEMBRIT_STAND_IN_OUT", QFile::encodeName(QDir::toNativeSeparators(out)));
+        answerer_->QueueQuestionAnswer(QMessageBox::Cancel);
+        form_->PlayInEmulatorAction->trigger();
+        Reactivate();
+        QCOMPARE(answerer_->TakeMessages(),
+                 QStringList{"Another program has changed Judo Fighter in changed.nes since it was loaded or saved "
+                             "here. Use the records shown here in place of its changes, or reload the file?"});
+        QVERIFY(!QFile::exists(out));
+        answerer_->QueueQuestionAnswer(QMessageBox::Save);
+        form_->PlayInEmulatorAction->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out), LoadedMachineRoomMs);
+        QCOMPARE(answerer_->TakeMessages().size(), 1);
+        const TBytes played = ReadBytes(QDir::fromNativeSeparators(Received(out).constLast()).toStdString());
+        QCOMPARE(played[roster::RecordOffset(3, 0)], shownHp);
+        QCOMPARE(played[roster::RecordOffset(0, 0)], 77);
+        QCOMPARE(ReadBytes(rom.toStdString()), changed);  // the ROM's file is not written
+    }
+
     // A copy no emulator could start on leaves no folder behind.
     void aFailedStartLeavesNoCopy() {
         SetEmulator(PathOf("no such emulator"), QStringLiteral("%1"));
