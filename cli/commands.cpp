@@ -20,6 +20,7 @@
 #include "roster/rom_check.h"
 #include "roster/new_rom_file.h"
 #include "roster/rom_document.h"
+#include "roster/rom_judgement.h"
 #include "roster/stats_io.h"
 #include "table/table_reader.h"
 #include "table/table_writer.h"
@@ -27,23 +28,9 @@
 namespace cli {
 namespace {
 
-// The records of rom and the judgement of it. A header-less copy is
-// refused: its records do not lie at the places read here.
-struct TJudgedRom {
-    roster::TStatsTable stats;
-    roster::TRomCheck check;
-};
-
-TJudgedRom JudgedRom(const std::string& rom, const roster::TRomContents& contents) {
-    try {
-        const roster::TRomCheck check = roster::CheckRom(contents, rom);
-        if (check.headerless) {
-            throw ECliError(roster::EHeaderlessRom(rom).what());
-        }
-        return {roster::StatsOfFile(contents, rom), check};
-    } catch (const file_io::EInOutError& error) {
-        throw ECliError(rom + ": " + error.what());
-    }
+// rom read and judged, named as given in every message.
+roster::TJudgedRom JudgedRom(const std::string& rom) {
+    return roster::JudgeRomFile(rom, rom);
 }
 
 // A step on rom's records, its failures in the words of a command line.
@@ -57,7 +44,7 @@ auto OnRom(const std::string& rom, Step step) {
 }
 
 roster::TRoster LoadRoster(const std::string& rom) {
-    return {JudgedRom(rom, OnRom(rom, [&] { return roster::ReadRomContents(rom); })).stats, rom};
+    return {JudgedRom(rom).Stats(), rom};
 }
 
 // Writing into a file that does not look like this game's ROM is what the
@@ -236,9 +223,9 @@ void RunShow(const std::string& rom, std::ostream& out) {
 bool RunDiff(const std::string& a, const std::string& b, std::optional<TTableFormat> format, bool anyRom,
              std::ostream& out) {
     const auto judged = [anyRom](const std::string& rom) {
-        const TJudgedRom read = JudgedRom(rom, OnRom(rom, [&] { return roster::ReadRomContents(rom); }));
+        const roster::TJudgedRom read = JudgedRom(rom);
         RequireThisGame(rom, read.check, anyRom, "give --any-rom to compare it anyway");
-        return read.stats;
+        return read.Stats();
     };
     const roster::TStatsTable first = judged(a);
     const roster::TStatsTable second = judged(b);
@@ -293,10 +280,10 @@ void RunImport(const std::string& rom, const std::string& tableFile, const TImpo
     }
     const TBytes tableBytes = file_io::ReadWholeFile(tableFile, table::MaxTableSize, ZEMBRIT_TEXT("Files", "a table"));
     const std::string tableText(tableBytes.begin(), tableBytes.end());
-    const roster::TRomContents contents = OnRom(rom, [&] { return roster::ReadRomContents(rom); });
-    const TJudgedRom judged = JudgedRom(rom, contents);
+    const roster::TJudgedRom judged = JudgedRom(rom);
+    const roster::TRomContents& contents = judged.contents;
     RequireThisGame(rom, judged.check, options.anyRom, "nothing was written (give --any-rom to import into it anyway)");
-    roster::TRoster edited{judged.stats, rom};
+    roster::TRoster edited{judged.Stats(), rom};
     const std::vector<table::TStatRow> rows = table::ParseTable(tableText, tableFile, edited.StatsTable);
     const std::vector<roster::TRecordId> changed = table::ApplyRows(rows, edited.StatsTable);
     if (outFile) {

@@ -887,10 +887,6 @@ Sprache: %4</translation>
         <translation>&amp;Team zurücksetzen</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
         <source>%1, the original chosen for %2, has changed or cannot be read since it was chosen, so %2 is compared with the file as it was opened. Choose the original again with Compare With Original.</source>
         <translation>%1, das für %2 gewählte Original, hat sich seit der Wahl geändert oder ist nicht mehr lesbar; %2 wird daher mit der Datei verglichen, wie sie geöffnet wurde. Wählen Sie das Original erneut mit „Mit Original vergleichen“.</translation>
     </message>

@@ -887,10 +887,6 @@ Idioma: %4</translation>
         <translation>Restaurar e&amp;quipo</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
         <source>%1, the original chosen for %2, has changed or cannot be read since it was chosen, so %2 is compared with the file as it was opened. Choose the original again with Compare With Original.</source>
         <translation>%1, el original elegido para %2, ha cambiado o no se puede leer desde que se eligió, así que %2 se compara con el archivo tal como se abrió. Vuelve a elegir el original con Comparar con el original.</translation>
     </message>

@@ -887,10 +887,6 @@ Langue&#xa0;: %4</translation>
         <translation>Restaurer l’é&amp;quipe</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1&#xa0;: %2</translation>
-    </message>
-    <message>
         <source>%1, the original chosen for %2, has changed or cannot be read since it was chosen, so %2 is compared with the file as it was opened. Choose the original again with Compare With Original.</source>
         <translation>%1, l’original choisi pour %2, a changé ou ne peut plus être lu depuis ce choix&#xa0;; %2 est donc comparé au fichier tel qu’il a été ouvert. Choisissez à nouveau l’original avec Comparer avec l’original.</translation>
     </message>

@@ -886,10 +886,6 @@ Qt %3 (LGPL 3) で動作しています。
         <translation>チームを復元(&amp;M)</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>「%1」：%2</translation>
-    </message>
-    <message>
         <source>%1, the original chosen for %2, has changed or cannot be read since it was chosen, so %2 is compared with the file as it was opened. Choose the original again with Compare With Original.</source>
         <translation>「%2」の元の ROM として選んだ %1 は、選んだ後に変更されたか読めなくなったため、「%2」は開いたときのファイルと比較します。「元の ROM と比較」でもう一度選んでください。</translation>
     </message>

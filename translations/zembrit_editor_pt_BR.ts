@@ -887,10 +887,6 @@ Idioma: %4</translation>
         <translation>Restaurar e&amp;quipe</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
         <source>%1, the original chosen for %2, has changed or cannot be read since it was chosen, so %2 is compared with the file as it was opened. Choose the original again with Compare With Original.</source>
         <translation>%1, o original escolhido para %2, mudou ou não pode ser lido desde que foi escolhido, então %2 é comparado com o arquivo como foi aberto. Escolha o original de novo com Comparar com o original.</translation>
     </message>

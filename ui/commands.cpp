@@ -14,7 +14,6 @@
 #include "ui/open_dialog.h"
 #include "ui/roster_path.h"
 #include "ui/spin_edit.h"
-#include "roster/stats_io.h"
 #include "ui/team_select_box.h"
 #include "ui/questions/outside_change_question.h"
 #include "ui/recent/recent_roms.h"
@@ -22,7 +21,7 @@
 #include "ui/translated_message.h"
 #include "ui/questions/unsaved_question.h"
 #include "roster/rom_check.h"
-#include "file_io/in_out_error.h"
+#include "roster/rom_judgement.h"
 
 void TMainForm::LoadButtonClick(QObject*) {
     if (!SettleUnsavedTeams(ui::TUnsavedMoment::Loading) || !OpenRom->Execute(this)) {
@@ -49,25 +48,15 @@ void TMainForm::LoadChosenRom() {
 std::optional<roster::TRomContents> TMainForm::JudgedRom(const std::string& rosterPath,
                                                          const TRomRequirement& alsoRequire) {
     const QString shownName = QFileInfo(ui::QtPath(rosterPath)).fileName();
-    roster::TRomContents contents;
-    try {
-        contents = roster::ReadRomContents(rosterPath);
-    } catch (const file_io::EInOutError& error) {
-        // "File access denied" alone would not say which file.
-        throw std::runtime_error(tr("%1: %2").arg(shownName, ui::ErrorText(error)).toStdString());
-    }
     // A file too short for the records is refused here, before any question.
-    const roster::TRomCheck check = roster::CheckRom(contents, shownName.toStdString());
-    if (check.headerless) {
-        throw roster::EHeaderlessRom(shownName.toStdString());
-    }
+    const roster::TJudgedRom judged = roster::JudgeRomFile(rosterPath, shownName.toStdString());
     if (alsoRequire) {
-        alsoRequire(contents, shownName);
+        alsoRequire(judged.contents, shownName);
     }
-    if (!check.LooksRight() && !ui::AskToOpenAnyway(this, shownName, ui::Translated(check.DoubtsText()))) {
+    if (!judged.check.LooksRight() && !ui::AskToOpenAnyway(this, shownName, ui::Translated(judged.check.DoubtsText()))) {
         return std::nullopt;
     }
-    return contents;
+    return judged.contents;
 }
 
 void TMainForm::LoadRom(const std::string& rosterPath) {

@@ -1,0 +1,24 @@
+#include "roster/rom_judgement.h"
+
+#include "file_io/file_error.h"
+#include "file_io/in_out_error.h"
+#include "roster/stats_io.h"
+
+namespace roster {
+
+TJudgedRom JudgeRomFile(const std::string& path, const std::string& shownName) {
+    TJudgedRom judged;
+    try {
+        judged.contents = ReadRomContents(path);
+    } catch (const file_io::EInOutError& error) {
+        // "File access denied" alone would not say which file.
+        file_io::FailOn(shownName, error);
+    }
+    judged.check = CheckRom(judged.contents, shownName);
+    if (judged.check.headerless) {
+        throw EHeaderlessRom(shownName);
+    }
+    return judged;
+}
+
+}  // namespace roster
