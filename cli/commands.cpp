@@ -22,7 +22,7 @@
 #include "roster/rom_document.h"
 #include "roster/rom_judgement.h"
 #include "roster/stats_io.h"
-#include "table/table_reader.h"
+#include "table/table_import.h"
 #include "table/table_writer.h"
 
 namespace cli {
@@ -278,14 +278,10 @@ void RunImport(const std::string& rom, const std::string& tableFile, const TImpo
     if (outFile) {
         CheckOutput(*outFile, force, {rom, tableFile});
     }
-    const TBytes tableBytes = file_io::ReadWholeFile(tableFile, table::MaxTableSize, ZEMBRIT_TEXT("Files", "a table"));
-    const std::string tableText(tableBytes.begin(), tableBytes.end());
     const roster::TJudgedRom judged = JudgedRom(rom);
     const roster::TRomContents& contents = judged.contents;
     RequireThisGame(rom, judged.check, options.anyRom, "nothing was written (give --any-rom to import into it anyway)");
-    roster::TRoster edited{judged.Stats(), rom};
-    const std::vector<table::TStatRow> rows = table::ParseTable(tableText, tableFile, edited.StatsTable);
-    const std::vector<roster::TRecordId> changed = table::ApplyRows(rows, edited.StatsTable);
+    const table::TImportedTable imported = table::ImportTableFile(tableFile, tableFile, judged.Stats(), judged.Stats());
     if (outFile) {
         // As the window's Save As writes a new file.
         roster::TRomDocument document;
@@ -293,7 +289,7 @@ void RunImport(const std::string& rom, const std::string& tableFile, const TImpo
         if (options.backupFolder) {
             document.SetBackups(roster::TRomBackups(*options.backupFolder));
         }
-        document.Change("Import Table", edited.StatsTable);
+        document.Change("Import Table", imported.stats);
         roster::TSaveAsResult result;
         try {
             result = WithCliWords([&] { return OnRom(rom, [&] { return document.SaveAs(*outFile, force); }); });
@@ -307,10 +303,10 @@ void RunImport(const std::string& rom, const std::string& tableFile, const TImpo
             std::cerr << "zembrit: warning: " << VisibleMessage(note.English()) << '\n';
         }
         NoteKeptCopy(notes, *outFile, result.backup);
-    } else if (!changed.empty()) {
-        SaveInPlace(rom, contents, edited.StatsTable, options.backupFolder, notes);
+    } else if (!imported.changed.empty()) {
+        SaveInPlace(rom, contents, imported.stats, options.backupFolder, notes);
     }
-    out << rows.size() << " records imported, " << changed.size() << " of them changed\n";
+    out << imported.rows << " records imported, " << imported.changed.size() << " of them changed\n";
 }
 
 void RunPatch(const std::string& original, const std::string& edited, TPatchFormat format,

@@ -3,7 +3,7 @@
 #include <QFileInfo>
 
 #include "file_io/whole_file.h"
-#include "table/table_reader.h"
+#include "table/table_import.h"
 #include "table/table_writer.h"
 #include "ui/main.h"
 #include "ui/message_box.h"
@@ -31,18 +31,14 @@ void TMainForm::ImportTableClick() {
     if (!OpenTable->Execute(this)) {
         return;
     }
-    const std::string path = ui::RosterPath(OpenTable->FileName);
-    const file_io::TBytes bytes = file_io::ReadWholeFile(path, table::MaxTableSize, ZEMBRIT_TEXT("Files", "a table"));
     // A value the file itself holds is taken whatever its range, as zembrit
     // takes it; the window's edits are all within range anyway.
-    const std::vector<table::TStatRow> rows =
-        table::ParseTable(std::string(bytes.begin(), bytes.end()),
-                          QFileInfo(OpenTable->FileName).fileName().toStdString(), document_.FileStats());
-    roster::TStatsTable imported = document_.Stats();
-    const std::size_t changed = table::ApplyRows(rows, imported).size();
+    const table::TImportedTable imported =
+        table::ImportTableFile(ui::RosterPath(OpenTable->FileName), QFileInfo(OpenTable->FileName).fileName().toStdString(),
+                               document_.FileStats(), document_.Stats());
     // One step, however many records it changed.
-    document_.Change(tr("Import Table").toStdString(), imported);
+    document_.Change(tr("Import Table").toStdString(), imported.stats);
     ShowTeam();
-    ui::ShowInformation(this, tr("%n records imported, %1 of them changed.", nullptr, static_cast<int>(rows.size()))
-                                  .arg(changed));
+    ui::ShowInformation(this, tr("%n records imported, %1 of them changed.", nullptr, static_cast<int>(imported.rows))
+                                  .arg(imported.changed.size()));
 }
