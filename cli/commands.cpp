@@ -15,6 +15,7 @@
 #include "patch/crc32.h"
 #include "patch/image_files.h"
 #include "patch/ips.h"
+#include "patch/patch_file.h"
 #include "patch_stack/stack_report.h"
 #include "roster/ines_header.h"
 #include "roster/rom_check.h"
@@ -312,21 +313,21 @@ void RunImport(const std::string& rom, const std::string& tableFile, const TImpo
 void RunPatch(const std::string& original, const std::string& edited, TPatchFormat format,
               const std::string& patchFile, bool force, std::ostream& out, std::ostream& warnings) {
     CheckOutput(patchFile, force, {original, edited});
-    const TBytes source = patch::ReadRomImage(original);
-    const TBytes target = patch::ReadRomImage(edited);
+    patch::TWrittenPatch written;
     try {
-        const std::optional<TBytes> patch = patch::MakeCheckedPatch(format, source, target);
-        if (!patch) {
-            throw ECliError("the patch made does not reproduce " + edited + "; nothing was written");
-        }
-        WriteNewFile(patchFile, *patch, force, {original, edited});
-        out << "wrote " << VisibleName(patchFile) << " (" << patch->size() << " bytes)\n";
-        if (source == target) {
-            warnings << "zembrit: warning: " << VisibleName(original) << " and " << VisibleName(edited)
-                     << " are identical; the patch changes nothing\n";
-        }
+        written = WithCliWords([&] { return patch::WritePatchFile(format, original, edited, edited, patchFile, force); });
+    } catch (const patch::EPatchNotReproduced&) {
+        throw ECliError("the patch made does not reproduce " + edited + "; nothing was written");
     } catch (const patch::EPatchError& error) {
         throw ECliError(error.what());
+    }
+    if (written.warning) {
+        std::cerr << "zembrit: warning: " << VisibleMessage(written.warning->English()) << '\n';
+    }
+    out << "wrote " << VisibleName(patchFile) << " (" << written.size << " bytes)\n";
+    if (written.identical) {
+        warnings << "zembrit: warning: " << VisibleName(original) << " and " << VisibleName(edited)
+                 << " are identical; the patch changes nothing\n";
     }
 }
 

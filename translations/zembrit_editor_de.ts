@@ -236,6 +236,10 @@ Sprache: %4</translation>
         <source>%1 cuts the file to %2 bytes, and %3 changes %4 beyond that</source>
         <translation>%1 kürzt die Datei auf %2 Byte, und %3 ändert %4 dahinter</translation>
     </message>
+    <message>
+        <source>The patch made does not reproduce %1; nothing was written</source>
+        <translation>Der erstellte Patch ergibt nicht %1; es wurde nichts geschrieben</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>
@@ -798,10 +802,6 @@ Sprache: %4</translation>
     <message>
         <source>%1 cannot be the original of %2: it is %3 bytes long, and %2 is %4 bytes long</source>
         <translation>%1 kann nicht das Original von %2 sein: es ist %3 Byte groß, %2 aber %4 Byte</translation>
-    </message>
-    <message>
-        <source>The patch made does not reproduce %1; nothing was written</source>
-        <translation>Der erstellte Patch ergibt nicht %1; es wurde nichts geschrieben</translation>
     </message>
     <message>
         <source>Patch written to %1 (%2 bytes).</source>

@@ -236,6 +236,10 @@ Idioma: %4</translation>
         <source>%1 cuts the file to %2 bytes, and %3 changes %4 beyond that</source>
         <translation>%1 recorta el archivo a %2 bytes, y %3 cambia %4, más allá de ese punto</translation>
     </message>
+    <message>
+        <source>The patch made does not reproduce %1; nothing was written</source>
+        <translation>El parche creado no reproduce %1; no se escribió nada</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>
@@ -798,10 +802,6 @@ Idioma: %4</translation>
     <message>
         <source>%1 cannot be the original of %2: it is %3 bytes long, and %2 is %4 bytes long</source>
         <translation>%1 no puede ser el original de %2: ocupa %3 bytes y %2 ocupa %4 bytes</translation>
-    </message>
-    <message>
-        <source>The patch made does not reproduce %1; nothing was written</source>
-        <translation>El parche creado no reproduce %1; no se escribió nada</translation>
     </message>
     <message>
         <source>Patch written to %1 (%2 bytes).</source>

@@ -236,6 +236,10 @@ Langue&#xa0;: %4</translation>
         <source>%1 cuts the file to %2 bytes, and %3 changes %4 beyond that</source>
         <translation>%1 coupe le fichier à %2 octets, et %3 modifie %4, au-delà</translation>
     </message>
+    <message>
+        <source>The patch made does not reproduce %1; nothing was written</source>
+        <translation>Le patch créé ne reproduit pas %1&#xa0;; rien n’a été écrit</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>
@@ -798,10 +802,6 @@ Langue&#xa0;: %4</translation>
     <message>
         <source>%1 cannot be the original of %2: it is %3 bytes long, and %2 is %4 bytes long</source>
         <translation>%1 ne peut pas être l’original de %2&#xa0;: il fait %3 octets, et %2 en fait %4</translation>
-    </message>
-    <message>
-        <source>The patch made does not reproduce %1; nothing was written</source>
-        <translation>Le patch créé ne reproduit pas %1&#xa0;; rien n’a été écrit</translation>
     </message>
     <message>
         <source>Patch written to %1 (%2 bytes).</source>

@@ -236,6 +236,10 @@ Qt %3 (LGPL 3) で動作しています。
         <source>%1 cuts the file to %2 bytes, and %3 changes %4 beyond that</source>
         <translation>「%1」はファイルを %2 バイトに切り詰め、「%3」はその先の%4を変更します</translation>
     </message>
+    <message>
+        <source>The patch made does not reproduce %1; nothing was written</source>
+        <translation>作成したパッチでは「%1」を再現できません。何も書き込みませんでした</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>
@@ -798,10 +802,6 @@ Qt %3 (LGPL 3) で動作しています。
     <message>
         <source>%1 cannot be the original of %2: it is %3 bytes long, and %2 is %4 bytes long</source>
         <translation>「%1」は「%2」の元の ROM ではありません。「%1」は %3 バイト、「%2」は %4 バイトです</translation>
-    </message>
-    <message>
-        <source>The patch made does not reproduce %1; nothing was written</source>
-        <translation>作成したパッチでは「%1」を再現できません。何も書き込みませんでした</translation>
     </message>
     <message>
         <source>Patch written to %1 (%2 bytes).</source>

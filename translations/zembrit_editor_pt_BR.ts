@@ -236,6 +236,10 @@ Idioma: %4</translation>
         <source>%1 cuts the file to %2 bytes, and %3 changes %4 beyond that</source>
         <translation>%1 corta o arquivo para %2 bytes, e %3 altera %4, além desse ponto</translation>
     </message>
+    <message>
+        <source>The patch made does not reproduce %1; nothing was written</source>
+        <translation>O patch criado não reproduz %1; nada foi gravado</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>
@@ -798,10 +802,6 @@ Idioma: %4</translation>
     <message>
         <source>%1 cannot be the original of %2: it is %3 bytes long, and %2 is %4 bytes long</source>
         <translation>%1 não pode ser o original de %2: tem %3 bytes, e %2 tem %4 bytes</translation>
-    </message>
-    <message>
-        <source>The patch made does not reproduce %1; nothing was written</source>
-        <translation>O patch criado não reproduz %1; nada foi gravado</translation>
     </message>
     <message>
         <source>Patch written to %1 (%2 bytes).</source>

@@ -2,11 +2,8 @@
 // edits, as saved, made and checked by the same code as zembrit patch.
 #include <QDir>
 #include <QFileInfo>
-#include <stdexcept>
 
-#include "file_io/whole_file.h"
-#include "patch/image_files.h"
-#include "patch/patch_maker.h"
+#include "patch/patch_file.h"
 #include "ui/main.h"
 #include "ui/message_box.h"
 #include "ui/open_dialog.h"
@@ -33,28 +30,21 @@ void TMainForm::CreatePatchClick() {
     if (!SavePatch->Execute(this)) {
         return;
     }
-    const std::string original = ui::RosterPath(OpenOriginal->FileName);
-    const std::string patchFile = ui::RosterPath(SavePatch->FileName);
-    const file_io::TBytes source = patch::ReadRomImage(original);
-    const file_io::TBytes target = patch::ReadRomImage(document_.Path());
     const QString originalName = QFileInfo(OpenOriginal->FileName).fileName();
     const auto format = SavePatch->FilterIndex == 1 ? patch::TPatchFormat::Bps : patch::TPatchFormat::Ips;
-    const std::optional<file_io::TBytes> patch = patch::MakeCheckedPatch(format, source, target);
-    if (!patch) {
-        throw std::runtime_error(
-            tr("The patch made does not reproduce %1; nothing was written").arg(RomDisplayName()).toStdString());
-    }
-    const std::optional<text::TMessage> warning =
-        file_io::WriteNewFile(patchFile, *patch, true, {original, document_.Path()});
+    // The dialog has asked before replacing a file.
+    const patch::TWrittenPatch written =
+        patch::WritePatchFile(format, ui::RosterPath(OpenOriginal->FileName), document_.Path(),
+                              RomDisplayName().toStdString(), ui::RosterPath(SavePatch->FileName), true);
     QString report = tr("Patch written to %1 (%2 bytes).")
                          .arg(QDir::toNativeSeparators(SavePatch->FileName))
-                         .arg(patch->size());
+                         .arg(written.size);
     // Written all the same, as patchers do: an empty patch is still a patch.
-    if (source == target) {
+    if (written.identical) {
         report = ui::JoinSentences(report, tr("%1 is identical to %2, so the patch changes nothing.").arg(originalName, RomDisplayName()));
     }
-    if (warning) {
-        report = ui::JoinSentences(report, ui::WithClosingFullStop(ui::Translated(*warning)));
+    if (written.warning) {
+        report = ui::JoinSentences(report, ui::WithClosingFullStop(ui::Translated(*written.warning)));
     }
     ui::ShowInformation(this, report);
 }

@@ -1,0 +1,39 @@
+// Create Patch: the patch from one ROM file to another, made, checked and
+// written as a new file, as both front ends make one.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "patch/patch_maker.h"
+#include "text/message.h"
+
+namespace patch {
+
+// The patch made would not give the edited file back; nothing was written.
+class EPatchNotReproduced : public text::EMessageError {
+public:
+    explicit EPatchNotReproduced(const std::string& editedName);
+};
+
+struct TWrittenPatch {
+    // The patch's length in bytes.
+    std::size_t size = 0;
+    // The two files hold the same bytes, so the patch changes nothing; it
+    // is written all the same, as patchers do.
+    bool identical = false;
+    // As file_io::WriteNewFile warns.
+    std::optional<text::TMessage> warning;
+};
+
+// Makes the patch of format that turns the ROM file at originalPath into
+// the one at editedPath (editedName in messages), checks it, and writes it
+// to patchFile, a new file that replaces one only with replace and never
+// either ROM. Throws as the reads and the write do, EPatchError where the
+// format cannot express the change, and EPatchNotReproduced where the
+// check fails; then nothing is written.
+TWrittenPatch WritePatchFile(TPatchFormat format, const std::string& originalPath, const std::string& editedPath,
+                             const std::string& editedName, const std::string& patchFile, bool replace);
+
+}  // namespace patch
