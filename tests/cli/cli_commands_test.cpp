@@ -12,7 +12,13 @@
 #endif
 
 #include "cli/cli_error.h"
-#include "cli/commands.h"
+#include "cli/apply_command.h"
+#include "cli/diff_command.h"
+#include "cli/export_command.h"
+#include "cli/import_command.h"
+#include "cli/info_command.h"
+#include "cli/patch_command.h"
+#include "cli/show_command.h"
 #include "file_io/file.h"
 #include "patch/crc32.h"
 #include "roster/ines_header.h"
@@ -45,7 +51,7 @@ cli::TApplyOptions Writing(const std::string& file, bool inOrder = false) {
     return options;
 }
 
-cli::TApplyOptions Previewing(std::optional<cli::TTableFormat> format) {
+cli::TApplyOptions Previewing(std::optional<table::TTableFormat> format) {
     cli::TApplyOptions options;
     options.format = format;
     return options;
@@ -80,7 +86,7 @@ protected:
 
     void SetUp() override { WriteBytes(rom, original); }
 
-    std::string Export(cli::TTableFormat format) {
+    std::string Export(table::TTableFormat format) {
         std::ostringstream text;
         cli::RunExport(rom, format, std::nullopt, false, text);
         return text.str();
@@ -88,16 +94,16 @@ protected:
 };
 
 TEST_F(CliCommands, ExportThenImportOfAnUnchangedTableChangesNoByte) {
-    for (const auto format : {cli::TTableFormat::Csv, cli::TTableFormat::Json}) {
-        const std::string table = dir.File(format == cli::TTableFormat::Csv ? "t.csv" : "t.json");
+    for (const auto format : {table::TTableFormat::Csv, table::TTableFormat::Json}) {
+        const std::string table = dir.File(format == table::TTableFormat::Csv ? "t.csv" : "t.json");
         cli::RunExport(rom, format, table, false, out);
         cli::RunImport(rom, table, {std::nullopt, false, false, std::nullopt}, out, out);
         EXPECT_EQ(ReadBytes(rom), original);
-        const std::string copy = dir.File(format == cli::TTableFormat::Csv ? "copy.nes" : "copy2.nes");
+        const std::string copy = dir.File(format == table::TTableFormat::Csv ? "copy.nes" : "copy2.nes");
         cli::RunImport(rom, table, {copy, false, false, std::nullopt}, out, out);
         EXPECT_EQ(ReadBytes(copy), original);
     }
-    const std::string csv = Export(cli::TTableFormat::Csv);
+    const std::string csv = Export(table::TTableFormat::Csv);
     EXPECT_EQ(csv.rfind("team,member,HP,Punch,Kick,Throw,Defense,Speed,BirthMonth,BirthDay\n"
                         "Wrestler,1,1,2,3,4,5,5,7,8\n",
                         0),
@@ -137,7 +143,7 @@ TEST_F(CliCommands, JsonImportTakesTheSameRecords) {
 }
 
 TEST_F(CliCommands, OneBadCellAnywhereWritesNothingAndSaysWhere) {
-    const std::string good = Export(cli::TTableFormat::Csv);
+    const std::string good = Export(table::TTableFormat::Csv);
     // Each case replaces one cell (line is 1-based, the header being line 1).
     const struct {
         const char* name;
@@ -305,13 +311,13 @@ TEST_F(CliCommands, UnchangedValuesOutsideTheEditorsRangeImportBack) {
     stats[roster::CellIndex(2, 3, 1)] = 150;  // Punch
     const TBytes odd = RomWithStats(TypicalRomSize, stats);
     WriteBytes(rom, odd);
-    for (const auto format : {cli::TTableFormat::Csv, cli::TTableFormat::Json}) {
-        SCOPED_TRACE(format == cli::TTableFormat::Csv ? "csv" : "json");
-        const std::string table = dir.File(format == cli::TTableFormat::Csv ? "t.csv" : "t.json");
+    for (const auto format : {table::TTableFormat::Csv, table::TTableFormat::Json}) {
+        SCOPED_TRACE(format == table::TTableFormat::Csv ? "csv" : "json");
+        const std::string table = dir.File(format == table::TTableFormat::Csv ? "t.csv" : "t.json");
         cli::RunExport(rom, format, table, false, out);
         cli::RunImport(rom, table, {std::nullopt, false, false, std::nullopt}, out, out);
         EXPECT_EQ(ReadBytes(rom), odd);
-        const std::string copy = dir.File(format == cli::TTableFormat::Csv ? "copy.nes" : "copy2.nes");
+        const std::string copy = dir.File(format == table::TTableFormat::Csv ? "copy.nes" : "copy2.nes");
         cli::RunImport(rom, table, {copy, false, false, std::nullopt}, out, out);
         EXPECT_EQ(ReadBytes(copy), odd);
     }
@@ -325,7 +331,7 @@ TEST_F(CliCommands, UnchangedValuesOutsideTheEditorsRangeImportBack) {
 
 TEST_F(CliCommands, AnExistingOutputIsReplacedOnlyWithForceAndKeepsItsPermissions) {
     const std::string table = dir.File("t.csv");
-    cli::RunExport(rom, cli::TTableFormat::Csv, table, false, out);
+    cli::RunExport(rom, table::TTableFormat::Csv, table, false, out);
     const std::string existing = dir.File("existing.nes");
     WriteText(existing, "keep me");
     std::filesystem::permissions(existing, std::filesystem::perms(0640));
@@ -360,7 +366,7 @@ TEST_F(CliCommands, AnExistingOutputIsReplacedOnlyWithForceAndKeepsItsPermission
 TEST_F(CliCommands, ANewFileThatDoesNotFitLeavesNothingBehind) {
     using TExhausted = testing_support::TFullFileSystem::Exhausted;
     const std::string table = dir.File("t.csv");
-    cli::RunExport(rom, cli::TTableFormat::Csv, table, false, out);
+    cli::RunExport(rom, table::TTableFormat::Csv, table, false, out);
     for (const TExhausted exhausted : {TExhausted::Blocks, TExhausted::Inodes}) {
         SCOPED_TRACE(exhausted == TExhausted::Blocks ? "no room for data" : "no file can be made");
         const testing_support::TFullFileSystem disk(dir.File("full"), exhausted);
@@ -392,11 +398,11 @@ TEST_F(CliCommands, NewFilesTakeWindowsLongPathForm) {
     std::replace(folder.begin(), folder.end(), '/', '\\');
     const std::string table = folder + "long.csv";
     const std::string copy = folder + "long.nes";
-    cli::RunExport(rom, cli::TTableFormat::Csv, table, false, out);
+    cli::RunExport(rom, table::TTableFormat::Csv, table, false, out);
     cli::RunImport(rom, table, {copy, false, false, std::nullopt}, out, out);
     cli::RunImport(rom, table, {copy, true, false, std::nullopt}, out, out);
     EXPECT_EQ(ReadBytes(dir.File("long.nes")), original);
-    EXPECT_EQ(ReadText(dir.File("long.csv")), Export(cli::TTableFormat::Csv));
+    EXPECT_EQ(ReadText(dir.File("long.csv")), Export(table::TTableFormat::Csv));
 #endif
 }
 
@@ -406,9 +412,9 @@ TEST_F(CliCommands, PatchThenApplyReproducesTheEditedRom) {
     changed[roster::RecordOffset(1, 2) + 3] = 77;
     changed[4] = 9;  // the header too
     WriteBytes(edited, changed);
-    for (const auto format : {cli::TPatchFormat::Ips, cli::TPatchFormat::Bps}) {
-        const std::string patch = dir.File(format == cli::TPatchFormat::Ips ? "p.ips" : "p.bps");
-        const std::string result = dir.File(format == cli::TPatchFormat::Ips ? "r1.nes" : "r2.nes");
+    for (const auto format : {patch::TPatchFormat::Ips, patch::TPatchFormat::Bps}) {
+        const std::string patch = dir.File(format == patch::TPatchFormat::Ips ? "p.ips" : "p.bps");
+        const std::string result = dir.File(format == patch::TPatchFormat::Ips ? "r1.nes" : "r2.nes");
         std::ostringstream warnings;
         cli::RunPatch(rom, edited, format, patch, false, out, warnings);
         cli::RunApply({patch}, rom, Writing(result), out, out);
@@ -422,9 +428,9 @@ TEST_F(CliCommands, PatchThenApplyReproducesTheEditedRom) {
 TEST_F(CliCommands, APatchBetweenIdenticalFilesIsWrittenWithAWarning) {
     const std::string copy = dir.File("copy.nes");
     WriteBytes(copy, original);
-    for (const auto format : {cli::TPatchFormat::Ips, cli::TPatchFormat::Bps}) {
-        const std::string patch = dir.File(format == cli::TPatchFormat::Ips ? "p.ips" : "p.bps");
-        const std::string result = dir.File(format == cli::TPatchFormat::Ips ? "r1.nes" : "r2.nes");
+    for (const auto format : {patch::TPatchFormat::Ips, patch::TPatchFormat::Bps}) {
+        const std::string patch = dir.File(format == patch::TPatchFormat::Ips ? "p.ips" : "p.bps");
+        const std::string result = dir.File(format == patch::TPatchFormat::Ips ? "r1.nes" : "r2.nes");
         std::ostringstream warnings;
         cli::RunPatch(rom, copy, format, patch, false, out, warnings);
         EXPECT_EQ(warnings.str(), "zembrit: warning: " + rom + " and " + copy + " are identical; the patch changes nothing\n");
@@ -446,10 +452,10 @@ TEST_F(CliCommands, ApplyPreviewsEachPatchInEachFormAndWritesNothing) {
     const std::string a = dir.File("a.ips"), b = dir.File("b.bps"), result = dir.File("out.nes");
     WriteBytes(dir.File("first.nes"), first);
     WriteBytes(dir.File("second.nes"), second);
-    cli::RunPatch(rom, dir.File("first.nes"), cli::TPatchFormat::Ips, a, false, out, out);
-    cli::RunPatch(rom, dir.File("second.nes"), cli::TPatchFormat::Bps, b, false, out, out);
+    cli::RunPatch(rom, dir.File("first.nes"), patch::TPatchFormat::Ips, a, false, out, out);
+    cli::RunPatch(rom, dir.File("second.nes"), patch::TPatchFormat::Bps, b, false, out, out);
     const std::string crc = CrcText(original);
-    const auto preview = [&](std::optional<cli::TTableFormat> format) {
+    const auto preview = [&](std::optional<table::TTableFormat> format) {
         std::ostringstream text;
         EXPECT_TRUE(cli::RunApply({a, b}, rom, Previewing(format), text, out));
         return text.str();
@@ -470,7 +476,7 @@ TEST_F(CliCommands, ApplyPreviewsEachPatchInEachFormAndWritesNothing) {
               "Result: 262176 bytes, CRC32 " + CrcText(Merged(first, second)) +
               ". The result looks like a ROM of this game\n"
               "* beyond the editor's range for its column\n");
-    EXPECT_EQ(preview(cli::TTableFormat::Csv),
+    EXPECT_EQ(preview(table::TTableFormat::Csv),
               "patch,kind,team,member,stat,offset,length,from,to,note\n" +
               a + ",base,,,,,,,,not stated\n" +
               a + ",stat,Wrestler,2,Punch," + std::to_string(punch) + ",1," + std::to_string(from) + ",40,\n" +
@@ -480,7 +486,7 @@ TEST_F(CliCommands, ApplyPreviewsEachPatchInEachFormAndWritesNothing) {
               b + ",bytes,,,,512,2,,,\n" +
               b + ",size,,,,,,262160,262176,\n"
               ",result,,,,,,,262176,The result looks like a ROM of this game\n");
-    const nlohmann::json json = nlohmann::json::parse(preview(cli::TTableFormat::Json));
+    const nlohmann::json json = nlohmann::json::parse(preview(table::TTableFormat::Json));
     EXPECT_EQ(json["patches"][0]["stats"][1]["beyond_range"], true);
     EXPECT_EQ(json["patches"][1]["base"]["status"], "matches");
     EXPECT_EQ(json["patches"][1]["other_bytes"]["ranges"][0]["offset"], 512);
@@ -501,9 +507,9 @@ TEST_F(CliCommands, ThePreviewShowsAPatchNameOfRawBytesCleanedInEveryForm) {
     edited[roster::RecordOffset(0, 0)] = 40;
     WriteBytes(dir.File("edited.nes"), edited);
     const std::string patch = dir.File("bad \xff name.ips");
-    cli::RunPatch(rom, dir.File("edited.nes"), cli::TPatchFormat::Ips, patch, false, out, out);
-    for (const auto format : {std::optional<cli::TTableFormat>(), std::optional(cli::TTableFormat::Csv),
-                              std::optional(cli::TTableFormat::Json)}) {
+    cli::RunPatch(rom, dir.File("edited.nes"), patch::TPatchFormat::Ips, patch, false, out, out);
+    for (const auto format : {std::optional<table::TTableFormat>(), std::optional(table::TTableFormat::Csv),
+                              std::optional(table::TTableFormat::Json)}) {
         std::ostringstream text;
         EXPECT_TRUE(cli::RunApply({patch}, rom, Previewing(format), text, out));
         EXPECT_EQ(text.str().find('\xff'), std::string::npos) << text.str();
@@ -520,8 +526,8 @@ TEST_F(CliCommands, ConflictingPatchesWriteNothingAndSayWhy) {
     const std::string a = dir.File("a.ips"), b = dir.File("b.bps"), result = dir.File("out.nes");
     WriteBytes(dir.File("first.nes"), first);
     WriteBytes(dir.File("second.nes"), second);
-    cli::RunPatch(rom, dir.File("first.nes"), cli::TPatchFormat::Ips, a, false, out, out);
-    cli::RunPatch(rom, dir.File("second.nes"), cli::TPatchFormat::Bps, b, false, out, out);
+    cli::RunPatch(rom, dir.File("first.nes"), patch::TPatchFormat::Ips, a, false, out, out);
+    cli::RunPatch(rom, dir.File("second.nes"), patch::TPatchFormat::Bps, b, false, out, out);
     std::ostringstream notes;
     EXPECT_FALSE(cli::RunApply({a, b}, rom, Writing(result), out, notes));
     EXPECT_EQ(notes.str(), "zembrit: " + a + " and " + b + " both change Wrestler 2 Punch: 40 and 45\n"
@@ -546,7 +552,7 @@ TEST_F(CliCommands, ReadErrorsCarryTheFileNameAndTheRosterText) {
     EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunShow(missing, out); }), missing + ": File not found");
     const std::string shortRom = dir.File("short.nes");
     WriteBytes(shortRom, TBytes(roster::MinimumRomSize - 1));
-    EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunExport(shortRom, cli::TTableFormat::Csv, std::nullopt, false, out); }),
+    EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunExport(shortRom, table::TTableFormat::Csv, std::nullopt, false, out); }),
               shortRom + ": Read beyond end of file. The records need 68593 bytes; the file has 68592");
 }
 
@@ -616,7 +622,7 @@ TEST_F(CliCommands, ACopyWithoutItsHeaderIsNeverReadOrWrittenAtTheInesPlaces) {
                                       "bytes earlier than in an iNES file. Only iNES files are opened, so that no byte "
                                       "is read or written at the wrong place; add the header to edit it";
     EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunShow(rom, out); }), refusal);
-    EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunExport(rom, cli::TTableFormat::Csv, std::nullopt, false, out); }),
+    EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunExport(rom, table::TTableFormat::Csv, std::nullopt, false, out); }),
               refusal);
     for (const bool anyRom : {false, true}) {
         EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunImport(rom, table, {std::nullopt, false, anyRom, std::nullopt}, out, out); }),
@@ -649,15 +655,15 @@ TEST_F(CliCommands, DiffListsEachStatThatDiffersInEachForm) {
     const std::string h = std::to_string(hp), d = std::to_string(day);
     const struct {
         const char* name;
-        std::optional<cli::TTableFormat> format;
+        std::optional<table::TTableFormat> format;
         std::string differing;
         std::string same;
     } cases[] = {
         {"lines", std::nullopt, "Wrestler 1 HP: " + h + " -> 250\nJudo Fighter 2 BirthDay: " + d + " -> 31\n", ""},
-        {"CSV", cli::TTableFormat::Csv,
+        {"CSV", table::TTableFormat::Csv,
          "team,member,stat,a,b\nWrestler,1,HP," + h + ",250\nJudo Fighter,2,BirthDay," + d + ",31\n",
          "team,member,stat,a,b\n"},
-        {"JSON", cli::TTableFormat::Json,
+        {"JSON", table::TTableFormat::Json,
          "[\n  {\"team\": \"Wrestler\", \"member\": 1, \"stat\": \"HP\", \"a\": " + h +
              ", \"b\": 250},\n  {\"team\": \"Judo Fighter\", \"member\": 2, \"stat\": \"BirthDay\", \"a\": " + d +
              ", \"b\": 31}\n]\n",

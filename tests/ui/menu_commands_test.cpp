@@ -30,7 +30,8 @@
 #include <random>
 #include <sstream>
 
-#include "cli/commands.h"
+#include "cli/export_command.h"
+#include "cli/patch_command.h"
 #include "roster/rom_check.h"
 #include "table/table_reader.h"
 #include "table/table_writer.h"
@@ -133,8 +134,8 @@ class MenuCommandsTest : public QObject, testing_support::TEditorFixture {
         const QString edited = MakeRom("edited.nes", table);
         std::ostringstream out;
         cli::RunPatch(rom.toStdString(), edited.toStdString(),
-                      QString::fromLatin1(name).endsWith(QStringLiteral("ips")) ? cli::TPatchFormat::Ips
-                                                                                 : cli::TPatchFormat::Bps,
+                      QString::fromLatin1(name).endsWith(QStringLiteral("ips")) ? patch::TPatchFormat::Ips
+                                                                                 : patch::TPatchFormat::Bps,
                       dir_->File(name), true, out, out);
         return PathOf(name);
     }
@@ -673,7 +674,7 @@ private slots:
         QCOMPARE(ReadBytes(path.toStdString()), rom);  // nothing saved
         // zembrit's export of the saved ROM is the window's, less the edit.
         std::ostringstream zembrit;
-        cli::RunExport(path.toStdString(), cli::TTableFormat::Csv, std::nullopt, false, zembrit);
+        cli::RunExport(path.toStdString(), table::TTableFormat::Csv, std::nullopt, false, zembrit);
         expected[8] = GameTable()[8];
         QCOMPARE(zembrit.str(), table::ExportTable(expected, table::TTableFormat::Csv));
     }
@@ -782,7 +783,7 @@ private slots:
         std::ostringstream out;
         const std::string zembritPatch = dir_->File(patchName.endsWith("ips") ? "z.ips" : "z.bps");
         cli::RunPatch(original.toStdString(), path.toStdString(),
-                      patchName.endsWith("ips") ? cli::TPatchFormat::Ips : cli::TPatchFormat::Bps, zembritPatch, false, out,
+                      patchName.endsWith("ips") ? patch::TPatchFormat::Ips : patch::TPatchFormat::Bps, zembritPatch, false, out,
                       out);
         QCOMPARE(patch, ReadBytes(zembritPatch));
     }

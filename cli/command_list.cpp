@@ -1,0 +1,33 @@
+#include "cli/command_list.h"
+
+#include "cli/apply_command.h"
+#include "cli/diff_command.h"
+#include "cli/export_command.h"
+#include "cli/import_command.h"
+#include "cli/info_command.h"
+#include "cli/patch_command.h"
+#include "cli/show_command.h"
+
+namespace cli {
+
+std::vector<std::unique_ptr<TCommand>> AllCommands() {
+    std::vector<std::unique_ptr<TCommand>> commands;
+    commands.push_back(MakeInfoCommand());
+    commands.push_back(MakeShowCommand());
+    commands.push_back(MakeDiffCommand());
+    commands.push_back(MakeExportCommand());
+    commands.push_back(MakeImportCommand());
+    commands.push_back(MakePatchCommand());
+    commands.push_back(MakeApplyCommand());
+    return commands;
+}
+
+std::string NamesOf(const std::vector<std::unique_ptr<TCommand>>& commands) {
+    std::string names;
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        names += (i == 0 ? "" : i + 1 == commands.size() ? " and " : ", ") + commands[i]->Name();
+    }
+    return names;
+}
+
+}  // namespace cli

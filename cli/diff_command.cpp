@@ -1,0 +1,88 @@
+#include "cli/diff_command.h"
+
+#include <CLI/CLI.hpp>
+
+#include <string_view>
+
+#include "cli/command_steps.h"
+#include "cli/table_format_option.h"
+#include "roster/rom_layout.h"
+
+namespace cli {
+namespace {
+
+class TDiffCommand : public TCommand {
+public:
+    int Run(std::ostream& out, std::ostream&) override {
+        std::optional<table::TTableFormat> table;
+        if (format_) table = TableFormatNamed(*format_);
+        return RunDiff(first_, second_, table, anyRom_, out) ? Different : Success;
+    }
+    int UsageStatus() const override { return DataError; }
+
+protected:
+    CLI::App* Define(CLI::App& app) override {
+        CLI::App* command = app.add_subcommand(
+            "diff", "Each stat that differs between two ROMs. Only the records are compared, no other byte. Exit "
+                    "status 0 when they are the same, 1 when they differ, 2 on trouble.");
+        command->add_option("A", first_, "The first ROM")->required();
+        command->add_option("B", second_, "The second ROM")->required();
+        // Only the names: a transformer would take the numbers they map to as well.
+        command
+            ->add_option("--format", format_, "csv or json: a table with a header, or an array (default: one line each)")
+            ->check(CLI::IsMember(TableFormatNames(), CLI::ignore_case));
+        command->add_flag("--any-rom", anyRom_, "Compare even a file that does not look like a ROM of this game");
+        return command;
+    }
+
+private:
+    std::string first_, second_;
+    std::optional<std::string> format_;
+    bool anyRom_ = false;
+};
+
+}  // namespace
+
+bool RunDiff(const std::string& a, const std::string& b, std::optional<table::TTableFormat> format, bool anyRom,
+             std::ostream& out) {
+    const auto judged = [anyRom](const std::string& rom) {
+        const roster::TJudgedRom read = JudgedRom(rom);
+        RequireThisGame(rom, read.check, anyRom, "give --any-rom to compare it anyway");
+        return read.Stats();
+    };
+    const roster::TStatsTable first = judged(a);
+    const roster::TStatsTable second = judged(b);
+    if (format == table::TTableFormat::Csv) {
+        out << "team,member,stat,a,b\n";
+    }
+    bool differs = false;
+    for (int cell = 0; cell < roster::CellCount; ++cell) {
+        const auto i = static_cast<std::size_t>(cell);
+        if (first[i] == second[i]) {
+            continue;
+        }
+        const std::string_view team = roster::TeamNames[i / roster::CellsPerTeam];
+        const int member = cell % roster::CellsPerTeam / roster::StatsPerFighter + 1;
+        const std::string_view stat = roster::StatColumns[i % roster::StatsPerFighter].field;
+        const int from = first[i], to = second[i];
+        if (!format) {
+            out << team << ' ' << member << ' ' << stat << ": " << from << " -> " << to << '\n';
+        } else if (*format == table::TTableFormat::Csv) {
+            out << team << ',' << member << ',' << stat << ',' << from << ',' << to << '\n';
+        } else {
+            out << (differs ? ",\n  " : "[\n  ") << "{\"team\": \"" << team << "\", \"member\": " << member
+                << ", \"stat\": \"" << stat << "\", \"a\": " << from << ", \"b\": " << to << '}';
+        }
+        differs = true;
+    }
+    if (format == table::TTableFormat::Json) {
+        out << (differs ? "\n]\n" : "[]\n");
+    }
+    return differs;
+}
+
+std::unique_ptr<TCommand> MakeDiffCommand() {
+    return std::make_unique<TDiffCommand>();
+}
+
+}  // namespace cli

@@ -1,0 +1,57 @@
+#include "cli/export_command.h"
+
+#include <CLI/CLI.hpp>
+
+#include "cli/command_steps.h"
+#include "cli/table_format_option.h"
+#include "file_io/whole_file.h"
+#include "table/table_writer.h"
+
+namespace cli {
+namespace {
+
+class TExportCommand : public TCommand {
+public:
+    int Run(std::ostream& out, std::ostream&) override {
+        RunExport(rom_, TableFormatNamed(format_), outFile_, force_, out);
+        return Success;
+    }
+
+protected:
+    CLI::App* Define(CLI::App& app) override {
+        CLI::App* command = app.add_subcommand("export", "The sixteen records as CSV or JSON.");
+        command->add_option("ROM", rom_, "The ROM file")->required();
+        command->add_option("--format", format_, "csv (the default) or json")
+            ->check(CLI::IsMember(TableFormatNames(), CLI::ignore_case));
+        command->add_option("-o,--output", outFile_, "Write to FILE instead of standard output");
+        command->add_flag("--force", force_, "Replace the -o file if it exists");
+        return command;
+    }
+
+private:
+    std::string rom_;
+    std::string format_ = "csv";
+    std::optional<std::string> outFile_;
+    bool force_ = false;
+};
+
+}  // namespace
+
+void RunExport(const std::string& rom, table::TTableFormat format, const std::optional<std::string>& outFile, bool force,
+               std::ostream& out) {
+    if (outFile) {
+        CheckOutput(*outFile, force, {rom});
+    }
+    const std::string text = table::ExportTable(LoadRoster(rom).StatsTable, format);
+    if (!outFile) {
+        out << text;
+        return;
+    }
+    WriteNewFile(*outFile, file_io::AsBytes(text), force, {rom});
+}
+
+std::unique_ptr<TCommand> MakeExportCommand() {
+    return std::make_unique<TExportCommand>();
+}
+
+}  // namespace cli

@@ -1,0 +1,19 @@
+// zembrit export ROM: the sixteen records as CSV or JSON.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "cli/command.h"
+#include "table/table_format.h"
+
+namespace cli {
+
+// To a new file outFile, or to out.
+void RunExport(const std::string& rom, table::TTableFormat format, const std::optional<std::string>& outFile,
+               bool force, std::ostream& out);
+std::unique_ptr<TCommand> MakeExportCommand();
+
+}  // namespace cli

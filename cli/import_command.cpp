@@ -1,0 +1,129 @@
+#include "cli/import_command.h"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+#include "cli/command_steps.h"
+#include "cli/visible_text.h"
+#include "roster/rom_backups.h"
+#include "roster/rom_document.h"
+#include "table/table_import.h"
+
+namespace cli {
+namespace {
+
+// Through the document the window edits, so a team is written whole, in one
+// write, and records another program changed after they were read are never
+// overwritten.
+void SaveInPlace(const std::string& rom, const roster::TRomContents& contents, const roster::TStatsTable& edited,
+                 const std::optional<std::string>& backupFolder, std::ostream& notes) {
+    roster::TRomDocument document;
+    document.Open(rom, contents);
+    if (backupFolder) {
+        document.SetBackups(roster::TRomBackups(*backupFolder));
+    }
+    document.Change("Import Table", edited);
+    roster::TSaveResult result;
+    try {
+        result = OnRom(rom, [&] { return document.Save(document.UnsavedTeams(), false); });
+    } catch (const roster::EBackupError& error) {
+        throw NoCopyError(error, "write it");
+    }
+    if (!result.Saved()) {
+        throw ECliError(rom + " was changed by another program while the table was read; nothing was written");
+    }
+    NoteKeptCopy(notes, rom, document.LastBackup());
+}
+
+class TImportCommand : public TCommand {
+public:
+    void Check() const override {
+        if (!outFile_ && !inPlace_) {
+            throw CLI::ValidationError("import needs -o OUT or --in-place");
+        }
+        if (outFile_ && noBackup_ && !force_) {
+            throw CLI::ValidationError("--no-backup is for --in-place: -o writes a new file and leaves ROM as it is, "
+                                       "so there is no backup to skip");
+        }
+    }
+
+    int Run(std::ostream& out, std::ostream& notes) override {
+        // In place, of ROM; with -o and --force, of a file replaced.
+        std::optional<std::string> backups;
+        if (!noBackup_) {
+            backups = roster::TRomBackups::StandardFolder();
+        }
+        RunImport(rom_, table_, {outFile_, force_, anyRom_, backups}, out, notes);
+        return Success;
+    }
+
+protected:
+    CLI::App* Define(CLI::App& app) override {
+        CLI::App* command = app.add_subcommand("import", "Write the records of a CSV or JSON table; all or nothing.");
+        command->add_option("ROM", rom_, "The ROM file")->required();
+        command->add_option("TABLE", table_, "The table, as export writes it (any subset of rows)")->required();
+        CLI::Option* out = command->add_option("-o,--output", outFile_, "Write the result to a new file");
+        CLI::Option* inPlace = command->add_flag("--in-place", inPlace_, "Write into ROM itself");
+        command->add_flag("--force", force_, "Replace the -o file if it exists");
+        command->add_flag("--no-backup", noBackup_,
+                          "With --in-place, keep no copy of ROM as it was; with -o and --force, none of the file "
+                          "replaced (by default one goes to the backups folder, said on standard error)");
+        command->add_flag("--any-rom", anyRom_,
+                          "Import even into a ROM that does not look like this game's (a ROM without its iNES "
+                          "header is refused all the same)");
+        out->excludes(inPlace);
+        return command;
+    }
+
+private:
+    std::string rom_, table_;
+    std::optional<std::string> outFile_;
+    bool inPlace_ = false, force_ = false, noBackup_ = false, anyRom_ = false;
+};
+
+}  // namespace
+
+void RunImport(const std::string& rom, const std::string& tableFile, const TImportOptions& options, std::ostream& out,
+               std::ostream& notes) {
+    const std::optional<std::string>& outFile = options.outFile;
+    const bool force = options.force;
+    if (outFile) {
+        CheckOutput(*outFile, force, {rom, tableFile});
+    }
+    const roster::TJudgedRom judged = JudgedRom(rom);
+    const roster::TRomContents& contents = judged.contents;
+    RequireThisGame(rom, judged.check, options.anyRom, "nothing was written (give --any-rom to import into it anyway)");
+    const table::TImportedTable imported = table::ImportTableFile(tableFile, tableFile, judged.Stats(), judged.Stats());
+    if (outFile) {
+        // As the window's Save As writes a new file.
+        roster::TRomDocument document;
+        document.Open(rom, contents);
+        if (options.backupFolder) {
+            document.SetBackups(roster::TRomBackups(*options.backupFolder));
+        }
+        document.Change("Import Table", imported.stats);
+        roster::TSaveAsResult result;
+        try {
+            result = WithCliWords([&] { return OnRom(rom, [&] { return document.SaveAs(*outFile, force); }); });
+        } catch (const roster::EBackupError& error) {
+            throw NoCopyError(error, "replace it");
+        }
+        if (!result.Saved()) {
+            throw ECliError(rom + " was changed by another program while the table was read; nothing was written");
+        }
+        for (const text::TMessage& note : result.notes) {
+            std::cerr << "zembrit: warning: " << VisibleMessage(note.English()) << '\n';
+        }
+        NoteKeptCopy(notes, *outFile, result.backup);
+    } else if (!imported.changed.empty()) {
+        SaveInPlace(rom, contents, imported.stats, options.backupFolder, notes);
+    }
+    out << imported.rows << " records imported, " << imported.changed.size() << " of them changed\n";
+}
+
+std::unique_ptr<TCommand> MakeImportCommand() {
+    return std::make_unique<TImportCommand>();
+}
+
+}  // namespace cli
