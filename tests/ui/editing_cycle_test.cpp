@@ -102,14 +102,8 @@ class EditingCycleTest : public QObject, testing_support::TEditorFixture {
 
 private slots:
     void initTestCase() {
-        // Settings and backups of the test's own, never the user's.
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome_.path()));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome_.path()));
-        qputenv("LOCALAPPDATA", QDir::toNativeSeparators(dataHome_.path()).toLocal8Bit());
-        QCoreApplication::setOrganizationName(QStringLiteral("Zembrit Test"));
-        QApplication::setApplicationDisplayName(ui::ApplicationTitle);
-        // Windows' own open dialog is no Qt widget the answerer could fill in.
-        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+        UseOwnSettings(configHome_.path());
+        UseOwnDataFolder(dataHome_.path());
     }
 
     void init() { OpenWindow(); }

@@ -2,7 +2,11 @@
 // with test portraits, every modal window it opens answered by an answerer.
 #pragma once
 
+#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -11,12 +15,36 @@
 #include "tests/ui/modal_answerer.h"
 #include "tests/ui/test_portraits.h"
 #include "ui/main.h"
+#include "ui/error_display.h"
 #include "ui/spin_edit.h"
 
 namespace testing_support {
 
 class TEditorFixture {
 protected:
+    // For a test's initTestCase(): settings in configHome, the test's own
+    // and never the user's, read by a window titled as the program's, with
+    // Qt's own dialogs, which the answerer can fill in (Windows' are no Qt
+    // widgets).
+    static void UseOwnSettings(const QString& configHome) {
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome));
+        QCoreApplication::setOrganizationName(QStringLiteral("Zembrit Test"));
+        QApplication::setApplicationDisplayName(ui::ApplicationTitle);
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    }
+    // Backups (and copies to play) in dataHome, the user's data and cache
+    // folders as each system names them.
+    static void UseOwnDataFolder(const QString& dataHome) {
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome));
+        qputenv("LOCALAPPDATA", QDir::toNativeSeparators(dataHome).toLocal8Bit());
+    }
+    // Both, and the cache, in folders of home.
+    static void UseOwnHome(const QTemporaryDir& home) {
+        UseOwnSettings(home.filePath(QStringLiteral("config")));
+        UseOwnDataFolder(home.filePath(QStringLiteral("data")));
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(home.filePath(QStringLiteral("cache"))));
+    }
+
     // For a test's init(): a fresh folder, portraits, answerer and window.
     void OpenWindow() {
         dir_ = std::make_unique<TTempDir>();

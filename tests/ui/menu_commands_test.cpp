@@ -142,19 +142,12 @@ class MenuCommandsTest : public QObject, testing_support::TEditorFixture {
     static QString Quoted(const QString& path) { return u'"' + path + u'"'; }
 
 private slots:
-    void initTestCase() {
-        // Settings of the test's own, before anything reads them.
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome_.path()));
-        QCoreApplication::setOrganizationName(QStringLiteral("Zembrit Test"));
-        QApplication::setApplicationDisplayName(ui::ApplicationTitle);
-        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-    }
+    void initTestCase() { UseOwnSettings(configHome_.path()); }
     void init() {
         // Backups go to this test's own folder, the user's data folder as
         // each system names it.
         dataHome_ = std::make_unique<QTemporaryDir>();
-        qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome_->path()));
-        qputenv("LOCALAPPDATA", QDir::toNativeSeparators(dataHome_->path()).toLocal8Bit());
+        UseOwnDataFolder(dataHome_->path());
         ui::TRecentRoms().Clear();
         QSettings().remove(QStringLiteral("LastFolders"));
         OpenWindow();

@@ -75,14 +75,7 @@ class PlayInEmulatorTest : public QObject, testing_support::TEditorFixture {
     }
 
 private slots:
-    void initTestCase() {
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_.filePath(QStringLiteral("config"))));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(home_.filePath(QStringLiteral("data"))));
-        qputenv("XDG_CACHE_HOME", QFile::encodeName(home_.filePath(QStringLiteral("cache"))));
-        qputenv("LOCALAPPDATA", QDir::toNativeSeparators(home_.filePath(QStringLiteral("data"))).toLocal8Bit());
-        QCoreApplication::setOrganizationName(QStringLiteral("Zembrit Test"));
-        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-    }
+    void initTestCase() { UseOwnHome(home_); }
     void init() { OpenWindow(); }
     void cleanup() {
         QCOMPARE(answerer_->TakeMessages(), QStringList());

@@ -53,15 +53,10 @@ class PreferencesTest : public QObject, testing_support::TEditorFixture {
     }
 
 private slots:
-    void initTestCase() {
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_.filePath(QStringLiteral("config"))));
-        QCoreApplication::setOrganizationName(QStringLiteral("Zembrit Test"));
-        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-    }
+    void initTestCase() { UseOwnSettings(home_.filePath(QStringLiteral("config"))); }
     void init() {
         data_ = std::make_unique<QTemporaryDir>();
-        qputenv("XDG_DATA_HOME", QFile::encodeName(data_->path()));
-        qputenv("LOCALAPPDATA", QDir::toNativeSeparators(data_->path()).toLocal8Bit());
+        UseOwnDataFolder(data_->path());
         OpenWindow();
     }
     void cleanup() {

@@ -62,13 +62,7 @@ class RosterOverviewTest : public QObject, testing_support::TEditorFixture {
     int Stored(int row, int stat) const { return form_->Document().Stats()[static_cast<std::size_t>(row * 8 + stat)]; }
 
 private slots:
-    void initTestCase() {
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_.filePath(QStringLiteral("config"))));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(home_.filePath(QStringLiteral("data"))));
-        qputenv("LOCALAPPDATA", QDir::toNativeSeparators(home_.filePath(QStringLiteral("data"))).toLocal8Bit());
-        QCoreApplication::setOrganizationName(QStringLiteral("Zembrit Test"));
-        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-    }
+    void initTestCase() { UseOwnHome(home_); }
     void init() { OpenWindow(); }
     void cleanup() {
         QCOMPARE(answerer_->TakeMessages(), QStringList());
