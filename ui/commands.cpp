@@ -67,11 +67,10 @@ void TMainForm::LoadRom(const std::string& rosterPath) {
     if (!contents) {
         return;
     }
-    document_.Open(rosterPath, *contents);
+    session_.Modify(ui::AnyChange, [&](roster::TRomDocument& document) { document.Open(rosterPath, *contents); });
     UseRememberedOriginal();
     ui::TRecentRoms().Add(ui::QtPath(rosterPath));
     UpdateRecentMenu();
-    UpdateTitle();
     TeamSelect->setEnabled(true);
     SaveButton->setEnabled(true);
     for (int k = 1; k <= roster::CellsPerTeam; ++k) {
@@ -96,19 +95,17 @@ void TMainForm::SaveAllTeamsClick() {
 
 std::optional<roster::TSaveResult> TMainForm::SaveOrGoWithoutBackup(const std::vector<int>& teams, bool overwrite) {
     try {
-        return document_.Save(teams, overwrite);
+        return session_.Modify(ui::TSessionChange::File | ui::TSessionChange::Records, [&](roster::TRomDocument& document) { return document.Save(teams, overwrite); });
     } catch (const roster::EBackupError& error) {
         if (!ui::AskToSaveWithoutBackup(this, ui::ErrorText(error))) {
             return std::nullopt;
         }
     }
-    document_.ForgoBackup();
-    return document_.Save(teams, overwrite);
+    session_.Modify({}, [](roster::TRomDocument& document) { document.ForgoBackup(); });
+    return session_.Modify(ui::TSessionChange::File | ui::TSessionChange::Records, [&](roster::TRomDocument& document) { return document.Save(teams, overwrite); });
 }
 
 bool TMainForm::SaveTeams(const std::vector<int>& teams) {
-    // A failed save may still have changed which teams are unsaved.
-    const auto refresh = qScopeGuard([this] { UpdateTitle(); });
     const std::optional<roster::TSaveResult> result = SaveOrGoWithoutBackup(teams, false);
     if (!result) {
         return false;

@@ -199,6 +199,7 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
         child->installEventFilter(hintSuppressor);
     }
 
+    connect(&session_, &ui::TRomSession::Changed, this, &TMainForm::FollowSession);
     ui::ConnectGuarded(LoadButton, &QPushButton::clicked, this, [this] { LoadButtonClick(LoadButton); });
     ui::ConnectGuarded(TeamSelect, &ui::TTeamSelectBox::Selected, this, [this] { TeamSelectSelect(TeamSelect); });
     ui::ConnectGuarded(SaveButton, &QPushButton::clicked, this, [this] { SaveButtonClick(SaveButton); });
@@ -262,7 +263,6 @@ void TMainForm::UpdateTitle() {
     // The desktop's usual form; Qt shows "[*]" as a mark while modified.
     setWindowTitle(tr("%1[*] \u2014 %2").arg(RomDisplayName(), ui::ApplicationTitle));
     setWindowModified(!UnsavedTeams().empty());
-    emit DocumentChanged();
 }
 
 void TMainForm::UpdateActions() {

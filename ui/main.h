@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "roster/rom_document.h"
+#include "ui/session/rom_session.h"
 #include "ui/preferences/preferences.h"
 #include "ui/questions/unsaved_question.h"
 
@@ -179,11 +180,6 @@ public:
     // first about unsaved teams. Throws the load's error.
     void OpenRomFile(const QString& path);
 
-signals:
-    // The records, the original or the file shown changed: for views of the
-    // document besides the form.
-    void DocumentChanged();
-
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -265,9 +261,16 @@ private:
 
     // Shows the team of cell, then every field of it anew.
     void ShowTeamOfCell(int cell);
+    // The form after a change of the session: each field whose value the
+    // change touched (never one the user is typing into, which already
+    // shows it), every mark, the title and the actions.
+    void FollowSession(ui::TSessionChanges what);
 
     std::unique_ptr<Ui::TMainForm> form_;
-    roster::TRomDocument document_;
+    // The open ROM; the window changes it only through session_.Modify and
+    // follows every change in FollowSession.
+    ui::TRomSession session_;
+    const roster::TRomDocument& document_ = session_.Document();
     QString imageFolder_;
     // True while the program itself sets the fields' values, which is no edit.
     bool settingFields_ = false;

@@ -37,8 +37,9 @@ void TMainForm::ImportTableClick() {
         table::ImportTableFile(ui::RosterPath(OpenTable->FileName), QFileInfo(OpenTable->FileName).fileName().toStdString(),
                                document_.FileStats(), document_.Stats());
     // One step, however many records it changed.
-    document_.Change(tr("Import Table").toStdString(), imported.stats);
-    ShowTeam();
+    session_.Modify(ui::TSessionChange::Records | ui::TSessionChange::History, [&](roster::TRomDocument& document) {
+        document.Change(tr("Import Table").toStdString(), imported.stats);
+    });
     ui::ShowInformation(this, tr("%n records imported, %1 of them changed.", nullptr, static_cast<int>(imported.rows))
                                   .arg(imported.changed.size()));
 }

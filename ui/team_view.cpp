@@ -53,6 +53,23 @@ void TMainForm::ShowTeam() {
     }
 }
 
+void TMainForm::FollowSession(ui::TSessionChanges what) {
+    if (what & (ui::TSessionChange::Records | ui::TSessionChange::File | ui::TSessionChange::Original)) {
+        const QScopedValueRollback settingFields(settingFields_, true);
+        for (int k = 1; k <= roster::CellsPerTeam; ++k) {
+            ui::TSpinEdit* field = StatsEdit(k);
+            const int cell = TeamSelect->currentIndex() * roster::CellsPerTeam + (k - 1);
+            const std::uint8_t stored = document_.Stats()[static_cast<std::size_t>(cell)];
+            // A field already showing the value keeps its text as typed.
+            if (field->Text().isEmpty() || ClampedToField(field->Value(), field) != ClampedToField(stored, field)) {
+                field->SetValue(stored);
+            }
+            MarkField(field, cell);
+        }
+    }
+    UpdateTitle();
+}
+
 void TMainForm::NameControls() {
     const QString team = ui::TeamName(TeamSelect->currentIndex());
     for (int member = 0; member < roster::MembersPerTeam; ++member) {
@@ -117,13 +134,13 @@ void TMainForm::StatsEdit1Change(QObject* sender) {
     after[static_cast<std::size_t>(cell)] = ClampedToField(field->Value(), field);
     // Every keystroke or step changes the value; all of them while the field
     // keeps the focus are one step ("HP of Wrestler 1").
-    document_.Change(ui::CellName(cell).toStdString(), after, "cell " + std::to_string(cell));
-    MarkField(field, cell);
-    UpdateTitle();
+    session_.Modify(ui::TSessionChange::Records | ui::TSessionChange::History, [&](roster::TRomDocument& document) {
+        document.Change(ui::CellName(cell).toStdString(), after, "cell " + std::to_string(cell));
+    });
 }
 
 void TMainForm::StatsEdit1Exit(QObject* sender) {
-    document_.CloseStep();
+    session_.Modify(ui::TSessionChange::History, [](roster::TRomDocument& document) { document.CloseStep(); });
     auto* field = qobject_cast<ui::TSpinEdit*>(sender);
     if (field == nullptr || ui::ParseSpinInteger(field->Text())) {
         return;
@@ -135,13 +152,15 @@ void TMainForm::StatsEdit1Exit(QObject* sender) {
 }
 
 void TMainForm::UndoClick() {
-    if (const std::optional<int> cell = document_.Undo()) {
+    if (const std::optional<int> cell =
+            session_.Modify(ui::TSessionChange::Records | ui::TSessionChange::History, [](roster::TRomDocument& document) { return document.Undo(); })) {
         ShowTeamOfCell(*cell);
     }
 }
 
 void TMainForm::RedoClick() {
-    if (const std::optional<int> cell = document_.Redo()) {
+    if (const std::optional<int> cell =
+            session_.Modify(ui::TSessionChange::Records | ui::TSessionChange::History, [](roster::TRomDocument& document) { return document.Redo(); })) {
         ShowTeamOfCell(*cell);
     }
 }
@@ -193,8 +212,7 @@ void TMainForm::PasteRecords(int firstCell, int count, const QString& stepName) 
     for (std::size_t n = 0; n < records.size(); ++n) {
         std::ranges::copy(records[n], after.begin() + firstCell + static_cast<std::ptrdiff_t>(n) * roster::StatsPerFighter);
     }
-    document_.Change(stepName.toStdString(), after);
-    ShowTeam();
+    session_.Modify(ui::TSessionChange::Records | ui::TSessionChange::History, [&](roster::TRomDocument& document) { document.Change(stepName.toStdString(), after); });
 }
 
 void TMainForm::RevertFighterClick() {
@@ -213,8 +231,7 @@ void TMainForm::RevertCells(int firstCell, int count, const QString& stepName) {
     roster::TStatsTable after = document_.Stats();
     const auto from = document_.Original().begin() + firstCell;
     std::copy(from, from + count, after.begin() + firstCell);
-    document_.Change(stepName.toStdString(), after);
-    ShowTeam();
+    session_.Modify(ui::TSessionChange::Records | ui::TSessionChange::History, [&](roster::TRomDocument& document) { document.Change(stepName.toStdString(), after); });
 }
 
 void TMainForm::FieldContextMenuOpening(ui::TSpinEdit* field, QMenu* menu) {
@@ -241,8 +258,9 @@ void TMainForm::AdjustStatsClick() {
         return;
     }
     // One step, however many fighters it changed.
-    document_.Change(tr("Adjust Stats").toStdString(), dialog.Result().after);
-    ShowTeam();
+    session_.Modify(ui::TSessionChange::Records | ui::TSessionChange::History, [&](roster::TRomDocument& document) {
+        document.Change(tr("Adjust Stats").toStdString(), dialog.Result().after);
+    });
 }
 
 void TMainForm::ShowTeamOfCell(int cell) {

@@ -16,7 +16,7 @@ void TMainForm::RosterOverviewClick() {
         // The window's own commands, so their keys work in the overview too:
         // the same actions, enabled and named as in the menu.
         overview_->addActions({UndoAction, RedoAction, SaveCurrentAction, SaveAllTeamsAction, PlayInEmulatorAction});
-        connect(this, &TMainForm::DocumentChanged, overview_, &ui::TRosterOverview::Refresh);
+        connect(&session_, &ui::TRomSession::Changed, overview_, &ui::TRosterOverview::Refresh);
         // The form is drawn for a large screen; on a laptop's 768 lines it
         // would reach below the screen, so it keeps to the room the screen
         // leaves, less an allowance for its frame.
@@ -30,10 +30,10 @@ void TMainForm::RosterOverviewClick() {
 }
 
 void TMainForm::ChangeStats(const QString& name, const roster::TStatsTable& after) {
-    document_.CloseStep();
-    if (document_.Change(name.toStdString(), after)) {
-        ShowTeam();
-    }
+    session_.Modify(ui::TSessionChange::Records | ui::TSessionChange::History, [&](roster::TRomDocument& document) {
+        document.CloseStep();
+        document.Change(name.toStdString(), after);
+    });
 }
 
 void TMainForm::ShowFighter(int team, int member) {

@@ -110,7 +110,9 @@ void TMainForm::SaveAsClick() {
     for (;;) {
         try {
             // The dialog asked before replacing a file.
-            result = document_.SaveAs(path, true, overwrite, withoutBackup);
+            result = session_.Modify(ui::AnyChange, [&](roster::TRomDocument& document) {
+                return document.SaveAs(path, true, overwrite, withoutBackup);
+            });
         } catch (const roster::EBackupError& error) {
             if (withoutBackup || !ui::AskToSaveWithoutBackup(this, ui::ErrorText(error))) {
                 return;
@@ -135,8 +137,6 @@ void TMainForm::SaveAsClick() {
     }
     ui::TRecentRoms().Add(ui::QtPath(path));
     UpdateRecentMenu();
-    UpdateTitle();
-    ShowTeam();
     for (const text::TMessage& note : result.notes) {
         ui::ShowInformation(this, ui::WithClosingFullStop(ui::Translated(note)));
     }

@@ -28,9 +28,9 @@ void TMainForm::TakePreferences(const ui::TPreferences& preferences) {
     // Not every platform tells a window its application's palette changed.
     FollowApplicationPalette();
     MarkTeams();
-    if (preferences.backups) {
-        document_.SetBackups(roster::TRomBackups(roster::TRomBackups::StandardFolder()));
-    } else {
-        document_.SetBackups(std::nullopt);
-    }
+    session_.Modify({}, [&](roster::TRomDocument& document) {
+        document.SetBackups(preferences.backups
+                                ? std::optional(roster::TRomBackups(roster::TRomBackups::StandardFolder()))
+                                : std::nullopt);
+    });
 }
