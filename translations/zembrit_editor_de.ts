@@ -736,22 +736,6 @@ Sprache: %4</translation>
         <translation>NES-ROM (*.nes)</translation>
     </message>
     <message>
-        <source>CSV table (*.csv)</source>
-        <translation>CSV-Tabelle (*.csv)</translation>
-    </message>
-    <message>
-        <source>JSON table (*.json)</source>
-        <translation>JSON-Tabelle (*.json)</translation>
-    </message>
-    <message>
-        <source>Table (*.csv *.json)</source>
-        <translation>Tabelle (*.csv *.json)</translation>
-    </message>
-    <message>
-        <source>Export Table</source>
-        <translation>Tabelle exportieren</translation>
-    </message>
-    <message>
         <source>Original ROM (unedited)</source>
         <translation>Original-ROM (unbearbeitet)</translation>
     </message>
@@ -810,17 +794,6 @@ Sprache: %4</translation>
     <message>
         <source>%1 is identical to %2, so the patch changes nothing.</source>
         <translation>%1 ist mit %2 identisch, der Patch ändert also nichts.</translation>
-    </message>
-    <message>
-        <source>Import Table</source>
-        <translation>Tabelle importieren</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n records imported, %1 of them changed.</source>
-        <translation>
-            <numerusform>%n Datensatz importiert, davon geändert: %1.</numerusform>
-            <numerusform>%n Datensätze importiert, davon geändert: %1.</numerusform>
-        </translation>
     </message>
     <message>
         <source>%1, member %2, portrait</source>
@@ -1349,6 +1322,36 @@ Sprache: %4</translation>
     <message>
         <source>The clipboard holds %1 characters, far more than the table; nothing was pasted</source>
         <translation>Die Zwischenablage enthält %1 Zeichen, weit mehr als die Tabelle; nichts wurde eingefügt</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TTablesFeature</name>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>CSV-Tabelle (*.csv)</translation>
+    </message>
+    <message>
+        <source>JSON table (*.json)</source>
+        <translation>JSON-Tabelle (*.json)</translation>
+    </message>
+    <message>
+        <source>Table (*.csv *.json)</source>
+        <translation>Tabelle (*.csv *.json)</translation>
+    </message>
+    <message>
+        <source>Export Table</source>
+        <translation>Tabelle exportieren</translation>
+    </message>
+    <message>
+        <source>Import Table</source>
+        <translation>Tabelle importieren</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records imported, %1 of them changed.</source>
+        <translation>
+            <numerusform>%n Datensatz importiert, davon geändert: %1.</numerusform>
+            <numerusform>%n Datensätze importiert, davon geändert: %1.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

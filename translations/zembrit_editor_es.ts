@@ -736,22 +736,6 @@ Idioma: %4</translation>
         <translation>ROM de NES (*.nes)</translation>
     </message>
     <message>
-        <source>CSV table (*.csv)</source>
-        <translation>Tabla CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>JSON table (*.json)</source>
-        <translation>Tabla JSON (*.json)</translation>
-    </message>
-    <message>
-        <source>Table (*.csv *.json)</source>
-        <translation>Tabla (*.csv *.json)</translation>
-    </message>
-    <message>
-        <source>Export Table</source>
-        <translation>Exportar tabla</translation>
-    </message>
-    <message>
         <source>Original ROM (unedited)</source>
         <translation>ROM original (sin editar)</translation>
     </message>
@@ -810,17 +794,6 @@ Idioma: %4</translation>
     <message>
         <source>%1 is identical to %2, so the patch changes nothing.</source>
         <translation>%1 es idéntica a %2, así que el parche no cambia nada.</translation>
-    </message>
-    <message>
-        <source>Import Table</source>
-        <translation>Importar tabla</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n records imported, %1 of them changed.</source>
-        <translation>
-            <numerusform>%n registro importado; cambiados: %1.</numerusform>
-            <numerusform>%n registros importados; cambiados: %1.</numerusform>
-        </translation>
     </message>
     <message>
         <source>%1, member %2, portrait</source>
@@ -1349,6 +1322,36 @@ Idioma: %4</translation>
     <message>
         <source>The clipboard holds %1 characters, far more than the table; nothing was pasted</source>
         <translation>El portapapeles tiene %1 caracteres, mucho más que la tabla; no se pegó nada</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TTablesFeature</name>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>Tabla CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>JSON table (*.json)</source>
+        <translation>Tabla JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>Table (*.csv *.json)</source>
+        <translation>Tabla (*.csv *.json)</translation>
+    </message>
+    <message>
+        <source>Export Table</source>
+        <translation>Exportar tabla</translation>
+    </message>
+    <message>
+        <source>Import Table</source>
+        <translation>Importar tabla</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records imported, %1 of them changed.</source>
+        <translation>
+            <numerusform>%n registro importado; cambiados: %1.</numerusform>
+            <numerusform>%n registros importados; cambiados: %1.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

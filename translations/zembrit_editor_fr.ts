@@ -736,22 +736,6 @@ Langue&#xa0;: %4</translation>
         <translation>ROM NES (*.nes)</translation>
     </message>
     <message>
-        <source>CSV table (*.csv)</source>
-        <translation>Tableau CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>JSON table (*.json)</source>
-        <translation>Tableau JSON (*.json)</translation>
-    </message>
-    <message>
-        <source>Table (*.csv *.json)</source>
-        <translation>Tableau (*.csv *.json)</translation>
-    </message>
-    <message>
-        <source>Export Table</source>
-        <translation>Exporter un tableau</translation>
-    </message>
-    <message>
         <source>Original ROM (unedited)</source>
         <translation>ROM originale (non modifiée)</translation>
     </message>
@@ -810,17 +794,6 @@ Langue&#xa0;: %4</translation>
     <message>
         <source>%1 is identical to %2, so the patch changes nothing.</source>
         <translation>%1 est identique à %2, le patch ne change donc rien.</translation>
-    </message>
-    <message>
-        <source>Import Table</source>
-        <translation>Importer un tableau</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n records imported, %1 of them changed.</source>
-        <translation>
-            <numerusform>%n fiche importée&#xa0;; modifiées&#xa0;: %1.</numerusform>
-            <numerusform>%n fiches importées&#xa0;; modifiées&#xa0;: %1.</numerusform>
-        </translation>
     </message>
     <message>
         <source>%1, member %2, portrait</source>
@@ -1349,6 +1322,36 @@ Langue&#xa0;: %4</translation>
     <message>
         <source>The clipboard holds %1 characters, far more than the table; nothing was pasted</source>
         <translation>Le presse-papiers contient %1 caractères, bien plus que le tableau&#xa0;; rien n’a été collé</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TTablesFeature</name>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>Tableau CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>JSON table (*.json)</source>
+        <translation>Tableau JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>Table (*.csv *.json)</source>
+        <translation>Tableau (*.csv *.json)</translation>
+    </message>
+    <message>
+        <source>Export Table</source>
+        <translation>Exporter un tableau</translation>
+    </message>
+    <message>
+        <source>Import Table</source>
+        <translation>Importer un tableau</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records imported, %1 of them changed.</source>
+        <translation>
+            <numerusform>%n fiche importée&#xa0;; modifiées&#xa0;: %1.</numerusform>
+            <numerusform>%n fiches importées&#xa0;; modifiées&#xa0;: %1.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -736,22 +736,6 @@ Qt %3 (LGPL 3) で動作しています。
         <translation>NES ROM (*.nes)</translation>
     </message>
     <message>
-        <source>CSV table (*.csv)</source>
-        <translation>CSV の表 (*.csv)</translation>
-    </message>
-    <message>
-        <source>JSON table (*.json)</source>
-        <translation>JSON の表 (*.json)</translation>
-    </message>
-    <message>
-        <source>Table (*.csv *.json)</source>
-        <translation>表 (*.csv *.json)</translation>
-    </message>
-    <message>
-        <source>Export Table</source>
-        <translation>表に書き出す</translation>
-    </message>
-    <message>
         <source>Original ROM (unedited)</source>
         <translation>元の ROM (未編集)</translation>
     </message>
@@ -810,16 +794,6 @@ Qt %3 (LGPL 3) で動作しています。
     <message>
         <source>%1 is identical to %2, so the patch changes nothing.</source>
         <translation>「%1」は「%2」と同じなので、このパッチは何も変更しません。</translation>
-    </message>
-    <message>
-        <source>Import Table</source>
-        <translation>表の読み込み</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n records imported, %1 of them changed.</source>
-        <translation>
-            <numerusform>%n 件のレコードを読み込みました。変更：%1 件。</numerusform>
-        </translation>
     </message>
     <message>
         <source>%1, member %2, portrait</source>
@@ -1348,6 +1322,35 @@ Qt %3 (LGPL 3) で動作しています。
     <message>
         <source>The clipboard holds %1 characters, far more than the table; nothing was pasted</source>
         <translation>クリップボードには %1 文字あり、表よりはるかに多いため、何も貼り付けませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TTablesFeature</name>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>CSV の表 (*.csv)</translation>
+    </message>
+    <message>
+        <source>JSON table (*.json)</source>
+        <translation>JSON の表 (*.json)</translation>
+    </message>
+    <message>
+        <source>Table (*.csv *.json)</source>
+        <translation>表 (*.csv *.json)</translation>
+    </message>
+    <message>
+        <source>Export Table</source>
+        <translation>表に書き出す</translation>
+    </message>
+    <message>
+        <source>Import Table</source>
+        <translation>表の読み込み</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records imported, %1 of them changed.</source>
+        <translation>
+            <numerusform>%n 件のレコードを読み込みました。変更：%1 件。</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

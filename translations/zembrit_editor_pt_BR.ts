@@ -736,22 +736,6 @@ Idioma: %4</translation>
         <translation>ROM de NES (*.nes)</translation>
     </message>
     <message>
-        <source>CSV table (*.csv)</source>
-        <translation>Tabela CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>JSON table (*.json)</source>
-        <translation>Tabela JSON (*.json)</translation>
-    </message>
-    <message>
-        <source>Table (*.csv *.json)</source>
-        <translation>Tabela (*.csv *.json)</translation>
-    </message>
-    <message>
-        <source>Export Table</source>
-        <translation>Exportar tabela</translation>
-    </message>
-    <message>
         <source>Original ROM (unedited)</source>
         <translation>ROM original (sem edição)</translation>
     </message>
@@ -810,17 +794,6 @@ Idioma: %4</translation>
     <message>
         <source>%1 is identical to %2, so the patch changes nothing.</source>
         <translation>%1 é idêntica a %2, então o patch não altera nada.</translation>
-    </message>
-    <message>
-        <source>Import Table</source>
-        <translation>Importar tabela</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n records imported, %1 of them changed.</source>
-        <translation>
-            <numerusform>%n registro importado; alterados: %1.</numerusform>
-            <numerusform>%n registros importados; alterados: %1.</numerusform>
-        </translation>
     </message>
     <message>
         <source>%1, member %2, portrait</source>
@@ -1349,6 +1322,36 @@ Idioma: %4</translation>
     <message>
         <source>The clipboard holds %1 characters, far more than the table; nothing was pasted</source>
         <translation>A área de transferência tem %1 caracteres, muito mais que a tabela; nada foi colado</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TTablesFeature</name>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>Tabela CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>JSON table (*.json)</source>
+        <translation>Tabela JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>Table (*.csv *.json)</source>
+        <translation>Tabela (*.csv *.json)</translation>
+    </message>
+    <message>
+        <source>Export Table</source>
+        <translation>Exportar tabela</translation>
+    </message>
+    <message>
+        <source>Import Table</source>
+        <translation>Importar tabela</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records imported, %1 of them changed.</source>
+        <translation>
+            <numerusform>%n registro importado; alterados: %1.</numerusform>
+            <numerusform>%n registros importados; alterados: %1.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

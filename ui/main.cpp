@@ -31,6 +31,8 @@
 #include "ui/app_icon.h"
 #include "ui/component_lookup.h"
 #include "ui/error_display.h"
+#include "ui/form_window.h"
+#include "ui/tables/tables_feature.h"
 #include "ui/open_dialog.h"
 #include "ui/picture_image.h"
 #include "ui/recent/recent_roms.h"
@@ -112,8 +114,6 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
     LoadRomAction = form_->LoadRomAction;
     SaveCurrentAction = form_->SaveCurrentAction;
     SaveAllTeamsAction = form_->SaveAllTeamsAction;
-    ImportTableAction = form_->ImportTableAction;
-    ExportTableAction = form_->ExportTableAction;
     CreatePatchAction = form_->CreatePatchAction;
     ApplyPatchesAction = form_->ApplyPatchesAction;
     SaveAsAction = form_->SaveAsAction;
@@ -139,17 +139,6 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
     OpenRom->setObjectName(QStringLiteral("OpenRom"));
     OpenRom->FolderKind = QStringLiteral("rom");
     OpenRom->Filter = tr("NES Rom (*.nes)") + QStringLiteral("|*.nes");
-    const QString tables = tr("CSV table (*.csv)") + QStringLiteral("|*.csv|") + tr("JSON table (*.json)") +
-                           QStringLiteral("|*.json");
-    OpenTable = new ui::TOpenDialog(this);
-    OpenTable->setObjectName(QStringLiteral("OpenTable"));
-    OpenTable->FolderKind = QStringLiteral("table");
-    OpenTable->Filter = tr("Table (*.csv *.json)") + QStringLiteral("|*.csv;*.json|") + tables;
-    SaveTable = new ui::TSaveDialog(this);
-    SaveTable->setObjectName(QStringLiteral("SaveTable"));
-    SaveTable->FolderKind = QStringLiteral("table");
-    SaveTable->Title = tr("Export Table");
-    SaveTable->Filter = tables;
     OpenOriginal = new ui::TOpenDialog(this);
     OpenOriginal->setObjectName(QStringLiteral("OpenOriginal"));
     OpenOriginal->FolderKind = QStringLiteral("original");
@@ -200,6 +189,9 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
     }
 
     connect(&session_, &ui::TRomSession::Changed, this, &TMainForm::FollowSession);
+    // The features, each with its own actions, dialogs and handlers.
+    window_ = std::make_unique<ui::TFormWindow>(*this);
+    new ui::TTablesFeature(*window_, this);
     ui::ConnectGuarded(LoadButton, &QPushButton::clicked, this, [this] { LoadButtonClick(LoadButton); });
     ui::ConnectGuarded(TeamSelect, &ui::TTeamSelectBox::Selected, this, [this] { TeamSelectSelect(TeamSelect); });
     ui::ConnectGuarded(SaveButton, &QPushButton::clicked, this, [this] { SaveButtonClick(SaveButton); });
@@ -210,8 +202,6 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
         ui::ConnectGuarded(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
     };
     command(SaveAllTeamsAction, &TMainForm::SaveAllTeamsClick);
-    command(ImportTableAction, &TMainForm::ImportTableClick);
-    command(ExportTableAction, &TMainForm::ExportTableClick);
     command(CreatePatchAction, &TMainForm::CreatePatchClick);
     command(ApplyPatchesAction, &TMainForm::ApplyPatchesClick);
     command(SaveAsAction, &TMainForm::SaveAsClick);
@@ -276,8 +266,6 @@ void TMainForm::UpdateActions() {
     RedoAction->setText(document_.CanRedo() ? tr("&Redo %1").arg(QString::fromStdString(document_.RedoName()))
                                             : tr("&Redo"));
     SaveAllTeamsAction->setEnabled(loaded && !UnsavedTeams().empty());
-    ImportTableAction->setEnabled(loaded);
-    ExportTableAction->setEnabled(loaded);
     CreatePatchAction->setEnabled(loaded);
     ApplyPatchesAction->setEnabled(loaded);
     SaveAsAction->setEnabled(loaded);

@@ -41,6 +41,7 @@ class TMainForm;
 }
 
 namespace ui {
+class TFormWindow;
 class TImage;
 class TOpenDialog;
 class TRosterOverview;
@@ -76,8 +77,6 @@ public:
     QAction* LoadRomAction;
     QAction* SaveCurrentAction;
     QAction* SaveAllTeamsAction;
-    QAction* ImportTableAction;
-    QAction* ExportTableAction;
     QAction* CreatePatchAction;
     QAction* ApplyPatchesAction;
     QAction* SaveAsAction;
@@ -97,8 +96,6 @@ public:
     QAction* CompareWithOriginalAction;
     QAction* AdjustStatsAction;
     QAction* AboutAction;
-    ui::TOpenDialog* OpenTable;
-    ui::TSaveDialog* SaveTable;
     ui::TOpenDialog* OpenOriginal;
     ui::TSaveDialog* SavePatch;
     ui::TOpenDialog* OpenPatches;
@@ -119,11 +116,6 @@ public:
     void StatsEdit1Exit(QObject* sender);
     // Every unsaved team, through the same checks and writer as Save Current.
     void SaveAllTeamsClick();
-    // Writes the window's values, unsaved edits included, as a CSV or JSON table.
-    void ExportTableClick();
-    // Reads a table as zembrit import does and puts its values into the
-    // window, all or nothing; nothing is written to the ROM.
-    void ImportTableClick();
     // A patch from an original ROM the user picks to the ROM as saved.
     void CreatePatchClick();
     // Applies patches the user picks to the ROM's file, as zembrit apply
@@ -266,6 +258,8 @@ private:
     // shows it), every mark, the title and the actions.
     void FollowSession(ui::TSessionChanges what);
 
+    friend class ui::TFormWindow;
+
     std::unique_ptr<Ui::TMainForm> form_;
     // The open ROM; the window changes it only through session_.Modify and
     // follows every change in FollowSession.
@@ -276,4 +270,6 @@ private:
     bool settingFields_ = false;
     bool iconSet_ = false;
     ui::TRosterOverview* overview_ = nullptr;
+    // What the features see of the form; they live as the form's children.
+    std::unique_ptr<ui::TFormWindow> window_;
 };

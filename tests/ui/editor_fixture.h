@@ -2,6 +2,7 @@
 // with test portraits, every modal window it opens answered by an answerer.
 #pragma once
 
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -68,6 +69,15 @@ protected:
     QString MakeRom(const char* name, const TBytes& table, std::size_t size = TypicalRomSize) {
         WriteBytes(dir_->File(name), RomWithStats(size, table));
         return PathOf(name);
+    }
+
+    // The form's command of that name, whichever feature owns it.
+    QAction* Action(const char* name) const {
+        auto* action = form_->findChild<QAction*>(QLatin1String(name));
+        if (action == nullptr) {
+            qFatal("the form has no action %s", name);
+        }
+        return action;
     }
 
     ui::TSpinEdit* Field(int k) const {

@@ -101,7 +101,7 @@ class MenuCommandsTest : public QObject, testing_support::TEditorFixture {
     QString MakeRom(const char* name) { return MakeRom(name, GameTable()); }
     void Load(const QString& path) {
         answerer_->QueueOpenAnswer(path);
-        form_->LoadRomAction->trigger();
+        Action("LoadRomAction")->trigger();
         Reactivate();
     }
     void PickTeam(int team) { form_->TeamSelect->setCurrentIndex(team); form_->ShowTeam(); }
@@ -123,7 +123,7 @@ class MenuCommandsTest : public QObject, testing_support::TEditorFixture {
     }
     std::string Export(const char* name) {
         answerer_->QueueOpenAnswer(PathOf(name));
-        form_->ExportTableAction->trigger();
+        Action("ExportTableAction")->trigger();
         return Text(ReadBytes(dir_->File(name)));
     }
 
@@ -164,27 +164,27 @@ private slots:
             std::sort(actions.begin(), actions.end());
             return actions;
         };
-        QCOMPARE(sorted(EnabledActions()), sorted(TActions{form_->LoadRomAction, form_->OpenBackupFolderAction,
-                                                           form_->ExitAction, form_->AboutAction,
-                                                           form_->PreferencesAction}));
+        QCOMPARE(sorted(EnabledActions()), sorted(TActions{Action("LoadRomAction"), Action("OpenBackupFolderAction"),
+                                                           Action("ExitAction"), Action("AboutAction"),
+                                                           Action("PreferencesAction")}));
         Load(MakeRom("rom.nes"));
-        const TActions loaded{form_->LoadRomAction,      form_->SaveCurrentAction,  form_->ImportTableAction,
-                              form_->ExportTableAction,  form_->CreatePatchAction,  form_->OpenBackupFolderAction,
-                              form_->ExitAction,         form_->AboutAction,        form_->CopyFighterAction,
-                              form_->CopyTeamAction,     form_->PasteFighterAction, form_->PasteTeamAction,
-                              form_->RevertFighterAction, form_->RevertTeamAction, form_->CompareWithOriginalAction,
-                              form_->AdjustStatsAction,  form_->ApplyPatchesAction, form_->SaveAsAction,
-                              form_->PlayInEmulatorAction, form_->PreferencesAction, form_->RosterOverviewAction};
+        const TActions loaded{Action("LoadRomAction"),      Action("SaveCurrentAction"),  Action("ImportTableAction"),
+                              Action("ExportTableAction"),  Action("CreatePatchAction"),  Action("OpenBackupFolderAction"),
+                              Action("ExitAction"),         Action("AboutAction"),        Action("CopyFighterAction"),
+                              Action("CopyTeamAction"),     Action("PasteFighterAction"), Action("PasteTeamAction"),
+                              Action("RevertFighterAction"), Action("RevertTeamAction"), Action("CompareWithOriginalAction"),
+                              Action("AdjustStatsAction"),  Action("ApplyPatchesAction"), Action("SaveAsAction"),
+                              Action("PlayInEmulatorAction"), Action("PreferencesAction"), Action("RosterOverviewAction")};
         QCOMPARE(sorted(EnabledActions()), sorted(loaded));
         TypeInto(1, "77");
-        QVERIFY(form_->SaveAllTeamsAction->isEnabled());  // something to save now
-        form_->SaveAllTeamsAction->trigger();
+        QVERIFY(Action("SaveAllTeamsAction")->isEnabled());  // something to save now
+        Action("SaveAllTeamsAction")->trigger();
         TActions edited = loaded;
-        edited << form_->UndoAction;  // the edit, saved, can still be taken back
+        edited << Action("UndoAction");  // the edit, saved, can still be taken back
         QCOMPARE(sorted(EnabledActions()), sorted(edited));
         // A failed load changes nothing, the actions included.
         answerer_->QueueOpenAnswer(PathOf("missing.nes"));
-        form_->LoadRomAction->trigger();
+        Action("LoadRomAction")->trigger();
         const QStringList notFound = answerer_->TakeMessages();
         QCOMPARE(notFound.join("|"), QStringLiteral("missing.nes: File not found."));
         QCOMPARE(sorted(EnabledActions()), sorted(edited));
@@ -213,28 +213,28 @@ private slots:
         QCOMPARE(shownRecord(1, 2), record(0, 1));
         QCOMPARE(Field(17)->Text(), QString::number(loaded[8]));
         QCOMPARE(form_->UnsavedTeams(), std::vector<int>{1});
-        QCOMPARE(form_->UndoAction->text(), QStringLiteral("&Undo Paste Fighter"));
+        QCOMPARE(Action("UndoAction")->text(), QStringLiteral("&Undo Paste Fighter"));
 
         // A line of zembrit export's CSV, its header included.
         QGuiApplication::clipboard()->setText("team,member,HP,Punch,Kick,Throw,Defense,Speed,BirthMonth,BirthDay\n"
                                               "Judo Fighter,4,9,8,7,6,5,4,3,2\n");
-        form_->PasteFighterAction->trigger();
+        Action("PasteFighterAction")->trigger();
         QCOMPARE(shownRecord(1, 2), (std::vector<std::uint8_t>{9, 8, 7, 6, 5, 4, 3, 2}));
 
         const roster::TStatsTable before = form_->Document().Stats();
         QGuiApplication::clipboard()->setText("1\t2\t3\t4\t5\t12\t7\t8");
-        form_->PasteFighterAction->trigger();
+        Action("PasteFighterAction")->trigger();
         QCOMPARE(answerer_->TakeMessages(), QStringList{"Nothing was pasted: Speed must be 0 to 11, not 12."});
         QCOMPARE(form_->Document().Stats(), before);
         Reactivate();
 
         PickTeam(0);
-        form_->CopyTeamAction->trigger();
+        Action("CopyTeamAction")->trigger();
         PickTeam(3);
-        form_->PasteTeamAction->trigger();
+        Action("PasteTeamAction")->trigger();
         for (int member = 0; member < 4; ++member) QCOMPARE(shownRecord(3, member), record(0, member));
-        QCOMPARE(form_->UndoAction->text(), QStringLiteral("&Undo Paste Team"));
-        form_->UndoAction->trigger();
+        QCOMPARE(Action("UndoAction")->text(), QStringLiteral("&Undo Paste Team"));
+        Action("UndoAction")->trigger();
         QCOMPARE(shownRecord(3, 0), record(3, 0));
         // Ctrl+C in a field is still the field's own copy.
         Field(1)->setFocus(Qt::TabFocusReason);
@@ -250,18 +250,18 @@ private slots:
         const roster::TStatsTable opened = form_->Document().Stats();
         TypeInto(9, "5");   // member 2
         TypeInto(25, "6");  // member 4
-        form_->SaveCurrentAction->trigger();
+        Action("SaveCurrentAction")->trigger();
         QVERIFY(form_->UnsavedTeams().empty());
         Field(9)->setFocus(Qt::TabFocusReason);
-        form_->RevertFighterAction->trigger();
+        Action("RevertFighterAction")->trigger();
         QCOMPARE(form_->Document().Stats()[8], opened[8]);
         QCOMPARE(form_->Document().Stats()[24], 6);  // another fighter keeps its edit
         QCOMPARE(Field(9)->Text(), QString::number(opened[8]));
         QCOMPARE(form_->UnsavedTeams(), std::vector<int>{0});  // the file holds the edit
-        QCOMPARE(form_->UndoAction->text(), QStringLiteral("&Undo Revert Fighter"));
-        form_->RevertTeamAction->trigger();
+        QCOMPARE(Action("UndoAction")->text(), QStringLiteral("&Undo Revert Fighter"));
+        Action("RevertTeamAction")->trigger();
         QCOMPARE(form_->Document().Stats(), opened);
-        form_->SaveCurrentAction->trigger();
+        Action("SaveCurrentAction")->trigger();
         QCOMPARE(ReadBytes(path.toStdString()), RomWithStats(TypicalRomSize, GameTable()));
     }
 
@@ -278,7 +278,7 @@ private slots:
         PickTeam(1);
         QCOMPARE(Field(2)->OriginalNote(), QString());  // compared with the file as opened: nothing differs
         answerer_->QueueOpenAnswer(original);
-        form_->CompareWithOriginalAction->trigger();
+        Action("CompareWithOriginalAction")->trigger();
         QCOMPARE(answerer_->TakeMessages(), QStringList());
 
         QCOMPARE(Field(2)->OriginalNote(), QStringLiteral("original 34"));
@@ -297,7 +297,7 @@ private slots:
         QCOMPARE(teamNote(1), QString());
         TypeInto(4, "1");
         QCOMPARE(Field(4)->OriginalNote(), QStringLiteral("original 54"));
-        form_->RevertTeamAction->trigger();
+        Action("RevertTeamAction")->trigger();
         QCOMPARE(Field(4)->Text(), QStringLiteral("54"));
         QCOMPARE(teamNote(1), QString());
 
@@ -308,8 +308,8 @@ private slots:
         Load(hack);
         PickTeam(2);
         QCOMPARE(Field(25)->OriginalNote(), QStringLiteral("original 111"));
-        form_->RevertTeamAction->trigger();
-        form_->SaveCurrentAction->trigger();
+        Action("RevertTeamAction")->trigger();
+        Action("SaveCurrentAction")->trigger();
         TBytes expected = hacked;
         expected[roster::CellIndex(2, 3, 0)] = 111;
         QCOMPARE(ReadBytes(hack.toStdString()), RomWithStats(TypicalRomSize, expected));
@@ -343,7 +343,7 @@ private slots:
         Load(MakeRom("hack.nes", hacked));
         answerer_->QueueOpenAnswer(PathOf(qPrintable(name)));
         answerer_->QueueQuestionAnswer(QMessageBox::Cancel);
-        form_->CompareWithOriginalAction->trigger();
+        Action("CompareWithOriginalAction")->trigger();
         QCOMPARE(answerer_->TakeMessages(), QStringList{message});
         QCOMPARE(form_->Document().Original(), form_->Document().Stats());
         QCOMPARE(Field(2)->OriginalNote(), QString());
@@ -360,7 +360,7 @@ private slots:
         const QString hack = MakeRom("hack.nes", hacked);
         Load(hack);
         answerer_->QueueOpenAnswer(original);
-        form_->CompareWithOriginalAction->trigger();
+        Action("CompareWithOriginalAction")->trigger();
         QCOMPARE(Field(2)->OriginalNote(), QStringLiteral("original %1").arg(GameTable()[1]));
 
         TBytes noise(ReadBytes(original.toStdString()).size());
@@ -375,7 +375,7 @@ private slots:
                              "with Compare With Original."});
         QCOMPARE(form_->Document().Original(), form_->Document().Stats());
         QCOMPARE(Field(2)->OriginalNote(), QString());
-        form_->RevertTeamAction->trigger();
+        Action("RevertTeamAction")->trigger();
         QVERIFY(form_->UnsavedTeams().empty());
         Load(hack);  // said once
         QCOMPARE(answerer_->TakeMessages(), QStringList());
@@ -417,7 +417,7 @@ private slots:
         Load(path);
         TypeInto(1, "77");
         answerer_->QueueQuestionAnswer(QMessageBox::No);
-        form_->SaveCurrentAction->trigger();
+        Action("SaveCurrentAction")->trigger();
         QStringList messages = answerer_->TakeMessages();
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages.front().startsWith(QStringLiteral("rom.nes has not been saved yet: its backup could not be written to ")),
@@ -427,12 +427,12 @@ private slots:
         QVERIFY(form_->isWindowModified());
 
         answerer_->QueueQuestionAnswer(QMessageBox::Yes);
-        form_->SaveCurrentAction->trigger();
+        Action("SaveCurrentAction")->trigger();
         QCOMPARE(answerer_->TakeMessages().size(), 1);
         QCOMPARE(ReadBytes(path.toStdString())[FileOffset(0, 0, 0)], 77);
         QVERIFY(!form_->isWindowModified());
         TypeInto(1, "78");
-        form_->SaveCurrentAction->trigger();  // asked once a session
+        Action("SaveCurrentAction")->trigger();  // asked once a session
         QCOMPARE(answerer_->TakeMessages(), QStringList());
         QCOMPARE(ReadBytes(path.toStdString())[FileOffset(0, 0, 0)], 78);
     }
@@ -472,7 +472,7 @@ private slots:
         QCOMPARE(texts.mid(texts.size() - 3), QStringList({"Revert F&ield", "Revert &Fighter", "Revert Te&am"}));
         QCOMPARE(form_->Document().Stats()[9], opened[9]);
         QCOMPARE(form_->Document().Stats()[8], 3);
-        QCOMPARE(form_->UndoAction->text(), QStringLiteral("&Undo Revert Field"));
+        QCOMPARE(Action("UndoAction")->text(), QStringLiteral("&Undo Revert Field"));
         chooseInMenu(11, QStringLiteral("Revert &Fighter"));
         QCOMPARE(form_->Document().Stats()[8], opened[8]);
         QCOMPARE(form_->Document().Stats()[24], 3);
@@ -493,7 +493,7 @@ private slots:
             preview = dialog->findChild<QLabel*>(QStringLiteral("PreviewLabel"))->text();
             dialog->accept();
         });
-        form_->AdjustStatsAction->trigger();
+        Action("AdjustStatsAction")->trigger();
         // Speeds are 0..10 and 0..4; the 10 is held at 11.
         QCOMPARE(preview, QStringLiteral("Values that change: 16. Held at a column's limit: 1."));
         for (int record = 0; record < 16; ++record) {
@@ -501,8 +501,8 @@ private slots:
             QCOMPARE(form_->Document().Stats()[speed], std::min(opened[speed] + 2, 11));
         }
         QCOMPARE(form_->UnsavedTeams(), (std::vector<int>{0, 1, 2, 3}));
-        QCOMPARE(form_->UndoAction->text(), QStringLiteral("&Undo Adjust Stats"));
-        form_->UndoAction->trigger();
+        QCOMPARE(Action("UndoAction")->text(), QStringLiteral("&Undo Adjust Stats"));
+        Action("UndoAction")->trigger();
         QCOMPARE(form_->Document().Stats(), opened);
 
         // HP of one fighter × 90 %, then a cancelled dialog changes nothing.
@@ -515,12 +515,12 @@ private slots:
             dialog->findChild<QSpinBox*>(QStringLiteral("AmountEdit"))->setValue(90);
             dialog->accept();
         });
-        form_->AdjustStatsAction->trigger();
+        Action("AdjustStatsAction")->trigger();
         QCOMPARE(form_->Document().Stats()[8], 91);  // 101 × 90 % = 90.9
         QCOMPARE(Field(9)->Text(), QStringLiteral("91"));
         const roster::TStatsTable adjusted = form_->Document().Stats();
         answerer_->QueueDialogAnswer([](QDialog* dialog) { dialog->reject(); });
-        form_->AdjustStatsAction->trigger();
+        Action("AdjustStatsAction")->trigger();
         QCOMPARE(form_->Document().Stats(), adjusted);
     }
 
@@ -566,9 +566,9 @@ private slots:
         const TBytes before = ReadBytes(path.toStdString());
         Load(path);
         TypeInto(1, "77");
-        form_->SaveCurrentAction->trigger();
+        Action("SaveCurrentAction")->trigger();
         TypeInto(1, "78");
-        form_->SaveCurrentAction->trigger();
+        Action("SaveCurrentAction")->trigger();
         const QString folder = dataHome_->path() + (QDir(dataHome_->path()).exists("zembrit-editor")
                                                         ? QStringLiteral("/zembrit-editor/backups")
                                                         : QStringLiteral("/Zembrit Editor/backups"));
@@ -579,7 +579,7 @@ private slots:
 
         TUrlCatcher catcher;
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "Catch");
-        form_->OpenBackupFolderAction->trigger();
+        Action("OpenBackupFolderAction")->trigger();
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         QCOMPARE(QDir(catcher.url.toLocalFile()).canonicalPath(), QDir(folder).canonicalPath());
     }
@@ -594,11 +594,11 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
         };
         TypeInto(1, "77");  // two keystrokes, one step
-        QCOMPARE(form_->UndoAction->text(), QStringLiteral("&Undo HP of Wrestler 1"));
-        QVERIFY(!form_->RedoAction->isEnabled());
+        QCOMPARE(Action("UndoAction")->text(), QStringLiteral("&Undo HP of Wrestler 1"));
+        QVERIFY(!Action("RedoAction")->isEnabled());
         PickTeam(2);
         TypeInto(3, "5");
-        QCOMPARE(form_->UndoAction->text(), QStringLiteral("&Undo Kick of Kung Fu Fighter 1"));
+        QCOMPARE(Action("UndoAction")->text(), QStringLiteral("&Undo Kick of Kung Fu Fighter 1"));
         PickTeam(0);
         Field(2)->setFocus(Qt::TabFocusReason);
 
@@ -606,13 +606,13 @@ private slots:
         QCOMPARE(form_->TeamSelect->currentIndex(), 2);  // the team it changed is shown
         QCOMPARE(Field(3)->Text(), QString::number(loaded[66]));
         QCOMPARE(form_->UnsavedTeams(), std::vector<int>{0});
-        QCOMPARE(form_->RedoAction->text(), QStringLiteral("&Redo Kick of Kung Fu Fighter 1"));
+        QCOMPARE(Action("RedoAction")->text(), QStringLiteral("&Redo Kick of Kung Fu Fighter 1"));
         press(Qt::ControlModifier | Qt::Key_Z);
         QCOMPARE(form_->TeamSelect->currentIndex(), 0);
         QCOMPARE(Field(1)->Text(), QString::number(loaded[0]));
         QVERIFY(form_->UnsavedTeams().empty());
         QVERIFY(!form_->isWindowModified());
-        QVERIFY(!form_->UndoAction->isEnabled());
+        QVERIFY(!Action("UndoAction")->isEnabled());
         press(Qt::ControlModifier | Qt::Key_Z);  // nothing left: the field's text stays too
         QCOMPARE(Field(1)->Text(), QString::number(loaded[0]));
 
@@ -627,8 +627,8 @@ private slots:
         answerer_->QueueQuestionAnswer(QMessageBox::Discard);
         Load(MakeRom("other.nes"));
         QCOMPARE(answerer_->TakeMessages().size(), 1);
-        QVERIFY(!form_->UndoAction->isEnabled());
-        QVERIFY(!form_->RedoAction->isEnabled());
+        QVERIFY(!Action("UndoAction")->isEnabled());
+        QVERIFY(!Action("RedoAction")->isEnabled());
     }
 
     void saveAllTeamsWritesTheChangedTeamsAndNothingElse() {
@@ -678,7 +678,7 @@ private slots:
         Load(path);
         answerer_->QueueOpenAnswer(path);
         answerer_->QueueQuestionAnswer(QMessageBox::Yes);  // the dialog's "replace it?"
-        form_->ExportTableAction->trigger();
+        Action("ExportTableAction")->trigger();
         const QStringList messages = answerer_->TakeMessages();
         QVERIFY2(messages.last().contains(QStringLiteral("give another output file")), qPrintable(messages.join('|')));
         QCOMPARE(ReadBytes(path.toStdString()), rom);
@@ -701,7 +701,7 @@ private slots:
                              "Judo Fighter,4,115,45,55,65,75,4,4,16\n") - 1});
         const TBytes beforeImport = ReadBytes(path.toStdString());
         answerer_->QueueOpenAnswer(PathOf("edit.csv"));
-        form_->ImportTableAction->trigger();
+        Action("ImportTableAction")->trigger();
         QCOMPARE(answerer_->TakeMessages(), QStringList{"2 records imported, 1 of them changed."});
         QCOMPARE(form_->UnsavedTeams(), std::vector<int>{2});
         QCOMPARE(form_->Document().Stats()[72], 7);
@@ -710,8 +710,8 @@ private slots:
         PickTeam(2);
         QCOMPARE(Field(9)->Text(), QStringLiteral("7"));
         // One step, however many records it changed.
-        QCOMPARE(form_->UndoAction->text(), QStringLiteral("&Undo Import Table"));
-        form_->UndoAction->trigger();
+        QCOMPARE(Action("UndoAction")->text(), QStringLiteral("&Undo Import Table"));
+        Action("UndoAction")->trigger();
         QVERIFY(form_->UnsavedTeams().empty());
         QCOMPARE(Field(9)->Text(), QString::number(table[72]));
         Q_UNUSED(rom);
@@ -729,7 +729,7 @@ private slots:
         WriteBytes(dir_->File("bad.csv"), TBytes(csv.begin(), csv.end()));
         const roster::TStatsTable before = form_->Document().Stats();
         answerer_->QueueOpenAnswer(PathOf("bad.csv"));
-        form_->ImportTableAction->trigger();
+        Action("ImportTableAction")->trigger();
         const QStringList messages = answerer_->TakeMessages();
         QCOMPARE(messages.size(), 1);
         const QStringList lines = messages.front().split('\n');
@@ -743,7 +743,7 @@ private slots:
         for (int fault = 0; fault < 25; ++fault) csv += "Wrestler,9,1,2,3,4,5,6,7,8\n";
         WriteBytes(dir_->File("many.csv"), TBytes(csv.begin(), csv.end()));
         answerer_->QueueOpenAnswer(PathOf("many.csv"));
-        form_->ImportTableAction->trigger();
+        Action("ImportTableAction")->trigger();
         const QStringList many = answerer_->TakeMessages().value(0).split('\n');
         QCOMPARE(many.front(), QStringLiteral("many.csv: 25 faults:"));
         QCOMPARE(many.size(), 1 + 20 + 1);
@@ -765,7 +765,7 @@ private slots:
         answerer_->QueueQuestionAnswer(QMessageBox::Save);
         answerer_->QueueOpenAnswer(original);
         answerer_->QueueOpenAnswer(PathOf(qPrintable(patchName)));
-        form_->CreatePatchAction->trigger();
+        Action("CreatePatchAction")->trigger();
         const QStringList messages = answerer_->TakeMessages();
         QCOMPARE(messages.value(0), QStringLiteral("Save changes to Wrestler before creating a patch?"));
         const TBytes patch = ReadBytes(dir_->File(qPrintable(patchName)));
@@ -796,7 +796,7 @@ private slots:
             preview->ApplyButton->click();
         });
         answerer_->QueueOpenAnswer(PathOf("result.nes"));
-        form_->ApplyPatchesAction->trigger();
+        Action("ApplyPatchesAction")->trigger();
         Reactivate();
         QCOMPARE(shown, QStringList({"Wrestler 2", "Punch", "40", "The result looks like a ROM of this game."}));
         QCOMPARE(QFileInfo(answerer_->LastOpenDialogPrefill()).fileName(), QStringLiteral("rom (patched).nes"));
@@ -809,8 +809,8 @@ private slots:
         // Marked against the ROM the patches were applied to, and revertible.
         QCOMPARE(Field(10)->OriginalNote(), QStringLiteral("original %1").arg(GameTable()[roster::CellIndex(0, 1, 1)]));
         Field(10)->setFocus();
-        form_->RevertFighterAction->trigger();
-        form_->SaveCurrentAction->trigger();
+        Action("RevertFighterAction")->trigger();
+        Action("SaveCurrentAction")->trigger();
         TBytes reverted = GameTable();
         reverted[roster::CellIndex(3, 3, 0)] = 200;
         QCOMPARE(ReadBytes(dir_->File("result.nes")), RomWithStats(TypicalRomSize, reverted));
@@ -859,7 +859,7 @@ private slots:
         answerer_->QueueOpenAnswer(PathOf("cut.ips"));
         answerer_->QueueDialogAnswer([](QDialog* dialog) { qobject_cast<ui::TApplyPatchesDialog*>(dialog)->ApplyButton->click(); });
         answerer_->QueueOpenAnswer(PathOf("cut.nes"));
-        form_->ApplyPatchesAction->trigger();
+        Action("ApplyPatchesAction")->trigger();
         Reactivate();
         QCOMPARE(ReadBytes(dir_->File("cut.nes")), cut);
         const QStringList messages = answerer_->TakeMessages();
@@ -883,7 +883,7 @@ private slots:
             findings = dialog->findChild<QLabel*>(QStringLiteral("FindingsText"))->text();
             dialog->reject();
         });
-        form_->ApplyPatchesAction->trigger();
+        Action("ApplyPatchesAction")->trigger();
         Reactivate();
         QVERIFY(!applicable);
         QVERIFY2(findings.startsWith(QStringLiteral("a.ips and b.bps both change Wrestler 2 Punch: 40 and 45.")),
@@ -899,7 +899,7 @@ private slots:
         PickTeam(2);
         TypeInto(1, "251");
         answerer_->QueueOpenAnswer(PathOf("copy.nes"));
-        form_->SaveAsAction->trigger();
+        Action("SaveAsAction")->trigger();
         Reactivate();
         QCOMPARE(ReadBytes(rom.toStdString()), RomWithStats(TypicalRomSize, GameTable()));
         TBytes edited = GameTable();
@@ -912,8 +912,8 @@ private slots:
         // Still compared with the file first opened.
         QCOMPARE(Field(1)->OriginalNote(), QStringLiteral("original %1").arg(GameTable()[roster::CellIndex(2, 0, 0)]));
         // The history goes on, into the new file.
-        form_->UndoAction->trigger();
-        form_->SaveAllTeamsAction->trigger();
+        Action("UndoAction")->trigger();
+        Action("SaveAllTeamsAction")->trigger();
         edited[roster::CellIndex(2, 0, 0)] = GameTable()[roster::CellIndex(2, 0, 0)];
         QCOMPARE(ReadBytes(dir_->File("copy.nes")), RomWithStats(TypicalRomSize, edited));
         QCOMPARE(ReadBytes(rom.toStdString()), RomWithStats(TypicalRomSize, GameTable()));
@@ -933,12 +933,12 @@ private slots:
         QCOMPARE(form_->Document().Path(), rom.toStdString());
         TypeInto(1, "250");
         answerer_->QueueOpenAnswer(TModalAnswerer::Cancel);
-        form_->SaveAsAction->trigger();
+        Action("SaveAsAction")->trigger();
         Reactivate();
         QCOMPARE(QDir::fromNativeSeparators(answerer_->LastOpenDialogPrefill()), PathOf("rom (copy).nes"));
         MakeRom("rom (copy).nes");
         answerer_->QueueOpenAnswer(TModalAnswerer::Cancel);
-        form_->SaveAsAction->trigger();
+        Action("SaveAsAction")->trigger();
         Reactivate();
         QCOMPARE(QDir::fromNativeSeparators(answerer_->LastOpenDialogPrefill()), PathOf("rom (copy 2).nes"));
 
@@ -947,7 +947,7 @@ private slots:
         const TBytes before = ReadBytes(other.toStdString());
         answerer_->QueueOpenAnswer(other);
         answerer_->QueueQuestionAnswer(QMessageBox::Yes);
-        form_->SaveAsAction->trigger();
+        Action("SaveAsAction")->trigger();
         Reactivate();
         answerer_->TakeMessages();  // the file dialog's own question
         const QStringList copies = QDir(dataHome_->filePath(QStringLiteral("zembrit-editor/backups"))).entryList(QDir::Files) +
@@ -976,7 +976,7 @@ private slots:
         cut.resize(cut.size() - 16);
         testing_support::WriteBytes(rom.toStdString(), cut);
         answerer_->QueueOpenAnswer(PathOf("copy.nes"));
-        form_->SaveAsAction->trigger();
+        Action("SaveAsAction")->trigger();
         Reactivate();
         QCOMPARE(answerer_->TakeMessages().size(), 1);
         QVERIFY(!QFileInfo::exists(PathOf("copy.nes")));
@@ -996,7 +996,7 @@ private slots:
         testing_support::WriteBytes(rom.toStdString(), changed);
         answerer_->QueueOpenAnswer(PathOf("copy.nes"));
         answerer_->QueueQuestionAnswer(QMessageBox::Cancel);
-        form_->SaveAsAction->trigger();
+        Action("SaveAsAction")->trigger();
         Reactivate();
         QCOMPARE(answerer_->TakeMessages(),
                  QStringList{"Another program has changed Judo Fighter in rom.nes since it was loaded or saved here. "
@@ -1004,7 +1004,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(PathOf("copy.nes")));
         answerer_->QueueOpenAnswer(PathOf("copy.nes"));
         answerer_->QueueQuestionAnswer(QMessageBox::Save);
-        form_->SaveAsAction->trigger();
+        Action("SaveAsAction")->trigger();
         Reactivate();
         QCOMPARE(answerer_->TakeMessages().size(), 1);
         const TBytes written = ReadBytes(dir_->File("copy.nes"));
@@ -1019,7 +1019,7 @@ private slots:
         Load(path);
         answerer_->QueueOpenAnswer(copy);
         answerer_->QueueOpenAnswer(PathOf("none.ips"));
-        form_->CreatePatchAction->trigger();
+        Action("CreatePatchAction")->trigger();
         // As zembrit patch does: the patch, which changes nothing, and a warning.
         QCOMPARE(answerer_->TakeMessages(),
                  QStringList{QStringLiteral("Patch written to %1 (8 bytes). copy.nes is identical to rom.nes, so the "
@@ -1030,7 +1030,7 @@ private slots:
         // Unsaved edits kept unsaved when the user declines to save them.
         TypeInto(1, "5");
         answerer_->QueueQuestionAnswer(QMessageBox::Cancel);
-        form_->CreatePatchAction->trigger();
+        Action("CreatePatchAction")->trigger();
         QCOMPARE(answerer_->TakeMessages(), QStringList{"Save changes to Wrestler before creating a patch?"});
         QCOMPARE(form_->UnsavedTeams(), std::vector<int>{0});
     }
@@ -1126,20 +1126,20 @@ private slots:
         const QString second = MakeRom("second/other.nes");
         Load(first);
         answerer_->QueueOpenAnswer(PathOf("first.csv"));
-        form_->ExportTableAction->trigger();
+        Action("ExportTableAction")->trigger();
         QCOMPARE(answerer_->LastOpenDialogPrefill(), PathOf("first.csv"));
         answerer_->QueueOpenAnswer(PathOf("mine.csv"));
-        form_->ExportTableAction->trigger();
+        Action("ExportTableAction")->trigger();
         QCOMPARE(answerer_->LastOpenDialogPrefill(), PathOf("first.csv"));  // the same ROM: the last name chosen
         Load(second);
         answerer_->QueueOpenAnswer(PathOf("second/other.csv"));
-        form_->ExportTableAction->trigger();
+        Action("ExportTableAction")->trigger();
         // The folder last used for tables, the name this ROM's.
         QCOMPARE(answerer_->LastOpenDialogPrefill(), PathOf("other.csv"));
 
         answerer_->QueueOpenAnswer(first);
         answerer_->QueueOpenAnswer(TModalAnswerer::Cancel);
-        form_->CreatePatchAction->trigger();
+        Action("CreatePatchAction")->trigger();
         QCOMPARE(answerer_->LastOpenDialogPrefill(), PathOf("second/other.ips"));
         QCOMPARE(answerer_->TakeMessages(), QStringList());
     }
@@ -1149,17 +1149,17 @@ private slots:
         for (const char* folder : {"roms", "tables", "patches"}) QVERIFY(QDir(PathOf("")).mkpath(folder));
         Load(MakeRom("roms/hack.nes"));
         answerer_->QueueOpenAnswer(PathOf("tables/hack.csv"));
-        form_->ExportTableAction->trigger();
+        Action("ExportTableAction")->trigger();
         answerer_->QueueOpenAnswer(MakeRom("original.nes"));
         answerer_->QueueOpenAnswer(PathOf("patches/hack.ips"));
-        form_->CreatePatchAction->trigger();
+        Action("CreatePatchAction")->trigger();
         QCOMPARE(answerer_->TakeMessages().size(), 1);  // the patch written
 
         form_ = std::make_unique<TMainForm>(portraits_);
         form_->show();
         Reactivate();
         answerer_->QueueOpenAnswer(TModalAnswerer::Cancel);
-        form_->LoadRomAction->trigger();
+        Action("LoadRomAction")->trigger();
         QCOMPARE(answerer_->LastOpenDialogFolder(), PathOf("roms"));
         Load(MakeRom("roms/second.nes"));
         const auto prefills = [&](QAction* action) {
@@ -1167,12 +1167,12 @@ private slots:
             action->trigger();
             return std::pair{answerer_->LastOpenDialogPrefill(), answerer_->LastOpenDialogFolder()};
         };
-        QCOMPARE(prefills(form_->ImportTableAction).second, PathOf("tables"));
-        QCOMPARE(prefills(form_->ExportTableAction).first, PathOf("tables/second.csv"));
-        QCOMPARE(prefills(form_->CompareWithOriginalAction).second, QFileInfo(PathOf("original.nes")).absolutePath());
+        QCOMPARE(prefills(Action("ImportTableAction")).second, PathOf("tables"));
+        QCOMPARE(prefills(Action("ExportTableAction")).first, PathOf("tables/second.csv"));
+        QCOMPARE(prefills(Action("CompareWithOriginalAction")).second, QFileInfo(PathOf("original.nes")).absolutePath());
         answerer_->QueueOpenAnswer(PathOf("original.nes"));
         answerer_->QueueOpenAnswer(TModalAnswerer::Cancel);
-        form_->CreatePatchAction->trigger();
+        Action("CreatePatchAction")->trigger();
         QCOMPARE(answerer_->LastOpenDialogPrefill(), PathOf("patches/second.ips"));
     }
 
@@ -1214,7 +1214,7 @@ private slots:
         QCOMPARE(form_->Document().Path(), rom.toStdString());
         QCOMPARE(Field(2)->OriginalNote(), QString());
         answerer_->QueueOpenAnswer(TModalAnswerer::Cancel);
-        form_->ExportTableAction->trigger();
+        Action("ExportTableAction")->trigger();
         QCOMPARE(answerer_->LastOpenDialogPrefill(), PathOf("rom.csv"));
         form_.reset();
         if (folder) QVERIFY(QDir(file).removeRecursively());

@@ -94,10 +94,10 @@ private slots:
         SetEmulator(QStringLiteral(ZEMBRIT_STAND_IN_EMULATOR),
                     QStringLiteral("--rom=%1 \"two words\" $(touch y) -- %1"));
         answerer_->QueueOpenAnswer(rom);
-        form_->LoadRomAction->trigger();
+        Action("LoadRomAction")->trigger();
         Reactivate();
         TypeInto(1, "222");
-        form_->PlayInEmulatorAction->trigger();
+        Action("PlayInEmulatorAction")->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out), LoadedMachineRoomMs);
 
         const QStringList received = Received(out);
@@ -117,7 +117,7 @@ private slots:
     void withoutAnEmulatorPreferencesOpenAtItsField() {
         SetEmulator(QString(), QStringLiteral("%1"));
         answerer_->QueueOpenAnswer(MakeRom("rom.nes", testing_support::InRangeStats()));
-        form_->LoadRomAction->trigger();
+        Action("LoadRomAction")->trigger();
         Reactivate();
         QString focused;
         answerer_->QueueDialogAnswer([&](QDialog* dialog) {
@@ -125,7 +125,7 @@ private slots:
             if (QWidget* focus = dialog->focusWidget()) focused = focus->objectName();
             dialog->reject();
         });
-        form_->PlayInEmulatorAction->trigger();
+        Action("PlayInEmulatorAction")->trigger();
         Reactivate();
         QCOMPARE(focused, QStringLiteral("EmulatorEdit"));
     }
@@ -133,9 +133,9 @@ private slots:
     void anEmulatorThatCannotStartIsNamedWithItsCommand() {
         SetEmulator(PathOf("no such emulator"), QStringLiteral("-fullscreen %1"));
         answerer_->QueueOpenAnswer(MakeRom("rom.nes", testing_support::InRangeStats()));
-        form_->LoadRomAction->trigger();
+        Action("LoadRomAction")->trigger();
         Reactivate();
-        form_->PlayInEmulatorAction->trigger();
+        Action("PlayInEmulatorAction")->trigger();
         const QStringList messages = answerer_->TakeMessages();
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages[0].startsWith(QStringLiteral("The emulator could not be started (")), qPrintable(messages[0]));
@@ -157,9 +157,9 @@ private slots:
         });
         SetEmulator(QStringLiteral(ZEMBRIT_STAND_IN_EMULATOR), QStringLiteral("%1"));
         answerer_->QueueOpenAnswer(MakeRom("rom.nes", testing_support::InRangeStats()));
-        form_->LoadRomAction->trigger();
+        Action("LoadRomAction")->trigger();
         Reactivate();
-        form_->PlayInEmulatorAction->trigger();
+        Action("PlayInEmulatorAction")->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out), LoadedMachineRoomMs);
         const QString copy = QDir::fromNativeSeparators(Received(out).constLast());
         const QString folder = ui::PlayCopiesFolder();
@@ -212,7 +212,7 @@ private slots:
     void pressingF5AgainMakesNoNewFolder() {
         SetEmulator(QStringLiteral(ZEMBRIT_STAND_IN_EMULATOR), QStringLiteral("%1"));
         answerer_->QueueOpenAnswer(MakeRom("again.nes", testing_support::InRangeStats()));
-        form_->LoadRomAction->trigger();
+        Action("LoadRomAction")->trigger();
         Reactivate();
         const QStringList before = RomFolders();
         QString copy;
@@ -220,7 +220,7 @@ private slots:
             const QString out = PathOf(QStringLiteral("received%1.txt").arg(press).toStdString().c_str());
             qputenv("ZEMBRIT_STAND_IN_OUT", QFile::encodeName(QDir::toNativeSeparators(out)));
             TypeInto(1, QString::number(100 + press));
-            form_->PlayInEmulatorAction->trigger();
+            Action("PlayInEmulatorAction")->trigger();
             QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out), LoadedMachineRoomMs);
             const QString received = QDir::fromNativeSeparators(Received(out).constLast());
             QVERIFY(copy.isEmpty() || received == copy);
@@ -237,7 +237,7 @@ private slots:
         SetEmulator(QStringLiteral(ZEMBRIT_STAND_IN_EMULATOR), QStringLiteral("%1"));
         const QString rom = MakeRom("changed.nes", testing_support::InRangeStats());
         answerer_->QueueOpenAnswer(rom);
-        form_->LoadRomAction->trigger();
+        Action("LoadRomAction")->trigger();
         Reactivate();
         TypeInto(1, "77");
         TBytes changed = ReadBytes(rom.toStdString());
@@ -247,14 +247,14 @@ private slots:
         const QString out = PathOf("received-changed.txt");
         qputenv("ZEMBRIT_STAND_IN_OUT", QFile::encodeName(QDir::toNativeSeparators(out)));
         answerer_->QueueQuestionAnswer(QMessageBox::Cancel);
-        form_->PlayInEmulatorAction->trigger();
+        Action("PlayInEmulatorAction")->trigger();
         Reactivate();
         QCOMPARE(answerer_->TakeMessages(),
                  QStringList{"Another program has changed Judo Fighter in changed.nes since it was loaded or saved "
                              "here. Use the records shown here in place of its changes, or reload the file?"});
         QVERIFY(!QFile::exists(out));
         answerer_->QueueQuestionAnswer(QMessageBox::Save);
-        form_->PlayInEmulatorAction->trigger();
+        Action("PlayInEmulatorAction")->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out), LoadedMachineRoomMs);
         QCOMPARE(answerer_->TakeMessages().size(), 1);
         const TBytes played = ReadBytes(QDir::fromNativeSeparators(Received(out).constLast()).toStdString());
@@ -267,10 +267,10 @@ private slots:
     void aFailedStartLeavesNoCopy() {
         SetEmulator(PathOf("no such emulator"), QStringLiteral("%1"));
         answerer_->QueueOpenAnswer(MakeRom("failed.nes", testing_support::InRangeStats()));
-        form_->LoadRomAction->trigger();
+        Action("LoadRomAction")->trigger();
         Reactivate();
         const QStringList before = RomFolders();
-        form_->PlayInEmulatorAction->trigger();
+        Action("PlayInEmulatorAction")->trigger();
         QCOMPARE(answerer_->TakeMessages().size(), 1);
         QCOMPARE(RomFolders(), before);
     }

@@ -35,7 +35,7 @@ class PreferencesTest : public QObject, testing_support::TEditorFixture {
             change(dialog);
             dialog->accept();
         });
-        form_->PreferencesAction->trigger();
+        Action("PreferencesAction")->trigger();
         Reactivate();
     }
     template <typename TWidget>
@@ -88,7 +88,7 @@ private slots:
                   << Control<QLineEdit>(dialog, "ArgumentsEdit")->text();
             dialog->reject();
         });
-        form_->PreferencesAction->trigger();
+        Action("PreferencesAction")->trigger();
         Reactivate();
         QCOMPARE(shown, QStringList({"Deutsch", "Dark", "no backups", "7", "/opt/emu/bin/emu", "--rom=%1 -f"}));
         // The count is the backups folder's, so zembrit keeps it too.
@@ -165,10 +165,10 @@ private slots:
     void withBackupsOffASaveKeepsNoCopy() {
         ChangePreferences([](QDialog* dialog) { Control<QCheckBox>(dialog, "BackupsCheck")->setChecked(false); });
         answerer_->QueueOpenAnswer(MakeRom("rom.nes", testing_support::InRangeStats()));
-        form_->LoadRomAction->trigger();
+        Action("LoadRomAction")->trigger();
         Reactivate();
         TypeInto(1, "99");
-        form_->SaveCurrentAction->trigger();
+        Action("SaveCurrentAction")->trigger();
         QCOMPARE(testing_support::ReadBytes(dir_->File("rom.nes"))[roster::RecordOffset(0, 0)], 99);
         QCOMPARE(Backups().join(u','), QString());
 
@@ -176,10 +176,10 @@ private slots:
         ChangePreferences([](QDialog* dialog) { Control<QCheckBox>(dialog, "BackupsCheck")->setChecked(true); });
         Restart();
         answerer_->QueueOpenAnswer(MakeRom("rom.nes", testing_support::InRangeStats()));
-        form_->LoadRomAction->trigger();
+        Action("LoadRomAction")->trigger();
         Reactivate();
         TypeInto(1, "98");
-        form_->SaveCurrentAction->trigger();
+        Action("SaveCurrentAction")->trigger();
         const QStringList messages = answerer_->TakeMessages();
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join(u'|')));
         QCOMPARE(Backups().size(), 1);
@@ -213,7 +213,7 @@ private slots:
             opened = true;
             dialog->reject();
         });
-        form_->PreferencesAction->trigger();
+        Action("PreferencesAction")->trigger();
         Reactivate();
         QVERIFY(opened);
     }

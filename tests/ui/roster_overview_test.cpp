@@ -44,9 +44,9 @@ class RosterOverviewTest : public QObject, testing_support::TEditorFixture {
 
     void Open(const TBytes& table) {
         answerer_->QueueOpenAnswer(MakeRom("rom.nes", table));
-        form_->LoadRomAction->trigger();
+        Action("LoadRomAction")->trigger();
         Reactivate();
-        form_->RosterOverviewAction->trigger();
+        Action("RosterOverviewAction")->trigger();
         overview_ = form_->findChild<ui::TRosterOverview*>(QStringLiteral("RosterOverview"));
         QVERIFY(overview_ != nullptr);
         rows_ = overview_->Rows();
@@ -154,12 +154,12 @@ private slots:
         QVERIFY(rows_->setData(At(5, Punch), 77, Qt::EditRole));
         QCOMPARE(Stored(5, 1), 77);
         QCOMPARE(form_->TeamSelect->currentIndex(), 0);
-        QCOMPARE(form_->UndoAction->text(), QStringLiteral("&Undo Punch of Street Fighter 2"));
-        form_->UndoAction->trigger();
+        QCOMPARE(Action("UndoAction")->text(), QStringLiteral("&Undo Punch of Street Fighter 2"));
+        Action("UndoAction")->trigger();
         QCOMPARE(Stored(5, 1), before);
         QCOMPARE(At(5, Punch).data().toInt(), before);
         QCOMPARE(Field(10)->Text(), QString::number(before));  // the form shows Street Fighter, member 2
-        form_->RedoAction->trigger();
+        Action("RedoAction")->trigger();
         QCOMPARE(At(5, Punch).data().toInt(), 77);
         QCOMPARE(Field(10)->Text(), QStringLiteral("77"));
         // And the form's edits reach the overview.
@@ -202,7 +202,7 @@ private slots:
         TBytes expected = stats;
         expected[static_cast<std::size_t>(roster::CellIndex(0, 1, 2))] = 66;
         QCOMPARE(TBytes(form_->Document().Stats().begin(), form_->Document().Stats().end()), expected);
-        QCOMPARE(form_->UndoAction->text(), QStringLiteral("&Undo Paste"));
+        QCOMPARE(Action("UndoAction")->text(), QStringLiteral("&Undo Paste"));
 
         // One value out of range: nothing at all, and the fighter and stat named.
         second[0] = QStringLiteral("5");

@@ -1,0 +1,35 @@
+// The window as its features see it: the session they change, the parent of
+// their dialogs, the team and fighter the form shows, and the form's actions
+// (main.ui places every command in the menus). Features depend on this and
+// on the session, never on the form itself.
+#pragma once
+
+#include <QString>
+
+class QAction;
+class QWidget;
+
+namespace ui {
+
+class TRomSession;
+
+class TEditorWindow {
+public:
+    virtual ~TEditorWindow() = default;
+
+    virtual QWidget* Widget() = 0;
+    virtual TRomSession& Session() = 0;
+    // The team the form shows, and the fighter whose field has the focus
+    // (the first where none has it).
+    virtual int ShownTeam() const = 0;
+    virtual int FocusedMember() const = 0;
+    // The fighter's team in the form, its first field focused.
+    virtual void ShowFighter(int team, int member) = 0;
+    // The form's action of that name; a name the form lacks is a fault of
+    // the program (std::logic_error).
+    virtual QAction* FormAction(const QString& name) = 0;
+    // The folder of the portraits, ending in a separator.
+    virtual QString ImageFolder() const = 0;
+};
+
+}  // namespace ui

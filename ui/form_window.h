@@ -1,0 +1,28 @@
+// The main form as its features see it (TEditorWindow): kept apart from
+// TMainForm so that the form keeps the specification's shape and the
+// features never include it.
+#pragma once
+
+#include "ui/editor_window.h"
+
+class TMainForm;
+
+namespace ui {
+
+class TFormWindow final : public TEditorWindow {
+public:
+    explicit TFormWindow(TMainForm& form) : form_(form) {}
+
+    QWidget* Widget() override;
+    TRomSession& Session() override;
+    int ShownTeam() const override;
+    int FocusedMember() const override;
+    void ShowFighter(int team, int member) override;
+    QAction* FormAction(const QString& name) override;
+    QString ImageFolder() const override;
+
+private:
+    TMainForm& form_;
+};
+
+}  // namespace ui
