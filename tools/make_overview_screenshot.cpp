@@ -9,6 +9,7 @@
 
 #include "roster/stats_io.h"
 #include "ui/main.h"
+#include "ui/preferences/theme.h"
 #include "ui/translations.h"
 
 int main(int argc, char** argv) {
@@ -21,12 +22,12 @@ int main(int argc, char** argv) {
     const QString theme = argc > 4 ? QString::fromLocal8Bit(argv[4]) : QStringLiteral("light");
     const ui::TTranslations translations(argc > 5 ? QString::fromLocal8Bit(argv[5]) : QString());
     TMainForm form(QStringLiteral(ZEMBRIT_IMAGE_FOLDER));
-    // As Preferences would set it, whatever the user's settings say.
-    ui::TPreferences preferences = ui::TPreferences::Read();
-    preferences.theme = theme == QLatin1String("dark")    ? ui::TTheme::Dark
-                        : theme == QLatin1String("light") ? ui::TTheme::Light
-                                                          : ui::TTheme::System;
-    form.TakePreferences(preferences);
+    // As Preferences would set it, whatever the user's settings say; the
+    // form follows the palette it brings.
+    ui::ApplyTheme(theme == QLatin1String("dark")    ? ui::TTheme::Dark
+                   : theme == QLatin1String("light") ? ui::TTheme::Light
+                                                     : ui::TTheme::System);
+    QApplication::processEvents();
     try {
         form.OpenRomFile(QString::fromLocal8Bit(argv[1]));
         const roster::TRomContents original = roster::ReadRomContents(argv[2]);

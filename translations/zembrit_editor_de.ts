@@ -772,18 +772,6 @@ Sprache: %4</translation>
         <translation>%1 gibt es nicht mehr; es wird aus der Liste der zuletzt geöffneten ROMs entfernt</translation>
     </message>
     <message>
-        <source>There is no folder for backups: %1</source>
-        <translation>Es gibt keinen Ordner für Sicherungen: %1</translation>
-    </message>
-    <message>
-        <source>no home folder is set</source>
-        <translation>kein Benutzerordner festgelegt</translation>
-    </message>
-    <message>
-        <source>No program could show %1</source>
-        <translation>Kein Programm konnte %1 anzeigen</translation>
-    </message>
-    <message>
         <source>%1 cannot be the original of %2: it is %3 bytes long, and %2 is %4 bytes long</source>
         <translation>%1 kann nicht das Original von %2 sein: es ist %3 Byte groß, %2 aber %4 Byte</translation>
     </message>
@@ -900,28 +888,12 @@ Sprache: %4</translation>
         <translation>Ein&amp;stellungen…</translation>
     </message>
     <message>
-        <source>The emulator could not be started (%1): %2</source>
-        <translation>Der Emulator konnte nicht gestartet werden (%1): %2</translation>
-    </message>
-    <message>
-        <source>There is no folder for the copy to play: %1</source>
-        <translation>Es gibt keinen Ordner für die Kopie zum Spielen: %1</translation>
-    </message>
-    <message>
-        <source>The copy to play cannot be written to %1: %2</source>
-        <translation>Die Kopie zum Spielen kann nicht nach %1 geschrieben werden: %2</translation>
-    </message>
-    <message>
         <source>&amp;View</source>
         <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>Roster &amp;Overview</source>
         <translation>Übersicht aller &amp;Kämpfer</translation>
-    </message>
-    <message>
-        <source>no new folder could be made</source>
-        <translation>es konnte kein neuer Ordner angelegt werden</translation>
     </message>
     <message>
         <source>The patched ROM was written to %1, but it cannot be opened here: %2</source>
@@ -1248,6 +1220,29 @@ Sprache: %4</translation>
     </message>
 </context>
 <context>
+    <name>ui::TPlayFeature</name>
+    <message>
+        <source>The emulator could not be started (%1): %2</source>
+        <translation>Der Emulator konnte nicht gestartet werden (%1): %2</translation>
+    </message>
+    <message>
+        <source>The copy to play cannot be written to %1: %2</source>
+        <translation>Die Kopie zum Spielen kann nicht nach %1 geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>There is no folder for the copy to play: %1</source>
+        <translation>Es gibt keinen Ordner für die Kopie zum Spielen: %1</translation>
+    </message>
+    <message>
+        <source>no home folder is set</source>
+        <translation>kein Benutzerordner festgelegt</translation>
+    </message>
+    <message>
+        <source>no new folder could be made</source>
+        <translation>es konnte kein neuer Ordner angelegt werden</translation>
+    </message>
+</context>
+<context>
     <name>ui::TPreferencesDialog</name>
     <message>
         <source>System</source>
@@ -1260,6 +1255,21 @@ Sprache: %4</translation>
     <message>
         <source>Emulator</source>
         <translation>Emulator</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TPreferencesFeature</name>
+    <message>
+        <source>There is no folder for backups: %1</source>
+        <translation>Es gibt keinen Ordner für Sicherungen: %1</translation>
+    </message>
+    <message>
+        <source>no home folder is set</source>
+        <translation>kein Benutzerordner festgelegt</translation>
+    </message>
+    <message>
+        <source>No program could show %1</source>
+        <translation>Kein Programm konnte %1 anzeigen</translation>
     </message>
 </context>
 <context>

@@ -772,18 +772,6 @@ Idioma: %4</translation>
         <translation>%1 ya no existe; se quita de la lista de ROM recientes</translation>
     </message>
     <message>
-        <source>There is no folder for backups: %1</source>
-        <translation>No hay carpeta para las copias de seguridad: %1</translation>
-    </message>
-    <message>
-        <source>no home folder is set</source>
-        <translation>no hay carpeta personal definida</translation>
-    </message>
-    <message>
-        <source>No program could show %1</source>
-        <translation>Ningún programa pudo mostrar %1</translation>
-    </message>
-    <message>
         <source>%1 cannot be the original of %2: it is %3 bytes long, and %2 is %4 bytes long</source>
         <translation>%1 no puede ser el original de %2: ocupa %3 bytes y %2 ocupa %4 bytes</translation>
     </message>
@@ -900,28 +888,12 @@ Idioma: %4</translation>
         <translation>Pre&amp;ferencias…</translation>
     </message>
     <message>
-        <source>The emulator could not be started (%1): %2</source>
-        <translation>No se pudo iniciar el emulador (%1): %2</translation>
-    </message>
-    <message>
-        <source>There is no folder for the copy to play: %1</source>
-        <translation>No hay carpeta para la copia que jugar: %1</translation>
-    </message>
-    <message>
-        <source>The copy to play cannot be written to %1: %2</source>
-        <translation>La copia que jugar no se puede escribir en %1: %2</translation>
-    </message>
-    <message>
         <source>&amp;View</source>
         <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>Roster &amp;Overview</source>
         <translation>Resumen de los &amp;combatientes</translation>
-    </message>
-    <message>
-        <source>no new folder could be made</source>
-        <translation>no se pudo crear ninguna carpeta nueva</translation>
     </message>
     <message>
         <source>The patched ROM was written to %1, but it cannot be opened here: %2</source>
@@ -1248,6 +1220,29 @@ Idioma: %4</translation>
     </message>
 </context>
 <context>
+    <name>ui::TPlayFeature</name>
+    <message>
+        <source>The emulator could not be started (%1): %2</source>
+        <translation>No se pudo iniciar el emulador (%1): %2</translation>
+    </message>
+    <message>
+        <source>The copy to play cannot be written to %1: %2</source>
+        <translation>La copia que jugar no se puede escribir en %1: %2</translation>
+    </message>
+    <message>
+        <source>There is no folder for the copy to play: %1</source>
+        <translation>No hay carpeta para la copia que jugar: %1</translation>
+    </message>
+    <message>
+        <source>no home folder is set</source>
+        <translation>no hay carpeta personal definida</translation>
+    </message>
+    <message>
+        <source>no new folder could be made</source>
+        <translation>no se pudo crear ninguna carpeta nueva</translation>
+    </message>
+</context>
+<context>
     <name>ui::TPreferencesDialog</name>
     <message>
         <source>System</source>
@@ -1260,6 +1255,21 @@ Idioma: %4</translation>
     <message>
         <source>Emulator</source>
         <translation>Emulador</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TPreferencesFeature</name>
+    <message>
+        <source>There is no folder for backups: %1</source>
+        <translation>No hay carpeta para las copias de seguridad: %1</translation>
+    </message>
+    <message>
+        <source>no home folder is set</source>
+        <translation>no hay carpeta personal definida</translation>
+    </message>
+    <message>
+        <source>No program could show %1</source>
+        <translation>Ningún programa pudo mostrar %1</translation>
     </message>
 </context>
 <context>

@@ -772,18 +772,6 @@ Langue&#xa0;: %4</translation>
         <translation>%1 n’existe plus&#xa0;; il est retiré de la liste des ROM récentes</translation>
     </message>
     <message>
-        <source>There is no folder for backups: %1</source>
-        <translation>Il n’y a pas de dossier pour les sauvegardes&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>no home folder is set</source>
-        <translation>aucun dossier personnel n’est défini</translation>
-    </message>
-    <message>
-        <source>No program could show %1</source>
-        <translation>Aucun programme n’a pu afficher %1</translation>
-    </message>
-    <message>
         <source>%1 cannot be the original of %2: it is %3 bytes long, and %2 is %4 bytes long</source>
         <translation>%1 ne peut pas être l’original de %2&#xa0;: il fait %3 octets, et %2 en fait %4</translation>
     </message>
@@ -900,28 +888,12 @@ Langue&#xa0;: %4</translation>
         <translation>Pré&amp;férences…</translation>
     </message>
     <message>
-        <source>The emulator could not be started (%1): %2</source>
-        <translation>L’émulateur n’a pas pu être lancé (%1)&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>There is no folder for the copy to play: %1</source>
-        <translation>Il n’y a pas de dossier pour la copie à jouer&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>The copy to play cannot be written to %1: %2</source>
-        <translation>La copie à jouer ne peut pas être écrite dans %1&#xa0;: %2</translation>
-    </message>
-    <message>
         <source>&amp;View</source>
         <translation>Affic&amp;hage</translation>
     </message>
     <message>
         <source>Roster &amp;Overview</source>
         <translation>&amp;Vue d’ensemble des combattants</translation>
-    </message>
-    <message>
-        <source>no new folder could be made</source>
-        <translation>aucun nouveau dossier n’a pu être créé</translation>
     </message>
     <message>
         <source>The patched ROM was written to %1, but it cannot be opened here: %2</source>
@@ -1248,6 +1220,29 @@ Langue&#xa0;: %4</translation>
     </message>
 </context>
 <context>
+    <name>ui::TPlayFeature</name>
+    <message>
+        <source>The emulator could not be started (%1): %2</source>
+        <translation>L’émulateur n’a pas pu être lancé (%1)&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The copy to play cannot be written to %1: %2</source>
+        <translation>La copie à jouer ne peut pas être écrite dans %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>There is no folder for the copy to play: %1</source>
+        <translation>Il n’y a pas de dossier pour la copie à jouer&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>no home folder is set</source>
+        <translation>aucun dossier personnel n’est défini</translation>
+    </message>
+    <message>
+        <source>no new folder could be made</source>
+        <translation>aucun nouveau dossier n’a pu être créé</translation>
+    </message>
+</context>
+<context>
     <name>ui::TPreferencesDialog</name>
     <message>
         <source>System</source>
@@ -1260,6 +1255,21 @@ Langue&#xa0;: %4</translation>
     <message>
         <source>Emulator</source>
         <translation>Émulateur</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TPreferencesFeature</name>
+    <message>
+        <source>There is no folder for backups: %1</source>
+        <translation>Il n’y a pas de dossier pour les sauvegardes&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>no home folder is set</source>
+        <translation>aucun dossier personnel n’est défini</translation>
+    </message>
+    <message>
+        <source>No program could show %1</source>
+        <translation>Aucun programme n’a pu afficher %1</translation>
     </message>
 </context>
 <context>

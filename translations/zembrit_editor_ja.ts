@@ -772,18 +772,6 @@ Qt %3 (LGPL 3) で動作しています。
         <translation>「%1」はもう存在しません。最近使った ROM の一覧から外します</translation>
     </message>
     <message>
-        <source>There is no folder for backups: %1</source>
-        <translation>バックアップ用のフォルダーがありません：%1</translation>
-    </message>
-    <message>
-        <source>no home folder is set</source>
-        <translation>ホームフォルダーが設定されていません</translation>
-    </message>
-    <message>
-        <source>No program could show %1</source>
-        <translation>%1 を表示できるプログラムがありません</translation>
-    </message>
-    <message>
         <source>%1 cannot be the original of %2: it is %3 bytes long, and %2 is %4 bytes long</source>
         <translation>「%1」は「%2」の元の ROM ではありません。「%1」は %3 バイト、「%2」は %4 バイトです</translation>
     </message>
@@ -900,28 +888,12 @@ Qt %3 (LGPL 3) で動作しています。
         <translation>環境設定(&amp;N)…</translation>
     </message>
     <message>
-        <source>The emulator could not be started (%1): %2</source>
-        <translation>エミュレーターを起動できませんでした（%1）：%2</translation>
-    </message>
-    <message>
-        <source>There is no folder for the copy to play: %1</source>
-        <translation>遊ぶためのコピーを置くフォルダーがありません：%1</translation>
-    </message>
-    <message>
-        <source>The copy to play cannot be written to %1: %2</source>
-        <translation>遊ぶためのコピーを「%1」に書き込めません：%2</translation>
-    </message>
-    <message>
         <source>&amp;View</source>
         <translation>表示(&amp;V)</translation>
     </message>
     <message>
         <source>Roster &amp;Overview</source>
         <translation>選手の一覧(&amp;O)</translation>
-    </message>
-    <message>
-        <source>no new folder could be made</source>
-        <translation>新しいフォルダーを作成できませんでした</translation>
     </message>
     <message>
         <source>The patched ROM was written to %1, but it cannot be opened here: %2</source>
@@ -1248,6 +1220,29 @@ Qt %3 (LGPL 3) で動作しています。
     </message>
 </context>
 <context>
+    <name>ui::TPlayFeature</name>
+    <message>
+        <source>The emulator could not be started (%1): %2</source>
+        <translation>エミュレーターを起動できませんでした（%1）：%2</translation>
+    </message>
+    <message>
+        <source>The copy to play cannot be written to %1: %2</source>
+        <translation>遊ぶためのコピーを「%1」に書き込めません：%2</translation>
+    </message>
+    <message>
+        <source>There is no folder for the copy to play: %1</source>
+        <translation>遊ぶためのコピーを置くフォルダーがありません：%1</translation>
+    </message>
+    <message>
+        <source>no home folder is set</source>
+        <translation>ホームフォルダーが設定されていません</translation>
+    </message>
+    <message>
+        <source>no new folder could be made</source>
+        <translation>新しいフォルダーを作成できませんでした</translation>
+    </message>
+</context>
+<context>
     <name>ui::TPreferencesDialog</name>
     <message>
         <source>System</source>
@@ -1260,6 +1255,21 @@ Qt %3 (LGPL 3) で動作しています。
     <message>
         <source>Emulator</source>
         <translation>エミュレーター</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TPreferencesFeature</name>
+    <message>
+        <source>There is no folder for backups: %1</source>
+        <translation>バックアップ用のフォルダーがありません：%1</translation>
+    </message>
+    <message>
+        <source>no home folder is set</source>
+        <translation>ホームフォルダーが設定されていません</translation>
+    </message>
+    <message>
+        <source>No program could show %1</source>
+        <translation>%1 を表示できるプログラムがありません</translation>
     </message>
 </context>
 <context>

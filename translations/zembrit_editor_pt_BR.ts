@@ -772,18 +772,6 @@ Idioma: %4</translation>
         <translation>%1 não existe mais; foi removida da lista de ROMs recentes</translation>
     </message>
     <message>
-        <source>There is no folder for backups: %1</source>
-        <translation>Não há pasta para os backups: %1</translation>
-    </message>
-    <message>
-        <source>no home folder is set</source>
-        <translation>nenhuma pasta pessoal definida</translation>
-    </message>
-    <message>
-        <source>No program could show %1</source>
-        <translation>Nenhum programa conseguiu mostrar %1</translation>
-    </message>
-    <message>
         <source>%1 cannot be the original of %2: it is %3 bytes long, and %2 is %4 bytes long</source>
         <translation>%1 não pode ser o original de %2: tem %3 bytes, e %2 tem %4 bytes</translation>
     </message>
@@ -900,28 +888,12 @@ Idioma: %4</translation>
         <translation>Pre&amp;ferências…</translation>
     </message>
     <message>
-        <source>The emulator could not be started (%1): %2</source>
-        <translation>Não foi possível iniciar o emulador (%1): %2</translation>
-    </message>
-    <message>
-        <source>There is no folder for the copy to play: %1</source>
-        <translation>Não há pasta para a cópia a jogar: %1</translation>
-    </message>
-    <message>
-        <source>The copy to play cannot be written to %1: %2</source>
-        <translation>A cópia a jogar não pode ser gravada em %1: %2</translation>
-    </message>
-    <message>
         <source>&amp;View</source>
         <translation>E&amp;xibir</translation>
     </message>
     <message>
         <source>Roster &amp;Overview</source>
         <translation>Visão geral dos &amp;combatentes</translation>
-    </message>
-    <message>
-        <source>no new folder could be made</source>
-        <translation>não foi possível criar uma pasta nova</translation>
     </message>
     <message>
         <source>The patched ROM was written to %1, but it cannot be opened here: %2</source>
@@ -1248,6 +1220,29 @@ Idioma: %4</translation>
     </message>
 </context>
 <context>
+    <name>ui::TPlayFeature</name>
+    <message>
+        <source>The emulator could not be started (%1): %2</source>
+        <translation>Não foi possível iniciar o emulador (%1): %2</translation>
+    </message>
+    <message>
+        <source>The copy to play cannot be written to %1: %2</source>
+        <translation>A cópia a jogar não pode ser gravada em %1: %2</translation>
+    </message>
+    <message>
+        <source>There is no folder for the copy to play: %1</source>
+        <translation>Não há pasta para a cópia a jogar: %1</translation>
+    </message>
+    <message>
+        <source>no home folder is set</source>
+        <translation>nenhuma pasta pessoal definida</translation>
+    </message>
+    <message>
+        <source>no new folder could be made</source>
+        <translation>não foi possível criar uma pasta nova</translation>
+    </message>
+</context>
+<context>
     <name>ui::TPreferencesDialog</name>
     <message>
         <source>System</source>
@@ -1260,6 +1255,21 @@ Idioma: %4</translation>
     <message>
         <source>Emulator</source>
         <translation>Emulador</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TPreferencesFeature</name>
+    <message>
+        <source>There is no folder for backups: %1</source>
+        <translation>Não há pasta para os backups: %1</translation>
+    </message>
+    <message>
+        <source>no home folder is set</source>
+        <translation>nenhuma pasta pessoal definida</translation>
+    </message>
+    <message>
+        <source>No program could show %1</source>
+        <translation>Nenhum programa conseguiu mostrar %1</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
 class QAction;
 class QWidget;
@@ -30,6 +31,18 @@ public:
     virtual QAction* FormAction(const QString& name) = 0;
     // The folder of the portraits, ending in a separator.
     virtual QString ImageFolder() const = 0;
+    // The open file's name, as messages name it.
+    virtual QString RomDisplayName() const = 0;
+    // Saves teams as Save Current does, asking where another program
+    // changed them; false when nothing was saved for a reason the user gave.
+    virtual bool SaveTeams(const std::vector<int>& teams) = 0;
+    // Reads the open file anew, once the user agreed to drop unsaved teams.
+    virtual void ReloadRom() = 0;
+    // Loads path as Load Rom does once its dialog returned it, asking first
+    // about unsaved teams.
+    virtual void OpenRomFile(const QString& path) = 0;
+    // The colours of the theme now in use, on the form and its marks.
+    virtual void FollowPalette() = 0;
 };
 
 }  // namespace ui

@@ -40,4 +40,25 @@ QString TFormWindow::ImageFolder() const {
     return form_.imageFolder_;
 }
 
+QString TFormWindow::RomDisplayName() const {
+    return form_.RomDisplayName();
+}
+
+bool TFormWindow::SaveTeams(const std::vector<int>& teams) {
+    return form_.SaveTeams(teams);
+}
+
+void TFormWindow::ReloadRom() {
+    form_.ReloadRom();
+}
+
+void TFormWindow::OpenRomFile(const QString& path) {
+    form_.OpenRomFile(path);
+}
+
+void TFormWindow::FollowPalette() {
+    form_.FollowApplicationPalette();
+    form_.MarkTeams();
+}
+
 }  // namespace ui

@@ -20,6 +20,11 @@ public:
     void ShowFighter(int team, int member) override;
     QAction* FormAction(const QString& name) override;
     QString ImageFolder() const override;
+    QString RomDisplayName() const override;
+    bool SaveTeams(const std::vector<int>& teams) override;
+    void ReloadRom() override;
+    void OpenRomFile(const QString& path) override;
+    void FollowPalette() override;
 
 private:
     TMainForm& form_;

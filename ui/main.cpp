@@ -32,6 +32,8 @@
 #include "ui/component_lookup.h"
 #include "ui/error_display.h"
 #include "ui/form_window.h"
+#include "ui/play/play_feature.h"
+#include "ui/preferences/preferences_feature.h"
 #include "ui/tables/tables_feature.h"
 #include "ui/open_dialog.h"
 #include "ui/picture_image.h"
@@ -117,10 +119,7 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
     CreatePatchAction = form_->CreatePatchAction;
     ApplyPatchesAction = form_->ApplyPatchesAction;
     SaveAsAction = form_->SaveAsAction;
-    PlayInEmulatorAction = form_->PlayInEmulatorAction;
-    PreferencesAction = form_->PreferencesAction;
     RosterOverviewAction = form_->RosterOverviewAction;
-    OpenBackupFolderAction = form_->OpenBackupFolderAction;
     ExitAction = form_->ExitAction;
     CopyFighterAction = form_->CopyFighterAction;
     CopyTeamAction = form_->CopyTeamAction;
@@ -179,7 +178,6 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
     }
 
     setAcceptDrops(true);
-    TakePreferences(ui::TPreferences::Read());
     UpdateRecentMenu();
     NameControls();
 
@@ -192,6 +190,8 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
     // The features, each with its own actions, dialogs and handlers.
     window_ = std::make_unique<ui::TFormWindow>(*this);
     new ui::TTablesFeature(*window_, this);
+    auto* preferences = new ui::TPreferencesFeature(*window_, this);
+    new ui::TPlayFeature(*window_, *preferences, this);
     ui::ConnectGuarded(LoadButton, &QPushButton::clicked, this, [this] { LoadButtonClick(LoadButton); });
     ui::ConnectGuarded(TeamSelect, &ui::TTeamSelectBox::Selected, this, [this] { TeamSelectSelect(TeamSelect); });
     ui::ConnectGuarded(SaveButton, &QPushButton::clicked, this, [this] { SaveButtonClick(SaveButton); });
@@ -205,10 +205,7 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
     command(CreatePatchAction, &TMainForm::CreatePatchClick);
     command(ApplyPatchesAction, &TMainForm::ApplyPatchesClick);
     command(SaveAsAction, &TMainForm::SaveAsClick);
-    command(PlayInEmulatorAction, &TMainForm::PlayInEmulatorClick);
-    command(PreferencesAction, &TMainForm::PreferencesClick);
     command(RosterOverviewAction, &TMainForm::RosterOverviewClick);
-    command(OpenBackupFolderAction, &TMainForm::OpenBackupFolderClick);
     command(CopyFighterAction, &TMainForm::CopyFighterClick);
     command(CopyTeamAction, &TMainForm::CopyTeamClick);
     command(PasteFighterAction, &TMainForm::PasteFighterClick);
@@ -269,7 +266,6 @@ void TMainForm::UpdateActions() {
     CreatePatchAction->setEnabled(loaded);
     ApplyPatchesAction->setEnabled(loaded);
     SaveAsAction->setEnabled(loaded);
-    PlayInEmulatorAction->setEnabled(loaded);
     RosterOverviewAction->setEnabled(loaded);
     for (QAction* action : {CopyFighterAction, CopyTeamAction, PasteFighterAction, PasteTeamAction, RevertFighterAction,
                             RevertTeamAction, CompareWithOriginalAction, AdjustStatsAction}) {
@@ -317,6 +313,11 @@ void TMainForm::FollowApplicationPalette() {
 bool TMainForm::event(QEvent* event) {
     // The icon, drawn at every size and handed to the window system, costs
     // as much as the rest of the start-up: it follows the first frame.
+    // A theme chosen in Preferences, or the system's changed.
+    if (event->type() == QEvent::ApplicationPaletteChange) {
+        FollowApplicationPalette();
+        MarkTeams();
+    }
     if (event->type() == QEvent::Paint && !iconSet_) {
         iconSet_ = true;
         QTimer::singleShot(0, this, [this] { setWindowIcon(ui::AppIcon()); });
@@ -372,16 +373,6 @@ void TMainForm::OpenRecentClick(const QString& path) {
             ui::TRecentRoms().Remove(path);
             UpdateRecentMenu();
         }
-    }
-}
-
-void TMainForm::OpenBackupFolderClick() {
-    const QString folder = ui::QtPath(roster::TRomBackups::StandardFolder());
-    if (folder.isEmpty() || !QDir().mkpath(folder)) {
-        throw std::runtime_error(tr("There is no folder for backups: %1").arg(folder.isEmpty() ? tr("no home folder is set") : folder).toStdString());
-    }
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder))) {
-        throw std::runtime_error(tr("No program could show %1").arg(QDir::toNativeSeparators(folder)).toStdString());
     }
 }
 

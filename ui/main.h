@@ -24,7 +24,6 @@
 
 #include "roster/rom_document.h"
 #include "ui/session/rom_session.h"
-#include "ui/preferences/preferences.h"
 #include "ui/questions/unsaved_question.h"
 
 class QAction;
@@ -80,10 +79,7 @@ public:
     QAction* CreatePatchAction;
     QAction* ApplyPatchesAction;
     QAction* SaveAsAction;
-    QAction* PlayInEmulatorAction;
-    QAction* PreferencesAction;
     QAction* RosterOverviewAction;
-    QAction* OpenBackupFolderAction;
     QAction* ExitAction;
     QAction* UndoAction;
     QAction* RedoAction;
@@ -125,14 +121,6 @@ public:
     // The ROM as edited, every team, to a new file, which the window then
     // edits; the file opened stays as it is.
     void SaveAsClick();
-    // Writes the ROM as edited, unsaved edits included, to a copy in the
-    // cache folder and starts the emulator of the preferences on it,
-    // detached; without an emulator, asks for one in Preferences first.
-    void PlayInEmulatorClick();
-    // Edit > Preferences; the window takes what is accepted at once.
-    void PreferencesClick();
-    // The preferences as the window follows them: the theme and backups.
-    void TakePreferences(const ui::TPreferences& preferences);
     // View > Roster Overview: the sixteen fighters in a window of their own,
     // made the first time and kept, showing the document as it changes.
     void RosterOverviewClick();
@@ -143,8 +131,6 @@ public:
     // Loads a ROM of the recent list as Load Rom does; one that is gone is
     // taken off the list, and the user told.
     void OpenRecentClick(const QString& path);
-    // Shows the folder of backups (made if missing) in the file manager.
-    void OpenBackupFolderClick();
     // The fighter whose field has the focus (the first without one), or the
     // team shown, to and from the clipboard as lines of eight numbers; a
     // paste is all or nothing, and one step.
@@ -226,9 +212,6 @@ private:
     // dialog opens with it filled in.
     QString RememberedOriginal() const;
     void OfferRememberedOriginal();
-    // Preferences, with the emulator's field to fill in where atEmulator;
-    // true when accepted.
-    bool EditPreferences(bool atEmulator);
     // contents, read from path, as the open ROM's original; remembered for
     // it where both have one size.
     void TakeOriginal(const std::string& path, const roster::TRomContents& contents);

@@ -2,6 +2,7 @@
 // step of the document's history, and a fighter shown in the form.
 #include <QScreen>
 
+#include "ui/form_window.h"
 #include "ui/main.h"
 #include "ui/overview/roster_overview.h"
 #include "ui/spin_edit.h"
@@ -15,7 +16,8 @@ void TMainForm::RosterOverviewClick() {
         overview_->setObjectName(QStringLiteral("RosterOverview"));
         // The window's own commands, so their keys work in the overview too:
         // the same actions, enabled and named as in the menu.
-        overview_->addActions({UndoAction, RedoAction, SaveCurrentAction, SaveAllTeamsAction, PlayInEmulatorAction});
+        overview_->addActions({UndoAction, RedoAction, SaveCurrentAction, SaveAllTeamsAction,
+                                window_->FormAction(QStringLiteral("PlayInEmulatorAction"))});
         connect(&session_, &ui::TRomSession::Changed, overview_, &ui::TRosterOverview::Refresh);
         // The form is drawn for a large screen; on a laptop's 768 lines it
         // would reach below the screen, so it keeps to the room the screen

@@ -36,7 +36,7 @@ TSession& Session() {
 }
 
 [[noreturn]] void NoCopy(const QString& folder, const QString& why) {
-    throw std::runtime_error(QCoreApplication::translate("TMainForm", "The copy to play cannot be written to %1: %2")
+    throw std::runtime_error(QCoreApplication::translate("ui::TPlayFeature", "The copy to play cannot be written to %1: %2")
                                  .arg(QDir::toNativeSeparators(folder), why)
                                  .toStdString());
 }
@@ -48,8 +48,8 @@ QString SessionFolder() {
     }
     const QString folder = PlayCopiesFolder();
     if (folder.isEmpty() || !QDir().mkpath(folder)) {
-        throw std::runtime_error(QCoreApplication::translate("TMainForm", "There is no folder for the copy to play: %1")
-                                     .arg(folder.isEmpty() ? QCoreApplication::translate("TMainForm", "no home folder is set")
+        throw std::runtime_error(QCoreApplication::translate("ui::TPlayFeature", "There is no folder for the copy to play: %1")
+                                     .arg(folder.isEmpty() ? QCoreApplication::translate("ui::TPlayFeature", "no home folder is set")
                                                            : QDir::toNativeSeparators(folder))
                                      .toStdString());
     }
@@ -74,7 +74,7 @@ QString NewRomFolder() {
             return folder;
         }
         if (session.folders > 100000) {
-            NoCopy(parent, QCoreApplication::translate("TMainForm", "no new folder could be made"));
+            NoCopy(parent, QCoreApplication::translate("ui::TPlayFeature", "no new folder could be made"));
         }
     }
 }
