@@ -2,6 +2,7 @@
 // the editor's own window, without a display (Qt's offscreen platform),
 // compared with an original so that its marks show.
 // Usage: make_overview_screenshot ROM ORIGINAL OUT.png [system|light|dark] [LANGUAGE]
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QTableView>
@@ -33,12 +34,14 @@ int main(int argc, char** argv) {
         const roster::TRomContents original = roster::ReadRomContents(argv[2]);
         // The comparison set directly: Compare With Original would also
         // remember it in the user's settings.
-        const_cast<roster::TRomDocument&>(form.Document()).SetOriginal(original.Stats());
+        form.findChild<ui::TRomSession*>()->Modify(ui::TSessionChange::Original, [&](roster::TRomDocument& document) {
+            document.SetOriginal(original.Stats());
+        });
     } catch (const std::exception& error) {
         std::fprintf(stderr, "make_overview_screenshot: %s\n", error.what());
         return 1;
     }
-    form.RosterOverviewClick();
+    form.findChild<QAction*>(QStringLiteral("RosterOverviewAction"))->trigger();
     auto* overview = form.findChild<QWidget*>(QStringLiteral("RosterOverview"));
     if (auto* table = overview->findChild<QTableView*>()) table->sortByColumn(9, Qt::DescendingOrder);
     QApplication::processEvents();

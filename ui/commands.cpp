@@ -67,7 +67,7 @@ void TMainForm::LoadRom(const std::string& rosterPath) {
     if (!contents) {
         return;
     }
-    session_.Modify(ui::AnyChange, [&](roster::TRomDocument& document) { document.Open(rosterPath, *contents); });
+    session_->Modify(ui::AnyChange, [&](roster::TRomDocument& document) { document.Open(rosterPath, *contents); });
     UseRememberedOriginal();
     ui::TRecentRoms().Add(ui::QtPath(rosterPath));
     UpdateRecentMenu();
@@ -95,14 +95,14 @@ void TMainForm::SaveAllTeamsClick() {
 
 std::optional<roster::TSaveResult> TMainForm::SaveOrGoWithoutBackup(const std::vector<int>& teams, bool overwrite) {
     try {
-        return session_.Modify(ui::TSessionChange::File | ui::TSessionChange::Records, [&](roster::TRomDocument& document) { return document.Save(teams, overwrite); });
+        return session_->Modify(ui::TSessionChange::File | ui::TSessionChange::Records, [&](roster::TRomDocument& document) { return document.Save(teams, overwrite); });
     } catch (const roster::EBackupError& error) {
         if (!ui::AskToSaveWithoutBackup(this, ui::ErrorText(error))) {
             return std::nullopt;
         }
     }
-    session_.Modify({}, [](roster::TRomDocument& document) { document.ForgoBackup(); });
-    return session_.Modify(ui::TSessionChange::File | ui::TSessionChange::Records, [&](roster::TRomDocument& document) { return document.Save(teams, overwrite); });
+    session_->Modify({}, [](roster::TRomDocument& document) { document.ForgoBackup(); });
+    return session_->Modify(ui::TSessionChange::File | ui::TSessionChange::Records, [&](roster::TRomDocument& document) { return document.Save(teams, overwrite); });
 }
 
 bool TMainForm::SaveTeams(const std::vector<int>& teams) {

@@ -3,7 +3,9 @@
 #include <QAction>
 #include <stdexcept>
 
+#include "roster/rom_layout.h"
 #include "ui/main.h"
+#include "ui/spin_edit.h"
 #include "ui/team_select_box.h"
 
 namespace ui {
@@ -13,7 +15,7 @@ QWidget* TFormWindow::Widget() {
 }
 
 TRomSession& TFormWindow::Session() {
-    return form_.session_;
+    return *form_.session_;
 }
 
 int TFormWindow::ShownTeam() const {
@@ -25,7 +27,11 @@ int TFormWindow::FocusedMember() const {
 }
 
 void TFormWindow::ShowFighter(int team, int member) {
-    form_.ShowFighter(team, member);
+    form_.TeamSelect->setCurrentIndex(team);
+    form_.ShowTeam();
+    form_.activateWindow();
+    form_.raise();
+    form_.StatsEdit(member * roster::StatsPerFighter + 1)->setFocus(Qt::OtherFocusReason);
 }
 
 QAction* TFormWindow::FormAction(const QString& name) {

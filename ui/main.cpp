@@ -32,6 +32,7 @@
 #include "ui/component_lookup.h"
 #include "ui/error_display.h"
 #include "ui/form_window.h"
+#include "ui/overview/overview_feature.h"
 #include "ui/play/play_feature.h"
 #include "ui/preferences/preferences_feature.h"
 #include "ui/tables/tables_feature.h"
@@ -119,7 +120,6 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
     CreatePatchAction = form_->CreatePatchAction;
     ApplyPatchesAction = form_->ApplyPatchesAction;
     SaveAsAction = form_->SaveAsAction;
-    RosterOverviewAction = form_->RosterOverviewAction;
     ExitAction = form_->ExitAction;
     CopyFighterAction = form_->CopyFighterAction;
     CopyTeamAction = form_->CopyTeamAction;
@@ -186,12 +186,13 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
         child->installEventFilter(hintSuppressor);
     }
 
-    connect(&session_, &ui::TRomSession::Changed, this, &TMainForm::FollowSession);
+    connect(session_, &ui::TRomSession::Changed, this, &TMainForm::FollowSession);
     // The features, each with its own actions, dialogs and handlers.
     window_ = std::make_unique<ui::TFormWindow>(*this);
     new ui::TTablesFeature(*window_, this);
     auto* preferences = new ui::TPreferencesFeature(*window_, this);
     new ui::TPlayFeature(*window_, *preferences, this);
+    new ui::TOverviewFeature(*window_, this);
     ui::ConnectGuarded(LoadButton, &QPushButton::clicked, this, [this] { LoadButtonClick(LoadButton); });
     ui::ConnectGuarded(TeamSelect, &ui::TTeamSelectBox::Selected, this, [this] { TeamSelectSelect(TeamSelect); });
     ui::ConnectGuarded(SaveButton, &QPushButton::clicked, this, [this] { SaveButtonClick(SaveButton); });
@@ -205,7 +206,6 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
     command(CreatePatchAction, &TMainForm::CreatePatchClick);
     command(ApplyPatchesAction, &TMainForm::ApplyPatchesClick);
     command(SaveAsAction, &TMainForm::SaveAsClick);
-    command(RosterOverviewAction, &TMainForm::RosterOverviewClick);
     command(CopyFighterAction, &TMainForm::CopyFighterClick);
     command(CopyTeamAction, &TMainForm::CopyTeamClick);
     command(PasteFighterAction, &TMainForm::PasteFighterClick);
@@ -266,7 +266,6 @@ void TMainForm::UpdateActions() {
     CreatePatchAction->setEnabled(loaded);
     ApplyPatchesAction->setEnabled(loaded);
     SaveAsAction->setEnabled(loaded);
-    RosterOverviewAction->setEnabled(loaded);
     for (QAction* action : {CopyFighterAction, CopyTeamAction, PasteFighterAction, PasteTeamAction, RevertFighterAction,
                             RevertTeamAction, CompareWithOriginalAction, AdjustStatsAction}) {
         action->setEnabled(loaded);

@@ -43,7 +43,6 @@ namespace ui {
 class TFormWindow;
 class TImage;
 class TOpenDialog;
-class TRosterOverview;
 class TSaveDialog;
 class TSpinEdit;
 class TTeamSelectBox;
@@ -79,7 +78,6 @@ public:
     QAction* CreatePatchAction;
     QAction* ApplyPatchesAction;
     QAction* SaveAsAction;
-    QAction* RosterOverviewAction;
     QAction* ExitAction;
     QAction* UndoAction;
     QAction* RedoAction;
@@ -121,13 +119,6 @@ public:
     // The ROM as edited, every team, to a new file, which the window then
     // edits; the file opened stays as it is.
     void SaveAsClick();
-    // View > Roster Overview: the sixteen fighters in a window of their own,
-    // made the first time and kept, showing the document as it changes.
-    void RosterOverviewClick();
-    // after as one step named name (the overview's edits), shown at once.
-    void ChangeStats(const QString& name, const roster::TStatsTable& after);
-    // The fighter's team in the form, the fighter's first field focused.
-    void ShowFighter(int team, int member);
     // Loads a ROM of the recent list as Load Rom does; one that is gone is
     // taken off the list, and the user told.
     void OpenRecentClick(const QString& path);
@@ -244,15 +235,14 @@ private:
     friend class ui::TFormWindow;
 
     std::unique_ptr<Ui::TMainForm> form_;
-    // The open ROM; the window changes it only through session_.Modify and
+    // The open ROM; the window changes it only through session_->Modify and
     // follows every change in FollowSession.
-    ui::TRomSession session_;
-    const roster::TRomDocument& document_ = session_.Document();
+    ui::TRomSession* session_ = new ui::TRomSession(this);
+    const roster::TRomDocument& document_ = session_->Document();
     QString imageFolder_;
     // True while the program itself sets the fields' values, which is no edit.
     bool settingFields_ = false;
     bool iconSet_ = false;
-    ui::TRosterOverview* overview_ = nullptr;
     // What the features see of the form; they live as the form's children.
     std::unique_ptr<ui::TFormWindow> window_;
 };

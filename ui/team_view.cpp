@@ -134,13 +134,13 @@ void TMainForm::StatsEdit1Change(QObject* sender) {
     after[static_cast<std::size_t>(cell)] = ClampedToField(field->Value(), field);
     // Every keystroke or step changes the value; all of them while the field
     // keeps the focus are one step ("HP of Wrestler 1").
-    session_.Modify(ui::TSessionChange::Records | ui::TSessionChange::History, [&](roster::TRomDocument& document) {
+    session_->Modify(ui::TSessionChange::Records | ui::TSessionChange::History, [&](roster::TRomDocument& document) {
         document.Change(ui::CellName(cell).toStdString(), after, "cell " + std::to_string(cell));
     });
 }
 
 void TMainForm::StatsEdit1Exit(QObject* sender) {
-    session_.Modify(ui::TSessionChange::History, [](roster::TRomDocument& document) { document.CloseStep(); });
+    session_->Modify(ui::TSessionChange::History, [](roster::TRomDocument& document) { document.CloseStep(); });
     auto* field = qobject_cast<ui::TSpinEdit*>(sender);
     if (field == nullptr || ui::ParseSpinInteger(field->Text())) {
         return;
@@ -153,14 +153,14 @@ void TMainForm::StatsEdit1Exit(QObject* sender) {
 
 void TMainForm::UndoClick() {
     if (const std::optional<int> cell =
-            session_.Modify(ui::TSessionChange::Records | ui::TSessionChange::History, [](roster::TRomDocument& document) { return document.Undo(); })) {
+            session_->Modify(ui::TSessionChange::Records | ui::TSessionChange::History, [](roster::TRomDocument& document) { return document.Undo(); })) {
         ShowTeamOfCell(*cell);
     }
 }
 
 void TMainForm::RedoClick() {
     if (const std::optional<int> cell =
-            session_.Modify(ui::TSessionChange::Records | ui::TSessionChange::History, [](roster::TRomDocument& document) { return document.Redo(); })) {
+            session_->Modify(ui::TSessionChange::Records | ui::TSessionChange::History, [](roster::TRomDocument& document) { return document.Redo(); })) {
         ShowTeamOfCell(*cell);
     }
 }
@@ -212,7 +212,7 @@ void TMainForm::PasteRecords(int firstCell, int count, const QString& stepName) 
     for (std::size_t n = 0; n < records.size(); ++n) {
         std::ranges::copy(records[n], after.begin() + firstCell + static_cast<std::ptrdiff_t>(n) * roster::StatsPerFighter);
     }
-    session_.Modify(ui::TSessionChange::Records | ui::TSessionChange::History, [&](roster::TRomDocument& document) { document.Change(stepName.toStdString(), after); });
+    session_->Modify(ui::TSessionChange::Records | ui::TSessionChange::History, [&](roster::TRomDocument& document) { document.Change(stepName.toStdString(), after); });
 }
 
 void TMainForm::RevertFighterClick() {
@@ -231,7 +231,7 @@ void TMainForm::RevertCells(int firstCell, int count, const QString& stepName) {
     roster::TStatsTable after = document_.Stats();
     const auto from = document_.Original().begin() + firstCell;
     std::copy(from, from + count, after.begin() + firstCell);
-    session_.Modify(ui::TSessionChange::Records | ui::TSessionChange::History, [&](roster::TRomDocument& document) { document.Change(stepName.toStdString(), after); });
+    session_->Modify(ui::TSessionChange::Records | ui::TSessionChange::History, [&](roster::TRomDocument& document) { document.Change(stepName.toStdString(), after); });
 }
 
 void TMainForm::FieldContextMenuOpening(ui::TSpinEdit* field, QMenu* menu) {
@@ -258,7 +258,7 @@ void TMainForm::AdjustStatsClick() {
         return;
     }
     // One step, however many fighters it changed.
-    session_.Modify(ui::TSessionChange::Records | ui::TSessionChange::History, [&](roster::TRomDocument& document) {
+    session_->Modify(ui::TSessionChange::Records | ui::TSessionChange::History, [&](roster::TRomDocument& document) {
         document.Change(tr("Adjust Stats").toStdString(), dialog.Result().after);
     });
 }

@@ -80,6 +80,15 @@ protected:
         return action;
     }
 
+    // after as one step of another view's, as the overview changes the records.
+    void ChangeElsewhere(const QString& name, const roster::TStatsTable& after) {
+        form_->findChild<ui::TRomSession*>()->Modify(ui::TSessionChange::Records | ui::TSessionChange::History,
+                                                     [&](roster::TRomDocument& document) {
+                                                         document.CloseStep();
+                                                         document.Change(name.toStdString(), after);
+                                                     });
+    }
+
     ui::TSpinEdit* Field(int k) const {
         return qobject_cast<ui::TSpinEdit*>(form_->FindComponent(QStringLiteral("StatsEdit%1").arg(k)));
     }

@@ -114,7 +114,7 @@ private slots:
         // Meanwhile the document changes elsewhere: the table is refreshed.
         roster::TStatsTable other = form_->Document().Stats();
         other[static_cast<std::size_t>(roster::CellIndex(3, 0, 0))] = 66;
-        form_->ChangeStats(QStringLiteral("elsewhere"), other);
+        ChangeElsewhere(QStringLiteral("elsewhere"), other);
         QVERIFY(table->viewport()->isAncestorOf(QApplication::focusWidget()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTRY_COMPARE(Stored(0, 2), 7);
@@ -242,7 +242,7 @@ private slots:
         QVERIFY(row.startsWith(QStringLiteral("Fighter\tHP\tPunch")));
         roster::TStatsTable changed = form_->Document().Stats();
         changed[static_cast<std::size_t>(roster::CellIndex(0, 2, 0))] = 1;  // Wrestler 3's HP, in the form
-        form_->ChangeStats(QStringLiteral("elsewhere"), changed);
+        ChangeElsewhere(QStringLiteral("elsewhere"), changed);
         QTest::keyClick(overview_->Table(), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(answerer_->TakeMessages(), QStringList());
         QCOMPARE(TBytes(form_->Document().Stats().begin(), form_->Document().Stats().end()), expected);

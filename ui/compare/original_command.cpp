@@ -68,7 +68,7 @@ void TMainForm::CompareWithOriginalClick() {
 }
 
 void TMainForm::TakeOriginal(const std::string& path, const roster::TRomContents& contents) {
-    session_.Modify(ui::TSessionChange::Original, [&](roster::TRomDocument& document) { document.SetOriginal(contents.Stats()); });
+    session_->Modify(ui::TSessionChange::Original, [&](roster::TRomDocument& document) { document.SetOriginal(contents.Stats()); });
     // Only a file of the same size is taken again when the ROM is next opened.
     if (contents.fileSize == document_.FileSize()) {
         ui::TOriginalRoms().Set(ui::QtPath(document_.Path()), {ui::QtPath(path), contents.fileSize, RecordsCrc(contents)});
@@ -90,7 +90,7 @@ void TMainForm::UseRememberedOriginal() {
                contents.fileSize == remembered->size && contents.fileSize == document_.FileSize() &&
                RecordsCrc(contents) == remembered->recordsCrc;
         if (same) {
-            session_.Modify(ui::TSessionChange::Original, [&](roster::TRomDocument& document) { document.SetOriginal(contents.Stats()); });
+            session_->Modify(ui::TSessionChange::Original, [&](roster::TRomDocument& document) { document.SetOriginal(contents.Stats()); });
         }
     } catch (const std::runtime_error&) {
     }

@@ -110,7 +110,7 @@ void TMainForm::SaveAsClick() {
     for (;;) {
         try {
             // The dialog asked before replacing a file.
-            result = session_.Modify(ui::AnyChange, [&](roster::TRomDocument& document) {
+            result = session_->Modify(ui::AnyChange, [&](roster::TRomDocument& document) {
                 return document.SaveAs(path, true, overwrite, withoutBackup);
             });
         } catch (const roster::EBackupError& error) {
