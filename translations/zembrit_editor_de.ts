@@ -736,10 +736,6 @@ Sprache: %4</translation>
         <translation>NES-ROM (*.nes)</translation>
     </message>
     <message>
-        <source>Original ROM (unedited)</source>
-        <translation>Original-ROM (unbearbeitet)</translation>
-    </message>
-    <message>
         <source>Create Patch</source>
         <translation>Patch erstellen</translation>
     </message>
@@ -770,10 +766,6 @@ Sprache: %4</translation>
     <message>
         <source>%1 no longer exists; it is taken off the list of recent ROMs</source>
         <translation>%1 gibt es nicht mehr; es wird aus der Liste der zuletzt geöffneten ROMs entfernt</translation>
-    </message>
-    <message>
-        <source>%1 cannot be the original of %2: it is %3 bytes long, and %2 is %4 bytes long</source>
-        <translation>%1 kann nicht das Original von %2 sein: es ist %3 Byte groß, %2 aber %4 Byte</translation>
     </message>
     <message>
         <source>Patch written to %1 (%2 bytes).</source>
@@ -820,36 +812,8 @@ Sprache: %4</translation>
         <translation>Es wurde nichts eingefügt: %1</translation>
     </message>
     <message>
-        <source>Revert Team</source>
-        <translation>Team zurücksetzen</translation>
-    </message>
-    <message>
-        <source>Revert Fighter</source>
-        <translation>Kämpfer zurücksetzen</translation>
-    </message>
-    <message>
-        <source>Revert F&amp;ield</source>
-        <translation>&amp;Feld zurücksetzen</translation>
-    </message>
-    <message>
-        <source>Revert Field</source>
-        <translation>Feld zurücksetzen</translation>
-    </message>
-    <message>
-        <source>Revert &amp;Fighter</source>
-        <translation>Kä&amp;mpfer zurücksetzen</translation>
-    </message>
-    <message>
         <source>Adjust Stats</source>
         <translation>Attribute anpassen</translation>
-    </message>
-    <message>
-        <source>Revert Te&amp;am</source>
-        <translation>&amp;Team zurücksetzen</translation>
-    </message>
-    <message>
-        <source>%1, the original chosen for %2, has changed or cannot be read since it was chosen, so %2 is compared with the file as it was opened. Choose the original again with Compare With Original.</source>
-        <translation>%1, das für %2 gewählte Original, hat sich seit der Wahl geändert oder ist nicht mehr lesbar; %2 wird daher mit der Datei verglichen, wie sie geöffnet wurde. Wählen Sie das Original erneut mit „Mit Original vergleichen“.</translation>
     </message>
     <message>
         <source>Sa&amp;ve As…</source>
@@ -1198,6 +1162,49 @@ Sprache: %4</translation>
     <message>
         <source>%1 (outside the range %2–%3)</source>
         <translation>%1 (außerhalb des Bereichs %2–%3)</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TCompareFeature</name>
+    <message>
+        <source>%1 cannot be the original of %2: it is %3 bytes long, and %2 is %4 bytes long</source>
+        <translation>%1 kann nicht das Original von %2 sein: es ist %3 Byte groß, %2 aber %4 Byte</translation>
+    </message>
+    <message>
+        <source>%1, the original chosen for %2, has changed or cannot be read since it was chosen, so %2 is compared with the file as it was opened. Choose the original again with Compare With Original.</source>
+        <translation>%1, das für %2 gewählte Original, hat sich seit der Wahl geändert oder ist nicht mehr lesbar; %2 wird daher mit der Datei verglichen, wie sie geöffnet wurde. Wählen Sie das Original erneut mit „Mit Original vergleichen“.</translation>
+    </message>
+    <message>
+        <source>Original ROM (unedited)</source>
+        <translation>Original-ROM (unbearbeitet)</translation>
+    </message>
+    <message>
+        <source>NES Rom (*.nes)</source>
+        <translation>NES-ROM (*.nes)</translation>
+    </message>
+    <message>
+        <source>Revert Team</source>
+        <translation>Team zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Revert Fighter</source>
+        <translation>Kämpfer zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Revert F&amp;ield</source>
+        <translation>&amp;Feld zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Revert Field</source>
+        <translation>Feld zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Revert &amp;Fighter</source>
+        <translation>Kä&amp;mpfer zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Revert Te&amp;am</source>
+        <translation>&amp;Team zurücksetzen</translation>
     </message>
 </context>
 <context>

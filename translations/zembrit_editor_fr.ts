@@ -736,10 +736,6 @@ Langue&#xa0;: %4</translation>
         <translation>ROM NES (*.nes)</translation>
     </message>
     <message>
-        <source>Original ROM (unedited)</source>
-        <translation>ROM originale (non modifiée)</translation>
-    </message>
-    <message>
         <source>Create Patch</source>
         <translation>Créer un patch</translation>
     </message>
@@ -770,10 +766,6 @@ Langue&#xa0;: %4</translation>
     <message>
         <source>%1 no longer exists; it is taken off the list of recent ROMs</source>
         <translation>%1 n’existe plus&#xa0;; il est retiré de la liste des ROM récentes</translation>
-    </message>
-    <message>
-        <source>%1 cannot be the original of %2: it is %3 bytes long, and %2 is %4 bytes long</source>
-        <translation>%1 ne peut pas être l’original de %2&#xa0;: il fait %3 octets, et %2 en fait %4</translation>
     </message>
     <message>
         <source>Patch written to %1 (%2 bytes).</source>
@@ -820,36 +812,8 @@ Langue&#xa0;: %4</translation>
         <translation>Rien n’a été collé&#xa0;: %1</translation>
     </message>
     <message>
-        <source>Revert Team</source>
-        <translation>Restaurer l’équipe</translation>
-    </message>
-    <message>
-        <source>Revert Fighter</source>
-        <translation>Restaurer le combattant</translation>
-    </message>
-    <message>
-        <source>Revert F&amp;ield</source>
-        <translation>Restaurer le c&amp;hamp</translation>
-    </message>
-    <message>
-        <source>Revert Field</source>
-        <translation>Restaurer le champ</translation>
-    </message>
-    <message>
-        <source>Revert &amp;Fighter</source>
-        <translation>Restaurer le c&amp;ombattant</translation>
-    </message>
-    <message>
         <source>Adjust Stats</source>
         <translation>Ajuster les caractéristiques</translation>
-    </message>
-    <message>
-        <source>Revert Te&amp;am</source>
-        <translation>Restaurer l’é&amp;quipe</translation>
-    </message>
-    <message>
-        <source>%1, the original chosen for %2, has changed or cannot be read since it was chosen, so %2 is compared with the file as it was opened. Choose the original again with Compare With Original.</source>
-        <translation>%1, l’original choisi pour %2, a changé ou ne peut plus être lu depuis ce choix&#xa0;; %2 est donc comparé au fichier tel qu’il a été ouvert. Choisissez à nouveau l’original avec Comparer avec l’original.</translation>
     </message>
     <message>
         <source>Sa&amp;ve As…</source>
@@ -1198,6 +1162,49 @@ Langue&#xa0;: %4</translation>
     <message>
         <source>%1 (outside the range %2–%3)</source>
         <translation>%1 (hors de la plage %2–%3)</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TCompareFeature</name>
+    <message>
+        <source>%1 cannot be the original of %2: it is %3 bytes long, and %2 is %4 bytes long</source>
+        <translation>%1 ne peut pas être l’original de %2&#xa0;: il fait %3 octets, et %2 en fait %4</translation>
+    </message>
+    <message>
+        <source>%1, the original chosen for %2, has changed or cannot be read since it was chosen, so %2 is compared with the file as it was opened. Choose the original again with Compare With Original.</source>
+        <translation>%1, l’original choisi pour %2, a changé ou ne peut plus être lu depuis ce choix&#xa0;; %2 est donc comparé au fichier tel qu’il a été ouvert. Choisissez à nouveau l’original avec Comparer avec l’original.</translation>
+    </message>
+    <message>
+        <source>Original ROM (unedited)</source>
+        <translation>ROM originale (non modifiée)</translation>
+    </message>
+    <message>
+        <source>NES Rom (*.nes)</source>
+        <translation>ROM NES (*.nes)</translation>
+    </message>
+    <message>
+        <source>Revert Team</source>
+        <translation>Restaurer l’équipe</translation>
+    </message>
+    <message>
+        <source>Revert Fighter</source>
+        <translation>Restaurer le combattant</translation>
+    </message>
+    <message>
+        <source>Revert F&amp;ield</source>
+        <translation>Restaurer le c&amp;hamp</translation>
+    </message>
+    <message>
+        <source>Revert Field</source>
+        <translation>Restaurer le champ</translation>
+    </message>
+    <message>
+        <source>Revert &amp;Fighter</source>
+        <translation>Restaurer le c&amp;ombattant</translation>
+    </message>
+    <message>
+        <source>Revert Te&amp;am</source>
+        <translation>Restaurer l’é&amp;quipe</translation>
     </message>
 </context>
 <context>

@@ -736,10 +736,6 @@ Qt %3 (LGPL 3) で動作しています。
         <translation>NES ROM (*.nes)</translation>
     </message>
     <message>
-        <source>Original ROM (unedited)</source>
-        <translation>元の ROM (未編集)</translation>
-    </message>
-    <message>
         <source>Create Patch</source>
         <translation>パッチを作成</translation>
     </message>
@@ -770,10 +766,6 @@ Qt %3 (LGPL 3) で動作しています。
     <message>
         <source>%1 no longer exists; it is taken off the list of recent ROMs</source>
         <translation>「%1」はもう存在しません。最近使った ROM の一覧から外します</translation>
-    </message>
-    <message>
-        <source>%1 cannot be the original of %2: it is %3 bytes long, and %2 is %4 bytes long</source>
-        <translation>「%1」は「%2」の元の ROM ではありません。「%1」は %3 バイト、「%2」は %4 バイトです</translation>
     </message>
     <message>
         <source>Patch written to %1 (%2 bytes).</source>
@@ -820,36 +812,8 @@ Qt %3 (LGPL 3) で動作しています。
         <translation>何も貼り付けませんでした：%1</translation>
     </message>
     <message>
-        <source>Revert Team</source>
-        <translation>チームを復元</translation>
-    </message>
-    <message>
-        <source>Revert Fighter</source>
-        <translation>選手を復元</translation>
-    </message>
-    <message>
-        <source>Revert F&amp;ield</source>
-        <translation>欄を復元(&amp;I)</translation>
-    </message>
-    <message>
-        <source>Revert Field</source>
-        <translation>欄を復元</translation>
-    </message>
-    <message>
-        <source>Revert &amp;Fighter</source>
-        <translation>選手を復元(&amp;F)</translation>
-    </message>
-    <message>
         <source>Adjust Stats</source>
         <translation>能力値の一括調整</translation>
-    </message>
-    <message>
-        <source>Revert Te&amp;am</source>
-        <translation>チームを復元(&amp;M)</translation>
-    </message>
-    <message>
-        <source>%1, the original chosen for %2, has changed or cannot be read since it was chosen, so %2 is compared with the file as it was opened. Choose the original again with Compare With Original.</source>
-        <translation>「%2」の元の ROM として選んだ %1 は、選んだ後に変更されたか読めなくなったため、「%2」は開いたときのファイルと比較します。「元の ROM と比較」でもう一度選んでください。</translation>
     </message>
     <message>
         <source>Sa&amp;ve As…</source>
@@ -1198,6 +1162,49 @@ Qt %3 (LGPL 3) で動作しています。
     <message>
         <source>%1 (outside the range %2–%3)</source>
         <translation>%1（%2～%3 の範囲外）</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TCompareFeature</name>
+    <message>
+        <source>%1 cannot be the original of %2: it is %3 bytes long, and %2 is %4 bytes long</source>
+        <translation>「%1」は「%2」の元の ROM ではありません。「%1」は %3 バイト、「%2」は %4 バイトです</translation>
+    </message>
+    <message>
+        <source>%1, the original chosen for %2, has changed or cannot be read since it was chosen, so %2 is compared with the file as it was opened. Choose the original again with Compare With Original.</source>
+        <translation>「%2」の元の ROM として選んだ %1 は、選んだ後に変更されたか読めなくなったため、「%2」は開いたときのファイルと比較します。「元の ROM と比較」でもう一度選んでください。</translation>
+    </message>
+    <message>
+        <source>Original ROM (unedited)</source>
+        <translation>元の ROM (未編集)</translation>
+    </message>
+    <message>
+        <source>NES Rom (*.nes)</source>
+        <translation>NES ROM (*.nes)</translation>
+    </message>
+    <message>
+        <source>Revert Team</source>
+        <translation>チームを復元</translation>
+    </message>
+    <message>
+        <source>Revert Fighter</source>
+        <translation>選手を復元</translation>
+    </message>
+    <message>
+        <source>Revert F&amp;ield</source>
+        <translation>欄を復元(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Revert Field</source>
+        <translation>欄を復元</translation>
+    </message>
+    <message>
+        <source>Revert &amp;Fighter</source>
+        <translation>選手を復元(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Revert Te&amp;am</source>
+        <translation>チームを復元(&amp;M)</translation>
     </message>
 </context>
 <context>

@@ -736,10 +736,6 @@ Idioma: %4</translation>
         <translation>ROM de NES (*.nes)</translation>
     </message>
     <message>
-        <source>Original ROM (unedited)</source>
-        <translation>ROM original (sem edição)</translation>
-    </message>
-    <message>
         <source>Create Patch</source>
         <translation>Criar patch</translation>
     </message>
@@ -770,10 +766,6 @@ Idioma: %4</translation>
     <message>
         <source>%1 no longer exists; it is taken off the list of recent ROMs</source>
         <translation>%1 não existe mais; foi removida da lista de ROMs recentes</translation>
-    </message>
-    <message>
-        <source>%1 cannot be the original of %2: it is %3 bytes long, and %2 is %4 bytes long</source>
-        <translation>%1 não pode ser o original de %2: tem %3 bytes, e %2 tem %4 bytes</translation>
     </message>
     <message>
         <source>Patch written to %1 (%2 bytes).</source>
@@ -820,36 +812,8 @@ Idioma: %4</translation>
         <translation>Nada foi colado: %1</translation>
     </message>
     <message>
-        <source>Revert Team</source>
-        <translation>Restaurar equipe</translation>
-    </message>
-    <message>
-        <source>Revert Fighter</source>
-        <translation>Restaurar combatente</translation>
-    </message>
-    <message>
-        <source>Revert F&amp;ield</source>
-        <translation>Restaurar ca&amp;mpo</translation>
-    </message>
-    <message>
-        <source>Revert Field</source>
-        <translation>Restaurar campo</translation>
-    </message>
-    <message>
-        <source>Revert &amp;Fighter</source>
-        <translation>Restaurar com&amp;batente</translation>
-    </message>
-    <message>
         <source>Adjust Stats</source>
         <translation>Ajustar atributos</translation>
-    </message>
-    <message>
-        <source>Revert Te&amp;am</source>
-        <translation>Restaurar e&amp;quipe</translation>
-    </message>
-    <message>
-        <source>%1, the original chosen for %2, has changed or cannot be read since it was chosen, so %2 is compared with the file as it was opened. Choose the original again with Compare With Original.</source>
-        <translation>%1, o original escolhido para %2, mudou ou não pode ser lido desde que foi escolhido, então %2 é comparado com o arquivo como foi aberto. Escolha o original de novo com Comparar com o original.</translation>
     </message>
     <message>
         <source>Sa&amp;ve As…</source>
@@ -1198,6 +1162,49 @@ Idioma: %4</translation>
     <message>
         <source>%1 (outside the range %2–%3)</source>
         <translation>%1 (fora da faixa %2–%3)</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TCompareFeature</name>
+    <message>
+        <source>%1 cannot be the original of %2: it is %3 bytes long, and %2 is %4 bytes long</source>
+        <translation>%1 não pode ser o original de %2: tem %3 bytes, e %2 tem %4 bytes</translation>
+    </message>
+    <message>
+        <source>%1, the original chosen for %2, has changed or cannot be read since it was chosen, so %2 is compared with the file as it was opened. Choose the original again with Compare With Original.</source>
+        <translation>%1, o original escolhido para %2, mudou ou não pode ser lido desde que foi escolhido, então %2 é comparado com o arquivo como foi aberto. Escolha o original de novo com Comparar com o original.</translation>
+    </message>
+    <message>
+        <source>Original ROM (unedited)</source>
+        <translation>ROM original (sem edição)</translation>
+    </message>
+    <message>
+        <source>NES Rom (*.nes)</source>
+        <translation>ROM de NES (*.nes)</translation>
+    </message>
+    <message>
+        <source>Revert Team</source>
+        <translation>Restaurar equipe</translation>
+    </message>
+    <message>
+        <source>Revert Fighter</source>
+        <translation>Restaurar combatente</translation>
+    </message>
+    <message>
+        <source>Revert F&amp;ield</source>
+        <translation>Restaurar ca&amp;mpo</translation>
+    </message>
+    <message>
+        <source>Revert Field</source>
+        <translation>Restaurar campo</translation>
+    </message>
+    <message>
+        <source>Revert &amp;Fighter</source>
+        <translation>Restaurar com&amp;batente</translation>
+    </message>
+    <message>
+        <source>Revert Te&amp;am</source>
+        <translation>Restaurar e&amp;quipe</translation>
     </message>
 </context>
 <context>

@@ -9,7 +9,9 @@
 #include <QScopeGuard>
 #include <algorithm>
 
+#include "ui/accepted_rom.h"
 #include "ui/questions/backup_question.h"
+#include "ui/compare/compare_feature.h"
 #include "ui/main.h"
 #include "ui/open_dialog.h"
 #include "ui/roster_path.h"
@@ -45,30 +47,16 @@ void TMainForm::LoadChosenRom() {
     LoadRom(ui::RosterPath(chosen.isRelative() ? chosen.absoluteFilePath() : OpenRom->FileName));
 }
 
-std::optional<roster::TRomContents> TMainForm::JudgedRom(const std::string& rosterPath,
-                                                         const TRomRequirement& alsoRequire) {
-    const QString shownName = QFileInfo(ui::QtPath(rosterPath)).fileName();
-    // A file too short for the records is refused here, before any question.
-    const roster::TJudgedRom judged = roster::JudgeRomFile(rosterPath, shownName.toStdString());
-    if (alsoRequire) {
-        alsoRequire(judged.contents, shownName);
-    }
-    if (!judged.check.LooksRight() && !ui::AskToOpenAnyway(this, shownName, ui::Translated(judged.check.DoubtsText()))) {
-        return std::nullopt;
-    }
-    return judged.contents;
-}
-
 void TMainForm::LoadRom(const std::string& rosterPath) {
     // Until the file has been read whole, and the user has agreed to edit a
     // file that does not look like this game's, the window stays as it was: a
     // file that could not be read must never become the target of a save.
-    const std::optional<roster::TRomContents> contents = JudgedRom(rosterPath);
+    const std::optional<roster::TRomContents> contents = ui::AcceptedRom(this, rosterPath);
     if (!contents) {
         return;
     }
     session_->Modify(ui::AnyChange, [&](roster::TRomDocument& document) { document.Open(rosterPath, *contents); });
-    UseRememberedOriginal();
+    compare_->UseRememberedOriginal();
     ui::TRecentRoms().Add(ui::QtPath(rosterPath));
     UpdateRecentMenu();
     TeamSelect->setEnabled(true);

@@ -30,6 +30,7 @@
 #include "ui/about_box.h"
 #include "ui/app_icon.h"
 #include "ui/component_lookup.h"
+#include "ui/compare/compare_feature.h"
 #include "ui/error_display.h"
 #include "ui/form_window.h"
 #include "ui/overview/overview_feature.h"
@@ -125,9 +126,6 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
     CopyTeamAction = form_->CopyTeamAction;
     PasteFighterAction = form_->PasteFighterAction;
     PasteTeamAction = form_->PasteTeamAction;
-    RevertFighterAction = form_->RevertFighterAction;
-    RevertTeamAction = form_->RevertTeamAction;
-    CompareWithOriginalAction = form_->CompareWithOriginalAction;
     AdjustStatsAction = form_->AdjustStatsAction;
     UndoAction = form_->UndoAction;
     RedoAction = form_->RedoAction;
@@ -138,11 +136,6 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
     OpenRom->setObjectName(QStringLiteral("OpenRom"));
     OpenRom->FolderKind = QStringLiteral("rom");
     OpenRom->Filter = tr("NES Rom (*.nes)") + QStringLiteral("|*.nes");
-    OpenOriginal = new ui::TOpenDialog(this);
-    OpenOriginal->setObjectName(QStringLiteral("OpenOriginal"));
-    OpenOriginal->FolderKind = QStringLiteral("original");
-    OpenOriginal->Title = tr("Original ROM (unedited)");
-    OpenOriginal->Filter = OpenRom->Filter;
     SavePatch = new ui::TSaveDialog(this);
     SavePatch->setObjectName(QStringLiteral("SavePatch"));
     SavePatch->FolderKind = QStringLiteral("patch");
@@ -193,6 +186,7 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
     auto* preferences = new ui::TPreferencesFeature(*window_, this);
     new ui::TPlayFeature(*window_, *preferences, this);
     new ui::TOverviewFeature(*window_, this);
+    compare_ = new ui::TCompareFeature(*window_, this);
     ui::ConnectGuarded(LoadButton, &QPushButton::clicked, this, [this] { LoadButtonClick(LoadButton); });
     ui::ConnectGuarded(TeamSelect, &ui::TTeamSelectBox::Selected, this, [this] { TeamSelectSelect(TeamSelect); });
     ui::ConnectGuarded(SaveButton, &QPushButton::clicked, this, [this] { SaveButtonClick(SaveButton); });
@@ -210,9 +204,6 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
     command(CopyTeamAction, &TMainForm::CopyTeamClick);
     command(PasteFighterAction, &TMainForm::PasteFighterClick);
     command(PasteTeamAction, &TMainForm::PasteTeamClick);
-    command(RevertFighterAction, &TMainForm::RevertFighterClick);
-    command(RevertTeamAction, &TMainForm::RevertTeamClick);
-    command(CompareWithOriginalAction, &TMainForm::CompareWithOriginalClick);
     command(AdjustStatsAction, &TMainForm::AdjustStatsClick);
     command(UndoAction, &TMainForm::UndoClick);
     command(RedoAction, &TMainForm::RedoClick);
@@ -266,8 +257,7 @@ void TMainForm::UpdateActions() {
     CreatePatchAction->setEnabled(loaded);
     ApplyPatchesAction->setEnabled(loaded);
     SaveAsAction->setEnabled(loaded);
-    for (QAction* action : {CopyFighterAction, CopyTeamAction, PasteFighterAction, PasteTeamAction, RevertFighterAction,
-                            RevertTeamAction, CompareWithOriginalAction, AdjustStatsAction}) {
+    for (QAction* action : {CopyFighterAction, CopyTeamAction, PasteFighterAction, PasteTeamAction, AdjustStatsAction}) {
         action->setEnabled(loaded);
     }
 }

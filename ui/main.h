@@ -40,6 +40,7 @@ class TMainForm;
 }
 
 namespace ui {
+class TCompareFeature;
 class TFormWindow;
 class TImage;
 class TOpenDialog;
@@ -85,12 +86,8 @@ public:
     QAction* CopyTeamAction;
     QAction* PasteFighterAction;
     QAction* PasteTeamAction;
-    QAction* RevertFighterAction;
-    QAction* RevertTeamAction;
-    QAction* CompareWithOriginalAction;
     QAction* AdjustStatsAction;
     QAction* AboutAction;
-    ui::TOpenDialog* OpenOriginal;
     ui::TSaveDialog* SavePatch;
     ui::TOpenDialog* OpenPatches;
     ui::TSaveDialog* SavePatched;
@@ -129,14 +126,6 @@ public:
     void CopyTeamClick();
     void PasteFighterClick();
     void PasteTeamClick();
-    // The fighter (as for Copy Fighter) or the team shown back to the file
-    // as first opened here; one step.
-    void RevertFighterClick();
-    void RevertTeamClick();
-    // Picks the unedited ROM that marks, reverts and the team list compare
-    // with, remembered for this ROM; judged as Load Rom judges a ROM, and
-    // of the same size as this one.
-    void CompareWithOriginalClick();
     // Set, add or scale many stats at once, asked in a dialog; one step.
     void AdjustStatsClick();
     // Take the last change back, or bring it back, showing its team.
@@ -166,14 +155,6 @@ private:
     void LoadChosenRom();
     // Reads the ROM at rosterPath and shows it; a failure changes nothing.
     void LoadRom(const std::string& rosterPath);
-    // Reads and judges the ROM at rosterPath as every ROM the window takes
-    // is judged: a copy without its header, one too short for the records,
-    // or one alsoRequire (given the contents and the file's name) throws
-    // for, is refused; one unlike this game's is taken only when the user
-    // agrees, else nothing.
-    using TRomRequirement = std::function<void(const roster::TRomContents&, const QString& shownName)>;
-    std::optional<roster::TRomContents> JudgedRom(const std::string& rosterPath,
-                                                  const TRomRequirement& alsoRequire = {});
     // Saves teams, first reading their records back: where another program
     // has changed them since they were last read or written here, the user
     // chooses to overwrite, to reload the file, or to cancel. False when
@@ -196,16 +177,6 @@ private:
     void MarkField(ui::TSpinEdit* field, int cell);
     // Marks the teams in the team list that differ from the original.
     void MarkTeams();
-    // Takes the original chosen for the ROM now open, where there is one
-    // that can still be read and fits.
-    void UseRememberedOriginal();
-    // The original chosen for the ROM now open, or empty; the original's
-    // dialog opens with it filled in.
-    QString RememberedOriginal() const;
-    void OfferRememberedOriginal();
-    // contents, read from path, as the open ROM's original; remembered for
-    // it where both have one size.
-    void TakeOriginal(const std::string& path, const roster::TRomContents& contents);
     // The file's name and the program's, marked while any team is unsaved;
     // the menu's actions enabled exactly where they can work; and the marks
     // of teams that differ from the original.
@@ -220,8 +191,6 @@ private:
     int FocusedMember() const;
     // The clipboard's records in place of count records from first (a cell).
     void PasteRecords(int firstCell, int count, const QString& stepName);
-    void RevertCells(int firstCell, int count, const QString& stepName);
-    void RevertFighter(int member);
     // Revert Field, Fighter and Team for field, below its text commands.
     void FieldContextMenuOpening(ui::TSpinEdit* field, QMenu* menu);
 
@@ -245,4 +214,5 @@ private:
     bool iconSet_ = false;
     // What the features see of the form; they live as the form's children.
     std::unique_ptr<ui::TFormWindow> window_;
+    ui::TCompareFeature* compare_ = nullptr;
 };

@@ -14,6 +14,7 @@
 #include "ui/error_display.h"
 #include "ui/field_marks.h"
 #include "ui/component_lookup.h"
+#include "ui/compare/compare_feature.h"
 #include "ui/main.h"
 #include "ui/picture_image.h"
 #include "ui/roster_names.h"
@@ -215,41 +216,12 @@ void TMainForm::PasteRecords(int firstCell, int count, const QString& stepName) 
     session_->Modify(ui::TSessionChange::Records | ui::TSessionChange::History, [&](roster::TRomDocument& document) { document.Change(stepName.toStdString(), after); });
 }
 
-void TMainForm::RevertFighterClick() {
-    RevertFighter(FocusedMember());
-}
-
-void TMainForm::RevertTeamClick() {
-    RevertCells(roster::CellIndex(TeamSelect->currentIndex(), 0, 0), roster::CellsPerTeam, tr("Revert Team"));
-}
-
-void TMainForm::RevertFighter(int member) {
-    RevertCells(roster::CellIndex(TeamSelect->currentIndex(), member, 0), roster::StatsPerFighter, tr("Revert Fighter"));
-}
-
-void TMainForm::RevertCells(int firstCell, int count, const QString& stepName) {
-    roster::TStatsTable after = document_.Stats();
-    const auto from = document_.Original().begin() + firstCell;
-    std::copy(from, from + count, after.begin() + firstCell);
-    session_->Modify(ui::TSessionChange::Records | ui::TSessionChange::History, [&](roster::TRomDocument& document) { document.Change(stepName.toStdString(), after); });
-}
-
 void TMainForm::FieldContextMenuOpening(ui::TSpinEdit* field, QMenu* menu) {
-    // The field's own fighter, wherever the focus is.
-    const int cell = CellOfField(field);
-    const int member = cell % roster::CellsPerTeam / roster::StatsPerFighter;
     QAction* first = menu->actions().isEmpty() ? nullptr : menu->actions().front();
     menu->insertActions(first, {UndoAction, RedoAction});
     menu->insertSeparator(first);
     menu->addSeparator();
-    const auto add = [&](const QString& text, auto handler) {
-        QAction* action = menu->addAction(text);
-        action->setEnabled(document_.IsOpen());
-        connect(action, &QAction::triggered, this, [this, handler] { ui::RunGuarded(handler); });
-    };
-    add(tr("Revert F&ield"), [this, cell] { RevertCells(cell, 1, tr("Revert Field")); });
-    add(tr("Revert &Fighter"), [this, member] { RevertFighter(member); });
-    add(tr("Revert Te&am"), [this] { RevertTeamClick(); });
+    compare_->AddRevertItems(menu, CellOfField(field));
 }
 
 void TMainForm::AdjustStatsClick() {

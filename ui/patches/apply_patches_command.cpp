@@ -10,6 +10,7 @@
 #include "roster/rom_check.h"
 #include "ui/patches/apply_patches_dialog.h"
 #include "ui/error_display.h"
+#include "ui/compare/compare_feature.h"
 #include "ui/main.h"
 #include "ui/message_box.h"
 #include "ui/open_dialog.h"
@@ -83,7 +84,7 @@ void TMainForm::ApplyPatchesClick() {
                                      .toStdString());
     }
     if (document_.Path() == resultPath) {
-        TakeOriginal(basePath, baseContents);
+        compare_->TakeOriginal(basePath, baseContents);
     } else {
         ui::ShowInformation(this, tr("The patched ROM was written to %1, which is not opened here.")
                                       .arg(QDir::toNativeSeparators(SavePatched->FileName)));

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "patch/patch_file.h"
+#include "ui/compare/compare_feature.h"
 #include "ui/main.h"
 #include "ui/message_box.h"
 #include "ui/open_dialog.h"
@@ -22,19 +23,19 @@ void TMainForm::CreatePatchClick() {
             return;
         }
     }
-    OfferRememberedOriginal();
-    if (!OpenOriginal->Execute(this)) {
+    const std::optional<QString> original = compare_->PickOriginal();
+    if (!original) {
         return;
     }
     SavePatch->SuggestName(ui::QtPath(document_.Path()));
     if (!SavePatch->Execute(this)) {
         return;
     }
-    const QString originalName = QFileInfo(OpenOriginal->FileName).fileName();
+    const QString originalName = QFileInfo(*original).fileName();
     const auto format = SavePatch->FilterIndex == 1 ? patch::TPatchFormat::Bps : patch::TPatchFormat::Ips;
     // The dialog has asked before replacing a file.
     const patch::TWrittenPatch written =
-        patch::WritePatchFile(format, ui::RosterPath(OpenOriginal->FileName), document_.Path(),
+        patch::WritePatchFile(format, ui::RosterPath(*original), document_.Path(),
                               RomDisplayName().toStdString(), ui::RosterPath(SavePatch->FileName), true);
     QString report = tr("Patch written to %1 (%2 bytes).")
                          .arg(QDir::toNativeSeparators(SavePatch->FileName))

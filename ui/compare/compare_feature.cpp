@@ -1,0 +1,163 @@
+#include "ui/compare/compare_feature.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QDir>
+#include <QFileInfo>
+#include <stdexcept>
+
+#include "patch/crc32.h"
+#include "roster/rom_check.h"
+#include "roster/stats_io.h"
+#include "roster/rom_layout.h"
+#include "ui/accepted_rom.h"
+#include "ui/editor_window.h"
+#include "ui/error_display.h"
+#include "ui/feature_command.h"
+#include "ui/session/rom_session.h"
+#include "ui/message_box.h"
+#include "ui/open_dialog.h"
+#include "ui/compare/original_roms.h"
+#include "ui/roster_path.h"
+
+namespace ui {
+
+namespace {
+
+// A file is the original of another only where both have the same size: a
+// game's versions and its hacks with more room differ in it.
+void RequireSameSize(const roster::TRomContents& original, const QString& originalName,
+                     const roster::TRomDocument& document, const QString& romName) {
+    if (original.fileSize != document.FileSize()) {
+        throw std::runtime_error(TCompareFeature::tr(
+                                     "%1 cannot be the original of %2: it is %3 bytes long, and %2 is %4 bytes long")
+                                     .arg(originalName, romName)
+                                     .arg(original.fileSize)
+                                     .arg(document.FileSize())
+                                     .toStdString());
+    }
+}
+
+}  // namespace
+
+namespace {
+
+std::uint32_t RecordsCrc(const roster::TRomContents& contents) {
+    return patch::Crc32(*contents.recordSpan);
+}
+
+}  // namespace
+
+void TCompareFeature::TakeOriginal(const std::string& path, const roster::TRomContents& contents) {
+    const roster::TRomDocument& opened = window_.Session().Document();
+    window_.Session().Modify(TSessionChange::Original, [&](roster::TRomDocument& document) {
+        document.SetOriginal(contents.Stats());
+    });
+    // Only a file of the same size is taken again when the ROM is next opened.
+    if (contents.fileSize == opened.FileSize()) {
+        TOriginalRoms().Set(QtPath(opened.Path()), {QtPath(path), contents.fileSize, RecordsCrc(contents)});
+    }
+}
+
+void TCompareFeature::UseRememberedOriginal() {
+    const roster::TRomDocument& opened = window_.Session().Document();
+    const QString rom = QtPath(opened.Path());
+    const std::optional<TRememberedOriginal> remembered = TOriginalRoms().For(rom);
+    if (!remembered) {
+        return;
+    }
+    // It was judged when chosen; it is used only while it is still that
+    // file, or a copy of it: of the same size, with the same records.
+    bool same = false;
+    try {
+        const roster::TRomContents contents = roster::ReadRomContents(RosterPath(remembered->path));
+        same = contents.recordSpan && !roster::CheckRom(contents).headerless &&
+               contents.fileSize == remembered->size && contents.fileSize == opened.FileSize() &&
+               RecordsCrc(contents) == remembered->recordsCrc;
+        if (same) {
+            window_.Session().Modify(TSessionChange::Original, [&](roster::TRomDocument& document) {
+        document.SetOriginal(contents.Stats());
+    });
+        }
+    } catch (const std::runtime_error&) {
+    }
+    if (!same) {
+        // Said once: the choice is forgotten with it.
+        TOriginalRoms().Forget(rom);
+        ShowInformation(window_.Widget(), tr("%1, the original chosen for %2, has changed or cannot be read since it was "
+                                     "chosen, so %2 is compared with the file as it was opened. Choose the original "
+                                     "again with Compare With Original.")
+                                      .arg(QDir::toNativeSeparators(remembered->path), window_.RomDisplayName()));
+    }
+}
+
+TCompareFeature::TCompareFeature(TEditorWindow& window, QObject* parent) : QObject(parent), window_(window) {
+    OpenOriginal = new TOpenDialog(this);
+    OpenOriginal->setObjectName(QStringLiteral("OpenOriginal"));
+    OpenOriginal->FolderKind = QStringLiteral("original");
+    OpenOriginal->Title = tr("Original ROM (unedited)");
+    OpenOriginal->Filter = tr("NES Rom (*.nes)") + QStringLiteral("|*.nes");
+    AddCommand(window_, QStringLiteral("CompareWithOriginalAction"), this, [this] { CompareWithOriginal(); });
+    AddCommand(window_, QStringLiteral("RevertFighterAction"), this, [this] { RevertFighter(window_.FocusedMember()); });
+    AddCommand(window_, QStringLiteral("RevertTeamAction"), this, [this] { RevertTeam(); });
+}
+
+std::optional<QString> TCompareFeature::PickOriginal() {
+    const roster::TRomDocument& document = window_.Session().Document();
+    if (const std::optional<TRememberedOriginal> remembered = TOriginalRoms().For(QtPath(document.Path()))) {
+        OpenOriginal->FileName = remembered->path;
+    }
+    if (!OpenOriginal->Execute(window_.Widget())) {
+        return std::nullopt;
+    }
+    return OpenOriginal->FileName;
+}
+
+void TCompareFeature::CompareWithOriginal() {
+    const std::optional<QString> picked = PickOriginal();
+    if (!picked) {
+        return;
+    }
+    const std::string path = RosterPath(QFileInfo(*picked).absoluteFilePath());
+    const std::optional<roster::TRomContents> contents =
+        AcceptedRom(window_.Widget(), path, [this](const roster::TRomContents& original, const QString& shownName) {
+            RequireSameSize(original, shownName, window_.Session().Document(), window_.RomDisplayName());
+        });
+    if (!contents) {
+        return;
+    }
+    TakeOriginal(path, *contents);
+}
+
+void TCompareFeature::RevertTeam() {
+    RevertCells(roster::CellIndex(window_.ShownTeam(), 0, 0), roster::CellsPerTeam, tr("Revert Team"));
+}
+
+void TCompareFeature::RevertFighter(int member) {
+    RevertCells(roster::CellIndex(window_.ShownTeam(), member, 0), roster::StatsPerFighter, tr("Revert Fighter"));
+}
+
+void TCompareFeature::RevertCells(int firstCell, int count, const QString& stepName) {
+    const roster::TRomDocument& document = window_.Session().Document();
+    roster::TStatsTable after = document.Stats();
+    const auto from = document.Original().begin() + firstCell;
+    std::copy(from, from + count, after.begin() + firstCell);
+    window_.Session().Modify(TSessionChange::Records | TSessionChange::History,
+                             [&](roster::TRomDocument& edited) { edited.Change(stepName.toStdString(), after); });
+}
+
+void TCompareFeature::AddRevertItems(QMenu* menu, int cell) {
+    // The field's own fighter, wherever the focus is.
+    const int member = cell % roster::CellsPerTeam / roster::StatsPerFighter;
+    const auto add = [&](const QString& text, auto handler) {
+        QAction* action = menu->addAction(text);
+        action->setEnabled(window_.Session().Document().IsOpen());
+        connect(action, &QAction::triggered, this, [handler] { RunGuarded(handler); });
+    };
+    add(tr("Revert F&ield"), [this, cell] { RevertCells(cell, 1, tr("Revert Field")); });
+    add(tr("Revert &Fighter"), [this, member] { RevertFighter(member); });
+    add(tr("Revert Te&am"), [this] { RevertTeam(); });
+}
+
+}  // namespace ui
