@@ -736,18 +736,6 @@ Sprache: %4</translation>
         <translation>NES-ROM (*.nes)</translation>
     </message>
     <message>
-        <source>Create Patch</source>
-        <translation>Patch erstellen</translation>
-    </message>
-    <message>
-        <source>IPS patch (*.ips)</source>
-        <translation>IPS-Patch (*.ips)</translation>
-    </message>
-    <message>
-        <source>BPS patch (*.bps)</source>
-        <translation>BPS-Patch (*.bps)</translation>
-    </message>
-    <message>
         <source>%1[*] — %2</source>
         <translation>%1[*] — %2</translation>
     </message>
@@ -766,14 +754,6 @@ Sprache: %4</translation>
     <message>
         <source>%1 no longer exists; it is taken off the list of recent ROMs</source>
         <translation>%1 gibt es nicht mehr; es wird aus der Liste der zuletzt geöffneten ROMs entfernt</translation>
-    </message>
-    <message>
-        <source>Patch written to %1 (%2 bytes).</source>
-        <translation>Patch nach %1 geschrieben (%2 Byte).</translation>
-    </message>
-    <message>
-        <source>%1 is identical to %2, so the patch changes nothing.</source>
-        <translation>%1 ist mit %2 identisch, der Patch ändert also nichts.</translation>
     </message>
     <message>
         <source>%1, member %2, portrait</source>
@@ -824,24 +804,8 @@ Sprache: %4</translation>
         <translation>Patches an&amp;wenden…</translation>
     </message>
     <message>
-        <source>The patched ROM was written to %1, which is not opened here.</source>
-        <translation>Das gepatchte ROM wurde nach %1 geschrieben, das hier nicht geöffnet ist.</translation>
-    </message>
-    <message>
-        <source>Patch (*.ips *.bps)</source>
-        <translation>Patch (*.ips *.bps)</translation>
-    </message>
-    <message>
-        <source>Save Patched ROM</source>
-        <translation>Gepatchtes ROM speichern</translation>
-    </message>
-    <message>
         <source>Save As</source>
         <translation>Speichern unter</translation>
-    </message>
-    <message>
-        <source>Patches to Apply</source>
-        <translation>Anzuwendende Patches</translation>
     </message>
     <message>
         <source>Play in E&amp;mulator</source>
@@ -858,10 +822,6 @@ Sprache: %4</translation>
     <message>
         <source>Roster &amp;Overview</source>
         <translation>Übersicht aller &amp;Kämpfer</translation>
-    </message>
-    <message>
-        <source>The patched ROM was written to %1, but it cannot be opened here: %2</source>
-        <translation>Das gepatchte ROM wurde nach %1 geschrieben, kann hier aber nicht geöffnet werden: %2</translation>
     </message>
 </context>
 <context>
@@ -1224,6 +1184,53 @@ Sprache: %4</translation>
     <message>
         <source>The file&apos;s values add up to %1: some lie beyond their columns&apos; ranges, and the cells show them clamped</source>
         <translation>Die Werte der Datei ergeben zusammen %1: einige liegen außerhalb des Bereichs ihrer Spalte, und die Zellen zeigen sie begrenzt</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TPatchesFeature</name>
+    <message>
+        <source>Create Patch</source>
+        <translation>Patch erstellen</translation>
+    </message>
+    <message>
+        <source>IPS patch (*.ips)</source>
+        <translation>IPS-Patch (*.ips)</translation>
+    </message>
+    <message>
+        <source>BPS patch (*.bps)</source>
+        <translation>BPS-Patch (*.bps)</translation>
+    </message>
+    <message>
+        <source>Patches to Apply</source>
+        <translation>Anzuwendende Patches</translation>
+    </message>
+    <message>
+        <source>Patch (*.ips *.bps)</source>
+        <translation>Patch (*.ips *.bps)</translation>
+    </message>
+    <message>
+        <source>Save Patched ROM</source>
+        <translation>Gepatchtes ROM speichern</translation>
+    </message>
+    <message>
+        <source>NES Rom (*.nes)</source>
+        <translation>NES-ROM (*.nes)</translation>
+    </message>
+    <message>
+        <source>Patch written to %1 (%2 bytes).</source>
+        <translation>Patch nach %1 geschrieben (%2 Byte).</translation>
+    </message>
+    <message>
+        <source>%1 is identical to %2, so the patch changes nothing.</source>
+        <translation>%1 ist mit %2 identisch, der Patch ändert also nichts.</translation>
+    </message>
+    <message>
+        <source>The patched ROM was written to %1, but it cannot be opened here: %2</source>
+        <translation>Das gepatchte ROM wurde nach %1 geschrieben, kann hier aber nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>The patched ROM was written to %1, which is not opened here.</source>
+        <translation>Das gepatchte ROM wurde nach %1 geschrieben, das hier nicht geöffnet ist.</translation>
     </message>
 </context>
 <context>

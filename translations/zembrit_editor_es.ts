@@ -736,18 +736,6 @@ Idioma: %4</translation>
         <translation>ROM de NES (*.nes)</translation>
     </message>
     <message>
-        <source>Create Patch</source>
-        <translation>Crear parche</translation>
-    </message>
-    <message>
-        <source>IPS patch (*.ips)</source>
-        <translation>Parche IPS (*.ips)</translation>
-    </message>
-    <message>
-        <source>BPS patch (*.bps)</source>
-        <translation>Parche BPS (*.bps)</translation>
-    </message>
-    <message>
         <source>%1[*] — %2</source>
         <translation>%1[*] — %2</translation>
     </message>
@@ -766,14 +754,6 @@ Idioma: %4</translation>
     <message>
         <source>%1 no longer exists; it is taken off the list of recent ROMs</source>
         <translation>%1 ya no existe; se quita de la lista de ROM recientes</translation>
-    </message>
-    <message>
-        <source>Patch written to %1 (%2 bytes).</source>
-        <translation>Parche escrito en %1 (%2 bytes).</translation>
-    </message>
-    <message>
-        <source>%1 is identical to %2, so the patch changes nothing.</source>
-        <translation>%1 es idéntica a %2, así que el parche no cambia nada.</translation>
     </message>
     <message>
         <source>%1, member %2, portrait</source>
@@ -824,24 +804,8 @@ Idioma: %4</translation>
         <translation>&amp;Aplicar parches…</translation>
     </message>
     <message>
-        <source>The patched ROM was written to %1, which is not opened here.</source>
-        <translation>La ROM con los parches se escribió en %1, que no se abre aquí.</translation>
-    </message>
-    <message>
-        <source>Patch (*.ips *.bps)</source>
-        <translation>Parche (*.ips *.bps)</translation>
-    </message>
-    <message>
-        <source>Save Patched ROM</source>
-        <translation>Guardar la ROM con los parches</translation>
-    </message>
-    <message>
         <source>Save As</source>
         <translation>Guardar como</translation>
-    </message>
-    <message>
-        <source>Patches to Apply</source>
-        <translation>Parches que aplicar</translation>
     </message>
     <message>
         <source>Play in E&amp;mulator</source>
@@ -858,10 +822,6 @@ Idioma: %4</translation>
     <message>
         <source>Roster &amp;Overview</source>
         <translation>Resumen de los &amp;combatientes</translation>
-    </message>
-    <message>
-        <source>The patched ROM was written to %1, but it cannot be opened here: %2</source>
-        <translation>La ROM con los parches se escribió en %1, pero no se puede abrir aquí: %2</translation>
     </message>
 </context>
 <context>
@@ -1224,6 +1184,53 @@ Idioma: %4</translation>
     <message>
         <source>The file&apos;s values add up to %1: some lie beyond their columns&apos; ranges, and the cells show them clamped</source>
         <translation>Los valores del archivo suman %1: algunos están fuera del rango de su columna y las celdas los muestran ajustados</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TPatchesFeature</name>
+    <message>
+        <source>Create Patch</source>
+        <translation>Crear parche</translation>
+    </message>
+    <message>
+        <source>IPS patch (*.ips)</source>
+        <translation>Parche IPS (*.ips)</translation>
+    </message>
+    <message>
+        <source>BPS patch (*.bps)</source>
+        <translation>Parche BPS (*.bps)</translation>
+    </message>
+    <message>
+        <source>Patches to Apply</source>
+        <translation>Parches que aplicar</translation>
+    </message>
+    <message>
+        <source>Patch (*.ips *.bps)</source>
+        <translation>Parche (*.ips *.bps)</translation>
+    </message>
+    <message>
+        <source>Save Patched ROM</source>
+        <translation>Guardar la ROM con los parches</translation>
+    </message>
+    <message>
+        <source>NES Rom (*.nes)</source>
+        <translation>ROM de NES (*.nes)</translation>
+    </message>
+    <message>
+        <source>Patch written to %1 (%2 bytes).</source>
+        <translation>Parche escrito en %1 (%2 bytes).</translation>
+    </message>
+    <message>
+        <source>%1 is identical to %2, so the patch changes nothing.</source>
+        <translation>%1 es idéntica a %2, así que el parche no cambia nada.</translation>
+    </message>
+    <message>
+        <source>The patched ROM was written to %1, but it cannot be opened here: %2</source>
+        <translation>La ROM con los parches se escribió en %1, pero no se puede abrir aquí: %2</translation>
+    </message>
+    <message>
+        <source>The patched ROM was written to %1, which is not opened here.</source>
+        <translation>La ROM con los parches se escribió en %1, que no se abre aquí.</translation>
     </message>
 </context>
 <context>

@@ -736,18 +736,6 @@ Langue&#xa0;: %4</translation>
         <translation>ROM NES (*.nes)</translation>
     </message>
     <message>
-        <source>Create Patch</source>
-        <translation>Créer un patch</translation>
-    </message>
-    <message>
-        <source>IPS patch (*.ips)</source>
-        <translation>Patch IPS (*.ips)</translation>
-    </message>
-    <message>
-        <source>BPS patch (*.bps)</source>
-        <translation>Patch BPS (*.bps)</translation>
-    </message>
-    <message>
         <source>%1[*] — %2</source>
         <translation>%1[*] — %2</translation>
     </message>
@@ -766,14 +754,6 @@ Langue&#xa0;: %4</translation>
     <message>
         <source>%1 no longer exists; it is taken off the list of recent ROMs</source>
         <translation>%1 n’existe plus&#xa0;; il est retiré de la liste des ROM récentes</translation>
-    </message>
-    <message>
-        <source>Patch written to %1 (%2 bytes).</source>
-        <translation>Patch écrit dans %1 (%2&#xa0;octets).</translation>
-    </message>
-    <message>
-        <source>%1 is identical to %2, so the patch changes nothing.</source>
-        <translation>%1 est identique à %2, le patch ne change donc rien.</translation>
     </message>
     <message>
         <source>%1, member %2, portrait</source>
@@ -824,24 +804,8 @@ Langue&#xa0;: %4</translation>
         <translation>&amp;Appliquer des patchs…</translation>
     </message>
     <message>
-        <source>The patched ROM was written to %1, which is not opened here.</source>
-        <translation>La ROM patchée a été écrite dans %1, qui n’est pas ouvert ici.</translation>
-    </message>
-    <message>
-        <source>Patch (*.ips *.bps)</source>
-        <translation>Patch (*.ips *.bps)</translation>
-    </message>
-    <message>
-        <source>Save Patched ROM</source>
-        <translation>Enregistrer la ROM patchée</translation>
-    </message>
-    <message>
         <source>Save As</source>
         <translation>Enregistrer sous</translation>
-    </message>
-    <message>
-        <source>Patches to Apply</source>
-        <translation>Patchs à appliquer</translation>
     </message>
     <message>
         <source>Play in E&amp;mulator</source>
@@ -858,10 +822,6 @@ Langue&#xa0;: %4</translation>
     <message>
         <source>Roster &amp;Overview</source>
         <translation>&amp;Vue d’ensemble des combattants</translation>
-    </message>
-    <message>
-        <source>The patched ROM was written to %1, but it cannot be opened here: %2</source>
-        <translation>La ROM patchée a été écrite dans %1, mais ce fichier ne peut pas être ouvert ici&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -1224,6 +1184,53 @@ Langue&#xa0;: %4</translation>
     <message>
         <source>The file&apos;s values add up to %1: some lie beyond their columns&apos; ranges, and the cells show them clamped</source>
         <translation>Les valeurs du fichier totalisent %1&#xa0;: certaines sont hors de la plage de leur colonne, et les cellules les affichent ramenées dans la plage</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TPatchesFeature</name>
+    <message>
+        <source>Create Patch</source>
+        <translation>Créer un patch</translation>
+    </message>
+    <message>
+        <source>IPS patch (*.ips)</source>
+        <translation>Patch IPS (*.ips)</translation>
+    </message>
+    <message>
+        <source>BPS patch (*.bps)</source>
+        <translation>Patch BPS (*.bps)</translation>
+    </message>
+    <message>
+        <source>Patches to Apply</source>
+        <translation>Patchs à appliquer</translation>
+    </message>
+    <message>
+        <source>Patch (*.ips *.bps)</source>
+        <translation>Patch (*.ips *.bps)</translation>
+    </message>
+    <message>
+        <source>Save Patched ROM</source>
+        <translation>Enregistrer la ROM patchée</translation>
+    </message>
+    <message>
+        <source>NES Rom (*.nes)</source>
+        <translation>ROM NES (*.nes)</translation>
+    </message>
+    <message>
+        <source>Patch written to %1 (%2 bytes).</source>
+        <translation>Patch écrit dans %1 (%2&#xa0;octets).</translation>
+    </message>
+    <message>
+        <source>%1 is identical to %2, so the patch changes nothing.</source>
+        <translation>%1 est identique à %2, le patch ne change donc rien.</translation>
+    </message>
+    <message>
+        <source>The patched ROM was written to %1, but it cannot be opened here: %2</source>
+        <translation>La ROM patchée a été écrite dans %1, mais ce fichier ne peut pas être ouvert ici&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The patched ROM was written to %1, which is not opened here.</source>
+        <translation>La ROM patchée a été écrite dans %1, qui n’est pas ouvert ici.</translation>
     </message>
 </context>
 <context>

@@ -736,18 +736,6 @@ Qt %3 (LGPL 3) で動作しています。
         <translation>NES ROM (*.nes)</translation>
     </message>
     <message>
-        <source>Create Patch</source>
-        <translation>パッチを作成</translation>
-    </message>
-    <message>
-        <source>IPS patch (*.ips)</source>
-        <translation>IPS パッチ (*.ips)</translation>
-    </message>
-    <message>
-        <source>BPS patch (*.bps)</source>
-        <translation>BPS パッチ (*.bps)</translation>
-    </message>
-    <message>
         <source>%1[*] — %2</source>
         <translation>%1[*] — %2</translation>
     </message>
@@ -766,14 +754,6 @@ Qt %3 (LGPL 3) で動作しています。
     <message>
         <source>%1 no longer exists; it is taken off the list of recent ROMs</source>
         <translation>「%1」はもう存在しません。最近使った ROM の一覧から外します</translation>
-    </message>
-    <message>
-        <source>Patch written to %1 (%2 bytes).</source>
-        <translation>パッチを「%1」に書き込みました（%2 バイト）。</translation>
-    </message>
-    <message>
-        <source>%1 is identical to %2, so the patch changes nothing.</source>
-        <translation>「%1」は「%2」と同じなので、このパッチは何も変更しません。</translation>
     </message>
     <message>
         <source>%1, member %2, portrait</source>
@@ -824,24 +804,8 @@ Qt %3 (LGPL 3) で動作しています。
         <translation>パッチを当てる(&amp;T)…</translation>
     </message>
     <message>
-        <source>The patched ROM was written to %1, which is not opened here.</source>
-        <translation>パッチを当てた ROM を「%1」に書き込みました。ここでは開いていません。</translation>
-    </message>
-    <message>
-        <source>Patch (*.ips *.bps)</source>
-        <translation>パッチ (*.ips *.bps)</translation>
-    </message>
-    <message>
-        <source>Save Patched ROM</source>
-        <translation>パッチを当てた ROM を保存</translation>
-    </message>
-    <message>
         <source>Save As</source>
         <translation>名前を付けて保存</translation>
-    </message>
-    <message>
-        <source>Patches to Apply</source>
-        <translation>当てるパッチ</translation>
     </message>
     <message>
         <source>Play in E&amp;mulator</source>
@@ -858,10 +822,6 @@ Qt %3 (LGPL 3) で動作しています。
     <message>
         <source>Roster &amp;Overview</source>
         <translation>選手の一覧(&amp;O)</translation>
-    </message>
-    <message>
-        <source>The patched ROM was written to %1, but it cannot be opened here: %2</source>
-        <translation>パッチを当てた ROM を「%1」に書き込みましたが、ここでは開けません：%2</translation>
     </message>
 </context>
 <context>
@@ -1224,6 +1184,53 @@ Qt %3 (LGPL 3) で動作しています。
     <message>
         <source>The file&apos;s values add up to %1: some lie beyond their columns&apos; ranges, and the cells show them clamped</source>
         <translation>ファイルの値の合計は %1 です。列の範囲外の値があり、セルには範囲内に収めた値を表示しています</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TPatchesFeature</name>
+    <message>
+        <source>Create Patch</source>
+        <translation>パッチを作成</translation>
+    </message>
+    <message>
+        <source>IPS patch (*.ips)</source>
+        <translation>IPS パッチ (*.ips)</translation>
+    </message>
+    <message>
+        <source>BPS patch (*.bps)</source>
+        <translation>BPS パッチ (*.bps)</translation>
+    </message>
+    <message>
+        <source>Patches to Apply</source>
+        <translation>当てるパッチ</translation>
+    </message>
+    <message>
+        <source>Patch (*.ips *.bps)</source>
+        <translation>パッチ (*.ips *.bps)</translation>
+    </message>
+    <message>
+        <source>Save Patched ROM</source>
+        <translation>パッチを当てた ROM を保存</translation>
+    </message>
+    <message>
+        <source>NES Rom (*.nes)</source>
+        <translation>NES ROM (*.nes)</translation>
+    </message>
+    <message>
+        <source>Patch written to %1 (%2 bytes).</source>
+        <translation>パッチを「%1」に書き込みました（%2 バイト）。</translation>
+    </message>
+    <message>
+        <source>%1 is identical to %2, so the patch changes nothing.</source>
+        <translation>「%1」は「%2」と同じなので、このパッチは何も変更しません。</translation>
+    </message>
+    <message>
+        <source>The patched ROM was written to %1, but it cannot be opened here: %2</source>
+        <translation>パッチを当てた ROM を「%1」に書き込みましたが、ここでは開けません：%2</translation>
+    </message>
+    <message>
+        <source>The patched ROM was written to %1, which is not opened here.</source>
+        <translation>パッチを当てた ROM を「%1」に書き込みました。ここでは開いていません。</translation>
     </message>
 </context>
 <context>

@@ -736,18 +736,6 @@ Idioma: %4</translation>
         <translation>ROM de NES (*.nes)</translation>
     </message>
     <message>
-        <source>Create Patch</source>
-        <translation>Criar patch</translation>
-    </message>
-    <message>
-        <source>IPS patch (*.ips)</source>
-        <translation>Patch IPS (*.ips)</translation>
-    </message>
-    <message>
-        <source>BPS patch (*.bps)</source>
-        <translation>Patch BPS (*.bps)</translation>
-    </message>
-    <message>
         <source>%1[*] — %2</source>
         <translation>%1[*] — %2</translation>
     </message>
@@ -766,14 +754,6 @@ Idioma: %4</translation>
     <message>
         <source>%1 no longer exists; it is taken off the list of recent ROMs</source>
         <translation>%1 não existe mais; foi removida da lista de ROMs recentes</translation>
-    </message>
-    <message>
-        <source>Patch written to %1 (%2 bytes).</source>
-        <translation>Patch gravado em %1 (%2 bytes).</translation>
-    </message>
-    <message>
-        <source>%1 is identical to %2, so the patch changes nothing.</source>
-        <translation>%1 é idêntica a %2, então o patch não altera nada.</translation>
     </message>
     <message>
         <source>%1, member %2, portrait</source>
@@ -824,24 +804,8 @@ Idioma: %4</translation>
         <translation>Ap&amp;licar patches…</translation>
     </message>
     <message>
-        <source>The patched ROM was written to %1, which is not opened here.</source>
-        <translation>A ROM com os patches foi gravada em %1, que não é aberta aqui.</translation>
-    </message>
-    <message>
-        <source>Patch (*.ips *.bps)</source>
-        <translation>Patch (*.ips *.bps)</translation>
-    </message>
-    <message>
-        <source>Save Patched ROM</source>
-        <translation>Salvar a ROM com os patches</translation>
-    </message>
-    <message>
         <source>Save As</source>
         <translation>Salvar como</translation>
-    </message>
-    <message>
-        <source>Patches to Apply</source>
-        <translation>Patches a aplicar</translation>
     </message>
     <message>
         <source>Play in E&amp;mulator</source>
@@ -858,10 +822,6 @@ Idioma: %4</translation>
     <message>
         <source>Roster &amp;Overview</source>
         <translation>Visão geral dos &amp;combatentes</translation>
-    </message>
-    <message>
-        <source>The patched ROM was written to %1, but it cannot be opened here: %2</source>
-        <translation>A ROM com os patches foi gravada em %1, mas não pode ser aberta aqui: %2</translation>
     </message>
 </context>
 <context>
@@ -1224,6 +1184,53 @@ Idioma: %4</translation>
     <message>
         <source>The file&apos;s values add up to %1: some lie beyond their columns&apos; ranges, and the cells show them clamped</source>
         <translation>Os valores do arquivo somam %1: alguns estão fora da faixa da coluna, e as células os mostram ajustados</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TPatchesFeature</name>
+    <message>
+        <source>Create Patch</source>
+        <translation>Criar patch</translation>
+    </message>
+    <message>
+        <source>IPS patch (*.ips)</source>
+        <translation>Patch IPS (*.ips)</translation>
+    </message>
+    <message>
+        <source>BPS patch (*.bps)</source>
+        <translation>Patch BPS (*.bps)</translation>
+    </message>
+    <message>
+        <source>Patches to Apply</source>
+        <translation>Patches a aplicar</translation>
+    </message>
+    <message>
+        <source>Patch (*.ips *.bps)</source>
+        <translation>Patch (*.ips *.bps)</translation>
+    </message>
+    <message>
+        <source>Save Patched ROM</source>
+        <translation>Salvar a ROM com os patches</translation>
+    </message>
+    <message>
+        <source>NES Rom (*.nes)</source>
+        <translation>ROM de NES (*.nes)</translation>
+    </message>
+    <message>
+        <source>Patch written to %1 (%2 bytes).</source>
+        <translation>Patch gravado em %1 (%2 bytes).</translation>
+    </message>
+    <message>
+        <source>%1 is identical to %2, so the patch changes nothing.</source>
+        <translation>%1 é idêntica a %2, então o patch não altera nada.</translation>
+    </message>
+    <message>
+        <source>The patched ROM was written to %1, but it cannot be opened here: %2</source>
+        <translation>A ROM com os patches foi gravada em %1, mas não pode ser aberta aqui: %2</translation>
+    </message>
+    <message>
+        <source>The patched ROM was written to %1, which is not opened here.</source>
+        <translation>A ROM com os patches foi gravada em %1, que não é aberta aqui.</translation>
     </message>
 </context>
 <context>

@@ -34,6 +34,7 @@
 #include "ui/error_display.h"
 #include "ui/form_window.h"
 #include "ui/overview/overview_feature.h"
+#include "ui/patches/patches_feature.h"
 #include "ui/play/play_feature.h"
 #include "ui/preferences/preferences_feature.h"
 #include "ui/tables/tables_feature.h"
@@ -118,8 +119,6 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
     LoadRomAction = form_->LoadRomAction;
     SaveCurrentAction = form_->SaveCurrentAction;
     SaveAllTeamsAction = form_->SaveAllTeamsAction;
-    CreatePatchAction = form_->CreatePatchAction;
-    ApplyPatchesAction = form_->ApplyPatchesAction;
     SaveAsAction = form_->SaveAsAction;
     ExitAction = form_->ExitAction;
     CopyFighterAction = form_->CopyFighterAction;
@@ -136,23 +135,6 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
     OpenRom->setObjectName(QStringLiteral("OpenRom"));
     OpenRom->FolderKind = QStringLiteral("rom");
     OpenRom->Filter = tr("NES Rom (*.nes)") + QStringLiteral("|*.nes");
-    SavePatch = new ui::TSaveDialog(this);
-    SavePatch->setObjectName(QStringLiteral("SavePatch"));
-    SavePatch->FolderKind = QStringLiteral("patch");
-    SavePatch->Title = tr("Create Patch");
-    SavePatch->Filter = tr("IPS patch (*.ips)") + QStringLiteral("|*.ips|") + tr("BPS patch (*.bps)") +
-                        QStringLiteral("|*.bps");
-    OpenPatches = new ui::TOpenDialog(this);
-    OpenPatches->setObjectName(QStringLiteral("OpenPatches"));
-    OpenPatches->FolderKind = QStringLiteral("patch");
-    OpenPatches->Title = tr("Patches to Apply");
-    OpenPatches->Multiple = true;
-    OpenPatches->Filter = tr("Patch (*.ips *.bps)") + QStringLiteral("|*.ips;*.bps|") + tr("IPS patch (*.ips)") +
-                          QStringLiteral("|*.ips|") + tr("BPS patch (*.bps)") + QStringLiteral("|*.bps");
-    SavePatched = new ui::TSaveDialog(this);
-    SavePatched->setObjectName(QStringLiteral("SavePatched"));
-    SavePatched->Title = tr("Save Patched ROM");
-    SavePatched->Filter = OpenRom->Filter;
     SaveRomAs = new ui::TSaveDialog(this);
     SaveRomAs->setObjectName(QStringLiteral("SaveRomAs"));
     SaveRomAs->Title = tr("Save As");
@@ -187,6 +169,7 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
     new ui::TPlayFeature(*window_, *preferences, this);
     new ui::TOverviewFeature(*window_, this);
     compare_ = new ui::TCompareFeature(*window_, this);
+    new ui::TPatchesFeature(*window_, *compare_, this);
     ui::ConnectGuarded(LoadButton, &QPushButton::clicked, this, [this] { LoadButtonClick(LoadButton); });
     ui::ConnectGuarded(TeamSelect, &ui::TTeamSelectBox::Selected, this, [this] { TeamSelectSelect(TeamSelect); });
     ui::ConnectGuarded(SaveButton, &QPushButton::clicked, this, [this] { SaveButtonClick(SaveButton); });
@@ -197,8 +180,6 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
         ui::ConnectGuarded(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
     };
     command(SaveAllTeamsAction, &TMainForm::SaveAllTeamsClick);
-    command(CreatePatchAction, &TMainForm::CreatePatchClick);
-    command(ApplyPatchesAction, &TMainForm::ApplyPatchesClick);
     command(SaveAsAction, &TMainForm::SaveAsClick);
     command(CopyFighterAction, &TMainForm::CopyFighterClick);
     command(CopyTeamAction, &TMainForm::CopyTeamClick);
@@ -254,8 +235,6 @@ void TMainForm::UpdateActions() {
     RedoAction->setText(document_.CanRedo() ? tr("&Redo %1").arg(QString::fromStdString(document_.RedoName()))
                                             : tr("&Redo"));
     SaveAllTeamsAction->setEnabled(loaded && !UnsavedTeams().empty());
-    CreatePatchAction->setEnabled(loaded);
-    ApplyPatchesAction->setEnabled(loaded);
     SaveAsAction->setEnabled(loaded);
     for (QAction* action : {CopyFighterAction, CopyTeamAction, PasteFighterAction, PasteTeamAction, AdjustStatsAction}) {
         action->setEnabled(loaded);

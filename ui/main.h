@@ -76,8 +76,6 @@ public:
     QAction* LoadRomAction;
     QAction* SaveCurrentAction;
     QAction* SaveAllTeamsAction;
-    QAction* CreatePatchAction;
-    QAction* ApplyPatchesAction;
     QAction* SaveAsAction;
     QAction* ExitAction;
     QAction* UndoAction;
@@ -88,9 +86,6 @@ public:
     QAction* PasteTeamAction;
     QAction* AdjustStatsAction;
     QAction* AboutAction;
-    ui::TSaveDialog* SavePatch;
-    ui::TOpenDialog* OpenPatches;
-    ui::TSaveDialog* SavePatched;
     ui::TSaveDialog* SaveRomAs;
 
     QObject* FindComponent(QStringView name) const;
@@ -107,12 +102,6 @@ public:
     void StatsEdit1Exit(QObject* sender);
     // Every unsaved team, through the same checks and writer as Save Current.
     void SaveAllTeamsClick();
-    // A patch from an original ROM the user picks to the ROM as saved.
-    void CreatePatchClick();
-    // Applies patches the user picks to the ROM's file, as zembrit apply
-    // does, after showing what each does; writes the result to a new file
-    // and opens it with the file as its original, so each change is marked.
-    void ApplyPatchesClick();
     // The ROM as edited, every team, to a new file, which the window then
     // edits; the file opened stays as it is.
     void SaveAsClick();
