@@ -740,14 +740,6 @@ Sprache: %4</translation>
         <translation>%1[*] — %2</translation>
     </message>
     <message>
-        <source>&amp;Undo %1</source>
-        <translation>%1 &amp;rückgängig machen</translation>
-    </message>
-    <message>
-        <source>&amp;Redo %1</source>
-        <translation>%1 &amp;wiederholen</translation>
-    </message>
-    <message>
         <source>&amp;Clear List</source>
         <translation>Liste &amp;leeren</translation>
     </message>
@@ -778,22 +770,6 @@ Sprache: %4</translation>
     <message>
         <source>%1 of %2 %3</source>
         <translation>%1 von %2 %3</translation>
-    </message>
-    <message>
-        <source>Paste Fighter</source>
-        <translation>Kämpfer einfügen</translation>
-    </message>
-    <message>
-        <source>Paste Team</source>
-        <translation>Team einfügen</translation>
-    </message>
-    <message>
-        <source>Nothing was pasted: %1</source>
-        <translation>Es wurde nichts eingefügt: %1</translation>
-    </message>
-    <message>
-        <source>Adjust Stats</source>
-        <translation>Attribute anpassen</translation>
     </message>
     <message>
         <source>Sa&amp;ve As…</source>
@@ -1165,6 +1141,41 @@ Sprache: %4</translation>
     <message>
         <source>Revert Te&amp;am</source>
         <translation>&amp;Team zurücksetzen</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TEditFeature</name>
+    <message>
+        <source>Paste Fighter</source>
+        <translation>Kämpfer einfügen</translation>
+    </message>
+    <message>
+        <source>Paste Team</source>
+        <translation>Team einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>%1 &amp;rückgängig machen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>%1 &amp;wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: %1</source>
+        <translation>Es wurde nichts eingefügt: %1</translation>
+    </message>
+    <message>
+        <source>Adjust Stats</source>
+        <translation>Attribute anpassen</translation>
     </message>
 </context>
 <context>

@@ -740,14 +740,6 @@ Idioma: %4</translation>
         <translation>%1[*] — %2</translation>
     </message>
     <message>
-        <source>&amp;Undo %1</source>
-        <translation>&amp;Deshacer %1</translation>
-    </message>
-    <message>
-        <source>&amp;Redo %1</source>
-        <translation>&amp;Rehacer %1</translation>
-    </message>
-    <message>
         <source>&amp;Clear List</source>
         <translation>&amp;Vaciar la lista</translation>
     </message>
@@ -778,22 +770,6 @@ Idioma: %4</translation>
     <message>
         <source>%1 of %2 %3</source>
         <translation>%1 de %2 %3</translation>
-    </message>
-    <message>
-        <source>Paste Fighter</source>
-        <translation>Pegar combatiente</translation>
-    </message>
-    <message>
-        <source>Paste Team</source>
-        <translation>Pegar equipo</translation>
-    </message>
-    <message>
-        <source>Nothing was pasted: %1</source>
-        <translation>No se pegó nada: %1</translation>
-    </message>
-    <message>
-        <source>Adjust Stats</source>
-        <translation>Ajustar estadísticas</translation>
     </message>
     <message>
         <source>Sa&amp;ve As…</source>
@@ -1165,6 +1141,41 @@ Idioma: %4</translation>
     <message>
         <source>Revert Te&amp;am</source>
         <translation>Restaurar e&amp;quipo</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TEditFeature</name>
+    <message>
+        <source>Paste Fighter</source>
+        <translation>Pegar combatiente</translation>
+    </message>
+    <message>
+        <source>Paste Team</source>
+        <translation>Pegar equipo</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Deshacer %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rehacer %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: %1</source>
+        <translation>No se pegó nada: %1</translation>
+    </message>
+    <message>
+        <source>Adjust Stats</source>
+        <translation>Ajustar estadísticas</translation>
     </message>
 </context>
 <context>

@@ -740,14 +740,6 @@ Langue&#xa0;: %4</translation>
         <translation>%1[*] — %2</translation>
     </message>
     <message>
-        <source>&amp;Undo %1</source>
-        <translation>&amp;Annuler %1</translation>
-    </message>
-    <message>
-        <source>&amp;Redo %1</source>
-        <translation>&amp;Rétablir %1</translation>
-    </message>
-    <message>
         <source>&amp;Clear List</source>
         <translation>&amp;Effacer la liste</translation>
     </message>
@@ -778,22 +770,6 @@ Langue&#xa0;: %4</translation>
     <message>
         <source>%1 of %2 %3</source>
         <translation>%1 de %2 %3</translation>
-    </message>
-    <message>
-        <source>Paste Fighter</source>
-        <translation>Coller le combattant</translation>
-    </message>
-    <message>
-        <source>Paste Team</source>
-        <translation>Coller l’équipe</translation>
-    </message>
-    <message>
-        <source>Nothing was pasted: %1</source>
-        <translation>Rien n’a été collé&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Adjust Stats</source>
-        <translation>Ajuster les caractéristiques</translation>
     </message>
     <message>
         <source>Sa&amp;ve As…</source>
@@ -1165,6 +1141,41 @@ Langue&#xa0;: %4</translation>
     <message>
         <source>Revert Te&amp;am</source>
         <translation>Restaurer l’é&amp;quipe</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TEditFeature</name>
+    <message>
+        <source>Paste Fighter</source>
+        <translation>Coller le combattant</translation>
+    </message>
+    <message>
+        <source>Paste Team</source>
+        <translation>Coller l’équipe</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Annuler %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rétablir %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: %1</source>
+        <translation>Rien n’a été collé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Adjust Stats</source>
+        <translation>Ajuster les caractéristiques</translation>
     </message>
 </context>
 <context>

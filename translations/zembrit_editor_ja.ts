@@ -740,14 +740,6 @@ Qt %3 (LGPL 3) で動作しています。
         <translation>%1[*] — %2</translation>
     </message>
     <message>
-        <source>&amp;Undo %1</source>
-        <translation>元に戻す(&amp;U): %1</translation>
-    </message>
-    <message>
-        <source>&amp;Redo %1</source>
-        <translation>やり直し(&amp;R): %1</translation>
-    </message>
-    <message>
         <source>&amp;Clear List</source>
         <translation>一覧を消去(&amp;C)</translation>
     </message>
@@ -778,22 +770,6 @@ Qt %3 (LGPL 3) で動作しています。
     <message>
         <source>%1 of %2 %3</source>
         <translation>%2 %3 の%1</translation>
-    </message>
-    <message>
-        <source>Paste Fighter</source>
-        <translation>選手に貼り付け</translation>
-    </message>
-    <message>
-        <source>Paste Team</source>
-        <translation>チームに貼り付け</translation>
-    </message>
-    <message>
-        <source>Nothing was pasted: %1</source>
-        <translation>何も貼り付けませんでした：%1</translation>
-    </message>
-    <message>
-        <source>Adjust Stats</source>
-        <translation>能力値の一括調整</translation>
     </message>
     <message>
         <source>Sa&amp;ve As…</source>
@@ -1165,6 +1141,41 @@ Qt %3 (LGPL 3) で動作しています。
     <message>
         <source>Revert Te&amp;am</source>
         <translation>チームを復元(&amp;M)</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TEditFeature</name>
+    <message>
+        <source>Paste Fighter</source>
+        <translation>選手に貼り付け</translation>
+    </message>
+    <message>
+        <source>Paste Team</source>
+        <translation>チームに貼り付け</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>元に戻す(&amp;U): %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>元に戻す(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>やり直し(&amp;R): %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>やり直し(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: %1</source>
+        <translation>何も貼り付けませんでした：%1</translation>
+    </message>
+    <message>
+        <source>Adjust Stats</source>
+        <translation>能力値の一括調整</translation>
     </message>
 </context>
 <context>

@@ -740,14 +740,6 @@ Idioma: %4</translation>
         <translation>%1[*] — %2</translation>
     </message>
     <message>
-        <source>&amp;Undo %1</source>
-        <translation>&amp;Desfazer %1</translation>
-    </message>
-    <message>
-        <source>&amp;Redo %1</source>
-        <translation>&amp;Refazer %1</translation>
-    </message>
-    <message>
         <source>&amp;Clear List</source>
         <translation>&amp;Limpar a lista</translation>
     </message>
@@ -778,22 +770,6 @@ Idioma: %4</translation>
     <message>
         <source>%1 of %2 %3</source>
         <translation>%1 de %2 %3</translation>
-    </message>
-    <message>
-        <source>Paste Fighter</source>
-        <translation>Colar combatente</translation>
-    </message>
-    <message>
-        <source>Paste Team</source>
-        <translation>Colar equipe</translation>
-    </message>
-    <message>
-        <source>Nothing was pasted: %1</source>
-        <translation>Nada foi colado: %1</translation>
-    </message>
-    <message>
-        <source>Adjust Stats</source>
-        <translation>Ajustar atributos</translation>
     </message>
     <message>
         <source>Sa&amp;ve As…</source>
@@ -1165,6 +1141,41 @@ Idioma: %4</translation>
     <message>
         <source>Revert Te&amp;am</source>
         <translation>Restaurar e&amp;quipe</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TEditFeature</name>
+    <message>
+        <source>Paste Fighter</source>
+        <translation>Colar combatente</translation>
+    </message>
+    <message>
+        <source>Paste Team</source>
+        <translation>Colar equipe</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Desfazer %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Desfazer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Refazer %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Refazer</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: %1</source>
+        <translation>Nada foi colado: %1</translation>
+    </message>
+    <message>
+        <source>Adjust Stats</source>
+        <translation>Ajustar atributos</translation>
     </message>
 </context>
 <context>

@@ -24,6 +24,8 @@ public:
     // (the first where none has it).
     virtual int ShownTeam() const = 0;
     virtual int FocusedMember() const = 0;
+    // The team in the form.
+    virtual void ShowTeam(int team) = 0;
     // The fighter's team in the form, its first field focused.
     virtual void ShowFighter(int team, int member) = 0;
     // The form's action of that name; a name the form lacks is a fault of

@@ -26,9 +26,13 @@ int TFormWindow::FocusedMember() const {
     return form_.FocusedMember();
 }
 
-void TFormWindow::ShowFighter(int team, int member) {
+void TFormWindow::ShowTeam(int team) {
     form_.TeamSelect->setCurrentIndex(team);
     form_.ShowTeam();
+}
+
+void TFormWindow::ShowFighter(int team, int member) {
+    ShowTeam(team);
     form_.activateWindow();
     form_.raise();
     form_.StatsEdit(member * roster::StatsPerFighter + 1)->setFocus(Qt::OtherFocusReason);

@@ -17,6 +17,7 @@ public:
     TRomSession& Session() override;
     int ShownTeam() const override;
     int FocusedMember() const override;
+    void ShowTeam(int team) override;
     void ShowFighter(int team, int member) override;
     QAction* FormAction(const QString& name) override;
     QString ImageFolder() const override;

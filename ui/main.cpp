@@ -31,6 +31,7 @@
 #include "ui/app_icon.h"
 #include "ui/component_lookup.h"
 #include "ui/compare/compare_feature.h"
+#include "ui/edit/edit_feature.h"
 #include "ui/error_display.h"
 #include "ui/form_window.h"
 #include "ui/overview/overview_feature.h"
@@ -121,15 +122,6 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
     SaveAllTeamsAction = form_->SaveAllTeamsAction;
     SaveAsAction = form_->SaveAsAction;
     ExitAction = form_->ExitAction;
-    CopyFighterAction = form_->CopyFighterAction;
-    CopyTeamAction = form_->CopyTeamAction;
-    PasteFighterAction = form_->PasteFighterAction;
-    PasteTeamAction = form_->PasteTeamAction;
-    AdjustStatsAction = form_->AdjustStatsAction;
-    UndoAction = form_->UndoAction;
-    RedoAction = form_->RedoAction;
-    // Ctrl+Shift+Z as well, the other key most programs take for Redo.
-    RedoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     AboutAction = form_->AboutAction;
     OpenRom = new ui::TOpenDialog(this);
     OpenRom->setObjectName(QStringLiteral("OpenRom"));
@@ -168,6 +160,7 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
     auto* preferences = new ui::TPreferencesFeature(*window_, this);
     new ui::TPlayFeature(*window_, *preferences, this);
     new ui::TOverviewFeature(*window_, this);
+    new ui::TEditFeature(*window_, this);
     compare_ = new ui::TCompareFeature(*window_, this);
     new ui::TPatchesFeature(*window_, *compare_, this);
     ui::ConnectGuarded(LoadButton, &QPushButton::clicked, this, [this] { LoadButtonClick(LoadButton); });
@@ -181,13 +174,6 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
     };
     command(SaveAllTeamsAction, &TMainForm::SaveAllTeamsClick);
     command(SaveAsAction, &TMainForm::SaveAsClick);
-    command(CopyFighterAction, &TMainForm::CopyFighterClick);
-    command(CopyTeamAction, &TMainForm::CopyTeamClick);
-    command(PasteFighterAction, &TMainForm::PasteFighterClick);
-    command(PasteTeamAction, &TMainForm::PasteTeamClick);
-    command(AdjustStatsAction, &TMainForm::AdjustStatsClick);
-    command(UndoAction, &TMainForm::UndoClick);
-    command(RedoAction, &TMainForm::RedoClick);
     connect(ExitAction, &QAction::triggered, this, &QWidget::close);
     connect(AboutAction, &QAction::triggered, this, [this] { ui::ShowAbout(this); });
     for (int k = 1; k <= roster::CellsPerTeam; ++k) {
@@ -227,18 +213,8 @@ void TMainForm::UpdateTitle() {
 void TMainForm::UpdateActions() {
     const bool loaded = document_.IsOpen();
     SaveCurrentAction->setEnabled(loaded);
-    // "Undo HP of Wrestler 1": the step each would take.
-    UndoAction->setEnabled(document_.CanUndo());
-    UndoAction->setText(document_.CanUndo() ? tr("&Undo %1").arg(QString::fromStdString(document_.UndoName()))
-                                            : tr("&Undo"));
-    RedoAction->setEnabled(document_.CanRedo());
-    RedoAction->setText(document_.CanRedo() ? tr("&Redo %1").arg(QString::fromStdString(document_.RedoName()))
-                                            : tr("&Redo"));
     SaveAllTeamsAction->setEnabled(loaded && !UnsavedTeams().empty());
     SaveAsAction->setEnabled(loaded);
-    for (QAction* action : {CopyFighterAction, CopyTeamAction, PasteFighterAction, PasteTeamAction, AdjustStatsAction}) {
-        action->setEnabled(loaded);
-    }
 }
 
 namespace {

@@ -78,13 +78,6 @@ public:
     QAction* SaveAllTeamsAction;
     QAction* SaveAsAction;
     QAction* ExitAction;
-    QAction* UndoAction;
-    QAction* RedoAction;
-    QAction* CopyFighterAction;
-    QAction* CopyTeamAction;
-    QAction* PasteFighterAction;
-    QAction* PasteTeamAction;
-    QAction* AdjustStatsAction;
     QAction* AboutAction;
     ui::TSaveDialog* SaveRomAs;
 
@@ -108,19 +101,6 @@ public:
     // Loads a ROM of the recent list as Load Rom does; one that is gone is
     // taken off the list, and the user told.
     void OpenRecentClick(const QString& path);
-    // The fighter whose field has the focus (the first without one), or the
-    // team shown, to and from the clipboard as lines of eight numbers; a
-    // paste is all or nothing, and one step.
-    void CopyFighterClick();
-    void CopyTeamClick();
-    void PasteFighterClick();
-    void PasteTeamClick();
-    // Set, add or scale many stats at once, asked in a dialog; one step.
-    void AdjustStatsClick();
-    // Take the last change back, or bring it back, showing its team.
-    void UndoClick();
-    void RedoClick();
-
     void ShowTeam();
 
     // Loads path as "Load Rom" does once its dialog returned it, asking
@@ -178,13 +158,9 @@ private:
     void UpdateRecentMenu();
     void FollowApplicationPalette();
     int FocusedMember() const;
-    // The clipboard's records in place of count records from first (a cell).
-    void PasteRecords(int firstCell, int count, const QString& stepName);
     // Revert Field, Fighter and Team for field, below its text commands.
     void FieldContextMenuOpening(ui::TSpinEdit* field, QMenu* menu);
 
-    // Shows the team of cell, then every field of it anew.
-    void ShowTeamOfCell(int cell);
     // The form after a change of the session: each field whose value the
     // change touched (never one the user is typing into, which already
     // shows it), every mark, the title and the actions.

@@ -15,6 +15,7 @@
 #include "ui/field_marks.h"
 #include "ui/component_lookup.h"
 #include "ui/compare/compare_feature.h"
+#include "ui/form_window.h"
 #include "ui/main.h"
 #include "ui/picture_image.h"
 #include "ui/roster_names.h"
@@ -152,20 +153,6 @@ void TMainForm::StatsEdit1Exit(QObject* sender) {
     field->SetValue(document_.Stats()[static_cast<std::size_t>(CellOfField(field))]);
 }
 
-void TMainForm::UndoClick() {
-    if (const std::optional<int> cell =
-            session_->Modify(ui::TSessionChange::Records | ui::TSessionChange::History, [](roster::TRomDocument& document) { return document.Undo(); })) {
-        ShowTeamOfCell(*cell);
-    }
-}
-
-void TMainForm::RedoClick() {
-    if (const std::optional<int> cell =
-            session_->Modify(ui::TSessionChange::Records | ui::TSessionChange::History, [](roster::TRomDocument& document) { return document.Redo(); })) {
-        ShowTeamOfCell(*cell);
-    }
-}
-
 int TMainForm::FocusedMember() const {
     for (QWidget* widget = QApplication::focusWidget(); widget != nullptr; widget = widget->parentWidget()) {
         if (auto* field = qobject_cast<ui::TSpinEdit*>(widget); field != nullptr && isAncestorOf(field)) {
@@ -175,67 +162,11 @@ int TMainForm::FocusedMember() const {
     return 0;
 }
 
-void TMainForm::CopyFighterClick() {
-    const auto record = roster::RecordBytes(document_.Stats(), TeamSelect->currentIndex(), FocusedMember());
-    QGuiApplication::clipboard()->setText(QString::fromStdString(table::RecordLine(record)));
-}
-
-void TMainForm::CopyTeamClick() {
-    QString lines;
-    for (int member = 0; member < roster::MembersPerTeam; ++member) {
-        const auto record = roster::RecordBytes(document_.Stats(), TeamSelect->currentIndex(), member);
-        lines += QString::fromStdString(table::RecordLine(record)) + u'\n';
-    }
-    QGuiApplication::clipboard()->setText(lines);
-}
-
-void TMainForm::PasteFighterClick() {
-    PasteRecords(roster::CellIndex(TeamSelect->currentIndex(), FocusedMember(), 0), 1, tr("Paste Fighter"));
-}
-
-void TMainForm::PasteTeamClick() {
-    PasteRecords(roster::CellIndex(TeamSelect->currentIndex(), 0, 0), roster::MembersPerTeam, tr("Paste Team"));
-}
-
-void TMainForm::PasteRecords(int firstCell, int count, const QString& stepName) {
-    std::vector<table::TRecordValues> current(static_cast<std::size_t>(count));
-    for (std::size_t n = 0; n < current.size(); ++n) {
-        std::copy_n(document_.Stats().begin() + firstCell + static_cast<std::ptrdiff_t>(n) * roster::StatsPerFighter,
-                    roster::StatsPerFighter, current[n].begin());
-    }
-    std::vector<table::TRecordValues> records;
-    try {
-        records = table::ParsePastedRecords(QGuiApplication::clipboard()->text().toStdString(), current);
-    } catch (const table::EPasteError& error) {
-        throw std::runtime_error(tr("Nothing was pasted: %1").arg(ui::Translated(error.Message())).toStdString());
-    }
-    roster::TStatsTable after = document_.Stats();
-    for (std::size_t n = 0; n < records.size(); ++n) {
-        std::ranges::copy(records[n], after.begin() + firstCell + static_cast<std::ptrdiff_t>(n) * roster::StatsPerFighter);
-    }
-    session_->Modify(ui::TSessionChange::Records | ui::TSessionChange::History, [&](roster::TRomDocument& document) { document.Change(stepName.toStdString(), after); });
-}
-
 void TMainForm::FieldContextMenuOpening(ui::TSpinEdit* field, QMenu* menu) {
     QAction* first = menu->actions().isEmpty() ? nullptr : menu->actions().front();
-    menu->insertActions(first, {UndoAction, RedoAction});
+    menu->insertActions(first, {window_->FormAction(QStringLiteral("UndoAction")), window_->FormAction(QStringLiteral("RedoAction"))});
     menu->insertSeparator(first);
     menu->addSeparator();
     compare_->AddRevertItems(menu, CellOfField(field));
 }
 
-void TMainForm::AdjustStatsClick() {
-    ui::TAdjustStatsDialog dialog(document_.Stats(), TeamSelect->currentIndex(), FocusedMember(), this);
-    if (dialog.exec() != QDialog::Accepted) {
-        return;
-    }
-    // One step, however many fighters it changed.
-    session_->Modify(ui::TSessionChange::Records | ui::TSessionChange::History, [&](roster::TRomDocument& document) {
-        document.Change(tr("Adjust Stats").toStdString(), dialog.Result().after);
-    });
-}
-
-void TMainForm::ShowTeamOfCell(int cell) {
-    TeamSelect->setCurrentIndex(cell / roster::CellsPerTeam);
-    ShowTeam();
-}

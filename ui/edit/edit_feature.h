@@ -1,0 +1,37 @@
+// Edit > Undo and Redo, Copy and Paste of a fighter or a team as lines of
+// eight numbers, and Adjust Stats: the commands that change the records
+// shown, each one step of the history.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+namespace ui {
+
+class TEditorWindow;
+
+class TEditFeature : public QObject {
+    Q_OBJECT
+
+public:
+    TEditFeature(TEditorWindow& window, QObject* parent);
+
+private:
+    // Take the last change back, or bring it back, showing its team.
+    void Undo();
+    void Redo();
+    // The fighter whose field has the focus (the first without one), or the
+    // team shown, to and from the clipboard; a paste is all or nothing.
+    void CopyFighter();
+    void CopyTeam();
+    // The clipboard's records in place of count records from firstCell.
+    void PasteRecords(int firstCell, int count, const QString& stepName);
+    // Set, add or scale many stats at once, asked in a dialog.
+    void AdjustStats();
+    // "Undo HP of Wrestler 1": the step each would take.
+    void NameSteps();
+
+    TEditorWindow& window_;
+};
+
+}  // namespace ui
