@@ -740,14 +740,6 @@ Sprache: %4</translation>
         <translation>%1[*] — %2</translation>
     </message>
     <message>
-        <source>&amp;Clear List</source>
-        <translation>Liste &amp;leeren</translation>
-    </message>
-    <message>
-        <source>%1 no longer exists; it is taken off the list of recent ROMs</source>
-        <translation>%1 gibt es nicht mehr; es wird aus der Liste der zuletzt geöffneten ROMs entfernt</translation>
-    </message>
-    <message>
         <source>%1, member %2, portrait</source>
         <translation>%1, Mitglied %2, Porträt</translation>
     </message>
@@ -778,10 +770,6 @@ Sprache: %4</translation>
     <message>
         <source>Apply Pa&amp;tches…</source>
         <translation>Patches an&amp;wenden…</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Speichern unter</translation>
     </message>
     <message>
         <source>Play in E&amp;mulator</source>
@@ -1176,6 +1164,25 @@ Sprache: %4</translation>
     <message>
         <source>Adjust Stats</source>
         <translation>Attribute anpassen</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TFilesFeature</name>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>NES Rom (*.nes)</source>
+        <translation>NES-ROM (*.nes)</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>Liste &amp;leeren</translation>
+    </message>
+    <message>
+        <source>%1 no longer exists; it is taken off the list of recent ROMs</source>
+        <translation>%1 gibt es nicht mehr; es wird aus der Liste der zuletzt geöffneten ROMs entfernt</translation>
     </message>
 </context>
 <context>

@@ -740,14 +740,6 @@ Langue&#xa0;: %4</translation>
         <translation>%1[*] — %2</translation>
     </message>
     <message>
-        <source>&amp;Clear List</source>
-        <translation>&amp;Effacer la liste</translation>
-    </message>
-    <message>
-        <source>%1 no longer exists; it is taken off the list of recent ROMs</source>
-        <translation>%1 n’existe plus&#xa0;; il est retiré de la liste des ROM récentes</translation>
-    </message>
-    <message>
         <source>%1, member %2, portrait</source>
         <translation>%1, membre %2, portrait</translation>
     </message>
@@ -778,10 +770,6 @@ Langue&#xa0;: %4</translation>
     <message>
         <source>Apply Pa&amp;tches…</source>
         <translation>&amp;Appliquer des patchs…</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <source>Play in E&amp;mulator</source>
@@ -1176,6 +1164,25 @@ Langue&#xa0;: %4</translation>
     <message>
         <source>Adjust Stats</source>
         <translation>Ajuster les caractéristiques</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TFilesFeature</name>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>NES Rom (*.nes)</source>
+        <translation>ROM NES (*.nes)</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>&amp;Effacer la liste</translation>
+    </message>
+    <message>
+        <source>%1 no longer exists; it is taken off the list of recent ROMs</source>
+        <translation>%1 n’existe plus&#xa0;; il est retiré de la liste des ROM récentes</translation>
     </message>
 </context>
 <context>

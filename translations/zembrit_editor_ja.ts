@@ -740,14 +740,6 @@ Qt %3 (LGPL 3) で動作しています。
         <translation>%1[*] — %2</translation>
     </message>
     <message>
-        <source>&amp;Clear List</source>
-        <translation>一覧を消去(&amp;C)</translation>
-    </message>
-    <message>
-        <source>%1 no longer exists; it is taken off the list of recent ROMs</source>
-        <translation>「%1」はもう存在しません。最近使った ROM の一覧から外します</translation>
-    </message>
-    <message>
         <source>%1, member %2, portrait</source>
         <translation>%1、メンバー %2、肖像</translation>
     </message>
@@ -778,10 +770,6 @@ Qt %3 (LGPL 3) で動作しています。
     <message>
         <source>Apply Pa&amp;tches…</source>
         <translation>パッチを当てる(&amp;T)…</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>名前を付けて保存</translation>
     </message>
     <message>
         <source>Play in E&amp;mulator</source>
@@ -1176,6 +1164,25 @@ Qt %3 (LGPL 3) で動作しています。
     <message>
         <source>Adjust Stats</source>
         <translation>能力値の一括調整</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TFilesFeature</name>
+    <message>
+        <source>Save As</source>
+        <translation>名前を付けて保存</translation>
+    </message>
+    <message>
+        <source>NES Rom (*.nes)</source>
+        <translation>NES ROM (*.nes)</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>一覧を消去(&amp;C)</translation>
+    </message>
+    <message>
+        <source>%1 no longer exists; it is taken off the list of recent ROMs</source>
+        <translation>「%1」はもう存在しません。最近使った ROM の一覧から外します</translation>
     </message>
 </context>
 <context>

@@ -740,14 +740,6 @@ Idioma: %4</translation>
         <translation>%1[*] — %2</translation>
     </message>
     <message>
-        <source>&amp;Clear List</source>
-        <translation>&amp;Limpar a lista</translation>
-    </message>
-    <message>
-        <source>%1 no longer exists; it is taken off the list of recent ROMs</source>
-        <translation>%1 não existe mais; foi removida da lista de ROMs recentes</translation>
-    </message>
-    <message>
         <source>%1, member %2, portrait</source>
         <translation>%1, membro %2, retrato</translation>
     </message>
@@ -778,10 +770,6 @@ Idioma: %4</translation>
     <message>
         <source>Apply Pa&amp;tches…</source>
         <translation>Ap&amp;licar patches…</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Salvar como</translation>
     </message>
     <message>
         <source>Play in E&amp;mulator</source>
@@ -1176,6 +1164,25 @@ Idioma: %4</translation>
     <message>
         <source>Adjust Stats</source>
         <translation>Ajustar atributos</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TFilesFeature</name>
+    <message>
+        <source>Save As</source>
+        <translation>Salvar como</translation>
+    </message>
+    <message>
+        <source>NES Rom (*.nes)</source>
+        <translation>ROM de NES (*.nes)</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>&amp;Limpar a lista</translation>
+    </message>
+    <message>
+        <source>%1 no longer exists; it is taken off the list of recent ROMs</source>
+        <translation>%1 não existe mais; foi removida da lista de ROMs recentes</translation>
     </message>
 </context>
 <context>

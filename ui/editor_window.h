@@ -8,10 +8,12 @@
 #include <vector>
 
 class QAction;
+class QMenu;
 class QWidget;
 
 namespace ui {
 
+class TOpenDialog;
 class TRomSession;
 
 class TEditorWindow {
@@ -31,6 +33,9 @@ public:
     // The form's action of that name; a name the form lacks is a fault of
     // the program (std::logic_error).
     virtual QAction* FormAction(const QString& name) = 0;
+    virtual QMenu* FormMenu(const QString& name) = 0;
+    // Load Rom's dialog, the form's OpenRom.
+    virtual TOpenDialog& RomDialog() = 0;
     // The folder of the portraits, ending in a separator.
     virtual QString ImageFolder() const = 0;
     // The open file's name, as messages name it.

@@ -1,10 +1,14 @@
 #include "ui/form_window.h"
 
 #include <QAction>
+#include <QFileInfo>
+#include <QMenu>
 #include <stdexcept>
 
 #include "roster/rom_layout.h"
+#include "ui/files/files_feature.h"
 #include "ui/main.h"
+#include "ui/roster_path.h"
 #include "ui/spin_edit.h"
 #include "ui/team_select_box.h"
 
@@ -46,20 +50,32 @@ QAction* TFormWindow::FormAction(const QString& name) {
     return action;
 }
 
+QMenu* TFormWindow::FormMenu(const QString& name) {
+    auto* menu = form_.findChild<QMenu*>(name);
+    if (menu == nullptr) {
+        throw std::logic_error("the form has no menu " + name.toStdString());
+    }
+    return menu;
+}
+
+TOpenDialog& TFormWindow::RomDialog() {
+    return *form_.OpenRom;
+}
+
 QString TFormWindow::ImageFolder() const {
     return form_.imageFolder_;
 }
 
 QString TFormWindow::RomDisplayName() const {
-    return form_.RomDisplayName();
+    return QFileInfo(QtPath(form_.document_.Path())).fileName();
 }
 
 bool TFormWindow::SaveTeams(const std::vector<int>& teams) {
-    return form_.SaveTeams(teams);
+    return form_.files_->SaveTeams(teams);
 }
 
 void TFormWindow::ReloadRom() {
-    form_.ReloadRom();
+    form_.files_->ReloadRom();
 }
 
 void TFormWindow::OpenRomFile(const QString& path) {

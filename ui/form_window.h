@@ -20,6 +20,8 @@ public:
     void ShowTeam(int team) override;
     void ShowFighter(int team, int member) override;
     QAction* FormAction(const QString& name) override;
+    QMenu* FormMenu(const QString& name) override;
+    TOpenDialog& RomDialog() override;
     QString ImageFolder() const override;
     QString RomDisplayName() const override;
     bool SaveTeams(const std::vector<int>& teams) override;

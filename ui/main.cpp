@@ -33,6 +33,8 @@
 #include "ui/compare/compare_feature.h"
 #include "ui/edit/edit_feature.h"
 #include "ui/error_display.h"
+#include "ui/feature_command.h"
+#include "ui/files/files_feature.h"
 #include "ui/form_window.h"
 #include "ui/overview/overview_feature.h"
 #include "ui/patches/patches_feature.h"
@@ -116,21 +118,10 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
     SaveButton = form_->SaveButton;
     ClientArea = form_->ClientArea;
     MainMenu = form_->MainMenu;
-    RecentMenu = form_->RecentMenu;
-    LoadRomAction = form_->LoadRomAction;
-    SaveCurrentAction = form_->SaveCurrentAction;
-    SaveAllTeamsAction = form_->SaveAllTeamsAction;
-    SaveAsAction = form_->SaveAsAction;
-    ExitAction = form_->ExitAction;
-    AboutAction = form_->AboutAction;
     OpenRom = new ui::TOpenDialog(this);
     OpenRom->setObjectName(QStringLiteral("OpenRom"));
     OpenRom->FolderKind = QStringLiteral("rom");
     OpenRom->Filter = tr("NES Rom (*.nes)") + QStringLiteral("|*.nes");
-    SaveRomAs = new ui::TSaveDialog(this);
-    SaveRomAs->setObjectName(QStringLiteral("SaveRomAs"));
-    SaveRomAs->Title = tr("Save As");
-    SaveRomAs->Filter = OpenRom->Filter;
 
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -145,7 +136,6 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
     }
 
     setAcceptDrops(true);
-    UpdateRecentMenu();
     NameControls();
 
     auto* hintSuppressor = new THintSuppressor(this);
@@ -163,19 +153,15 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
     new ui::TEditFeature(*window_, this);
     compare_ = new ui::TCompareFeature(*window_, this);
     new ui::TPatchesFeature(*window_, *compare_, this);
+    files_ = new ui::TFilesFeature(*window_, *compare_, this);
     ui::ConnectGuarded(LoadButton, &QPushButton::clicked, this, [this] { LoadButtonClick(LoadButton); });
     ui::ConnectGuarded(TeamSelect, &ui::TTeamSelectBox::Selected, this, [this] { TeamSelectSelect(TeamSelect); });
     ui::ConnectGuarded(SaveButton, &QPushButton::clicked, this, [this] { SaveButtonClick(SaveButton); });
     // The buttons' commands in the menu, with the keys they always had.
-    connect(LoadRomAction, &QAction::triggered, LoadButton, &QPushButton::click);
-    connect(SaveCurrentAction, &QAction::triggered, SaveButton, &QPushButton::click);
-    const auto command = [this](QAction* action, void (TMainForm::*handler)()) {
-        ui::ConnectGuarded(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
-    };
-    command(SaveAllTeamsAction, &TMainForm::SaveAllTeamsClick);
-    command(SaveAsAction, &TMainForm::SaveAsClick);
-    connect(ExitAction, &QAction::triggered, this, &QWidget::close);
-    connect(AboutAction, &QAction::triggered, this, [this] { ui::ShowAbout(this); });
+    ui::AddCommand(*window_, QStringLiteral("LoadRomAction"), this, [this] { LoadButton->click(); }, [] { return true; });
+    ui::AddCommand(*window_, QStringLiteral("SaveCurrentAction"), this, [this] { SaveButton->click(); });
+    ui::AddCommand(*window_, QStringLiteral("ExitAction"), this, [this] { close(); }, [] { return true; });
+    ui::AddCommand(*window_, QStringLiteral("AboutAction"), this, [this] { ui::ShowAbout(this); }, [] { return true; });
     for (int k = 1; k <= roster::CellsPerTeam; ++k) {
         ui::TSpinEdit* field = StatsEdit(k);
         ui::ConnectGuarded(field, &ui::TSpinEdit::Changed, this, [this, field] { StatsEdit1Change(field); });
@@ -194,28 +180,18 @@ TMainForm::~TMainForm() {
     }
 }
 
-QString TMainForm::RomDisplayName() const {
-    return QFileInfo(ui::QtPath(document_.Path())).fileName();
-}
 
 void TMainForm::UpdateTitle() {
-    UpdateActions();
     MarkTeams();
     if (!document_.IsOpen()) {
         setWindowTitle(ui::ApplicationTitle);
         return;
     }
     // The desktop's usual form; Qt shows "[*]" as a mark while modified.
-    setWindowTitle(tr("%1[*] \u2014 %2").arg(RomDisplayName(), ui::ApplicationTitle));
+    setWindowTitle(tr("%1[*] \u2014 %2").arg(window_->RomDisplayName(), ui::ApplicationTitle));
     setWindowModified(!UnsavedTeams().empty());
 }
 
-void TMainForm::UpdateActions() {
-    const bool loaded = document_.IsOpen();
-    SaveCurrentAction->setEnabled(loaded);
-    SaveAllTeamsAction->setEnabled(loaded && !UnsavedTeams().empty());
-    SaveAsAction->setEnabled(loaded);
-}
 
 namespace {
 
@@ -272,52 +248,8 @@ bool TMainForm::event(QEvent* event) {
 void TMainForm::closeEvent(QCloseEvent* event) {
     // A failing save shows its error and keeps the window, nothing discarded.
     bool mayClose = false;
-    ui::RunGuarded([&] { mayClose = SettleUnsavedTeams(ui::TUnsavedMoment::Closing); });
+    ui::RunGuarded([&] { mayClose = files_->SettleUnsavedTeams(ui::TUnsavedMoment::Closing); });
     event->setAccepted(mayClose);
-}
-
-void TMainForm::UpdateRecentMenu() {
-    RecentMenu->clear();
-    const QStringList paths = ui::TRecentRoms().Paths();
-    for (int i = 0; i < paths.size(); ++i) {
-        const QString path = paths[i];
-        QString name = QFileInfo(path).fileName();
-        name.replace(u'&', QStringLiteral("&&"));
-        QAction* action = RecentMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(name));
-        action->setStatusTip(QDir::toNativeSeparators(path));
-        action->setToolTip(QDir::toNativeSeparators(path));
-        connect(action, &QAction::triggered, this, [this, path] { ui::RunGuarded([&] { OpenRecentClick(path); }); });
-    }
-    RecentMenu->addSeparator();
-    QAction* clear = RecentMenu->addAction(tr("&Clear List"));
-    connect(clear, &QAction::triggered, this, [this] {
-        ui::TRecentRoms().Clear();
-        UpdateRecentMenu();
-    });
-    RecentMenu->setEnabled(!paths.isEmpty());
-}
-
-void TMainForm::OpenRecentClick(const QString& path) {
-    if (!QFileInfo::exists(path)) {
-        ui::TRecentRoms().Remove(path);
-        UpdateRecentMenu();
-        throw std::runtime_error(
-            tr("%1 no longer exists; it is taken off the list of recent ROMs").arg(QDir::toNativeSeparators(path)).toStdString());
-    }
-    if (!SettleUnsavedTeams(ui::TUnsavedMoment::Loading)) {
-        return;
-    }
-    OpenRom->FileName = path;
-    try {
-        LoadChosenRom();
-    } catch (const std::exception& error) {
-        // A folder, a device or a file gone unreadable since: it stays on the
-        // list only if the user wants it there.
-        if (ui::AskToForgetRecentRom(this, QDir::toNativeSeparators(path), ui::ErrorText(error))) {
-            ui::TRecentRoms().Remove(path);
-            UpdateRecentMenu();
-        }
-    }
 }
 
 QString TMainForm::DefaultImageFolder() {

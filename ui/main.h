@@ -41,6 +41,7 @@ class TMainForm;
 
 namespace ui {
 class TCompareFeature;
+class TFilesFeature;
 class TFormWindow;
 class TImage;
 class TOpenDialog;
@@ -71,15 +72,6 @@ public:
     // The form below the menu bar, 449 × 273.
     QWidget* ClientArea;
     QMenuBar* MainMenu;
-    // The ROMs opened last, "&1 hack.nes" first, then Clear List.
-    QMenu* RecentMenu;
-    QAction* LoadRomAction;
-    QAction* SaveCurrentAction;
-    QAction* SaveAllTeamsAction;
-    QAction* SaveAsAction;
-    QAction* ExitAction;
-    QAction* AboutAction;
-    ui::TSaveDialog* SaveRomAs;
 
     QObject* FindComponent(QStringView name) const;
 
@@ -93,14 +85,6 @@ public:
     void SaveButtonClick(QObject* sender);
     void StatsEdit1Change(QObject* sender);
     void StatsEdit1Exit(QObject* sender);
-    // Every unsaved team, through the same checks and writer as Save Current.
-    void SaveAllTeamsClick();
-    // The ROM as edited, every team, to a new file, which the window then
-    // edits; the file opened stays as it is.
-    void SaveAsClick();
-    // Loads a ROM of the recent list as Load Rom does; one that is gone is
-    // taken off the list, and the user told.
-    void OpenRecentClick(const QString& path);
     void ShowTeam();
 
     // Loads path as "Load Rom" does once its dialog returned it, asking
@@ -120,42 +104,18 @@ private:
     ui::TImage* TeamMemberImg(int n) const;
     int CellOfField(const ui::TSpinEdit* field) const;
 
-    // The second half of Load Rom: reads OpenRom->FileName and shows it.
-    void LoadChosenRom();
-    // Reads the ROM at rosterPath and shows it; a failure changes nothing.
-    void LoadRom(const std::string& rosterPath);
-    // Saves teams, first reading their records back: where another program
-    // has changed them since they were last read or written here, the user
-    // chooses to overwrite, to reload the file, or to cancel. False when
-    // nothing was written for that reason, unless a reload left no team
-    // unsaved, so that a close or load that asked for the save goes on.
-    bool SaveTeams(const std::vector<int>& teams);
-    // The document's save; where the copy that goes first cannot be made,
-    // the user may save without one. Nothing when they would not.
-    std::optional<roster::TSaveResult> SaveOrGoWithoutBackup(const std::vector<int>& teams, bool overwrite);
-    // Reads RomFileName anew, once the user has agreed to drop unsaved teams.
-    void ReloadRom();
-    // Asks what to do with unsaved teams before closing or loading; saves
-    // them when told to.
-    // False when the user cancels. A failing save throws, with the teams
-    // not yet saved still unsaved.
-    bool SettleUnsavedTeams(ui::TUnsavedMoment moment);
     // Notes on field that it shows a clamped number while cell keeps the
     // file's own byte, and that cell differs from the original; or clears
     // the notes.
     void MarkField(ui::TSpinEdit* field, int cell);
     // Marks the teams in the team list that differ from the original.
     void MarkTeams();
-    // The file's name and the program's, marked while any team is unsaved;
-    // the menu's actions enabled exactly where they can work; and the marks
-    // of teams that differ from the original.
+    // The file's name and the program's, marked while any team is unsaved,
+    // and the marks of teams that differ from the original.
     void UpdateTitle();
-    void UpdateActions();
     // What a screen reader says for each field and portrait of the shown team.
     void NameControls();
-    QString RomDisplayName() const;
 
-    void UpdateRecentMenu();
     void FollowApplicationPalette();
     int FocusedMember() const;
     // Revert Field, Fighter and Team for field, below its text commands.
@@ -180,4 +140,5 @@ private:
     // What the features see of the form; they live as the form's children.
     std::unique_ptr<ui::TFormWindow> window_;
     ui::TCompareFeature* compare_ = nullptr;
+    ui::TFilesFeature* files_ = nullptr;
 };

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QPushButton>
 #include <QScopedValueRollback>
 #include <algorithm>
 #include <array>
@@ -56,6 +57,14 @@ void TMainForm::ShowTeam() {
 }
 
 void TMainForm::FollowSession(ui::TSessionChanges what) {
+    // A ROM open: the controls that work on it.
+    if ((what & ui::TSessionChange::File) && document_.IsOpen()) {
+        TeamSelect->setEnabled(true);
+        SaveButton->setEnabled(true);
+        for (int k = 1; k <= roster::CellsPerTeam; ++k) {
+            StatsEdit(k)->setEnabled(true);
+        }
+    }
     if (what & (ui::TSessionChange::Records | ui::TSessionChange::File | ui::TSessionChange::Original)) {
         const QScopedValueRollback settingFields(settingFields_, true);
         for (int k = 1; k <= roster::CellsPerTeam; ++k) {

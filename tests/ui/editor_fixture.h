@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -79,6 +80,9 @@ protected:
         }
         return action;
     }
+
+    // File > Open Recent.
+    QMenu* RecentMenu() const { return form_->findChild<QMenu*>(QStringLiteral("RecentMenu")); }
 
     // after as one step of another view's, as the overview changes the records.
     void ChangeElsewhere(const QString& name, const roster::TStatsTable& after) {

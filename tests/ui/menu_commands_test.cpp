@@ -110,7 +110,7 @@ class MenuCommandsTest : public QObject, testing_support::TEditorFixture {
         QList<QAction*> enabled;
         for (QAction* action : form_->findChildren<QAction*>()) {
             if (action->isEnabled() && !action->isSeparator() && action->menu() == nullptr &&
-                action->parent() != form_->RecentMenu) {
+                action->parent() != RecentMenu()) {
                 enabled << action;
             }
         }
@@ -118,7 +118,7 @@ class MenuCommandsTest : public QObject, testing_support::TEditorFixture {
     }
     QStringList RecentTexts() const {
         QStringList texts;
-        for (QAction* action : form_->RecentMenu->actions()) texts << action->text();
+        for (QAction* action : RecentMenu()->actions()) texts << action->text();
         return texts;
     }
     std::string Export(const char* name) {
@@ -392,11 +392,11 @@ private slots:
         const QString question = QDir::toNativeSeparators(path) +
                                  " could not be opened: rom.nes: File access denied. Take it off the list of recent ROMs?";
         answerer_->QueueQuestionAnswer(QMessageBox::No);
-        form_->RecentMenu->actions().at(1)->trigger();
+        RecentMenu()->actions().at(1)->trigger();
         QCOMPARE(answerer_->TakeMessages(), QStringList{question});
         QCOMPARE(RecentTexts().value(1), QStringLiteral("&2 rom.nes"));
         answerer_->QueueQuestionAnswer(QMessageBox::Yes);
-        form_->RecentMenu->actions().at(1)->trigger();
+        RecentMenu()->actions().at(1)->trigger();
         QCOMPARE(answerer_->TakeMessages(), QStringList{question});
         QCOMPARE(RecentTexts(), QStringList({"&1 other.nes", QString(), "&Clear List"}));
         QCOMPARE(form_->Document().Path(), PathOf("other.nes").toStdString());
@@ -528,35 +528,35 @@ private slots:
     // gone is taken off when chosen.
     void recentRomsAreListedNewestFirstAndKept() {
         QCOMPARE(RecentTexts(), QStringList({QString(), QStringLiteral("&Clear List")}));
-        QVERIFY(!form_->RecentMenu->isEnabled());
+        QVERIFY(!RecentMenu()->isEnabled());
         for (int n = 1; n <= 9; ++n) {
             Load(MakeRom(qPrintable(QStringLiteral("rom%1.nes").arg(n))));
         }
         Load(PathOf("rom5.nes"));  // again: to the front, once
         QCOMPARE(RecentTexts(), QStringList({"&1 rom5.nes", "&2 rom9.nes", "&3 rom8.nes", "&4 rom7.nes", "&5 rom6.nes",
                                              "&6 rom4.nes", "&7 rom3.nes", "&8 rom2.nes", QString(), "&Clear List"}));
-        QCOMPARE(form_->RecentMenu->actions().at(1)->statusTip(), QDir::toNativeSeparators(PathOf("rom9.nes")));
+        QCOMPARE(RecentMenu()->actions().at(1)->statusTip(), QDir::toNativeSeparators(PathOf("rom9.nes")));
 
         // A new window, as after a restart, has the same list.
         form_ = std::make_unique<TMainForm>(portraits_);
         form_->show();
         Reactivate();
         QCOMPARE(RecentTexts().value(1), QStringLiteral("&2 rom9.nes"));
-        form_->RecentMenu->actions().at(1)->trigger();
+        RecentMenu()->actions().at(1)->trigger();
         QCOMPARE(form_->Document().Path(), PathOf("rom9.nes").toStdString());
         QCOMPARE(RecentTexts().value(0), QStringLiteral("&1 rom9.nes"));
 
         QVERIFY(QFile::remove(PathOf("rom8.nes")));
-        form_->RecentMenu->actions().at(2)->trigger();
+        RecentMenu()->actions().at(2)->trigger();
         QCOMPARE(answerer_->TakeMessages(),
                  QStringList{QDir::toNativeSeparators(PathOf("rom8.nes")) +
                              " no longer exists; it is taken off the list of recent ROMs."});
         QCOMPARE(RecentTexts().value(2), QStringLiteral("&3 rom7.nes"));
         QCOMPARE(form_->Document().Path(), PathOf("rom9.nes").toStdString());
 
-        form_->RecentMenu->actions().last()->trigger();  // Clear List
+        RecentMenu()->actions().last()->trigger();  // Clear List
         QCOMPARE(RecentTexts(), QStringList({QString(), QStringLiteral("&Clear List")}));
-        QVERIFY(!form_->RecentMenu->isEnabled());
+        QVERIFY(!RecentMenu()->isEnabled());
     }
 
     // The file as it was before the session's first save is kept, and the
