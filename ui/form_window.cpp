@@ -1,12 +1,14 @@
 #include "ui/form_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFileInfo>
 #include <QMenu>
 #include <stdexcept>
 
 #include "roster/rom_layout.h"
 #include "ui/files/files_feature.h"
+#include "ui/form_view.h"
 #include "ui/main.h"
 #include "ui/roster_path.h"
 #include "ui/spin_edit.h"
@@ -27,7 +29,12 @@ int TFormWindow::ShownTeam() const {
 }
 
 int TFormWindow::FocusedMember() const {
-    return form_.FocusedMember();
+    for (QWidget* widget = QApplication::focusWidget(); widget != nullptr; widget = widget->parentWidget()) {
+        if (auto* field = qobject_cast<TSpinEdit*>(widget); field != nullptr && form_.isAncestorOf(field)) {
+            return CellOfField(field, ShownTeam()) % roster::CellsPerTeam / roster::StatsPerFighter;
+        }
+    }
+    return 0;
 }
 
 void TFormWindow::ShowTeam(int team) {
@@ -83,8 +90,12 @@ void TFormWindow::OpenRomFile(const QString& path) {
 }
 
 void TFormWindow::FollowPalette() {
-    form_.FollowApplicationPalette();
-    form_.MarkTeams();
+    // The form's background is the buttons' colour of the palette in use,
+    // whichever theme brought it.
+    QPalette background = QApplication::palette(&form_);
+    background.setColor(QPalette::Window, background.color(QPalette::Button));
+    form_.setPalette(background);
+    MarkTeams(form_.TeamSelect, form_.document_);
 }
 
 }  // namespace ui

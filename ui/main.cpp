@@ -33,6 +33,7 @@
 #include "ui/compare/compare_feature.h"
 #include "ui/edit/edit_feature.h"
 #include "ui/error_display.h"
+#include "ui/form_view.h"
 #include "ui/feature_command.h"
 #include "ui/files/files_feature.h"
 #include "ui/form_window.h"
@@ -79,15 +80,6 @@ protected:
         return true;
     }
 };
-
-template <typename T>
-T* Found(QObject* component) {
-    T* found = qobject_cast<T*>(component);
-    if (found == nullptr) {
-        throw std::logic_error("Invalid class typecast");
-    }
-    return found;
-}
 
 }  // namespace
 
@@ -136,7 +128,7 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
     }
 
     setAcceptDrops(true);
-    NameControls();
+    ui::NameControls(*this, TeamSelect->currentIndex());
 
     auto* hintSuppressor = new THintSuppressor(this);
     for (QWidget* child : findChildren<QWidget*>()) {
@@ -166,8 +158,18 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
         ui::TSpinEdit* field = StatsEdit(k);
         ui::ConnectGuarded(field, &ui::TSpinEdit::Changed, this, [this, field] { StatsEdit1Change(field); });
         ui::ConnectGuarded(field, &ui::TSpinEdit::editingFinished, this, [this, field] { StatsEdit1Exit(field); });
-        connect(field, &ui::TSpinEdit::ContextMenuOpening, this,
-                [this, field](QMenu* menu) { ui::RunGuarded([&] { FieldContextMenuOpening(field, menu); }); });
+        // Undo and Redo above the field's text commands; the reverts of its
+        // own fighter, wherever the focus is, below them.
+        connect(field, &ui::TSpinEdit::ContextMenuOpening, this, [this, field](QMenu* menu) {
+            ui::RunGuarded([&] {
+                QAction* first = menu->actions().isEmpty() ? nullptr : menu->actions().front();
+                menu->insertActions(first, {window_->FormAction(QStringLiteral("UndoAction")),
+                                            window_->FormAction(QStringLiteral("RedoAction"))});
+                menu->insertSeparator(first);
+                menu->addSeparator();
+                compare_->AddRevertItems(menu, ui::CellOfField(field, TeamSelect->currentIndex()));
+            });
+        });
     }
 }
 
@@ -181,16 +183,6 @@ TMainForm::~TMainForm() {
 }
 
 
-void TMainForm::UpdateTitle() {
-    MarkTeams();
-    if (!document_.IsOpen()) {
-        setWindowTitle(ui::ApplicationTitle);
-        return;
-    }
-    // The desktop's usual form; Qt shows "[*]" as a mark while modified.
-    setWindowTitle(tr("%1[*] \u2014 %2").arg(window_->RomDisplayName(), ui::ApplicationTitle));
-    setWindowModified(!UnsavedTeams().empty());
-}
 
 
 namespace {
@@ -222,21 +214,13 @@ void TMainForm::dropEvent(QDropEvent* event) {
     QTimer::singleShot(0, this, [this, path] { ui::RunGuarded([&] { OpenRomFile(path); }); });
 }
 
-void TMainForm::FollowApplicationPalette() {
-    // The form's background is the buttons' colour of the palette in use,
-    // whichever theme brought it.
-    QPalette background = QApplication::palette(this);
-    background.setColor(QPalette::Window, background.color(QPalette::Button));
-    setPalette(background);
-}
 
 bool TMainForm::event(QEvent* event) {
     // The icon, drawn at every size and handed to the window system, costs
     // as much as the rest of the start-up: it follows the first frame.
     // A theme chosen in Preferences, or the system's changed.
-    if (event->type() == QEvent::ApplicationPaletteChange) {
-        FollowApplicationPalette();
-        MarkTeams();
+    if (event->type() == QEvent::ApplicationPaletteChange && window_) {
+        window_->FollowPalette();
     }
     if (event->type() == QEvent::Paint && !iconSet_) {
         iconSet_ = true;
@@ -252,23 +236,14 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     event->setAccepted(mayClose);
 }
 
-QString TMainForm::DefaultImageFolder() {
-    const QString programFolder = QCoreApplication::applicationDirPath();
-    const QString beside = programFolder + QStringLiteral("/img/");
-    if (QDir(beside).exists()) {
-        return beside;
-    }
-    return programFolder + QStringLiteral("/../share/zembrit-editor/img/");
-}
-
 QObject* TMainForm::FindComponent(QStringView name) const {
     return ui::FindComponent(this, name);
 }
 
 ui::TSpinEdit* TMainForm::StatsEdit(int k) const {
-    return Found<ui::TSpinEdit>(FindComponent(QStringLiteral("StatsEdit%1").arg(k)));
+    return ui::StatsEditOf(*this, k);
 }
 
 ui::TImage* TMainForm::TeamMemberImg(int n) const {
-    return Found<ui::TImage>(FindComponent(QStringLiteral("TeamMemberImg%1").arg(n)));
+    return ui::TeamMemberImgOf(*this, n);
 }

@@ -2,10 +2,14 @@
 // member, the team list, the Load and Save buttons, and a menu bar above
 // them with those commands and the ones for tables, patches and About.
 //
-// The layout lives in main.ui. The window is a view of the document of the
-// open ROM (roster::TRomDocument), which holds the records as edited and as
-// the file holds them, which teams are unsaved, and the history that Edit >
-// Undo and Redo walk; the window asks the questions. A field shows its cell
+// The layout lives in main.ui, every menu command included. The window is a
+// view of the session (ui::TRomSession), the document of the open ROM
+// (roster::TRomDocument), which holds the records as edited and as the file
+// holds them, which teams are unsaved, and the history that Edit > Undo and
+// Redo walk; it follows every change of it in one place. Each feature (files,
+// edit, tables, compare, patches, play, preferences, the overview) lives in
+// its folder under ui/ and owns its commands, dialogs and handlers; it sees
+// the window through ui::TEditorWindow, never this class. A field shows its cell
 // clamped to its column, but only a change the user makes is written back: a
 // byte the file holds beyond its column's range stays in the document, and
 // so in the file, until the user edits that very field. No edit is dropped
@@ -17,14 +21,11 @@
 #include <QMainWindow>
 #include <QString>
 #include <QStringView>
-#include <functional>
 #include <memory>
-#include <optional>
-#include <vector>
 
 #include "roster/rom_document.h"
+#include "ui/form_view.h"
 #include "ui/session/rom_session.h"
-#include "ui/questions/unsaved_question.h"
 
 class QAction;
 class QCloseEvent;
@@ -58,10 +59,8 @@ public:
     // default the folder "img" beside the program's executable or, where
     // there is none (an installed program), share/zembrit-editor/img beside
     // the executable's folder.
-    explicit TMainForm(const QString& imageFolder = DefaultImageFolder(), QWidget* parent = nullptr);
+    explicit TMainForm(const QString& imageFolder = ui::DefaultImageFolder(), QWidget* parent = nullptr);
     ~TMainForm() override;
-
-    static QString DefaultImageFolder();
 
     QGroupBox* StatsGroupBox;
     QGroupBox* ActionsGroupBox;
@@ -76,9 +75,6 @@ public:
     QObject* FindComponent(QStringView name) const;
 
     const roster::TRomDocument& Document() const { return document_; }
-
-    // The teams whose cells differ from the file as last read or written.
-    std::vector<int> UnsavedTeams() const { return document_.UnsavedTeams(); }
 
     void LoadButtonClick(QObject* sender);
     void TeamSelectSelect(QObject* sender);
@@ -102,28 +98,11 @@ private:
     // and "TeamMemberImg1".."TeamMemberImg4".
     ui::TSpinEdit* StatsEdit(int k) const;
     ui::TImage* TeamMemberImg(int n) const;
-    int CellOfField(const ui::TSpinEdit* field) const;
-
-    // Notes on field that it shows a clamped number while cell keeps the
-    // file's own byte, and that cell differs from the original; or clears
-    // the notes.
-    void MarkField(ui::TSpinEdit* field, int cell);
-    // Marks the teams in the team list that differ from the original.
-    void MarkTeams();
-    // The file's name and the program's, marked while any team is unsaved,
-    // and the marks of teams that differ from the original.
-    void UpdateTitle();
-    // What a screen reader says for each field and portrait of the shown team.
-    void NameControls();
-
-    void FollowApplicationPalette();
-    int FocusedMember() const;
-    // Revert Field, Fighter and Team for field, below its text commands.
-    void FieldContextMenuOpening(ui::TSpinEdit* field, QMenu* menu);
 
     // The form after a change of the session: each field whose value the
     // change touched (never one the user is typing into, which already
-    // shows it), every mark, the title and the actions.
+    // shows it), every mark, and the title, which names the file and is
+    // marked while any team is unsaved.
     void FollowSession(ui::TSessionChanges what);
 
     friend class ui::TFormWindow;

@@ -186,7 +186,7 @@ private slots:
         QVERIFY(Field(6)->findChild<QLineEdit*>()->palette().color(QPalette::Text) !=
                 Field(5)->findChild<QLineEdit*>()->palette().color(QPalette::Text));
         QVERIFY(Field(5)->KeptNote().isEmpty());
-        QCOMPARE(form_->UnsavedTeams(), std::vector<int>{});
+        QCOMPARE(form_->Document().UnsavedTeams(), std::vector<int>{});
         QVERIFY(!form_->isWindowModified());
 
         ClickSave();
@@ -195,7 +195,7 @@ private slots:
         Field(14)->setFocus(Qt::TabFocusReason);
         QTest::keyClick(Field(14), Qt::Key_Down);  // the user's own change: 11 - 1
         QVERIFY(Field(14)->KeptNote().isEmpty());
-        QCOMPARE(form_->UnsavedTeams(), std::vector<int>{1});
+        QCOMPARE(form_->Document().UnsavedTeams(), std::vector<int>{1});
         ClickSave();
         QCOMPARE(DifferingOffsets(original, ReadBytes(path.toStdString())),
                  std::vector<std::size_t>{FileOffset(1, 1, 5)});
@@ -255,7 +255,7 @@ private slots:
         const TBytes after = ReadBytes(path.toStdString());
         QCOMPARE(after[FileOffset(0, 0, 2)], fileByte);
         QCOMPARE(Field(3)->Text(), QString::number(shown));
-        QCOMPARE(form_->UnsavedTeams(), shown == fileByte ? std::vector<int>{} : std::vector<int>{0});
+        QCOMPARE(form_->Document().UnsavedTeams(), shown == fileByte ? std::vector<int>{} : std::vector<int>{0});
         if (answer == QMessageBox::Save) {
             // Every record of the team as shown here, the other program's change included.
             QCOMPARE(DifferingOffsets(changed, after), (std::vector<std::size_t>{FileOffset(0, 0, 2), FileOffset(0, 3, 0)}));
@@ -340,7 +340,7 @@ private slots:
                  QStringList{"rom.nes was not saved: it is no longer the file that was opened, being 68592 bytes long "
                              "where it was 262160. The edits are kept; load the file again to edit it as it is now."});
         QCOMPARE(ReadBytes(path.toStdString()), cut);
-        QCOMPARE(form_->UnsavedTeams(), std::vector<int>{0});
+        QCOMPARE(form_->Document().UnsavedTeams(), std::vector<int>{0});
     }
 
     void typedValuesAreStoredClampedNeverWrapped_data() {
@@ -446,20 +446,20 @@ private slots:
         ClickLoad(path);
         QCOMPARE(form_->windowTitle(), QStringLiteral("rom.nes[*] \u2014 Zembrit Editor"));
         QVERIFY(!form_->isWindowModified());
-        QCOMPARE(form_->UnsavedTeams(), std::vector<int>{});
+        QCOMPARE(form_->Document().UnsavedTeams(), std::vector<int>{});
 
         const QString original = Field(2)->Text();
         TypeInto(2, "77");
         PickTeam(3);
         TypeInto(32, "9");
-        QCOMPARE(form_->UnsavedTeams(), (std::vector<int>{0, 3}));
+        QCOMPARE(form_->Document().UnsavedTeams(), (std::vector<int>{0, 3}));
         QVERIFY(form_->isWindowModified());
 
         QTest::keyClick(Field(32), Qt::Key_S, Qt::ControlModifier);  // Save Current
-        QCOMPARE(form_->UnsavedTeams(), std::vector<int>{0});
+        QCOMPARE(form_->Document().UnsavedTeams(), std::vector<int>{0});
         PickTeam(0);
         TypeInto(2, original);  // typed back to what the file holds: nothing unsaved
-        QCOMPARE(form_->UnsavedTeams(), std::vector<int>{});
+        QCOMPARE(form_->Document().UnsavedTeams(), std::vector<int>{});
         QVERIFY(!form_->isWindowModified());
 
         TypeInto(2, "78");
@@ -468,7 +468,7 @@ private slots:
         ClickLoad(other);
         QCOMPARE(answerer_->TakeMessages(), QStringList{"Save changes to Wrestler before loading another ROM?"});
         QCOMPARE(form_->windowTitle(), QStringLiteral("other.nes[*] \u2014 Zembrit Editor"));
-        QCOMPARE(form_->UnsavedTeams(), std::vector<int>{});
+        QCOMPARE(form_->Document().UnsavedTeams(), std::vector<int>{});
         QCOMPARE(ReadBytes(path.toStdString())[FileOffset(0, 0, 1)], InRangeTable()[1]);  // discarded
     }
 
@@ -491,7 +491,7 @@ private slots:
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages.front().startsWith(failed), qPrintable(messages.front()));
         QVERIFY(QFileInfo::exists(messages.front().mid(failed.size()).chopped(1)));
-        QCOMPARE(form_->UnsavedTeams(), std::vector<int>{0});
+        QCOMPARE(form_->Document().UnsavedTeams(), std::vector<int>{0});
         QVERIFY(form_->isWindowModified());
 
         answerer_->QueueQuestionAnswer(QMessageBox::Save);
@@ -500,7 +500,7 @@ private slots:
         QCOMPARE(messages.size(), 2);
         QCOMPARE(messages.front(), QStringLiteral("Save changes to Wrestler before closing?"));
         QVERIFY2(messages.back().startsWith(failed), qPrintable(messages.back()));
-        QCOMPARE(form_->UnsavedTeams(), std::vector<int>{0});
+        QCOMPARE(form_->Document().UnsavedTeams(), std::vector<int>{0});
         QCOMPARE(form_->Document().Stats()[0], 5);
     }
 
@@ -552,7 +552,7 @@ private slots:
         ClickLoad(other);  // the dialog never opens: its queued answer stays unused
         QCOMPARE(answerer_->TakeMessages(), QStringList{"Save changes to Wrestler before loading another ROM?"});
         QCOMPARE(form_->Document().Path(), path.toStdString());
-        QCOMPARE(form_->UnsavedTeams(), std::vector<int>{0});
+        QCOMPARE(form_->Document().UnsavedTeams(), std::vector<int>{0});
 
         answerer_->QueueQuestionAnswer(QMessageBox::Save);
         QTest::mouseClick(form_->LoadButton, Qt::LeftButton);  // answered with the path still queued

@@ -212,7 +212,7 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(shownRecord(1, 2), record(0, 1));
         QCOMPARE(Field(17)->Text(), QString::number(loaded[8]));
-        QCOMPARE(form_->UnsavedTeams(), std::vector<int>{1});
+        QCOMPARE(form_->Document().UnsavedTeams(), std::vector<int>{1});
         QCOMPARE(Action("UndoAction")->text(), QStringLiteral("&Undo Paste Fighter"));
 
         // A line of zembrit export's CSV, its header included.
@@ -251,13 +251,13 @@ private slots:
         TypeInto(9, "5");   // member 2
         TypeInto(25, "6");  // member 4
         Action("SaveCurrentAction")->trigger();
-        QVERIFY(form_->UnsavedTeams().empty());
+        QVERIFY(form_->Document().UnsavedTeams().empty());
         Field(9)->setFocus(Qt::TabFocusReason);
         Action("RevertFighterAction")->trigger();
         QCOMPARE(form_->Document().Stats()[8], opened[8]);
         QCOMPARE(form_->Document().Stats()[24], 6);  // another fighter keeps its edit
         QCOMPARE(Field(9)->Text(), QString::number(opened[8]));
-        QCOMPARE(form_->UnsavedTeams(), std::vector<int>{0});  // the file holds the edit
+        QCOMPARE(form_->Document().UnsavedTeams(), std::vector<int>{0});  // the file holds the edit
         QCOMPARE(Action("UndoAction")->text(), QStringLiteral("&Undo Revert Fighter"));
         Action("RevertTeamAction")->trigger();
         QCOMPARE(form_->Document().Stats(), opened);
@@ -376,7 +376,7 @@ private slots:
         QCOMPARE(form_->Document().Original(), form_->Document().Stats());
         QCOMPARE(Field(2)->OriginalNote(), QString());
         Action("RevertTeamAction")->trigger();
-        QVERIFY(form_->UnsavedTeams().empty());
+        QVERIFY(form_->Document().UnsavedTeams().empty());
         Load(hack);  // said once
         QCOMPARE(answerer_->TakeMessages(), QStringList());
     }
@@ -500,7 +500,7 @@ private slots:
             const int speed = record * 8 + 5;
             QCOMPARE(form_->Document().Stats()[speed], std::min(opened[speed] + 2, 11));
         }
-        QCOMPARE(form_->UnsavedTeams(), (std::vector<int>{0, 1, 2, 3}));
+        QCOMPARE(form_->Document().UnsavedTeams(), (std::vector<int>{0, 1, 2, 3}));
         QCOMPARE(Action("UndoAction")->text(), QStringLiteral("&Undo Adjust Stats"));
         Action("UndoAction")->trigger();
         QCOMPARE(form_->Document().Stats(), opened);
@@ -605,12 +605,12 @@ private slots:
         press(Qt::ControlModifier | Qt::Key_Z);
         QCOMPARE(form_->TeamSelect->currentIndex(), 2);  // the team it changed is shown
         QCOMPARE(Field(3)->Text(), QString::number(loaded[66]));
-        QCOMPARE(form_->UnsavedTeams(), std::vector<int>{0});
+        QCOMPARE(form_->Document().UnsavedTeams(), std::vector<int>{0});
         QCOMPARE(Action("RedoAction")->text(), QStringLiteral("&Redo Kick of Kung Fu Fighter 1"));
         press(Qt::ControlModifier | Qt::Key_Z);
         QCOMPARE(form_->TeamSelect->currentIndex(), 0);
         QCOMPARE(Field(1)->Text(), QString::number(loaded[0]));
-        QVERIFY(form_->UnsavedTeams().empty());
+        QVERIFY(form_->Document().UnsavedTeams().empty());
         QVERIFY(!form_->isWindowModified());
         QVERIFY(!Action("UndoAction")->isEnabled());
         press(Qt::ControlModifier | Qt::Key_Z);  // nothing left: the field's text stays too
@@ -621,7 +621,7 @@ private slots:
         press(Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z);
         QCOMPARE(form_->TeamSelect->currentIndex(), 2);
         QCOMPARE(Field(3)->Text(), QStringLiteral("5"));
-        QCOMPARE(form_->UnsavedTeams(), (std::vector<int>{0, 2}));
+        QCOMPARE(form_->Document().UnsavedTeams(), (std::vector<int>{0, 2}));
 
         // Another ROM, another history.
         answerer_->QueueQuestionAnswer(QMessageBox::Discard);
@@ -638,13 +638,13 @@ private slots:
         TypeInto(2, "12");
         PickTeam(2);
         TypeInto(32, "9");
-        QCOMPARE(form_->UnsavedTeams(), (std::vector<int>{0, 2}));
+        QCOMPARE(form_->Document().UnsavedTeams(), (std::vector<int>{0, 2}));
         QTest::keySequence(form_.get(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
         const TBytes after = ReadBytes(path.toStdString());
         QCOMPARE(DifferingOffsets(before, after), (std::vector<std::size_t>{FileOffset(0, 0, 1), FileOffset(2, 3, 7)}));
         QCOMPARE(after[FileOffset(0, 0, 1)], 12);
         QCOMPARE(after[FileOffset(2, 3, 7)], 9);
-        QVERIFY(form_->UnsavedTeams().empty());
+        QVERIFY(form_->Document().UnsavedTeams().empty());
         QVERIFY(!form_->isWindowModified());
     }
 
@@ -703,7 +703,7 @@ private slots:
         answerer_->QueueOpenAnswer(PathOf("edit.csv"));
         Action("ImportTableAction")->trigger();
         QCOMPARE(answerer_->TakeMessages(), QStringList{"2 records imported, 1 of them changed."});
-        QCOMPARE(form_->UnsavedTeams(), std::vector<int>{2});
+        QCOMPARE(form_->Document().UnsavedTeams(), std::vector<int>{2});
         QCOMPARE(form_->Document().Stats()[72], 7);
         QCOMPARE(form_->Document().Stats()[77], 40);
         QCOMPARE(ReadBytes(path.toStdString()), beforeImport);
@@ -712,7 +712,7 @@ private slots:
         // One step, however many records it changed.
         QCOMPARE(Action("UndoAction")->text(), QStringLiteral("&Undo Import Table"));
         Action("UndoAction")->trigger();
-        QVERIFY(form_->UnsavedTeams().empty());
+        QVERIFY(form_->Document().UnsavedTeams().empty());
         QCOMPARE(Field(9)->Text(), QString::number(table[72]));
         Q_UNUSED(rom);
     }
@@ -737,7 +737,7 @@ private slots:
         QCOMPARE(lines.at(1), QStringLiteral("  line 6, column 1: no team is named \"Boxer\""));
         QCOMPARE(lines.last(), QStringLiteral("  line 26: Wrestler member 1 is already given at line 2."));
         QCOMPARE(form_->Document().Stats(), before);
-        QVERIFY(form_->UnsavedTeams().empty());
+        QVERIFY(form_->Document().UnsavedTeams().empty());
 
         csv = "team,member,HP,Punch,Kick,Throw,Defense,Speed,BirthMonth,BirthDay\n";
         for (int fault = 0; fault < 25; ++fault) csv += "Wrestler,9,1,2,3,4,5,6,7,8\n";
@@ -1032,7 +1032,7 @@ private slots:
         answerer_->QueueQuestionAnswer(QMessageBox::Cancel);
         Action("CreatePatchAction")->trigger();
         QCOMPARE(answerer_->TakeMessages(), QStringList{"Save changes to Wrestler before creating a patch?"});
-        QCOMPARE(form_->UnsavedTeams(), std::vector<int>{0});
+        QCOMPARE(form_->Document().UnsavedTeams(), std::vector<int>{0});
     }
 
     void romCheckAsksBeforeShowingAnotherGamesRom_data() {
