@@ -94,12 +94,12 @@ bool RunApply(const std::vector<std::string>& patches, const std::string& rom, c
     for (const std::string& patch : patches) {
         read.push_back({patch, patch::ReadPatchFile(patch)});
     }
-    const patch::TBytes source = patch::ReadRomImage(rom);
+    patch::TBytes source = patch::ReadRomImage(rom);
     // A preview's result is no file: it is named as the result, never as the base.
     const std::string resultName = options.outFile.value_or("the result");
     patch_stack::TStackOutcome outcome;
     try {
-        outcome = patch_stack::StackPatches(source, read, {options.inOrder, options.ignoreChecksum}, resultName);
+        outcome = patch_stack::StackPatches(std::move(source), read, {options.inOrder, options.ignoreChecksum}, resultName);
     } catch (const patch::EPatchError& error) {
         throw ECliError(std::string(error.what()) + "; nothing was written");
     }

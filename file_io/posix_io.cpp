@@ -1,5 +1,7 @@
 #include "file_io/posix_io.h"
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -35,9 +37,12 @@ std::size_t ReadUpToAt(int fd, std::uint64_t offset, std::span<std::uint8_t> byt
 }
 
 void WriteAllAt(int fd, std::uint64_t offset, std::span<const std::uint8_t> bytes) {
+    // A megabyte at a time: ext4 takes a whole 4 MiB ROM in one write at
+    // half the speed of four.
+    constexpr std::size_t Chunk = std::size_t{1} << 20;
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done,
+        const ssize_t n = ::pwrite(fd, bytes.data() + done, std::min(bytes.size() - done, Chunk),
                                    static_cast<off_t>(offset + done));
         if (n < 0) {
             if (errno == EINTR) {

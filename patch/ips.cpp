@@ -162,42 +162,57 @@ TBytes CreateIps(std::span<const std::uint8_t> original, std::span<const std::ui
     return patch;
 }
 
-TBytes ApplyIps(std::span<const std::uint8_t> patch, std::span<const std::uint8_t> rom) {
+TIpsRecords ReadIpsRecords(std::span<const std::uint8_t> patch) {
     TReader reader(patch);
     if (!reader.Next(Magic)) {
         throw EPatchError("not an IPS patch");
     }
     reader.Take(Magic.size());
-    TBytes out(rom.begin(), rom.end());
+    TIpsRecords read;
     for (;;) {
         if (reader.Next(EndMarker)) {
             reader.Take(EndMarker.size());
             break;
         }
-        const std::size_t offset = reader.BigEndian(3);
+        TIpsRecord& record = read.records.emplace_back();
+        record.offset = reader.BigEndian(3);
         const std::size_t size = reader.BigEndian(2);
         if (size > 0) {
-            const auto data = reader.Take(size);
-            EnsureSize(out, offset + size);
-            std::copy(data.begin(), data.end(), out.begin() + static_cast<std::ptrdiff_t>(offset));
+            record.data = reader.Take(size);
         } else {
-            const std::size_t run = reader.BigEndian(2);
-            const std::uint8_t value = reader.Take(1)[0];
+            record.runLength = reader.BigEndian(2);
+            record.runValue = reader.Take(1)[0];
             // It would write nothing yet still lengthen the file to its offset.
-            if (run == 0) {
+            if (record.runLength == 0) {
                 throw EPatchError("the IPS patch is broken: a run record of length 0");
             }
-            EnsureSize(out, offset + run);
-            std::fill_n(out.begin() + static_cast<std::ptrdiff_t>(offset), run, value);
+        }
+        if (record.offset + record.Size() > MaxIpsOutput) {
+            throw EPatchError("the IPS patch writes beyond what IPS can address");
         }
     }
     if (reader.Remaining() == 3) {
-        const std::size_t length = reader.BigEndian(3);
-        if (length < out.size()) {
-            out.resize(length);
-        }
+        read.truncateTo = reader.BigEndian(3);
     } else if (!reader.AtEnd()) {
         throw EPatchError("the IPS patch has data after its end marker");
+    }
+    return read;
+}
+
+TBytes ApplyIps(std::span<const std::uint8_t> patch, std::span<const std::uint8_t> rom) {
+    const TIpsRecords read = ReadIpsRecords(patch);
+    TBytes out(rom.begin(), rom.end());
+    for (const TIpsRecord& record : read.records) {
+        EnsureSize(out, record.offset + record.Size());
+        const auto at = out.begin() + static_cast<std::ptrdiff_t>(record.offset);
+        if (record.data.empty()) {
+            std::fill_n(at, record.runLength, record.runValue);
+        } else {
+            std::copy(record.data.begin(), record.data.end(), at);
+        }
+    }
+    if (read.truncateTo && *read.truncateTo < out.size()) {
+        out.resize(*read.truncateTo);
     }
     return out;
 }

@@ -1,7 +1,6 @@
 #include "patch_stack/patch_effect.h"
 
 #include <algorithm>
-#include <tuple>
 
 #include "roster/ines_header.h"
 #include "roster/rom_layout.h"
@@ -38,34 +37,27 @@ std::uint64_t CellOffset(int cell) {
            static_cast<std::uint64_t>(roster::StatOfCell(cell));
 }
 
-TPatchEffect EffectOf(std::span<const std::uint8_t> base, std::span<const std::uint8_t> result) {
+TPatchEffect EffectOf(std::span<const std::uint8_t> base, const TPatchChanges& changes) {
     TPatchEffect effect;
     effect.sizeBefore = base.size();
-    effect.sizeAfter = result.size();
+    effect.sizeAfter = changes.size;
     const bool named = RecordsReadable(base);
-    const std::size_t shared = std::min(base.size(), result.size());
-    auto from = base.begin();
-    auto to = result.begin();
-    // Equal stretches are skipped whole: most of a ROM is.
-    for (;;) {
-        std::tie(from, to) = std::mismatch(from, base.begin() + static_cast<std::ptrdiff_t>(shared), to);
-        const auto offset = static_cast<std::uint64_t>(from - base.begin());
-        if (offset >= shared) {
-            break;
-        }
-        if (const std::optional<int> cell = named ? CellAt(offset) : std::nullopt) {
-            effect.stats.push_back({*cell, *from, *to});
-        } else {
-            ++effect.otherBytes;
-            if (!effect.otherRanges.empty() &&
-                effect.otherRanges.back().offset + effect.otherRanges.back().length == offset) {
-                ++effect.otherRanges.back().length;
+    const std::uint64_t shared = std::min<std::uint64_t>(base.size(), changes.size);
+    for (const TChangedRun& run : changes.runs) {
+        for (std::size_t i = 0; i < run.bytes.size() && run.offset + i < shared; ++i) {
+            const std::uint64_t offset = run.offset + i;
+            if (const std::optional<int> cell = named ? CellAt(offset) : std::nullopt) {
+                effect.stats.push_back({*cell, base[static_cast<std::size_t>(offset)], run.bytes[i]});
             } else {
-                effect.otherRanges.push_back({offset, 1});
+                ++effect.otherBytes;
+                if (!effect.otherRanges.empty() &&
+                    effect.otherRanges.back().offset + effect.otherRanges.back().length == offset) {
+                    ++effect.otherRanges.back().length;
+                } else {
+                    effect.otherRanges.push_back({offset, 1});
+                }
             }
         }
-        ++from;
-        ++to;
     }
     // Cut short: the stats past the new end are gone, a change like any other.
     if (named) {

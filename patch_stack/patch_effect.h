@@ -7,6 +7,8 @@
 #include <span>
 #include <vector>
 
+#include "patch_stack/patch_changes.h"
+
 namespace patch_stack {
 
 struct TStatChange {
@@ -52,6 +54,7 @@ std::optional<int> CellAt(std::uint64_t offset);
 // Where a cell's byte lies in an iNES file: CellAt's inverse.
 std::uint64_t CellOffset(int cell);
 
-TPatchEffect EffectOf(std::span<const std::uint8_t> base, std::span<const std::uint8_t> result);
+// What changes do to base, in the game's terms.
+TPatchEffect EffectOf(std::span<const std::uint8_t> base, const TPatchChanges& changes);
 
 }  // namespace patch_stack

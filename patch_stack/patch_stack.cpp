@@ -7,6 +7,8 @@
 
 #include "patch/bps.h"
 #include "patch/ips.h"
+#include "patch_stack/paged_bytes.h"
+#include "patch_stack/patch_changes.h"
 #include "roster/ines_header.h"
 
 namespace patch_stack {
@@ -19,7 +21,8 @@ constexpr std::size_t MaxPatches = 1000;
 
 struct TOneResult {
     TBaseCheck base;
-    std::optional<TBytes> bytes;
+    // What the patch does, where it applies.
+    std::optional<TPatchChanges> changes;
 };
 
 // The base's sums, worked out once for all the patches that need them.
@@ -38,25 +41,26 @@ private:
 
 TOneResult ApplyOne(const TPatchInput& patch, TPatchFormat format, std::span<const std::uint8_t> base,
                     TLazySums& sums, bool ignoreChecksum) {
+    // An IPS patch's records say what it writes: no copy of the base.
     if (format == TPatchFormat::Ips) {
-        return {{}, patch::ApplyIps(patch.bytes, base)};
+        return {{}, ChangesOfIps(base, patch::ReadIpsRecords(patch.bytes))};
     }
     TOneResult one{CheckBase(patch::ReadBpsHeader(patch.bytes), sums.Get(), ignoreChecksum), std::nullopt};
     using enum TBaseCheck::TStatus;
     using patch::TBaseChecks;
     switch (one.base.status) {
         case Matches:
-            one.bytes = patch::ApplyBps(patch.bytes, base, TBaseChecks::TargetOnly);
+            one.changes = ChangesBetween(base, patch::ApplyBps(patch.bytes, base, TBaseChecks::TargetOnly));
             break;
         case MatchesWithoutHeader: {
             const auto header = base.first(roster::InesHeaderSize);
             TBytes data = patch::ApplyBps(patch.bytes, base.subspan(roster::InesHeaderSize), TBaseChecks::TargetOnly);
             data.insert(data.begin(), header.begin(), header.end());
-            one.bytes = std::move(data);
+            one.changes = ChangesBetween(base, data);
             break;
         }
         case MismatchIgnored:
-            one.bytes = patch::ApplyBps(patch.bytes, base, TBaseChecks::Skipped);
+            one.changes = ChangesBetween(base, patch::ApplyBps(patch.bytes, base, TBaseChecks::Skipped));
             break;
         default:
             break;
@@ -74,66 +78,74 @@ auto Named(const TPatchInput& patch, Step step) {
     }
 }
 
-// The merged bytes and, for each, which patch changed it first.
+// The bytes the patches change and, for each, which patch changed it
+// first; kept for the pages they change, so that merging costs what the
+// patches change, not the base's size.
 class TMerge {
 public:
-    TMerge(std::span<const std::uint8_t> base, bool named) : base_(base), merged_(base.begin(), base.end()),
-                                                              owner_(base.size(), 0), named_(named) {}
+    explicit TMerge(bool named) : named_(named) {}
 
-    void Add(std::size_t patch, std::span<const std::uint8_t> result, std::vector<TConflict>& conflicts) {
-        if (result.size() > merged_.size()) {
-            merged_.resize(result.size(), 0);
-            owner_.resize(result.size(), 0);
-        }
-        const std::size_t shared = std::min(base_.size(), result.size());
-        auto from = base_.begin();
-        auto to = result.begin();
-        for (;;) {
-            std::tie(from, to) = std::mismatch(from, base_.begin() + static_cast<std::ptrdiff_t>(shared), to);
-            const auto offset = static_cast<std::size_t>(from - base_.begin());
-            if (offset >= shared) break;
-            Take(patch, offset, *to, conflicts);
-            ++from;
-            ++to;
-        }
-        for (std::size_t offset = base_.size(); offset < result.size(); ++offset) {
-            Take(patch, offset, result[offset], conflicts);
+    void Add(std::size_t patch, const TPatchChanges& changes, std::vector<TConflict>& conflicts) {
+        for (const TChangedRun& run : changes.runs) {
+            for (std::size_t i = 0; i < run.bytes.size(); ++i) {
+                Take(patch, run.offset + i, run.bytes[i], conflicts);
+            }
         }
     }
 
-    // The merged file at size; a byte changed at or past it is cut off by
-    // sizeSetter, and conflicts.
-    std::optional<TBytes> Result(std::uint64_t size, std::size_t sizeSetter, std::vector<TConflict>& conflicts) {
-        for (std::size_t offset = static_cast<std::size_t>(size); offset < owner_.size(); ++offset) {
-            if (owner_[offset] == 0) continue;
-            const std::size_t other = owner_[offset] - 1U;
-            const bool same = std::ranges::any_of(conflicts, [&](const TConflict& c) {
-                return c.kind == TConflict::TKind::CutShort && c.second == other;
-            });
-            if (!same) {
-                TConflict& conflict = conflicts.emplace_back();
-                conflict.kind = TConflict::TKind::CutShort;
-                conflict.first = sizeSetter;
-                conflict.second = other;
-                conflict.offset = offset;
-                conflict.cell = named_ ? CellAt(offset) : std::nullopt;
-                conflict.firstSize = size;
+    // The merged file at size, made of image, the base's bytes; a byte
+    // changed at or past it is cut off by sizeSetter, and conflicts.
+    std::optional<TBytes> Result(TBytes image, std::uint64_t size, std::size_t sizeSetter,
+                                 std::vector<TConflict>& conflicts) {
+        const auto pages = changed_.SortedPages();
+        for (const auto& [first, page] : pages) {
+            for (std::size_t i = 0; i < page->size(); ++i) {
+                const std::uint64_t offset = first + i;
+                if ((*page)[i] == 0 || offset < size) continue;
+                const std::size_t other = Owner((*page)[i]);
+                const bool same = std::any_of(conflicts.begin(), conflicts.end(), [&](const TConflict& c) {
+                    return c.kind == TConflict::TKind::CutShort && c.second == other;
+                });
+                if (!same) {
+                    TConflict& conflict = conflicts.emplace_back();
+                    conflict.kind = TConflict::TKind::CutShort;
+                    conflict.first = sizeSetter;
+                    conflict.second = other;
+                    conflict.offset = offset;
+                    conflict.cell = named_ ? CellAt(offset) : std::nullopt;
+                    conflict.firstSize = size;
+                }
             }
         }
         if (!conflicts.empty()) return std::nullopt;
-        merged_.resize(static_cast<std::size_t>(size));
-        return std::move(merged_);
+        // The base's own bytes become the result's: no copy of them.
+        TBytes merged = std::move(image);
+        merged.resize(static_cast<std::size_t>(size), 0);
+        for (const auto& [first, page] : pages) {
+            for (std::size_t i = 0; i < page->size() && first + i < size; ++i) {
+                if ((*page)[i] != 0) merged[static_cast<std::size_t>(first + i)] = Value((*page)[i]);
+            }
+        }
+        return merged;
     }
 
 private:
-    void Take(std::size_t patch, std::size_t offset, std::uint8_t value, std::vector<TConflict>& conflicts) {
-        if (owner_[offset] == 0) {
-            owner_[offset] = static_cast<std::uint16_t>(patch + 1);
-            merged_[offset] = value;
+    // Each byte changed: 0 where none changed it, else the first patch to
+    // change it (counted from 1) and the value it holds.
+    static std::uint32_t Entry(std::size_t patch, std::uint8_t value) {
+        return static_cast<std::uint32_t>((patch + 1) << 8 | value);
+    }
+    static std::size_t Owner(std::uint32_t entry) { return (entry >> 8) - 1U; }
+    static std::uint8_t Value(std::uint32_t entry) { return static_cast<std::uint8_t>(entry & 0xFF); }
+
+    void Take(std::size_t patch, std::uint64_t offset, std::uint8_t value, std::vector<TConflict>& conflicts) {
+        std::uint32_t& entry = changed_.At(offset);
+        if (entry == 0) {
+            entry = Entry(patch, value);
             return;
         }
-        if (merged_[offset] == value) return;
-        const std::size_t first = owner_[offset] - 1U;
+        if (Value(entry) == value) return;
+        const std::size_t first = Owner(entry);
         const std::optional<int> cell = named_ ? CellAt(offset) : std::nullopt;
         if (!cell && !conflicts.empty()) {
             TConflict& last = conflicts.back();
@@ -144,19 +156,18 @@ private:
             }
         }
         conflicts.push_back({.kind = TConflict::TKind::Bytes, .first = first, .second = patch, .offset = offset,
-                             .cell = cell, .firstValue = merged_[offset], .secondValue = value});
+                             .cell = cell, .firstValue = Value(entry), .secondValue = value});
     }
 
-    std::span<const std::uint8_t> base_;
-    TBytes merged_;
-    std::vector<std::uint16_t> owner_;
+    TPagedArray<std::uint32_t> changed_;
     bool named_;
 };
 
-TStackOutcome Merged(std::span<const std::uint8_t> base, const std::vector<TPatchInput>& patches,
-                     const std::vector<TPatchFormat>& formats, bool ignoreChecksum) {
+TStackOutcome Merged(TBytes image, const std::vector<TPatchInput>& patches, const std::vector<TPatchFormat>& formats,
+                     bool ignoreChecksum) {
+    const std::span<const std::uint8_t> base = image;
     TStackOutcome outcome;
-    TMerge merge(base, RecordsReadable(base));
+    TMerge merge(RecordsReadable(base));
     TLazySums sums(base);
     std::optional<std::size_t> sizeSetter;
     std::uint64_t size = base.size();
@@ -165,55 +176,58 @@ TStackOutcome Merged(std::span<const std::uint8_t> base, const std::vector<TPatc
         TOneResult one =
             Named(patches[i], [&] { return ApplyOne(patches[i], formats[i], base, sums, ignoreChecksum); });
         TAppliedPatch& applied = outcome.patches.emplace_back(TAppliedPatch{patches[i].name, formats[i], one.base, {}});
-        if (!one.bytes) {
+        if (!one.changes) {
             allApplied = false;
             continue;
         }
-        applied.effect = EffectOf(base, *one.bytes);
-        merge.Add(i, *one.bytes, outcome.conflicts);
-        if (one.bytes->size() != base.size()) {
+        applied.effect = EffectOf(base, *one.changes);
+        merge.Add(i, *one.changes, outcome.conflicts);
+        if (one.changes->size != base.size()) {
             if (!sizeSetter) {
                 sizeSetter = i;
-                size = one.bytes->size();
-            } else if (one.bytes->size() != size) {
+                size = one.changes->size;
+            } else if (one.changes->size != size) {
                 TConflict& conflict = outcome.conflicts.emplace_back();
                 conflict.kind = TConflict::TKind::Size;
                 conflict.first = *sizeSetter;
                 conflict.second = i;
                 conflict.firstSize = size;
-                conflict.secondSize = one.bytes->size();
+                conflict.secondSize = one.changes->size;
             }
         }
     }
-    const bool sizeConflict = std::ranges::any_of(
-        outcome.conflicts, [](const TConflict& c) { return c.kind == TConflict::TKind::Size; });
+    const bool sizeConflict = std::any_of(outcome.conflicts.begin(), outcome.conflicts.end(),
+                                          [](const TConflict& c) { return c.kind == TConflict::TKind::Size; });
     if (!sizeConflict) {
-        std::optional<TBytes> result = merge.Result(size, sizeSetter.value_or(0), outcome.conflicts);
+        std::optional<TBytes> result = merge.Result(std::move(image), size, sizeSetter.value_or(0), outcome.conflicts);
         if (allApplied) outcome.result = std::move(result);
     }
     return outcome;
 }
 
-TStackOutcome InOrder(std::span<const std::uint8_t> base, const std::vector<TPatchInput>& patches,
-                      const std::vector<TPatchFormat>& formats, bool ignoreChecksum) {
+TStackOutcome InOrder(TBytes base, const std::vector<TPatchInput>& patches, const std::vector<TPatchFormat>& formats,
+                      bool ignoreChecksum) {
     TStackOutcome outcome;
-    std::optional<TBytes> current = TBytes(base.begin(), base.end());
+    std::optional<TBytes> current = std::move(base);
     for (std::size_t i = 0; i < patches.size(); ++i) {
         TAppliedPatch& applied = outcome.patches.emplace_back(TAppliedPatch{patches[i].name, formats[i], {}, {}});
         if (!current) {
             applied.base.status = TBaseCheck::TStatus::NotReached;
             // Still read through, so a broken patch is named whatever came before.
-            if (formats[i] == TPatchFormat::Ips) Named(patches[i], [&] { return patch::ApplyIps(patches[i].bytes, base); });
+            if (formats[i] == TPatchFormat::Ips) Named(patches[i], [&] { return patch::ReadIpsRecords(patches[i].bytes); });
             continue;
         }
         TLazySums sums(*current);
         TOneResult one =
             Named(patches[i], [&] { return ApplyOne(patches[i], formats[i], *current, sums, ignoreChecksum); });
         applied.base = one.base;
-        if (one.bytes) {
-            applied.effect = EffectOf(*current, *one.bytes);
+        if (one.changes) {
+            applied.effect = EffectOf(*current, *one.changes);
+            // The result in place of the file before: no copy of it.
+            ApplyChanges(*current, *one.changes);
+        } else {
+            current.reset();
         }
-        current = std::move(one.bytes);
     }
     outcome.result = std::move(current);
     return outcome;
@@ -246,7 +260,7 @@ TPatchFormat FormatOf(std::span<const std::uint8_t> patch) {
     throw EPatchError("neither an IPS nor a BPS patch");
 }
 
-TStackOutcome StackPatches(std::span<const std::uint8_t> base, const std::vector<TPatchInput>& patches,
+TStackOutcome StackPatches(TBytes base, const std::vector<TPatchInput>& patches,
                            const TStackOptions& options, const std::string& resultName) {
     if (patches.size() > MaxPatches) {
         throw EPatchError("at most " + std::to_string(MaxPatches) + " patches apply at once");
@@ -259,8 +273,8 @@ TStackOutcome StackPatches(std::span<const std::uint8_t> base, const std::vector
             Named(patch, [&] { return patch::ReadBpsHeader(patch.bytes); });
         }
     }
-    TStackOutcome outcome = options.inOrder ? InOrder(base, patches, formats, options.ignoreChecksum)
-                                            : Merged(base, patches, formats, options.ignoreChecksum);
+    TStackOutcome outcome = options.inOrder ? InOrder(std::move(base), patches, formats, options.ignoreChecksum)
+                                            : Merged(std::move(base), patches, formats, options.ignoreChecksum);
     if (outcome.result) {
         outcome.judgement = JudgeResult(*outcome.result, resultName);
     }

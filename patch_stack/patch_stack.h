@@ -90,8 +90,10 @@ TPatchFormat FormatOf(std::span<const std::uint8_t> patch);
 
 // Throws patch::EPatchError, its text starting with the patch's name, for a
 // patch that is malformed, cut short or corrupt, wherever it stands in the
-// list. resultName names the result in its judgement.
-TStackOutcome StackPatches(std::span<const std::uint8_t> base, const std::vector<TPatchInput>& patches,
+// list. resultName names the result in its judgement. The result is made of
+// base's own bytes (move it in where it is not needed after): stacking costs
+// what the patches change, not a copy of the base for each.
+TStackOutcome StackPatches(TBytes base, const std::vector<TPatchInput>& patches,
                            const TStackOptions& options, const std::string& resultName);
 
 }  // namespace patch_stack

@@ -2,13 +2,16 @@
 // records are where the editor reads them. The input's first byte picks
 // merged or in order; the rest is split at 0xFF 0xFF into up to four
 // patches' records. Every outcome must be told without a crash, a merge
-// has a result exactly when nothing conflicts, and one patch alone merges
-// to what applying it gives.
+// has a result exactly when nothing conflicts, one patch alone merges to
+// what applying it gives, patches in order give what applying them one
+// after another gives, and what an IPS patch changes, read from its records
+// alone, is what comparing its whole result with the base finds.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
 #include "patch/ips.h"
+#include "patch_stack/patch_changes.h"
 #include "patch_stack/stack_report.h"
 #include "roster/rom_layout.h"
 
@@ -53,6 +56,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         }
         if (patches.size() == 1 && outcome.result != patch::ApplyIps(patches[0].bytes, base)) {
+            std::abort();
+        }
+        patch::TBytes sequence = base;
+        for (const patch_stack::TPatchInput& patch : patches) {
+            const patch::TBytes result = patch::ApplyIps(patch.bytes, sequence);
+            const patch_stack::TPatchChanges read = patch_stack::ChangesOfIps(sequence, patch::ReadIpsRecords(patch.bytes));
+            const patch_stack::TPatchChanges found = patch_stack::ChangesBetween(sequence, result);
+            if (read.size != found.size || read.runs.size() != found.runs.size()) {
+                std::abort();
+            }
+            for (std::size_t i = 0; i < read.runs.size(); ++i) {
+                if (read.runs[i].offset != found.runs[i].offset || read.runs[i].bytes != found.runs[i].bytes) {
+                    std::abort();
+                }
+            }
+            sequence = result;
+        }
+        if (options.inOrder && outcome.result != sequence) {
             std::abort();
         }
     } catch (const patch::EPatchError&) {

@@ -6,6 +6,7 @@
 #include "patch/bps.h"
 #include "patch/crc32.h"
 #include "patch/ips.h"
+#include "patch_stack/patch_changes.h"
 #include "patch_stack/stack_report.h"
 #include "roster/rom_layout.h"
 #include "table/table_fields.h"
@@ -225,3 +226,56 @@ TEST(PatchStack, ABrokenPatchAnywhereInTheListIsNamedAndNothingIsMade) {
 }
 
 }  // namespace
+
+// What an IPS patch changes is read from its records alone, without a copy
+// of the base; it must be what comparing the whole result with the base
+// finds, for the records no tool of ours writes too: overlapping ones (the
+// later holds), runs, bytes written as they were, growth past a gap, and a
+// cut.
+TEST(PatchChanges, AnIpsPatchsRecordsChangeWhatItsWholeResultDoes) {
+    const TBytes base = testing_support::PatternBytes(1000, 3);
+    const auto record = [](std::size_t offset, std::initializer_list<std::uint8_t> bytes) {
+        TBytes out = {static_cast<std::uint8_t>(offset >> 16), static_cast<std::uint8_t>(offset >> 8),
+                      static_cast<std::uint8_t>(offset), 0, static_cast<std::uint8_t>(bytes.size())};
+        out.insert(out.end(), bytes);
+        return out;
+    };
+    const auto run = [](std::size_t offset, std::size_t length, std::uint8_t value) {
+        return TBytes{static_cast<std::uint8_t>(offset >> 16), static_cast<std::uint8_t>(offset >> 8),
+                      static_cast<std::uint8_t>(offset), 0, 0, static_cast<std::uint8_t>(length >> 8),
+                      static_cast<std::uint8_t>(length), value};
+    };
+    const auto patch = [](std::initializer_list<TBytes> records, std::optional<std::size_t> cut = std::nullopt) {
+        TBytes out = {'P', 'A', 'T', 'C', 'H'};
+        for (const TBytes& r : records) out.insert(out.end(), r.begin(), r.end());
+        out.insert(out.end(), {'E', 'O', 'F'});
+        if (cut) out.insert(out.end(), {static_cast<std::uint8_t>(*cut >> 16), static_cast<std::uint8_t>(*cut >> 8),
+                                        static_cast<std::uint8_t>(*cut)});
+        return out;
+    };
+    const struct {
+        const char* name;
+        TBytes patch;
+    } cases[] = {
+        {"overlapping records, the later holding", patch({record(10, {1, 2, 3, 4}), record(12, {9, 9})})},
+        {"a run over a record", patch({record(20, {1, 2, 3}), run(19, 300, 7)})},
+        {"bytes written as the base holds them", patch({record(30, {base[30], base[31], 5})})},
+        {"growth past a gap of zeros", patch({record(1200, {1, 2})})},
+        {"growth and a cut below the base's end", patch({record(1100, {1}), record(5, {6})}, 800)},
+        {"a cut past the end, which cuts nothing", patch({record(0, {base[0]})}, 5000)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const patch_stack::TPatchChanges read = patch_stack::ChangesOfIps(base, patch::ReadIpsRecords(c.patch));
+        const patch_stack::TPatchChanges found = patch_stack::ChangesBetween(base, patch::ApplyIps(c.patch, base));
+        EXPECT_EQ(read.size, found.size);
+        ASSERT_EQ(read.runs.size(), found.runs.size());
+        for (std::size_t i = 0; i < read.runs.size(); ++i) {
+            EXPECT_EQ(read.runs[i].offset, found.runs[i].offset);
+            EXPECT_EQ(read.runs[i].bytes, found.runs[i].bytes);
+        }
+        TBytes applied = base;
+        patch_stack::ApplyChanges(applied, read);
+        EXPECT_EQ(applied, patch::ApplyIps(c.patch, base));
+    }
+}
