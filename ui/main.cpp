@@ -180,13 +180,12 @@ TMainForm::~TMainForm() {
     for (QObject* child : findChildren<QObject*>()) {
         child->disconnect(this);
     }
-    // Every view of the session goes before it: the Roster Overview, a window
-    // of its own, reads the document as it closes, and Qt would delete the
-    // session, the form's first child, first.
-    const QObjectList children = this->children();
-    for (QObject* child : children) {
-        if (child != session_) {
-            delete child;
+    // The windows of their own go before the session: the Roster Overview
+    // reads the document as it closes, and Qt would delete the session, the
+    // form's first child, first.
+    for (QWidget* window : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (window->isWindow()) {
+            delete window;
         }
     }
 }
