@@ -7,6 +7,7 @@
 #include "cli/command_steps.h"
 #include "cli/table_format_option.h"
 #include "roster/rom_layout.h"
+#include "roster/stat_differences.h"
 
 namespace cli {
 namespace {
@@ -56,15 +57,12 @@ bool RunDiff(const std::string& a, const std::string& b, std::optional<table::TT
         out << "team,member,stat,a,b\n";
     }
     bool differs = false;
-    for (int cell = 0; cell < roster::CellCount; ++cell) {
-        const auto i = static_cast<std::size_t>(cell);
-        if (first[i] == second[i]) {
-            continue;
-        }
+    for (const roster::TStatDifference& difference : roster::DifferingStats(first, second)) {
+        const auto i = static_cast<std::size_t>(difference.cell);
         const std::string_view team = roster::TeamNames[i / roster::CellsPerTeam];
-        const int member = cell % roster::CellsPerTeam / roster::StatsPerFighter + 1;
+        const int member = difference.cell % roster::CellsPerTeam / roster::StatsPerFighter + 1;
         const std::string_view stat = roster::StatColumns[i % roster::StatsPerFighter].field;
-        const int from = first[i], to = second[i];
+        const int from = difference.a, to = difference.b;
         if (!format) {
             out << team << ' ' << member << ' ' << stat << ": " << from << " -> " << to << '\n';
         } else if (*format == table::TTableFormat::Csv) {

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "roster/rom_layout.h"
+#include "roster/stat_differences.h"
 #include "ui/component_lookup.h"
 #include "ui/field_marks.h"
 #include "ui/picture_image.h"
@@ -71,9 +72,7 @@ void MarkField(TSpinEdit* field, int cell, const roster::TRomDocument& document)
 
 void MarkTeams(TTeamSelectBox* teams, const roster::TRomDocument& document) {
     for (int team = 0; team < roster::TeamCount; ++team) {
-        const auto edited = roster::TeamBytes(document.Stats(), team);
-        const auto original = roster::TeamBytes(document.Original(), team);
-        const bool differs = document.IsOpen() && !std::equal(edited.begin(), edited.end(), original.begin(), original.end());
+        const bool differs = document.IsOpen() && roster::TeamDiffers(document.Stats(), document.Original(), team);
         const QString note = differs ? FormText(QT_TRANSLATE_NOOP("TMainForm", "differs from the original")) : QString();
         teams->setItemIcon(team, ChangedTeamIcon(teams->palette(), differs));
         teams->setItemData(team, note.isEmpty() ? QVariant() : QVariant(note), Qt::ToolTipRole);
