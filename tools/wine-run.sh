@@ -10,16 +10,17 @@ export WINEDLLOVERRIDES="winemenubuilder.exe,mscoree,mshtml=d"
 # Windows are left unmanaged: with no window manager on a test display, Wine
 # would otherwise wait two seconds for one on every window it hides.
 unmanaged='"Managed"="N"'
-if ! grep -qs "$unmanaged" "$WINEPREFIX/user.reg"; then
-    mkdir -p "$WINEPREFIX"
-    # Parallel tests may all arrive first; one of them makes the prefix.
-    (
-        flock 9
-        if ! grep -qs "$unmanaged" "$WINEPREFIX/user.reg"; then
-            [ -f "$WINEPREFIX/system.reg" ] || wineboot --init >/dev/null 2>&1
-            wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
-            wineserver --wait
-        fi
-    ) 9>"$WINEPREFIX.lock"
-fi
+mkdir -p "$WINEPREFIX"
+# Parallel tests may all arrive first; one of them makes the prefix, and
+# every other looks for it only under the same lock: one that looked
+# without it could start Wine before the prefix was ready (on a fresh
+# machine a test failed so, at once and without output).
+(
+    flock 9
+    if ! grep -qs "$unmanaged" "$WINEPREFIX/user.reg"; then
+        [ -f "$WINEPREFIX/system.reg" ] || wineboot --init >/dev/null 2>&1
+        wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+        wineserver --wait
+    fi
+) 9>"$WINEPREFIX.lock"
 exec wine "$@"
