@@ -49,15 +49,17 @@ TPatchesFeature::TPatchesFeature(TEditorWindow& window, TCompareFeature& compare
     AddCommand(window_, QStringLiteral("ApplyPatchesAction"), this, [this] { ApplyPatches(); });
 }
 
+bool TPatchesFeature::SaveEditsFirst(TUnsavedMoment moment) {
+    const std::vector<int> unsaved = window_.Session().Document().UnsavedTeams();
+    return unsaved.empty() || (AskToSaveFirst(window_.Widget(), TeamNames(unsaved), moment) && window_.SaveTeams(unsaved));
+}
+
 void TPatchesFeature::CreatePatch() {
     const roster::TRomDocument& document = window_.Session().Document();
     // The patch is made from the file, so edits not yet in it would be lost
     // from the patch without a word.
-    if (const std::vector<int> unsaved = document.UnsavedTeams(); !unsaved.empty()) {
-        if (!AskToSaveFirst(window_.Widget(), TeamNames(unsaved), TUnsavedMoment::CreatingPatch) ||
-            !window_.SaveTeams(unsaved)) {
-            return;
-        }
+    if (!SaveEditsFirst(TUnsavedMoment::CreatingPatch)) {
+        return;
     }
     const std::optional<QString> original = compare_.PickOriginal();
     if (!original) {
@@ -90,11 +92,8 @@ void TPatchesFeature::ApplyPatches() {
     const roster::TRomDocument& document = window_.Session().Document();
     // The patches apply to the file: edits not yet in it would be missing
     // from the result without a word.
-    if (const std::vector<int> unsaved = document.UnsavedTeams(); !unsaved.empty()) {
-        if (!AskToSaveFirst(window_.Widget(), TeamNames(unsaved), TUnsavedMoment::ApplyingPatches) ||
-            !window_.SaveTeams(unsaved)) {
-            return;
-        }
+    if (!SaveEditsFirst(TUnsavedMoment::ApplyingPatches)) {
+        return;
     }
     if (!OpenPatches->Execute(window_.Widget())) {
         return;

@@ -5,6 +5,8 @@
 
 #include <QObject>
 
+#include "ui/questions/unsaved_question.h"
+
 namespace ui {
 
 class TCompareFeature;
@@ -25,6 +27,9 @@ private:
     // does, after showing what each does; writes the result to a new file
     // and opens it with the file as its original, so each change is marked.
     void ApplyPatches();
+    // Both work on the file: unsaved edits are saved first, after asking.
+    // False when they stay unsaved.
+    bool SaveEditsFirst(TUnsavedMoment moment);
 
     TEditorWindow& window_;
     TCompareFeature& compare_;
