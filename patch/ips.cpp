@@ -1,6 +1,7 @@
 #include "patch/ips.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 namespace patch {

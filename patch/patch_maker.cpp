@@ -11,7 +11,7 @@ std::optional<TBytes> MakeCheckedPatch(TPatchFormat format, std::span<const std:
                                        std::span<const std::uint8_t> edited) {
     TBytes patch = format == TPatchFormat::Ips ? CreateIps(original, edited) : CreateBps(original, edited);
     const TBytes check = format == TPatchFormat::Ips ? ApplyIps(patch, original) : ApplyBps(patch, original);
-    if (!std::ranges::equal(check, edited)) {
+    if (!std::equal(check.begin(), check.end(), edited.begin(), edited.end())) {
         return std::nullopt;
     }
     return patch;

@@ -30,7 +30,8 @@ TRomContents RomContentsOf(std::span<const std::uint8_t> header, std::span<const
     const auto holdsRecords = [&](std::uint32_t shift) { return JudgedAreaStart + area.size() + shift >= MinimumRomSize; };
     if (holdsRecords(0)) {
         contents.recordSpan.emplace();
-        std::ranges::copy(area.subspan(FirstRecordOffset - JudgedAreaStart, RecordSpanSize), contents.recordSpan->begin());
+        const auto span = area.subspan(FirstRecordOffset - JudgedAreaStart, RecordSpanSize);
+        std::copy(span.begin(), span.end(), contents.recordSpan->begin());
     }
     if (!contents.header.hasMagic && holdsRecords(HeaderlessRecordShift)) {
         contents.statsWithoutHeader = RecordsIn(area, JudgedAreaStart + HeaderlessRecordShift);
@@ -57,11 +58,11 @@ std::optional<text::TMessage> StatsDoubt(const TStatsTable& stats) {
         return text::TMessage(ZEMBRIT_TEXT("RomCheck", "%1 of %2 stats lie outside their columns' ranges"),
                               {Count(outside), Count(CellCount)});
     }
-    if (std::ranges::all_of(stats, [&](std::uint8_t value) { return value == stats.front(); })) {
+    if (std::all_of(stats.begin(), stats.end(), [&](std::uint8_t value) { return value == stats.front(); })) {
         return text::TMessage(ZEMBRIT_TEXT("RomCheck", "all %1 stats are %2"), {Count(CellCount), Count(stats.front())});
     }
     for (const std::uint8_t filler : {0x00, 0xFF}) {
-        if (const auto count = std::ranges::count(stats, filler); count > MostFillerStats) {
+        if (const auto count = std::count(stats.begin(), stats.end(), filler); count > MostFillerStats) {
             return text::TMessage(ZEMBRIT_TEXT("RomCheck", "%1 of %2 stats are %3"),
                                   {Count(count), Count(CellCount), Count(filler)});
         }

@@ -50,8 +50,10 @@ std::vector<int> TRomDocument::UnsavedTeams() const {
     const TStatsTable file = FileStats();
     std::vector<int> unsaved;
     for (int team = 0; team < TeamCount; ++team) {
+        const auto edited = TeamBytes(stats_, team);
+        const auto onFile = TeamBytes(file, team);
         if (uncertain_[static_cast<std::size_t>(team)] ||
-            !std::ranges::equal(TeamBytes(stats_, team), TeamBytes(file, team))) {
+            !std::equal(edited.begin(), edited.end(), onFile.begin(), onFile.end())) {
             unsaved.push_back(team);
         }
     }
@@ -74,7 +76,8 @@ bool TRomDocument::Change(const std::string& name, const TStatsTable& after, con
     TStep* last = history_.empty() ? nullptr : &history_.back();
     if (mergeOpen_ && last != nullptr && !mergeKey.empty() && last->mergeKey == mergeKey) {
         for (const TCellChange& change : cells) {
-            const auto same = std::ranges::find(last->cells, change.cell, &TCellChange::cell);
+            const auto same = std::find_if(last->cells.begin(), last->cells.end(),
+                                           [&](const TCellChange& c) { return c.cell == change.cell; });
             if (same == last->cells.end()) {
                 last->cells.push_back(change);
             } else {
@@ -82,7 +85,8 @@ bool TRomDocument::Change(const std::string& name, const TStatsTable& after, con
             }
         }
         // Typed back to where it began: no step at all.
-        if (std::ranges::all_of(last->cells, [](const TCellChange& c) { return c.before == c.after; })) {
+        if (std::all_of(last->cells.begin(), last->cells.end(),
+                        [](const TCellChange& c) { return c.before == c.after; })) {
             history_.pop_back();
             mergeOpen_ = false;
         }
@@ -150,7 +154,7 @@ TRecordSpan TRomDocument::ReadCheckedSpan() const {
 }
 
 void TRomDocument::RequireOpenedHeader(std::span<const std::uint8_t> header) const {
-    if (!std::ranges::equal(header, header_)) {
+    if (!std::equal(header.begin(), header.end(), header_.begin(), header_.end())) {
         throw ERomReplaced({ZEMBRIT_TEXT("Saves",
                                          "%1 was not saved: it is no longer the file that was opened, its first 16 "
                                          "bytes (the iNES header) having changed. The edits are kept; load the file "
@@ -196,7 +200,9 @@ TSaveResult TRomDocument::Save(const std::vector<int>& teams, bool overwrite) {
     if (teams.empty()) {
         return {};
     }
-    const auto [first, last] = std::ranges::minmax(teams);
+    const auto [lowest, highest] = std::minmax_element(teams.begin(), teams.end());
+    const int first = *lowest;
+    const int last = *highest;
     const auto notSaved = [this](const file_io::EInOutError& error) {
         return ESaveError({ZEMBRIT_TEXT("Saves", "%1 was not saved: %2"), {FileName(), error.Message()}});
     };
@@ -233,8 +239,8 @@ TSaveResult TRomDocument::Save(const std::vector<int>& teams, bool overwrite) {
         return result;
     }
     std::vector<int> written = teams;
-    std::ranges::copy_if(result.changedOutside, std::back_inserter(written),
-                         [&](int team) { return std::ranges::find(teams, team) == teams.end(); });
+    std::copy_if(result.changedOutside.begin(), result.changedOutside.end(), std::back_inserter(written),
+                 [&](int team) { return std::find(teams.begin(), teams.end(), team) == teams.end(); });
     TRecordSpan bytes = onDisk;
     for (int team : written) {
         for (int member = 0; member < MembersPerTeam; ++member) {

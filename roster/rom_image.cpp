@@ -20,7 +20,7 @@ TStatsTable RecordsIn(std::span<const std::uint8_t> bytes, std::uint32_t bytesSt
     for (int team = 0; team < TeamCount; ++team) {
         for (int member = 0; member < MembersPerTeam; ++member) {
             const auto record = bytes.subspan(RecordOffset(team, member) - bytesStart, StatsPerFighter);
-            std::ranges::copy(record, RecordBytes(table, team, member).begin());
+            std::copy(record.begin(), record.end(), RecordBytes(table, team, member).begin());
         }
     }
     return table;
@@ -29,7 +29,8 @@ TStatsTable RecordsIn(std::span<const std::uint8_t> bytes, std::uint32_t bytesSt
 void PutRecord(std::span<std::uint8_t> bytes, const TStatsTable& table, int team, int member,
                std::uint32_t bytesStart) {
     RequireEveryRecord(bytes.size(), bytesStart);
-    std::ranges::copy(RecordBytes(table, team, member), bytes.begin() + (RecordOffset(team, member) - bytesStart));
+    const auto record = RecordBytes(table, team, member);
+    std::copy(record.begin(), record.end(), bytes.begin() + (RecordOffset(team, member) - bytesStart));
 }
 
 }  // namespace roster
