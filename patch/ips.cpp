@@ -119,15 +119,6 @@ private:
     std::size_t at_ = 0;
 };
 
-void EnsureSize(TBytes& out, std::size_t size) {
-    if (size > MaxIpsOutput) {
-        throw EPatchError("the IPS patch writes beyond what IPS can address");
-    }
-    if (out.size() < size) {
-        out.resize(size, 0);
-    }
-}
-
 }  // namespace
 
 TBytes CreateIps(std::span<const std::uint8_t> original, std::span<const std::uint8_t> edited) {
@@ -204,7 +195,10 @@ TBytes ApplyIps(std::span<const std::uint8_t> patch, std::span<const std::uint8_
     const TIpsRecords read = ReadIpsRecords(patch);
     TBytes out(rom.begin(), rom.end());
     for (const TIpsRecord& record : read.records) {
-        EnsureSize(out, record.offset + record.Size());
+        // ReadIpsRecords keeps every record within what IPS can address.
+        if (out.size() < record.offset + record.Size()) {
+            out.resize(record.offset + record.Size(), 0);
+        }
         const auto at = out.begin() + static_cast<std::ptrdiff_t>(record.offset);
         if (record.data.empty()) {
             std::fill_n(at, record.runLength, record.runValue);

@@ -1,6 +1,7 @@
 // A value for each offset of a file, kept only for the pages something was
 // written to, so that what a patch does costs what it writes, not the size
-// of the file it applies to. An offset never written reads as T{}.
+// of the file it applies to. A page is made, every value T{}, when first
+// written to.
 #pragma once
 
 #include <algorithm>
@@ -22,10 +23,6 @@ public:
     static constexpr std::size_t PageSize = 256;
     using TPage = std::array<T, PageSize>;
 
-    T Get(std::uint64_t offset) const {
-        const TPage* page = FindPage(offset);
-        return page == nullptr ? T{} : (*page)[offset % PageSize];
-    }
     T& At(std::uint64_t offset) { return PageOf(offset)[offset % PageSize]; }
     // The page that holds offset, made where nothing was written to it yet.
     TPage& PageOf(std::uint64_t offset) { return Page(offset / PageSize); }

@@ -9,15 +9,12 @@
 
 namespace ui {
 
-bool WhileOpen(TEditorWindow& window) {
-    return window.Session().Document().IsOpen();
-}
-
 QAction* AddCommand(TEditorWindow& window, const QString& name, QObject* owner, std::function<void()> handler,
                     std::function<bool()> enabled) {
     QAction* action = window.FormAction(name);
     if (!enabled) {
-        enabled = [&window] { return WhileOpen(window); };
+        // Most commands need nothing more than a ROM open.
+        enabled = [&window] { return window.Session().Document().IsOpen(); };
     }
     ConnectGuarded(action, &QAction::triggered, owner, std::move(handler));
     const auto follow = [action, enabled] { action->setEnabled(enabled()); };

@@ -14,9 +14,6 @@ namespace ui {
 
 class TEditorWindow;
 
-// Enabled while a ROM is open: most commands need nothing more.
-bool WhileOpen(TEditorWindow& window);
-
 // The form's action named name, now the command of owner (whose life the
 // connections share) that runs handler; enabled while enabled holds, or
 // while a ROM is open where it is empty.

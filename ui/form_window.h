@@ -1,5 +1,5 @@
 // The main form as its features see it (TEditorWindow): kept apart from
-// TMainForm so that the form keeps the specification's shape and the
+// TMainForm so that the form keeps only its components and handlers and the
 // features never include it.
 #pragma once
 
