@@ -1,5 +1,5 @@
-// The text rules of the stat fields, apart from any widget so they can be
-// checked case by case: what a text reads as, how a number is clamped, and
+// The text rules of the stat fields (roster/field_text.h) for Qt's strings:
+// what a text reads as, how a number is clamped, and
 // which typed characters a field accepts.
 #pragma once
 
