@@ -12,6 +12,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 project=$PWD
+. tools/debian-source.sh
 
 cache_root=${XDG_CACHE_HOME:-$HOME/.cache}/zembrit-editor
 jobs=$(nproc)
@@ -59,41 +60,9 @@ fi
 started=$SECONDS
 work="$cache_root/qt-$upstream-windows-work"
 rm -rf "$work" "$prefix"
-mkdir -p "$work/apt/lists/partial" "$work/apt/archives/partial"
-
-# A deb-src entry for every deb entry the machine has, in a private list and
-# state folder: the system's own apt configuration is never changed. apt
-# checks what it fetches against the signed index; dpkg-source checks the
-# tarballs against the .dsc.
+mkdir -p "$work"
 echo "Qt $upstream for Windows: fetching Debian's qt6-base source"
-sources="$work/apt/sources.list"
-: >"$sources"
-shopt -s nullglob
-for file in /etc/apt/sources.list.d/*.sources; do
-    awk -v out="$sources" '
-        function flush() { if (types ~ /deb/ && uris != "") for (u in U) for (s in S) printf "deb-src %s%s %s %s\n", keyring, U[u], S[s], components >> out; types = uris = ""; keyring = ""; delete U; delete S }
-        /^[ \t]*$/ { flush(); next }
-        /^Types:/ { types = $0 }
-        /^URIs:/ { uris = $0; for (i = 2; i <= NF; i++) U[i] = $i }
-        /^Suites:/ { for (i = 2; i <= NF; i++) S[i] = $i }
-        /^Components:/ { components = ""; for (i = 2; i <= NF; i++) components = components " " $i }
-        /^Signed-By:/ { keyring = "[signed-by=" $2 "] " }
-        END { flush() }' "$file"
-done
-for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-    [ -f "$file" ] || continue
-    sed -n 's/^[ \t]*deb[ \t]/deb-src /p' "$file" >>"$sources"
-done
-shopt -u nullglob
-[ -s "$sources" ] || { echo "no Debian package sources are configured" >&2; exit 1; }
-apt_private=(-o "Dir::Etc::SourceList=$sources" -o "Dir::Etc::SourceParts=/nonexistent"
-             -o "Dir::State::Lists=$work/apt/lists" -o "Dir::Cache::Archives=$work/apt/archives"
-             -o "Debug::NoLocking=1" -o "APT::Sandbox::User=root")
-apt-get "${apt_private[@]}" -qq update
-(cd "$work" && apt-get "${apt_private[@]}" -qq --only-source source "qt6-base=$host_version" >"$work/source.log" 2>&1) ||
-    { cat "$work/source.log" >&2; exit 1; }
-source_dir=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
-[ -n "$source_dir" ] || { echo "the qt6-base source did not unpack" >&2; exit 1; }
+source_dir=$(fetch_debian_source "$work" "qt6-base=$host_version")
 echo "Qt $upstream for Windows: source ready after $((SECONDS - started)) s"
 
 echo "Qt $upstream for Windows: configuring"
