@@ -30,7 +30,9 @@ class TPendingFile {
 public:
     explicit TPendingFile(const std::string& finalPath)
         : finalPath_(finalPath), folder_(FolderOf(finalPath)) {
-#ifdef O_TMPFILE  // Linux
+// Emscripten's C library names O_TMPFILE, but its file systems have no
+// unnamed files.
+#if defined(O_TMPFILE) && !defined(__EMSCRIPTEN__)  // Linux
         fd_ = ::open(folder_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
         if (fd_ >= 0) {
             return;
@@ -146,8 +148,9 @@ private:
             return;  // the destructor removes the temporary name
         }
         const int error = errno;
-        // Some file systems (FAT among them) have no hard links: check, then rename.
-        if (error != EPERM && error != EOPNOTSUPP) {
+        // Some file systems (FAT among them, and emscripten's, which says
+        // EMLINK) have no hard links: check, then rename.
+        if (error != EPERM && error != EOPNOTSUPP && error != EMLINK) {
             FailToCreate(error);
         }
         if (StatOf(finalPath_)) {

@@ -1,0 +1,35 @@
+// The module's exports. Every function returns {value} or {error} (see
+// web_result.h); none lets an exception out.
+#include <emscripten/bind.h>
+#include <sys/stat.h>
+
+#include "web/module/web_document.h"
+#include "web/module/web_tasks.h"
+
+EMSCRIPTEN_BINDINGS(zembrit_core) {
+    using namespace emscripten;
+    // Emscripten starts with a umask that leaves every new file unreadable.
+    ::umask(022);
+    class_<web::TWebDocument>("Document")
+        .constructor<std::string>()
+        .function("open", &web::TWebDocument::Open)
+        .function("isOpen", &web::TWebDocument::IsOpen)
+        .function("teamFields", &web::TWebDocument::TeamFields)
+        .function("stats", &web::TWebDocument::Stats)
+        .function("unsavedTeams", &web::TWebDocument::UnsavedTeams)
+        .function("typeIntoField", &web::TWebDocument::TypeIntoField)
+        .function("leaveField", &web::TWebDocument::LeaveField)
+        .function("history", &web::TWebDocument::History)
+        .function("undo", &web::TWebDocument::Undo)
+        .function("redo", &web::TWebDocument::Redo)
+        .function("takeFileAsItIsNow", &web::TWebDocument::TakeFileAsItIsNow)
+        .function("keepBackup", &web::TWebDocument::KeepBackup)
+        .function("recordWrites", &web::TWebDocument::RecordWrites)
+        .function("save", &web::TWebDocument::Save)
+        .function("fileBytes", &web::TWebDocument::FileBytes);
+    function("judgeRom", &web::JudgeRom);
+    function("makePatch", &web::MakePatch);
+    function("applyPatches", &web::ApplyPatches);
+    function("exportTable", &web::ExportTable);
+    function("importTable", &web::ImportTable);
+}

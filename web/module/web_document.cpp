@@ -1,0 +1,218 @@
+#include "web/module/web_document.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "file_io/whole_file.h"
+#include "file_io/new_file.h"
+#include "roster/field_text.h"
+#include "roster/rom_backups.h"
+#include "roster/rom_judgement.h"
+#include "web/module/message_json.h"
+#include "web/module/web_result.h"
+
+namespace web {
+namespace {
+
+using emscripten::val;
+
+constexpr const char* RomFolder = "/rom";
+
+// A name the browser gives can hold anything; the copy's own name keeps only
+// what a file name may, so no name reaches outside the folder.
+std::string SafeFileName(const std::string& shownName) {
+    std::string name;
+    for (const char c : shownName) {
+        name += (c == '/' || c == '\\' || c == '\0' || static_cast<unsigned char>(c) < 32) ? '_' : c;
+    }
+    if (name.empty() || name == "." || name == "..") {
+        name = "rom.nes";
+    }
+    return name.substr(0, 200);
+}
+
+void WriteCopy(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    static_cast<void>(file_io::WriteNewFile(path, bytes, true, {}));
+}
+
+val ArrayOf(const std::vector<int>& numbers) {
+    val array = val::array();
+    for (const int number : numbers) {
+        array.call<void>("push", number);
+    }
+    return array;
+}
+
+}  // namespace
+
+TWebDocument::TWebDocument(std::string backupFolder) : backupFolder_(std::move(backupFolder)) {}
+
+val TWebDocument::Open(const val& bytes, const std::string& shownName, bool acceptDoubts) {
+    return Guarded([&] {
+        const std::string path = std::string(RomFolder) + "/" + SafeFileName(shownName);
+        const std::string candidate = std::string(RomFolder) + "-candidate/" + SafeFileName(shownName);
+        WriteCopy(candidate, BytesOf(bytes));
+        const roster::TJudgedRom judged = roster::JudgeRomFile(candidate, shownName);
+        val result = val::object();
+        if (!judged.check.LooksRight() && !acceptDoubts) {
+            std::filesystem::remove(candidate);
+            result.set("opened", false);
+            result.set("doubts", ValOfJson(MessageJson(judged.check.DoubtsText())));
+            return result;
+        }
+        if (document_.IsOpen() && document_.Path() != path) {
+            std::filesystem::remove(document_.Path());
+        }
+        std::filesystem::create_directories(RomFolder);
+        std::filesystem::rename(candidate, path);
+        // Another file of the same name is another file: its original is its own.
+        roster::TRomDocument opened;
+        opened.Open(path, judged.contents);
+        document_ = std::move(opened);
+        shownName_ = shownName;
+        backupKept_ = false;
+        result.set("opened", true);
+        return result;
+    });
+}
+
+val TWebDocument::IsOpen() const {
+    return val(document_.IsOpen());
+}
+
+val TWebDocument::TeamFields(int team) const {
+    return Guarded([&] {
+        val fields = val::array();
+        for (int k = 0; k < roster::CellsPerTeam; ++k) {
+            const int cell = std::clamp(team, 0, roster::TeamCount - 1) * roster::CellsPerTeam + k;
+            const std::uint8_t stored = document_.Stats()[static_cast<std::size_t>(cell)];
+            val field = val::object();
+            field.set("cell", cell);
+            field.set("shown", roster::ClampToColumn(stored, roster::StatOfCell(cell)));
+            field.set("stored", stored);
+            field.set("original", document_.Original()[static_cast<std::size_t>(cell)]);
+            fields.call<void>("push", field);
+        }
+        return fields;
+    });
+}
+
+val TWebDocument::Stats() const {
+    return Guarded([&] {
+        val stats = val::object();
+        stats.set("edited", BytesVal(document_.Stats()));
+        stats.set("file", BytesVal(document_.FileStats()));
+        stats.set("original", BytesVal(document_.Original()));
+        return stats;
+    });
+}
+
+val TWebDocument::UnsavedTeams() const {
+    return Guarded([&] { return ArrayOf(document_.UnsavedTeams()); });
+}
+
+val TWebDocument::TypeIntoField(int cell, const std::string& text) {
+    return Guarded([&] {
+        if (!document_.IsOpen() || cell < 0 || cell >= roster::CellCount) {
+            throw std::out_of_range("Range check error");
+        }
+        const std::optional<std::int32_t> typed = roster::ParseFieldInteger(text);
+        val result = val::object();
+        result.set("valid", typed.has_value());
+        bool changed = false;
+        if (typed) {
+            // Stored clamped, never wrapped: "300" in HP is 255, not 44.
+            roster::TStatsTable after = document_.Stats();
+            after[static_cast<std::size_t>(cell)] = roster::ClampToColumn(*typed, roster::StatOfCell(cell));
+            const std::string key = "cell " + std::to_string(cell);
+            changed = document_.Change(key, after, key);
+        }
+        result.set("changed", changed);
+        return result;
+    });
+}
+
+val TWebDocument::LeaveField() {
+    return Guarded([&] {
+        document_.CloseStep();
+        return val::null();
+    });
+}
+
+val TWebDocument::History() const {
+    return Guarded([&] {
+        val history = val::object();
+        history.set("undo", document_.UndoName());
+        history.set("redo", document_.RedoName());
+        return history;
+    });
+}
+
+val TWebDocument::Undo() {
+    return Guarded([&] {
+        const std::optional<int> cell = document_.Undo();
+        return cell ? val(*cell) : val::null();
+    });
+}
+
+val TWebDocument::Redo() {
+    return Guarded([&] {
+        const std::optional<int> cell = document_.Redo();
+        return cell ? val(*cell) : val::null();
+    });
+}
+
+val TWebDocument::TakeFileAsItIsNow(const val& bytes) {
+    return Guarded([&] {
+        WriteCopy(document_.Path(), BytesOf(bytes));
+        return ArrayOf(document_.EditedImage().changedOutside);
+    });
+}
+
+val TWebDocument::KeepBackup() {
+    return Guarded([&] {
+        if (backupKept_) {
+            return val(std::string());
+        }
+        const std::string backup = roster::TRomBackups(backupFolder_).Keep(document_.Path());
+        backupKept_ = true;
+        return val(backup);
+    });
+}
+
+val TWebDocument::RecordWrites(int team) const {
+    return Guarded([&] {
+        if (team < 0 || team >= roster::TeamCount) {
+            throw std::out_of_range("Range check error");
+        }
+        val writes = val::array();
+        for (int member = 0; member < roster::MembersPerTeam; ++member) {
+            val write = val::object();
+            write.set("offset", roster::RecordOffset(team, member));
+            write.set("bytes", BytesVal(roster::RecordBytes(document_.Stats(), team, member)));
+            writes.call<void>("push", write);
+        }
+        return writes;
+    });
+}
+
+val TWebDocument::Save(int team, bool overwrite) {
+    return Guarded([&] {
+        if (team < 0 || team >= roster::TeamCount) {
+            throw std::out_of_range("Range check error");
+        }
+        const roster::TSaveResult saved = document_.Save({team}, overwrite);
+        val result = val::object();
+        result.set("changedOutside", ArrayOf(saved.changedOutside));
+        return result;
+    });
+}
+
+val TWebDocument::FileBytes() const {
+    return Guarded([&] {
+        return BytesVal(file_io::ReadWholeFile(document_.Path(), roster::MaxRomSize, ZEMBRIT_TEXT("Files", "a ROM")));
+    });
+}
+
+}  // namespace web

@@ -1,0 +1,69 @@
+// The open ROM as the page edits it: the core's document (roster::TRomDocument)
+// over a copy of the file in the module's in-memory file system. The page
+// keeps that copy in step with the real file: before a save in place it
+// puts what the file holds now into the copy, so that the document sees any
+// change another program made, exactly as the desktop's document does.
+#pragma once
+
+#include <emscripten/val.h>
+
+#include <string>
+
+#include "roster/rom_document.h"
+
+namespace web {
+
+class TWebDocument {
+public:
+    // Backups go to backupFolder (the page mounts it on IndexedDB).
+    explicit TWebDocument(std::string backupFolder);
+
+    // Judges bytes, the file shownName, as a load does: {opened: true}, or
+    // {opened: false, doubts} when it does not look like this game's ROM
+    // and acceptDoubts is false. Load errors (too short, header-less) are
+    // errors; the open ROM stays as it was.
+    emscripten::val Open(const emscripten::val& bytes, const std::string& shownName, bool acceptDoubts);
+    emscripten::val IsOpen() const;
+
+    // The 32 fields of team as a field shows each: {shown, stored, original}.
+    emscripten::val TeamFields(int team) const;
+    // The records as edited, as the file holds them, and as first opened.
+    emscripten::val Stats() const;
+    emscripten::val UnsavedTeams() const;
+
+    // The field of cell now reads text: {valid, changed}. A text that spells
+    // a number stores it clamped to the column; all changes to one field in
+    // a row are one step, until LeaveField.
+    emscripten::val TypeIntoField(int cell, const std::string& text);
+    emscripten::val LeaveField();
+
+    // {undo, redo}: the names of the steps Undo and Redo would take ("cell 12",
+    // the cell; empty when none).
+    emscripten::val History() const;
+    // The lowest cell the step changed, or null.
+    emscripten::val Undo();
+    emscripten::val Redo();
+
+    // Puts bytes, what the real file holds now, into the copy, and returns
+    // the teams another program changed there since the file was last read
+    // or written here. RomReplaced where its size or header differ.
+    emscripten::val TakeFileAsItIsNow(const emscripten::val& bytes);
+    // Keeps a backup of the copy as it is now, the first time after an
+    // open; returns the backup's path, or "" when one was kept already.
+    emscripten::val KeepBackup();
+    // The four records of team as they go into the file: [{offset, bytes}].
+    emscripten::val RecordWrites(int team) const;
+    // Writes team's records into the copy: {changedOutside}; unless
+    // overwrite, nothing is written where another program changed them.
+    emscripten::val Save(int team, bool overwrite);
+    // The copy's bytes, for a download.
+    emscripten::val FileBytes() const;
+
+private:
+    std::string backupFolder_;
+    roster::TRomDocument document_;
+    std::string shownName_;
+    bool backupKept_ = false;
+};
+
+}  // namespace web

@@ -1,0 +1,108 @@
+#include "web/module/web_tasks.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+
+#include "file_io/new_file.h"
+#include "file_io/whole_file.h"
+#include "patch/patch_maker.h"
+#include "patch_stack/patch_stack.h"
+#include "roster/rom_judgement.h"
+#include "table/table_import.h"
+#include "table/table_writer.h"
+#include "web/module/message_json.h"
+#include "web/module/web_result.h"
+
+namespace web {
+namespace {
+
+using emscripten::val;
+
+// Where the core reads the bytes it is given as files: one name per task,
+// written anew each time.
+std::string TaskFile(const std::string& name, std::span<const std::uint8_t> bytes) {
+    const std::string folder = "/task";
+    std::filesystem::create_directories(folder);
+    const std::string path = folder + "/" + name;
+    static_cast<void>(file_io::WriteNewFile(path, bytes, true, {}));
+    return path;
+}
+
+roster::TStatsTable TableOf(const val& array) {
+    const std::vector<std::uint8_t> bytes = BytesOf(array);
+    roster::TStatsTable stats{};
+    if (bytes.size() != stats.size()) {
+        throw std::invalid_argument("a table of the records holds 128 stats");
+    }
+    std::copy(bytes.begin(), bytes.end(), stats.begin());
+    return stats;
+}
+
+}  // namespace
+
+val JudgeRom(const val& bytes, const std::string& shownName) {
+    return Guarded([&] {
+        const roster::TJudgedRom judged = roster::JudgeRomFile(TaskFile("judged.nes", BytesOf(bytes)), shownName);
+        val result = val::object();
+        result.set("stats", BytesVal(judged.Stats()));
+        result.set("statsOutside", judged.check.statsOutside);
+        result.set("doubts", judged.check.LooksRight() ? val::null() : ValOfJson(MessageJson(judged.check.DoubtsText())));
+        return result;
+    });
+}
+
+val MakePatch(const std::string& format, const val& original, const val& edited) {
+    return Guarded([&] {
+        if (format != "ips" && format != "bps") {
+            throw std::invalid_argument("a patch is ips or bps");
+        }
+        const std::optional<patch::TBytes> made = patch::MakeCheckedPatch(
+            format == "ips" ? patch::TPatchFormat::Ips : patch::TPatchFormat::Bps, BytesOf(original), BytesOf(edited));
+        if (!made) {
+            throw patch::EPatchError("the patch made does not give the edited file back");
+        }
+        return BytesVal(*made);
+    });
+}
+
+val ApplyPatches(const val& base, const val& patches, bool inOrder, bool ignoreChecksum, const std::string& resultName) {
+    return Guarded([&] {
+        std::vector<patch_stack::TPatchInput> inputs;
+        const int count = patches["length"].as<int>();
+        for (int i = 0; i < count; ++i) {
+            inputs.push_back({patches[i]["name"].as<std::string>(), BytesOf(patches[i]["bytes"])});
+        }
+        const patch_stack::TStackOutcome outcome =
+            patch_stack::StackPatches(BytesOf(base), inputs, {inOrder, ignoreChecksum}, resultName);
+        val result = val::object();
+        result.set("result", outcome.result ? BytesVal(*outcome.result) : val::null());
+        result.set("conflicts", static_cast<int>(outcome.conflicts.size()));
+        return result;
+    });
+}
+
+val ExportTable(const val& stats, const std::string& format) {
+    return Guarded([&] {
+        if (format != "csv" && format != "json") {
+            throw std::invalid_argument("a table is csv or json");
+        }
+        return val(table::ExportTable(TableOf(stats), format == "csv" ? table::TTableFormat::Csv : table::TTableFormat::Json));
+    });
+}
+
+val ImportTable(const std::string& tableText, const std::string& shownName, const val& fileStats, const val& records) {
+    return Guarded([&] {
+        // The table's own extension tells its format.
+        const std::string extension = std::filesystem::path(shownName).extension().string();
+        const std::string path = TaskFile("table" + extension, file_io::AsBytes(tableText));
+        const table::TImportedTable imported = table::ImportTableFile(path, shownName, TableOf(fileStats), TableOf(records));
+        val result = val::object();
+        result.set("stats", BytesVal(imported.stats));
+        result.set("rows", static_cast<int>(imported.rows));
+        result.set("changed", static_cast<int>(imported.changed.size()));
+        return result;
+    });
+}
+
+}  // namespace web

@@ -1,0 +1,26 @@
+// The core's tasks that need no open document, for the page (and for the
+// tests that hold the module's results against zembrit's): judging a ROM,
+// making and applying patches, writing and reading tables.
+#pragma once
+
+#include <emscripten/val.h>
+
+#include <string>
+
+namespace web {
+
+// {stats, statsOutside, doubts (a message, or null)}; errors as a load's.
+emscripten::val JudgeRom(const emscripten::val& bytes, const std::string& shownName);
+// The patch ("ips" or "bps") that turns original into edited.
+emscripten::val MakePatch(const std::string& format, const emscripten::val& original, const emscripten::val& edited);
+// patches: [{name, bytes}]. {result (bytes or null), conflicts, patches}.
+emscripten::val ApplyPatches(const emscripten::val& base, const emscripten::val& patches, bool inOrder,
+                             bool ignoreChecksum, const std::string& resultName);
+// The records of stats (128 bytes) as "csv" or "json".
+emscripten::val ExportTable(const emscripten::val& stats, const std::string& format);
+// The table text, named shownName, laid over records, checked against
+// fileStats: {stats, rows, changed}.
+emscripten::val ImportTable(const std::string& tableText, const std::string& shownName, const emscripten::val& fileStats,
+                            const emscripten::val& records);
+
+}  // namespace web
