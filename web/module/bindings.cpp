@@ -3,6 +3,7 @@
 #include <emscripten/bind.h>
 #include <sys/stat.h>
 
+#include "roster/field_text.h"
 #include "web/module/web_document.h"
 #include "web/module/web_tasks.h"
 
@@ -27,6 +28,12 @@ EMSCRIPTEN_BINDINGS(zembrit_core) {
         .function("recordWrites", &web::TWebDocument::RecordWrites)
         .function("save", &web::TWebDocument::Save)
         .function("fileBytes", &web::TWebDocument::FileBytes);
+    // A typed character, as a code point; the page's fields take "." as the decimal separator.
+    function("isAcceptedFieldCharacter", +[](int character) {
+        return character >= 0 && roster::IsAcceptedFieldCharacter(static_cast<char32_t>(character), U'.');
+    });
+    // Whether a field's text spells a number; one that does not shows the stored value once left.
+    function("isFieldNumber", +[](const std::string& text) { return roster::ParseFieldInteger(text).has_value(); });
     function("judgeRom", &web::JudgeRom);
     function("makePatch", &web::MakePatch);
     function("applyPatches", &web::ApplyPatches);

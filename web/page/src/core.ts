@@ -1,0 +1,93 @@
+// The core's WebAssembly module, loaded once. Every export returns {value}
+// or {error}; `unwrap` turns an error into a CoreError carrying the core's
+// message (for translation), its English text and its kind.
+import type { MessageTree } from "./catalogue";
+
+export interface CoreFailure {
+    kind: string;
+    english: string;
+    message: MessageTree;
+}
+
+export class CoreError extends Error {
+    readonly kind: string;
+    readonly tree: MessageTree;
+
+    constructor(failure: CoreFailure) {
+        super(failure.english);
+        this.name = "CoreError";
+        this.kind = failure.kind;
+        this.tree = failure.message;
+    }
+}
+
+export interface CoreResult<T> {
+    value?: T;
+    error?: CoreFailure;
+}
+
+export function unwrap<T>(result: CoreResult<T>): T {
+    if (result.error) {
+        throw new CoreError(result.error);
+    }
+    return result.value as T;
+}
+
+// Bytes the module hands out: copies in ordinary memory.
+export type Bytes = Uint8Array<ArrayBuffer>;
+
+export interface FieldState {
+    cell: number;
+    shown: number;
+    stored: number;
+    original: number;
+}
+
+export interface RecordWrite {
+    offset: number;
+    bytes: Bytes;
+}
+
+export interface CoreDocument {
+    open(bytes: Uint8Array, shownName: string, acceptDoubts: boolean): CoreResult<{ opened: boolean; doubts?: MessageTree }>;
+    isOpen(): boolean;
+    teamFields(team: number): CoreResult<FieldState[]>;
+    stats(): CoreResult<{ edited: Bytes; file: Bytes; original: Bytes }>;
+    unsavedTeams(): CoreResult<number[]>;
+    typeIntoField(cell: number, text: string): CoreResult<{ valid: boolean; changed: boolean }>;
+    leaveField(): CoreResult<null>;
+    history(): CoreResult<{ undo: string; redo: string }>;
+    undo(): CoreResult<number | null>;
+    redo(): CoreResult<number | null>;
+    takeFileAsItIsNow(bytes: Uint8Array): CoreResult<number[]>;
+    keepBackup(): CoreResult<string>;
+    recordWrites(team: number): CoreResult<RecordWrite[]>;
+    save(team: number, overwrite: boolean): CoreResult<{ changedOutside: number[] }>;
+    fileBytes(): CoreResult<Bytes>;
+}
+
+export interface EmscriptenFS {
+    mkdir(path: string): void;
+    mount(type: unknown, options: object, path: string): void;
+    syncfs(populate: boolean, done: (error: unknown) => void): void;
+    readdir(path: string): string[];
+    readFile(path: string): Bytes;
+}
+
+export interface Core {
+    Document: new (backupFolder: string) => CoreDocument;
+    FS: EmscriptenFS;
+    IDBFS: unknown;
+    isAcceptedFieldCharacter(codePoint: number): boolean;
+    isFieldNumber(text: string): boolean;
+    judgeRom(bytes: Uint8Array, shownName: string): CoreResult<{ stats: Uint8Array; statsOutside: number; doubts: MessageTree | null }>;
+}
+
+declare global {
+    // Set by zembrit_core.js, loaded before the page's script.
+    function createZembritCore(options: object): Promise<Core>;
+}
+
+export function loadCore(): Promise<Core> {
+    return createZembritCore({ locateFile: (file: string) => new URL(file, document.baseURI).href });
+}

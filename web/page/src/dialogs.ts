@@ -1,0 +1,45 @@
+// Questions and messages in the page's one modal dialog.
+import { ButtonText, tr } from "./catalogue";
+import { PageTexts } from "./page_texts.js";
+
+export interface Choice<T> {
+    text: string;
+    value: T;
+    default?: boolean;
+}
+
+// Shows question with one button per choice; Escape gives cancelValue.
+export function Ask<T>(question: string, choices: Choice<T>[], cancelValue: T): Promise<T> {
+    const dialog = document.getElementById("question") as HTMLDialogElement;
+    const text = document.getElementById("question-text") as HTMLParagraphElement;
+    const buttons = document.getElementById("question-buttons") as HTMLDivElement;
+    text.textContent = question;
+    buttons.replaceChildren();
+    return new Promise<T>((resolve) => {
+        let answer = cancelValue;
+        for (const choice of choices) {
+            const button = document.createElement("button");
+            button.type = "button";
+            button.textContent = ButtonText(choice.text);
+            button.addEventListener("click", () => {
+                answer = choice.value;
+                dialog.close();
+            });
+            buttons.append(button);
+            if (choice.default) button.autofocus = true;
+        }
+        dialog.addEventListener("close", () => resolve(answer), { once: true });
+        dialog.showModal();
+    });
+}
+
+export function Tell(message: string): Promise<void> {
+    return Ask(message, [{ text: tr("Web", PageTexts.ok), value: undefined, default: true }], undefined);
+}
+
+export function Confirm(question: string, yes: string): Promise<boolean> {
+    return Ask(question, [
+        { text: yes, value: true },
+        { text: tr("Web", PageTexts.cancel), value: false, default: true },
+    ], false);
+}

@@ -1,0 +1,165 @@
+// The form as the window has it: four rows of a portrait and eight number
+// fields, one row per member of the team shown. Every value shown, kept or
+// stored comes from the core's document; the form only draws it.
+import { Fill, tr } from "./catalogue";
+import type { Core, CoreDocument, FieldState } from "./core";
+import { unwrap } from "./core";
+import { ShowPortrait } from "./portraits";
+import {
+    CellsPerTeam, ColumnCaptions, ColumnLimits, FieldName, MembersPerTeam, PortraitName,
+    StatsPerFighter, TeamCount, TeamImageDirs, TeamName,
+} from "./names";
+
+export interface FormEvents {
+    // A field's text changed; the document decides what it stores.
+    typed(cell: number, text: string): void;
+    // A field lost the focus.
+    left(cell: number): void;
+}
+
+export class TForm {
+    private readonly fields: HTMLInputElement[] = [];
+    private readonly portraits: HTMLImageElement[] = [];
+    readonly teamSelect = document.getElementById("TeamSelect") as HTMLSelectElement;
+
+    constructor(private readonly core: Core, events: FormEvents) {
+        const captions = document.getElementById("captions") as HTMLTableRowElement;
+        const body = document.getElementById("fighters") as HTMLTableSectionElement;
+        for (let stat = 0; stat < StatsPerFighter; ++stat) {
+            const caption = document.createElement("th");
+            caption.scope = "col";
+            caption.id = `caption-${stat}`;
+            captions.append(caption);
+        }
+        for (let member = 0; member < MembersPerTeam; ++member) {
+            const row = document.createElement("tr");
+            const portraitCell = document.createElement("td");
+            portraitCell.className = "portrait";
+            const portrait = document.createElement("img");
+            portrait.id = `TeamMemberImg${member + 1}`;
+            portrait.width = 48;
+            portrait.height = 48;
+            portraitCell.append(portrait);
+            row.append(portraitCell);
+            this.portraits.push(portrait);
+            for (let stat = 0; stat < StatsPerFighter; ++stat) {
+                const k = member * StatsPerFighter + stat;
+                const cell = document.createElement("td");
+                const field = document.createElement("input");
+                field.type = "text";
+                field.inputMode = "numeric";
+                field.autocomplete = "off";
+                field.spellcheck = false;
+                field.id = `StatsEdit${k + 1}`;
+                field.setAttribute("role", "spinbutton");
+                field.setAttribute("aria-valuemin", String(ColumnLimits[stat][0]));
+                field.setAttribute("aria-valuemax", String(ColumnLimits[stat][1]));
+                field.disabled = true;
+                field.addEventListener("beforeinput", (event) => {
+                    if (event.data && [...event.data].some((c) => !core.isAcceptedFieldCharacter(c.codePointAt(0) ?? 0))) {
+                        event.preventDefault();
+                    }
+                });
+                field.addEventListener("input", () => events.typed(this.CellOf(k), field.value));
+                field.addEventListener("change", () => events.left(this.CellOf(k)));
+                field.addEventListener("blur", () => events.left(this.CellOf(k)));
+                field.addEventListener("keydown", (event) => this.Step(event, k, events));
+                cell.append(field);
+                row.append(cell);
+                this.fields.push(field);
+            }
+            body.append(row);
+        }
+        for (let team = 0; team < TeamCount; ++team) {
+            this.teamSelect.append(document.createElement("option"));
+        }
+    }
+
+    Team(): number {
+        return Math.max(0, this.teamSelect.selectedIndex);
+    }
+
+    // The captions and names in the language in use.
+    Name(): void {
+        ColumnCaptions.forEach((caption, stat) => {
+            (document.getElementById(`caption-${stat}`) as HTMLElement).textContent = tr("TMainForm", caption);
+        });
+        for (let team = 0; team < TeamCount; ++team) {
+            this.teamSelect.options[team].textContent = TeamName(team);
+        }
+        const team = this.Team();
+        for (let member = 0; member < MembersPerTeam; ++member) {
+            this.portraits[member].alt = PortraitName(team, member);
+            for (let stat = 0; stat < StatsPerFighter; ++stat) {
+                this.fields[member * StatsPerFighter + stat].setAttribute("aria-label", FieldName(team, member, stat));
+            }
+        }
+    }
+
+    // Shows the team's fields as the document has them. A field that has the
+    // focus and already shows its value keeps its text as typed.
+    Show(document_: CoreDocument | null): void {
+        const open = document_ !== null && document_.isOpen();
+        this.teamSelect.disabled = !open;
+        const team = this.Team();
+        for (let member = 0; member < MembersPerTeam; ++member) {
+            ShowPortrait(this.portraits[member], `img/${TeamImageDirs[team]}/0${member + 1}.bmp`);
+        }
+        this.Name();
+        if (!open) {
+            for (const field of this.fields) field.disabled = true;
+            return;
+        }
+        const states = unwrap(document_.teamFields(team));
+        states.forEach((state, k) => this.ShowField(this.fields[k], state));
+    }
+
+    private ShowField(field: HTMLInputElement, state: FieldState): void {
+        field.disabled = false;
+        const typed = /^\s*[+-]?\d+\s*$/.test(field.value) ? Number(field.value) : NaN;
+        const [minimum, maximum] = ColumnLimits[state.cell % StatsPerFighter];
+        const typedShows = Math.min(Math.max(typed, minimum), maximum);
+        if (document.activeElement !== field || typedShows !== state.shown) {
+            field.value = String(state.shown);
+        }
+        field.setAttribute("aria-valuenow", String(state.shown));
+        const kept = state.stored !== state.shown;
+        const changed = state.stored !== state.original;
+        field.classList.toggle("kept", kept);
+        field.classList.toggle("changed", changed);
+        const notes: string[] = [];
+        if (kept) notes.push(Fill(tr("TMainForm", "The file holds %1; it is kept unless you change this field"), [state.stored]));
+        if (changed) notes.push(Fill(tr("TMainForm", "original %1"), [state.original]));
+        field.title = notes.join("\n");
+        if (notes.length > 0) field.setAttribute("aria-description", notes.join(". "));
+        else field.removeAttribute("aria-description");
+    }
+
+    // A field that does not spell a number shows the value a save would
+    // write again once it is left, without making that an edit.
+    ShowStoredIfNoNumber(document_: CoreDocument, cell: number, valid: boolean): void {
+        if (valid || Math.floor(cell / CellsPerTeam) !== this.Team()) return;
+        const k = cell % CellsPerTeam;
+        this.fields[k].value = String(unwrap(document_.teamFields(this.Team()))[k].shown);
+    }
+
+    Focus(cell: number): void {
+        this.fields[cell % CellsPerTeam].focus();
+    }
+
+    private CellOf(k: number): number {
+        return this.Team() * CellsPerTeam + k;
+    }
+
+    // Up and Down step the value within the column's limits, as a spin box does.
+    private Step(event: KeyboardEvent, k: number, events: FormEvents): void {
+        if (event.key !== "ArrowUp" && event.key !== "ArrowDown") return;
+        event.preventDefault();
+        const field = this.fields[k];
+        const [minimum, maximum] = ColumnLimits[k % StatsPerFighter];
+        const now = Number(field.getAttribute("aria-valuenow") ?? minimum);
+        const next = Math.min(Math.max(now + (event.key === "ArrowUp" ? 1 : -1), minimum), maximum);
+        field.value = String(next);
+        events.typed(this.CellOf(k), field.value);
+    }
+}

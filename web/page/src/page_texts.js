@@ -1,0 +1,25 @@
+// The page's own texts, beside those it shares with the window. The
+// translation tools read the QT_TRANSLATE_NOOP marks here as in the C++
+// sources, so every text has one entry in translations/*.ts.
+const QT_TRANSLATE_NOOP = (context, source) => source;
+
+export const PageTexts = {
+    outOfMemory: QT_TRANSLATE_NOOP("Web", "Out of memory"),
+    tooLarge: QT_TRANSLATE_NOOP("Web", "%1 is larger than %2 bytes, so it is no ROM of this game"),
+    dropHint: QT_TRANSLATE_NOOP("Web", "Or drop a ROM file on this page."),
+    downloadNote: QT_TRANSLATE_NOOP("Web", "This browser cannot write into the file you opened, so Save Current downloads a copy named as the original, holding every team saved so far."),
+    inPlaceNote: QT_TRANSLATE_NOOP("Web", "Save Current writes into the file you opened."),
+    saved: QT_TRANSLATE_NOOP("Web", "%1 saved into %2."),
+    savedDownload: QT_TRANSLATE_NOOP("Web", "%1 saved; the browser downloads %2."),
+    language: QT_TRANSLATE_NOOP("Web", "Language"),
+    backups: QT_TRANSLATE_NOOP("Web", "Backups kept in this browser"),
+    backupsNote: QT_TRANSLATE_NOOP("Web", "Before the first save into a file after it is opened, a copy of the file as it was is kept here; the newest %1 of each ROM stay."),
+    noBackups: QT_TRANSLATE_NOOP("Web", "No backups yet."),
+    download: QT_TRANSLATE_NOOP("Web", "Download"),
+    downloadBackup: QT_TRANSLATE_NOOP("Web", "Download %1"),
+    ok: QT_TRANSLATE_NOOP("Web", "OK"),
+    cancel: QT_TRANSLATE_NOOP("Web", "Cancel"),
+    dropChanges: QT_TRANSLATE_NOOP("Web", "Open the other ROM and drop the changes to %1?"),
+    dropChangesButton: QT_TRANSLATE_NOOP("Web", "Drop Changes"),
+    about: QT_TRANSLATE_NOOP("Web", "%1 %2\n\nEdits the fighters' stats in the ROM of a NES fighting game.\n\nMIT License. Copyright (c) 2026 The Zembrit Editor developers.\n\nRuns in this browser as WebAssembly: the ROM never leaves this computer.\n\nThe portraits are the project's own pixel art, drawn by its make_portraits tool; none is taken from the game.\n\nLanguage: %3"),
+};

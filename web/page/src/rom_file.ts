@@ -1,0 +1,76 @@
+// Where a ROM comes from: the File System Access picker where the browser
+// has one (a handle that Save Current can write through), the file chooser
+// elsewhere, or a file dropped on the page.
+import { Fill, tr } from "./catalogue";
+import { PageTexts } from "./page_texts.js";
+
+// The core's limit: no ROM of this game comes near it.
+export const MaxRomSize = 64 * 1024 * 1024;
+
+export interface ChosenRom {
+    file: File;
+    // Set where the browser lets the page write into the file itself.
+    handle: FileSystemFileHandle | null;
+}
+
+interface PickerWindow {
+    showOpenFilePicker?: (options: object) => Promise<FileSystemFileHandle[]>;
+}
+
+export class EPageError extends Error {}
+
+export function CanWriteInPlace(): boolean {
+    return typeof (window as PickerWindow).showOpenFilePicker === "function";
+}
+
+// The picker's choice, or null when the user cancelled it.
+export async function PickRom(input: HTMLInputElement): Promise<ChosenRom | null> {
+    const picker = (window as PickerWindow).showOpenFilePicker;
+    if (typeof picker !== "function") {
+        return ChooseWithInput(input);
+    }
+    let handles: FileSystemFileHandle[];
+    try {
+        handles = await picker.call(window, {
+            types: [{ description: "iNES ROM", accept: { "application/octet-stream": [".nes"] } }],
+            excludeAcceptAllOption: false,
+        });
+    } catch (error) {
+        if (error instanceof DOMException && error.name === "AbortError") return null;
+        throw error;
+    }
+    return { file: await handles[0].getFile(), handle: handles[0] };
+}
+
+function ChooseWithInput(input: HTMLInputElement): Promise<ChosenRom | null> {
+    return new Promise((resolve) => {
+        input.value = "";
+        input.addEventListener("change", () => resolve(input.files?.[0] ? { file: input.files[0], handle: null } : null), { once: true });
+        input.addEventListener("cancel", () => resolve(null), { once: true });
+        input.click();
+    });
+}
+
+interface HandleItem {
+    getAsFileSystemHandle?: () => Promise<FileSystemHandle | null>;
+}
+
+export async function DroppedRom(transfer: DataTransfer): Promise<ChosenRom | null> {
+    const item = [...transfer.items].find((i) => i.kind === "file");
+    if (!item) return null;
+    // Asked for at once: the items are gone after the first await.
+    const file = item.getAsFile();
+    const handlePromise = (item as HandleItem).getAsFileSystemHandle?.();
+    const handle = handlePromise ? await handlePromise.catch(() => null) : null;
+    if (handle && handle.kind === "file") {
+        return { file: await (handle as FileSystemFileHandle).getFile(), handle: handle as FileSystemFileHandle };
+    }
+    return file ? { file, handle: null } : null;
+}
+
+export async function ReadRom(file: File): Promise<Uint8Array> {
+    if (file.size > MaxRomSize) {
+        throw new EPageError(Fill(tr("Web", PageTexts.tooLarge), [file.name, MaxRomSize]));
+    }
+    return new Uint8Array(await file.arrayBuffer());
+}

@@ -1,0 +1,27 @@
+// Keeps the page for offline use: every file of the site is stored at
+// install, and every request of the page's own is answered from the store
+// first. The page asks nothing of any other origin.
+const Version = "@VERSION@";
+const Files = ["@FILES@"];
+const Store = `zembrit-editor-${Version}`;
+
+self.addEventListener("install", (event) => {
+    event.waitUntil(caches.open(Store).then((cache) => cache.addAll(Files)).then(() => self.skipWaiting()));
+});
+
+self.addEventListener("activate", (event) => {
+    event.waitUntil(
+        caches.keys()
+            .then((keys) => Promise.all(keys.filter((key) => key.startsWith("zembrit-editor-") && key !== Store).map((key) => caches.delete(key))))
+            .then(() => self.clients.claim()),
+    );
+});
+
+self.addEventListener("fetch", (event) => {
+    const request = event.request;
+    if (request.method !== "GET" || new URL(request.url).origin !== self.location.origin) return;
+    event.respondWith(
+        caches.open(Store).then((cache) =>
+            cache.match(request, { ignoreSearch: true }).then((stored) => stored ?? fetch(request))),
+    );
+});
