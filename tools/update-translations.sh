@@ -9,6 +9,7 @@ folder=$(realpath "${1:-$(dirname "$0")/../translations}")
 cd "$(dirname "$0")/.."
 lupdate=$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)
 ts_files=("$folder"/zembrit_editor_*.ts)
-# The libraries below the window mark their texts with ZEMBRIT_TEXT.
-"$lupdate" -silent -I . -locations none -no-obsolete -extensions cpp,h,ui -tr-function-alias QT_TRANSLATE_NOOP+=ZEMBRIT_TEXT \
-    ui file_io roster table patch patch_stack zembrit_editor.cpp -ts "${ts_files[@]}"
+# The libraries below the window mark their texts with ZEMBRIT_TEXT; the web
+# page marks its own in page_texts.js.
+"$lupdate" -silent -I . -locations none -no-obsolete -extensions cpp,h,ui,js -tr-function-alias QT_TRANSLATE_NOOP+=ZEMBRIT_TEXT \
+    ui file_io roster table patch patch_stack zembrit_editor.cpp web/page/src/page_texts.js -ts "${ts_files[@]}"

@@ -1011,6 +1011,101 @@ Sprache: %4</translation>
     </message>
 </context>
 <context>
+    <name>Web</name>
+    <message>
+        <source>Out of memory</source>
+        <translation>Nicht genug Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 bytes, so it is no ROM of this game</source>
+        <translation>%1 ist größer als %2 Byte und damit kein ROM dieses Spiels</translation>
+    </message>
+    <message>
+        <source>Or drop a ROM file on this page.</source>
+        <translation>Oder ziehen Sie eine ROM-Datei auf diese Seite.</translation>
+    </message>
+    <message>
+        <source>This browser cannot write into the file you opened, so Save Current downloads a copy named as the original, holding every team saved so far.</source>
+        <translation>Dieser Browser kann nicht in die geöffnete Datei schreiben; „Team speichern“ lädt daher eine Kopie unter dem Namen des Originals herunter, mit allen bisher gespeicherten Teams.</translation>
+    </message>
+    <message>
+        <source>Save Current writes into the file you opened.</source>
+        <translation>„Team speichern“ schreibt in die geöffnete Datei.</translation>
+    </message>
+    <message>
+        <source>%1 saved into %2.</source>
+        <translation>Team %1 in %2 gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1 saved; the browser downloads %2.</source>
+        <translation>Team %1 gespeichert; der Browser lädt %2 herunter.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Backups kept in this browser</source>
+        <translation>In diesem Browser aufbewahrte Sicherungen</translation>
+    </message>
+    <message>
+        <source>Before the first save into a file after it is opened, a copy of the file as it was is kept here; the newest %1 of each ROM stay.</source>
+        <translation>Vor dem ersten Speichern in eine Datei nach dem Öffnen wird hier eine Kopie der Datei im vorherigen Zustand aufbewahrt; die neuesten %1 jedes ROMs bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>No backups yet.</source>
+        <translation>Noch keine Sicherungen.</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <source>Download %1</source>
+        <translation>%1 herunterladen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Open the other ROM and drop the changes to %1?</source>
+        <translation>Das andere ROM öffnen und die Änderungen an %1 verwerfen?</translation>
+    </message>
+    <message>
+        <source>Drop Changes</source>
+        <translation>Änderungen verwerfen</translation>
+    </message>
+    <message>
+        <source>%1 %2
+
+Edits the fighters&apos; stats in the ROM of a NES fighting game.
+
+MIT License. Copyright (c) 2026 The Zembrit Editor developers.
+
+Runs in this browser as WebAssembly: the ROM never leaves this computer.
+
+The portraits are the project&apos;s own pixel art, drawn by its make_portraits tool; none is taken from the game.
+
+Language: %3</source>
+        <translation>%1 %2
+
+Bearbeitet die Attribute der Kämpfer im ROM eines NES-Kampfspiels.
+
+MIT-Lizenz. Copyright (c) 2026 Die Entwickler von Zembrit Editor.
+
+Läuft in diesem Browser als WebAssembly: das ROM verlässt diesen Computer nie.
+
+Die Porträts sind eigene Pixel-Art des Projekts, gezeichnet von seinem Werkzeug make_portraits; keines stammt aus dem Spiel.
+
+Sprache: %3</translation>
+    </message>
+</context>
+<context>
     <name>ui::TAdjustStatsDialog</name>
     <message>
         <source>&amp;Fighter: %1 %2</source>

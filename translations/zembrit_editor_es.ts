@@ -1011,6 +1011,101 @@ Idioma: %4</translation>
     </message>
 </context>
 <context>
+    <name>Web</name>
+    <message>
+        <source>Out of memory</source>
+        <translation>Memoria insuficiente</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 bytes, so it is no ROM of this game</source>
+        <translation>%1 ocupa más de %2 bytes, así que no es una ROM de este juego</translation>
+    </message>
+    <message>
+        <source>Or drop a ROM file on this page.</source>
+        <translation>O suelta un archivo ROM en esta página.</translation>
+    </message>
+    <message>
+        <source>This browser cannot write into the file you opened, so Save Current downloads a copy named as the original, holding every team saved so far.</source>
+        <translation>Este navegador no puede escribir en el archivo que abriste, así que Guardar equipo descarga una copia con el nombre del original, con todos los equipos guardados hasta ahora.</translation>
+    </message>
+    <message>
+        <source>Save Current writes into the file you opened.</source>
+        <translation>Guardar equipo escribe en el archivo que abriste.</translation>
+    </message>
+    <message>
+        <source>%1 saved into %2.</source>
+        <translation>Equipo %1 guardado en %2.</translation>
+    </message>
+    <message>
+        <source>%1 saved; the browser downloads %2.</source>
+        <translation>Equipo %1 guardado; el navegador descarga %2.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Backups kept in this browser</source>
+        <translation>Copias de seguridad guardadas en este navegador</translation>
+    </message>
+    <message>
+        <source>Before the first save into a file after it is opened, a copy of the file as it was is kept here; the newest %1 of each ROM stay.</source>
+        <translation>Antes del primer guardado en un archivo tras abrirlo, se guarda aquí una copia del archivo tal como estaba; se conservan las %1 más recientes de cada ROM.</translation>
+    </message>
+    <message>
+        <source>No backups yet.</source>
+        <translation>Todavía no hay copias de seguridad.</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Descargar</translation>
+    </message>
+    <message>
+        <source>Download %1</source>
+        <translation>Descargar %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Open the other ROM and drop the changes to %1?</source>
+        <translation>¿Abrir la otra ROM y descartar los cambios de %1?</translation>
+    </message>
+    <message>
+        <source>Drop Changes</source>
+        <translation>Descartar cambios</translation>
+    </message>
+    <message>
+        <source>%1 %2
+
+Edits the fighters&apos; stats in the ROM of a NES fighting game.
+
+MIT License. Copyright (c) 2026 The Zembrit Editor developers.
+
+Runs in this browser as WebAssembly: the ROM never leaves this computer.
+
+The portraits are the project&apos;s own pixel art, drawn by its make_portraits tool; none is taken from the game.
+
+Language: %3</source>
+        <translation>%1 %2
+
+Edita las estadísticas de los combatientes en la ROM de un juego de lucha de NES.
+
+Licencia MIT. Copyright (c) 2026 Los desarrolladores de Zembrit Editor.
+
+Funciona en este navegador como WebAssembly: la ROM nunca sale de este equipo.
+
+Los retratos son pixel art propio del proyecto, dibujados por su herramienta make_portraits; ninguno procede del juego.
+
+Idioma: %3</translation>
+    </message>
+</context>
+<context>
     <name>ui::TAdjustStatsDialog</name>
     <message>
         <source>&amp;Fighter: %1 %2</source>

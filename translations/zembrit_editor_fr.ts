@@ -1011,6 +1011,101 @@ Langue&#xa0;: %4</translation>
     </message>
 </context>
 <context>
+    <name>Web</name>
+    <message>
+        <source>Out of memory</source>
+        <translation>Mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 bytes, so it is no ROM of this game</source>
+        <translation>%1 fait plus de %2 octets, ce n’est donc pas une ROM de ce jeu</translation>
+    </message>
+    <message>
+        <source>Or drop a ROM file on this page.</source>
+        <translation>Ou déposez un fichier ROM sur cette page.</translation>
+    </message>
+    <message>
+        <source>This browser cannot write into the file you opened, so Save Current downloads a copy named as the original, holding every team saved so far.</source>
+        <translation>Ce navigateur ne peut pas écrire dans le fichier que vous avez ouvert&#xa0;; Enregistrer l’équipe télécharge donc une copie portant le nom de l’original, avec toutes les équipes enregistrées jusqu’ici.</translation>
+    </message>
+    <message>
+        <source>Save Current writes into the file you opened.</source>
+        <translation>Enregistrer l’équipe écrit dans le fichier que vous avez ouvert.</translation>
+    </message>
+    <message>
+        <source>%1 saved into %2.</source>
+        <translation>Équipe %1 enregistrée dans %2.</translation>
+    </message>
+    <message>
+        <source>%1 saved; the browser downloads %2.</source>
+        <translation>Équipe %1 enregistrée&#xa0;; le navigateur télécharge %2.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Backups kept in this browser</source>
+        <translation>Sauvegardes conservées dans ce navigateur</translation>
+    </message>
+    <message>
+        <source>Before the first save into a file after it is opened, a copy of the file as it was is kept here; the newest %1 of each ROM stay.</source>
+        <translation>Avant le premier enregistrement dans un fichier après son ouverture, une copie du fichier tel qu’il était est conservée ici&#xa0;; les %1 plus récentes de chaque ROM restent.</translation>
+    </message>
+    <message>
+        <source>No backups yet.</source>
+        <translation>Aucune sauvegarde pour l’instant.</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>Download %1</source>
+        <translation>Télécharger %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Open the other ROM and drop the changes to %1?</source>
+        <translation>Ouvrir l’autre ROM et abandonner les modifications de %1&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Drop Changes</source>
+        <translation>Abandonner les modifications</translation>
+    </message>
+    <message>
+        <source>%1 %2
+
+Edits the fighters&apos; stats in the ROM of a NES fighting game.
+
+MIT License. Copyright (c) 2026 The Zembrit Editor developers.
+
+Runs in this browser as WebAssembly: the ROM never leaves this computer.
+
+The portraits are the project&apos;s own pixel art, drawn by its make_portraits tool; none is taken from the game.
+
+Language: %3</source>
+        <translation>%1 %2
+
+Modifie les caractéristiques des combattants dans la ROM d’un jeu de combat NES.
+
+Licence MIT. Copyright (c) 2026 Les développeurs de Zembrit Editor.
+
+Fonctionne dans ce navigateur en WebAssembly&#xa0;: la ROM ne quitte jamais cet ordinateur.
+
+Les portraits sont du pixel art propre au projet, dessinés par son outil make_portraits&#xa0;; aucun n’est tiré du jeu.
+
+Langue&#xa0;: %3</translation>
+    </message>
+</context>
+<context>
     <name>ui::TAdjustStatsDialog</name>
     <message>
         <source>&amp;Fighter: %1 %2</source>

@@ -1011,6 +1011,101 @@ Qt %3 (LGPL 3) で動作しています。
     </message>
 </context>
 <context>
+    <name>Web</name>
+    <message>
+        <source>Out of memory</source>
+        <translation>メモリが足りません</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 bytes, so it is no ROM of this game</source>
+        <translation>「%1」は %2 バイトより大きいため、このゲームの ROM ではありません</translation>
+    </message>
+    <message>
+        <source>Or drop a ROM file on this page.</source>
+        <translation>ROM ファイルをこのページにドロップしても開けます。</translation>
+    </message>
+    <message>
+        <source>This browser cannot write into the file you opened, so Save Current downloads a copy named as the original, holding every team saved so far.</source>
+        <translation>このブラウザーは開いたファイルに書き込めないため、「表示中のチームを保存」は元のファイルと同じ名前のコピーをダウンロードします。コピーにはこれまでに保存したすべてのチームが入っています。</translation>
+    </message>
+    <message>
+        <source>Save Current writes into the file you opened.</source>
+        <translation>「表示中のチームを保存」は開いたファイルに書き込みます。</translation>
+    </message>
+    <message>
+        <source>%1 saved into %2.</source>
+        <translation>「%1」を「%2」に保存しました。</translation>
+    </message>
+    <message>
+        <source>%1 saved; the browser downloads %2.</source>
+        <translation>「%1」を保存しました。ブラウザーが「%2」をダウンロードします。</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>Backups kept in this browser</source>
+        <translation>このブラウザーに残したバックアップ</translation>
+    </message>
+    <message>
+        <source>Before the first save into a file after it is opened, a copy of the file as it was is kept here; the newest %1 of each ROM stay.</source>
+        <translation>ファイルを開いてから最初に保存する前に、その時点のファイルのコピーをここに残します。ROM ごとに新しいものから %1 個を残します。</translation>
+    </message>
+    <message>
+        <source>No backups yet.</source>
+        <translation>バックアップはまだありません。</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>ダウンロード</translation>
+    </message>
+    <message>
+        <source>Download %1</source>
+        <translation>「%1」をダウンロード</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Open the other ROM and drop the changes to %1?</source>
+        <translation>別の ROM を開いて「%1」の変更を破棄しますか？</translation>
+    </message>
+    <message>
+        <source>Drop Changes</source>
+        <translation>変更を破棄</translation>
+    </message>
+    <message>
+        <source>%1 %2
+
+Edits the fighters&apos; stats in the ROM of a NES fighting game.
+
+MIT License. Copyright (c) 2026 The Zembrit Editor developers.
+
+Runs in this browser as WebAssembly: the ROM never leaves this computer.
+
+The portraits are the project&apos;s own pixel art, drawn by its make_portraits tool; none is taken from the game.
+
+Language: %3</source>
+        <translation>%1 %2
+
+NES の格闘ゲームの ROM にある選手の能力値を編集します。
+
+MIT ライセンス。Copyright (c) 2026 Zembrit Editor 開発者一同。
+
+このブラウザーで WebAssembly として動作しています。ROM がこのコンピューターの外に出ることはありません。
+
+肖像はプロジェクト独自のドット絵で、make_portraits ツールで描いたものです。ゲームから取ったものはありません。
+
+言語: %3</translation>
+    </message>
+</context>
+<context>
     <name>ui::TAdjustStatsDialog</name>
     <message>
         <source>&amp;Fighter: %1 %2</source>

@@ -1011,6 +1011,101 @@ Idioma: %4</translation>
     </message>
 </context>
 <context>
+    <name>Web</name>
+    <message>
+        <source>Out of memory</source>
+        <translation>Memória insuficiente</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 bytes, so it is no ROM of this game</source>
+        <translation>%1 tem mais de %2 bytes, então não é uma ROM deste jogo</translation>
+    </message>
+    <message>
+        <source>Or drop a ROM file on this page.</source>
+        <translation>Ou solte um arquivo de ROM nesta página.</translation>
+    </message>
+    <message>
+        <source>This browser cannot write into the file you opened, so Save Current downloads a copy named as the original, holding every team saved so far.</source>
+        <translation>Este navegador não consegue gravar no arquivo que você abriu, então Salvar equipe baixa uma cópia com o nome do original, com todas as equipes salvas até agora.</translation>
+    </message>
+    <message>
+        <source>Save Current writes into the file you opened.</source>
+        <translation>Salvar equipe grava no arquivo que você abriu.</translation>
+    </message>
+    <message>
+        <source>%1 saved into %2.</source>
+        <translation>Equipe %1 salva em %2.</translation>
+    </message>
+    <message>
+        <source>%1 saved; the browser downloads %2.</source>
+        <translation>Equipe %1 salva; o navegador baixa %2.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Backups kept in this browser</source>
+        <translation>Backups guardados neste navegador</translation>
+    </message>
+    <message>
+        <source>Before the first save into a file after it is opened, a copy of the file as it was is kept here; the newest %1 of each ROM stay.</source>
+        <translation>Antes do primeiro salvamento em um arquivo depois de aberto, uma cópia do arquivo como estava é guardada aqui; ficam as %1 mais recentes de cada ROM.</translation>
+    </message>
+    <message>
+        <source>No backups yet.</source>
+        <translation>Ainda não há backups.</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Baixar</translation>
+    </message>
+    <message>
+        <source>Download %1</source>
+        <translation>Baixar %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Open the other ROM and drop the changes to %1?</source>
+        <translation>Abrir a outra ROM e descartar as alterações em %1?</translation>
+    </message>
+    <message>
+        <source>Drop Changes</source>
+        <translation>Descartar alterações</translation>
+    </message>
+    <message>
+        <source>%1 %2
+
+Edits the fighters&apos; stats in the ROM of a NES fighting game.
+
+MIT License. Copyright (c) 2026 The Zembrit Editor developers.
+
+Runs in this browser as WebAssembly: the ROM never leaves this computer.
+
+The portraits are the project&apos;s own pixel art, drawn by its make_portraits tool; none is taken from the game.
+
+Language: %3</source>
+        <translation>%1 %2
+
+Edita os atributos dos combatentes na ROM de um jogo de luta de NES.
+
+Licença MIT. Copyright (c) 2026 Os desenvolvedores do Zembrit Editor.
+
+Roda neste navegador como WebAssembly: a ROM nunca sai deste computador.
+
+Os retratos são pixel art do próprio projeto, desenhados pela ferramenta make_portraits; nenhum foi tirado do jogo.
+
+Idioma: %3</translation>
+    </message>
+</context>
+<context>
     <name>ui::TAdjustStatsDialog</name>
     <message>
         <source>&amp;Fighter: %1 %2</source>

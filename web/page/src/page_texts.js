@@ -1,9 +1,10 @@
 // The page's own texts, beside those it shares with the window. The
 // translation tools read the QT_TRANSLATE_NOOP marks here as in the C++
-// sources, so every text has one entry in translations/*.ts.
-const QT_TRANSLATE_NOOP = (context, source) => source;
+// sources, so every text has one entry in translations/*.ts; they read only
+// plain old JavaScript, hence the CommonJS form.
+var QT_TRANSLATE_NOOP = function (context, source) { return source; };
 
-export const PageTexts = {
+exports.PageTexts = {
     outOfMemory: QT_TRANSLATE_NOOP("Web", "Out of memory"),
     tooLarge: QT_TRANSLATE_NOOP("Web", "%1 is larger than %2 bytes, so it is no ROM of this game"),
     dropHint: QT_TRANSLATE_NOOP("Web", "Or drop a ROM file on this page."),
