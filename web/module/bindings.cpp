@@ -1,6 +1,7 @@
 // The module's exports. Every function returns {value} or {error} (see
 // web_result.h); none lets an exception out.
 #include <emscripten/bind.h>
+#include <emscripten/val.h>
 #include <sys/stat.h>
 
 #include "roster/field_text.h"
@@ -32,8 +33,11 @@ EMSCRIPTEN_BINDINGS(zembrit_core) {
     function("isAcceptedFieldCharacter", +[](int character) {
         return character >= 0 && roster::IsAcceptedFieldCharacter(static_cast<char32_t>(character), U'.');
     });
-    // Whether a field's text spells a number; one that does not shows the stored value once left.
-    function("isFieldNumber", +[](const std::string& text) { return roster::ParseFieldInteger(text).has_value(); });
+    // The number a field's text spells, or null; one that spells none shows the stored value once left.
+    function("fieldNumber", +[](const std::string& text) {
+        const std::optional<std::int32_t> number = roster::ParseFieldInteger(text);
+        return number ? emscripten::val(*number) : emscripten::val::null();
+    });
     function("judgeRom", &web::JudgeRom);
     function("makePatch", &web::MakePatch);
     function("applyPatches", &web::ApplyPatches);

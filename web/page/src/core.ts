@@ -79,7 +79,7 @@ export interface Core {
     FS: EmscriptenFS;
     IDBFS: unknown;
     isAcceptedFieldCharacter(codePoint: number): boolean;
-    isFieldNumber(text: string): boolean;
+    fieldNumber(text: string): number | null;
     judgeRom(bytes: Uint8Array, shownName: string): CoreResult<{ stats: Uint8Array; statsOutside: number; doubts: MessageTree | null }>;
 }
 

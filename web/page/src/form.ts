@@ -71,7 +71,9 @@ export class TForm {
             body.append(row);
         }
         for (let team = 0; team < TeamCount; ++team) {
-            this.teamSelect.append(document.createElement("option"));
+            const option = document.createElement("option");
+            option.value = String(team);
+            this.teamSelect.append(option);
         }
     }
 
@@ -116,10 +118,12 @@ export class TForm {
 
     private ShowField(field: HTMLInputElement, state: FieldState): void {
         field.disabled = false;
-        const typed = /^\s*[+-]?\d+\s*$/.test(field.value) ? Number(field.value) : NaN;
+        // The field being typed into keeps its text while it spells no number
+        // (yet) or one that shows as the value does.
+        const typed = this.core.fieldNumber(field.value);
         const [minimum, maximum] = ColumnLimits[state.cell % StatsPerFighter];
-        const typedShows = Math.min(Math.max(typed, minimum), maximum);
-        if (document.activeElement !== field || typedShows !== state.shown) {
+        const typedShows = typed === null ? null : Math.min(Math.max(typed, minimum), maximum);
+        if (document.activeElement !== field || (typedShows !== null && typedShows !== state.shown)) {
             field.value = String(state.shown);
         }
         field.setAttribute("aria-valuenow", String(state.shown));

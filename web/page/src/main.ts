@@ -37,13 +37,12 @@ async function Start(): Promise<void> {
 
     const form = new TForm(core, {
         typed: (cell, text) => Guarded(() => {
-            unwrap(document_.typeIntoField(cell, text));
-            Refresh();
+            if (unwrap(document_.typeIntoField(cell, text)).changed) Refresh();
         })(new Event("typed")),
         left: (cell) => Guarded(() => {
             const field = Element<HTMLInputElement>(`StatsEdit${(cell % CellsPerTeam) + 1}`);
             unwrap(document_.leaveField());
-            form.ShowStoredIfNoNumber(document_, cell, core.isFieldNumber(field.value));
+            form.ShowStoredIfNoNumber(document_, cell, core.fieldNumber(field.value) !== null);
             Refresh();
         })(new Event("left")),
     });

@@ -1,0 +1,207 @@
+// The core in WebAssembly against the native zembrit, on the same synthetic
+// files: the records, the judgement, tables, patches made and applied, and
+// the error messages, byte for byte and word for word.
+// Usage: ZEMBRIT=path/to/zembrit ZEMBRIT_CORE=build-wasm/web node --test core_matches_zembrit.test.cjs
+const assert = require("node:assert/strict");
+const { execFileSync, spawnSync } = require("node:child_process");
+const fs = require("node:fs");
+const os = require("node:os");
+const path = require("node:path");
+const test = require("node:test");
+const { Bytes, Rom, StatOffsets, Stats } = require("./synthetic_roms.cjs");
+
+const zembrit = process.env.ZEMBRIT;
+const moduleDir = process.env.ZEMBRIT_CORE;
+if (!zembrit || !moduleDir) throw new Error("set ZEMBRIT and ZEMBRIT_CORE");
+const folder = fs.mkdtempSync(path.join(os.tmpdir(), "zembrit-wasm-"));
+test.after(() => fs.rmSync(folder, { recursive: true, force: true }));
+
+let core;
+test.before(async () => {
+    const create = require(path.resolve(moduleDir, "zembrit_core.js"));
+    core = await create({ wasmBinary: fs.readFileSync(path.resolve(moduleDir, "zembrit_core.wasm")) });
+});
+
+function Put(name, bytes) {
+    const file = path.join(folder, name);
+    fs.writeFileSync(file, bytes);
+    return file;
+}
+
+// zembrit's standard output, or its message without the program's name.
+function Zembrit(...args) {
+    const run = spawnSync(zembrit, args, { encoding: "buffer", env: { ...process.env, HOME: folder, XDG_DATA_HOME: folder } });
+    return { status: run.status, out: run.stdout, message: run.stderr.toString().replace(/^zembrit: /, "").trim() };
+}
+
+function Value(result) {
+    assert.equal(result.error, undefined, result.error && result.error.english);
+    return result.value;
+}
+
+const Variants = {
+    "a ROM of the game": () => Rom(),
+    "values beyond their columns": () => {
+        const stats = Stats(3);
+        stats[5] = 20;  // Speed 20 in a column of 0 to 11
+        stats[8] = 200; // Punch 200 in a column of 0 to 99
+        return Rom({ stats });
+    },
+    "another game's file": () => {
+        const rom = Bytes(16 + 0x40000, 99);
+        rom.set([0x4e, 0x45, 0x53, 0x1a, 16, 0, 0x10, 0], 0);
+        return rom;
+    },
+};
+
+test("the records and their table are the same as zembrit export reads them", () => {
+    for (const [name, make] of Object.entries(Variants)) {
+        const file = Put("rom.nes", make());
+        const judged = Value(core.judgeRom(fs.readFileSync(file), file));
+        for (const format of ["csv", "json"]) {
+            const native = Zembrit("export", "--format", format, file);
+            assert.equal(native.status, 0, native.message);
+            assert.equal(Value(core.exportTable(judged.stats, format)), native.out.toString(), `${name}, ${format}`);
+        }
+    }
+});
+
+test("the judgement says what zembrit info says", () => {
+    for (const [name, make] of Object.entries(Variants)) {
+        const file = Put("rom.nes", make());
+        const judged = Value(core.judgeRom(fs.readFileSync(file), file));
+        const line = Zembrit("info", file).out.toString().split("\n").find((l) => l.startsWith("This game:"));
+        const doubts = judged.doubts ? `does not look like a ROM of this game: ${English(judged.doubts)}` : "looks like a ROM of this game";
+        assert.equal(line.replace(/^This game:\s+/, ""), doubts, name);
+    }
+});
+
+test("a file the core refuses is refused with zembrit's words", () => {
+    const rom = Rom();
+    const cases = {
+        "cut short": rom.subarray(0, 60000),
+        "without its header": rom.subarray(16),
+        "empty": new Uint8Array(0),
+    };
+    for (const [name, bytes] of Object.entries(cases)) {
+        const file = Put(`${name.replace(/ /g, "-")}.nes`, bytes);
+        const native = Zembrit("export", file);
+        assert.equal(native.status, 2, name);
+        const result = core.judgeRom(bytes, file);
+        assert.ok(result.error, name);
+        assert.equal(result.error.english, native.message, name);
+        assert.equal(English(result.error.message), native.message, `${name}: the message tree reads as its English`);
+    }
+});
+
+test("patches made by either are the same bytes and apply the same way", () => {
+    const original = Rom();
+    const stats = Stats();
+    stats[0] = 250;
+    stats[127] = 9;
+    const edited = Rom({ stats });
+    edited[0x30000] ^= 0xff;  // a byte outside the records too
+    const originalFile = Put("original.nes", original);
+    const editedFile = Put("edited.nes", edited);
+    for (const format of ["ips", "bps"]) {
+        const patchFile = path.join(folder, `made.${format}`);
+        const native = Zembrit("patch", `--${format}`, "-o", patchFile, "--force", originalFile, editedFile);
+        assert.equal(native.status, 0, native.message);
+        const made = Value(core.makePatch(format, original, edited));
+        assert.deepEqual(Buffer.from(made), fs.readFileSync(patchFile), `${format} made the same`);
+
+        const outFile = path.join(folder, `applied-${format}.nes`);
+        const applied = Zembrit("apply", patchFile, originalFile, "-o", outFile, "--force", "--no-backup");
+        assert.equal(applied.status, 0, applied.message);
+        const result = Value(core.applyPatches(original, [{ name: patchFile, bytes: made }], false, false, outFile));
+        assert.deepEqual(Buffer.from(result.result), fs.readFileSync(outFile), `${format} applied the same`);
+        assert.deepEqual(Buffer.from(result.result), Buffer.from(edited));
+    }
+});
+
+test("a BPS patch for another ROM is refused by both, and applied by both when told to ignore it", () => {
+    const original = Rom();
+    const other = Rom({ seed: 8 });
+    const stats = Stats();
+    stats[1] = 77;
+    const bps = Value(core.makePatch("bps", original, Rom({ stats })));
+    const patchFile = Put("for-original.bps", bps);
+    const otherFile = Put("other.nes", other);
+    const refused = Zembrit("apply", "--dry-run", patchFile, otherFile);
+    assert.equal(refused.status, 1);
+    assert.equal(Value(core.applyPatches(other, [{ name: patchFile, bytes: bps }], false, false, otherFile)).result, null);
+    const outFile = path.join(folder, "forced.nes");
+    assert.equal(Zembrit("apply", "--ignore-checksum", patchFile, otherFile, "-o", outFile, "--force", "--no-backup").status, 0);
+    const forced = Value(core.applyPatches(other, [{ name: patchFile, bytes: bps }], false, true, outFile));
+    assert.deepEqual(Buffer.from(forced.result), fs.readFileSync(outFile));
+});
+
+test("a malformed patch is refused with zembrit's words", () => {
+    const original = Rom();
+    const originalFile = Put("original.nes", original);
+    const cases = { "not a patch": Buffer.from("hello"), "an IPS cut short": Buffer.from("PATCH\x01\x00") };
+    for (const [name, bytes] of Object.entries(cases)) {
+        const patchFile = Put("bad.ips", bytes);
+        const native = Zembrit("apply", "--dry-run", patchFile, originalFile);
+        assert.equal(native.status, 2, name);
+        const result = core.applyPatches(original, [{ name: patchFile, bytes }], false, false, originalFile);
+        // zembrit adds what it did not do.
+        assert.equal(`${result.error.english}; nothing was written`, native.message, name);
+    }
+});
+
+test("a table is imported as zembrit imports it, and a bad one refused in its words", () => {
+    const rom = Rom();
+    const romFile = Put("table-rom.nes", rom);
+    const stats = Value(core.judgeRom(rom, romFile)).stats;
+    const good = "team,member,HP,Punch,Kick,Throw,Defense,Speed,BirthMonth,BirthDay\nJudo Fighter,4,1,2,3,4,5,6,7,8\n";
+    const bad = "team,member,HP,Punch,Kick,Throw,Defense,Speed,BirthMonth,BirthDay\nWrestler,1,1,100,3,4,5,6,7,8\nWrestler,9,1,1,1,1,1,1,1,1\n";
+    const goodFile = Put("good.csv", good);
+    const outFile = path.join(folder, "imported.nes");
+    const native = Zembrit("import", romFile, goodFile, "-o", outFile, "--force", "--no-backup");
+    assert.equal(native.status, 0, native.message);
+    const imported = Value(core.importTable(good, goodFile, stats, stats));
+    const expected = Value(core.judgeRom(fs.readFileSync(outFile), outFile)).stats;
+    assert.deepEqual(imported.stats, expected);
+    assert.equal(imported.changed, 1);
+
+    const badFile = Put("bad.csv", bad);
+    const refused = Zembrit("import", romFile, badFile, "-o", outFile, "--force", "--no-backup");
+    assert.equal(refused.status, 2);
+    assert.equal(core.importTable(bad, badFile, stats, stats).error.english, refused.message);
+});
+
+test("a document saves exactly the team's records, and sees another program's change", () => {
+    const rom = Rom();
+    const document = new core.Document("/backups-test");
+    assert.equal(Value(document.open(rom, "game.nes", false)).opened, true);
+    Value(document.typeIntoField(8, "300"));  // Wrestler 2's HP
+    Value(document.leaveField());
+    Value(document.typeIntoField(40, "$10"));  // Street Fighter 2's HP, in hexadecimal
+    assert.deepEqual(Value(document.unsavedTeams()), [0, 1]);
+    const writes = Value(document.recordWrites(0));
+    assert.deepEqual(writes.map((w) => w.offset), StatOffsets.slice(0, 4));
+    assert.equal(writes[1].bytes[0], 255, "300 in HP is clamped to 255, not wrapped");
+
+    const changed = new Uint8Array(rom);
+    changed[StatOffsets[1] + 3] ^= 1;  // another program changes Wrestler 2's Throw
+    assert.deepEqual(Value(document.takeFileAsItIsNow(changed)), [0]);
+    assert.deepEqual(Value(document.save(0, false)).changedOutside, [0], "nothing written without asking");
+    assert.deepEqual(Value(document.save(0, true)).changedOutside, []);
+    const saved = Value(document.fileBytes());
+    const expected = new Uint8Array(changed);
+    writes.forEach((w) => expected.set(w.bytes, w.offset));
+    assert.deepEqual(Buffer.from(saved), Buffer.from(expected), "exactly the team's records changed");
+    assert.deepEqual(Value(document.unsavedTeams()), [1]);
+
+    const cut = changed.subarray(0, changed.length - 1);
+    assert.equal(document.takeFileAsItIsNow(cut).error.kind, "RomReplaced");
+    document.delete();
+});
+
+// A message tree's English, as the page builds its text without a catalogue.
+function English(message) {
+    if ("t" in message) return message.t;
+    if ("q" in message) return message.q.map(English).join("");
+    return message.s.replace(/%([1-9])/g, (whole, d) => (Number(d) <= message.v.length ? English(message.v[Number(d) - 1]) : whole));
+}

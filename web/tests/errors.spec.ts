@@ -1,0 +1,33 @@
+// Files that are no ROM of this game, refused or asked about in the core's words.
+import { expect, test } from "@playwright/test";
+import { Bytes, Field, LoadRom, OpenPage, Rom } from "./page_fixture";
+
+const Refused = [
+    { name: "a file too short", bytes: () => Rom().subarray(0, 60000), says: "short.nes: Read beyond end of file. The records need 68593 bytes; the file has 60000" },
+    { name: "a copy without its header", bytes: () => Rom().subarray(16), says: "short.nes is this game's ROM without its 16-byte iNES header" },
+];
+
+for (const refused of Refused) {
+    test(`${refused.name} is refused`, async ({ page }) => {
+        await OpenPage(page);
+        await LoadRom(page, refused.bytes(), "short.nes");
+        await expect(page.getByRole("alert")).toContainText(refused.says);
+        await expect(page.getByRole("button", { name: "Save Current" })).toBeDisabled();
+    });
+}
+
+test("another game's file is asked about, and opened only when the user says so", async ({ page }) => {
+    const other = Bytes(16 + 0x40000, 99);
+    other.set([0x4e, 0x45, 0x53, 0x1a, 16, 0, 0x10, 0], 0);
+    await OpenPage(page);
+    await LoadRom(page, other, "other.nes");
+    const question = page.getByRole("dialog");
+    await expect(question).toContainText(/other\.nes does not look like a ROM of this game: \d+ of 128 stats lie outside their columns' ranges\. Open it anyway\?/);
+    await question.getByRole("button", { name: "Cancel" }).click();
+    await expect(page.getByRole("button", { name: "Save Current" })).toBeDisabled();
+
+    await LoadRom(page, other, "other.nes");
+    await question.getByRole("button", { name: "Open Anyway" }).click();
+    await expect(page.getByRole("button", { name: "Save Current" })).toBeEnabled();
+    await expect(Field(page, "Wrestler", 1, "HP")).toBeEnabled();
+});
