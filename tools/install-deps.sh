@@ -16,7 +16,12 @@ packages=(
     ninja-build nsis unzip xclip
     qt6-l10n-tools qt6-translations-l10n fonts-noto-cjk
     fceux
+    emscripten chromium
 )
+# Node.js and npm for the web page: the machine's own where it has them
+# (a newer Node.js brings its npm), else Debian's.
+command -v node >/dev/null || packages+=(nodejs)
+command -v npm >/dev/null || packages+=(npm)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -2,11 +2,12 @@
 # Installs what is missing, then builds and runs every test twice: once built
 # with AddressSanitizer and UndefinedBehaviorSanitizer, once in the ordinary
 # build; in between, the fuzz targets (clang, under the same sanitizers)
-# replay their saved inputs and fuzz for a few seconds each, and the Windows
-# cross build (MinGW-w64, against Qt for Windows built once from Debian's
-# source and cached) runs its tests under Wine, comparing zembrit.exe's
-# outputs with the ordinary build's zembrit. The ordinary run comes last so
-# its summary closes the output.
+# replay their saved inputs and fuzz for a few seconds each, the core built
+# in WebAssembly is held against the native zembrit in node and the web page
+# is driven in Chromium, and the Windows cross build (MinGW-w64, against Qt
+# for Windows built once from Debian's source and cached) runs its tests
+# under Wine, comparing zembrit.exe's outputs with the ordinary build's
+# zembrit. The ordinary run comes last so its summary closes the output.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -40,6 +41,10 @@ ctest --preset fuzz -j "$jobs"
 stage "ordinary build"
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$jobs"
+
+stage "web page: the core in WebAssembly (node) and the page (Chromium)"
+bash tools/build-web.sh
+ctest --preset wasm -j 2
 
 stage "Qt for Windows (built once, then reused from the cache)"
 bash tools/build-qt-windows.sh
