@@ -7,13 +7,19 @@
 namespace roster {
 
 TJudgedRom JudgeRomFile(const std::string& path, const std::string& shownName) {
-    TJudgedRom judged;
+    TRomContents contents;
     try {
-        judged.contents = ReadRomContents(path);
+        contents = ReadRomContents(path);
     } catch (const file_io::EInOutError& error) {
         // "File access denied" alone would not say which file.
         file_io::FailOn(shownName, error);
     }
+    return JudgeRomContents(std::move(contents), shownName);
+}
+
+TJudgedRom JudgeRomContents(TRomContents contents, const std::string& shownName) {
+    TJudgedRom judged;
+    judged.contents = std::move(contents);
     judged.check = CheckRom(judged.contents, shownName);
     if (judged.check.headerless) {
         throw EHeaderlessRom(shownName);

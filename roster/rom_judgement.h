@@ -24,4 +24,8 @@ struct TJudgedRom {
 // lie where they are read.
 TJudgedRom JudgeRomFile(const std::string& path, const std::string& shownName);
 
+// The same judgement of contents already read (RomContentsOf), for a front
+// end that reads the file its own way: ERomTooShort, EHeaderlessRom.
+TJudgedRom JudgeRomContents(TRomContents contents, const std::string& shownName);
+
 }  // namespace roster

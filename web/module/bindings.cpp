@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include "roster/field_text.h"
+#include "roster/rom_check.h"
 #include "web/module/web_document.h"
 #include "web/module/web_tasks.h"
 
@@ -15,6 +16,7 @@ EMSCRIPTEN_BINDINGS(zembrit_core) {
     class_<web::TWebDocument>("Document")
         .constructor<std::string>()
         .function("open", &web::TWebDocument::Open)
+        .function("putFile", &web::TWebDocument::PutFile)
         .function("isOpen", &web::TWebDocument::IsOpen)
         .function("teamFields", &web::TWebDocument::TeamFields)
         .function("stats", &web::TWebDocument::Stats)
@@ -39,6 +41,14 @@ EMSCRIPTEN_BINDINGS(zembrit_core) {
         return number ? emscripten::val(*number) : emscripten::val::null();
     });
     function("judgeRom", &web::JudgeRom);
+    // What of a file a load reads: its first bytes, and the area from start to end.
+    function("judgedArea", +[] {
+        emscripten::val area = emscripten::val::object();
+        area.set("headerSize", static_cast<int>(roster::InesHeaderSize));
+        area.set("start", roster::JudgedAreaStart);
+        area.set("end", roster::JudgedAreaStart + roster::JudgedAreaSize);
+        return area;
+    });
     function("makePatch", &web::MakePatch);
     function("applyPatches", &web::ApplyPatches);
     function("exportTable", &web::ExportTable);

@@ -48,32 +48,41 @@ val ArrayOf(const std::vector<int>& numbers) {
 
 TWebDocument::TWebDocument(std::string backupFolder) : backupFolder_(std::move(backupFolder)) {}
 
-val TWebDocument::Open(const val& bytes, const std::string& shownName, bool acceptDoubts) {
+val TWebDocument::Open(const val& header, const val& area, double fileSize, const std::string& shownName,
+                       bool acceptDoubts) {
     return Guarded([&] {
-        const std::string path = std::string(RomFolder) + "/" + SafeFileName(shownName);
-        const std::string candidate = std::string(RomFolder) + "-candidate/" + SafeFileName(shownName);
-        WriteCopy(candidate, BytesOf(bytes));
-        const roster::TJudgedRom judged = roster::JudgeRomFile(candidate, shownName);
+        // A size a file can have, exactly as a JavaScript number holds it.
+        if (!(fileSize >= 0 && fileSize <= 9007199254740992.0) || fileSize != static_cast<double>(static_cast<std::uint64_t>(fileSize))) {
+            throw std::invalid_argument("a file size is a whole number of bytes");
+        }
+        const std::vector<std::uint8_t> headerBytes = BytesOf(header);
+        const std::vector<std::uint8_t> areaBytes = BytesOf(area);
+        const roster::TJudgedRom judged = roster::JudgeRomContents(
+            roster::RomContentsOf(headerBytes, areaBytes, static_cast<std::uint64_t>(fileSize)), shownName);
         val result = val::object();
         if (!judged.check.LooksRight() && !acceptDoubts) {
-            std::filesystem::remove(candidate);
             result.set("opened", false);
             result.set("doubts", ValOfJson(MessageJson(judged.check.DoubtsText())));
             return result;
         }
-        if (document_.IsOpen() && document_.Path() != path) {
+        const std::string path = std::string(RomFolder) + "/" + SafeFileName(shownName);
+        if (document_.IsOpen()) {
             std::filesystem::remove(document_.Path());
         }
-        std::filesystem::create_directories(RomFolder);
-        std::filesystem::rename(candidate, path);
         // Another file of the same name is another file: its original is its own.
         roster::TRomDocument opened;
         opened.Open(path, judged.contents);
         document_ = std::move(opened);
-        shownName_ = shownName;
         backupKept_ = false;
         result.set("opened", true);
         return result;
+    });
+}
+
+val TWebDocument::PutFile(const val& bytes) {
+    return Guarded([&] {
+        WriteCopy(document_.Path(), BytesOf(bytes));
+        return ArrayOf(document_.EditedImage().changedOutside);
     });
 }
 

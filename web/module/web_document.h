@@ -18,11 +18,18 @@ public:
     // Backups go to backupFolder (the page mounts it on IndexedDB).
     explicit TWebDocument(std::string backupFolder);
 
-    // Judges bytes, the file shownName, as a load does: {opened: true}, or
-    // {opened: false, doubts} when it does not look like this game's ROM
-    // and acceptDoubts is false. Load errors (too short, header-less) are
-    // errors; the open ROM stays as it was.
-    emscripten::val Open(const emscripten::val& bytes, const std::string& shownName, bool acceptDoubts);
+    // Judges the file shownName from what a load reads of it (its first 16
+    // bytes, its bytes from roster::JudgedAreaStart to the last record's
+    // end, and its size) as a load does: {opened: true}, or {opened: false,
+    // doubts} when it does not look like this game's ROM and acceptDoubts is
+    // false. Load errors (too short, header-less) are errors; the open ROM
+    // stays as it was. Then PutFile gives the document its copy.
+    emscripten::val Open(const emscripten::val& header, const emscripten::val& area, double fileSize,
+                         const std::string& shownName, bool acceptDoubts);
+    // The whole file opened, as the copy saves work on: the teams whose
+    // records differ from those judged (another program's change between
+    // the reads); RomReplaced where its size or header differ.
+    emscripten::val PutFile(const emscripten::val& bytes);
     emscripten::val IsOpen() const;
 
     // The 32 fields of team as a field shows each: {shown, stored, original}.
@@ -62,7 +69,6 @@ public:
 private:
     std::string backupFolder_;
     roster::TRomDocument document_;
-    std::string shownName_;
     bool backupKept_ = false;
 };
 

@@ -174,7 +174,9 @@ test("a table is imported as zembrit imports it, and a bad one refused in its wo
 test("a document saves exactly the team's records, and sees another program's change", () => {
     const rom = Rom();
     const document = new core.Document("/backups-test");
-    assert.equal(Value(document.open(rom, "game.nes", false)).opened, true);
+    const area = core.judgedArea();
+    assert.equal(Value(document.open(rom.subarray(0, 16), rom.subarray(area.start, area.end), rom.length, "game.nes", false)).opened, true);
+    assert.deepEqual(Value(document.putFile(rom)), []);
     Value(document.typeIntoField(8, "300"));  // Wrestler 2's HP
     Value(document.leaveField());
     Value(document.typeIntoField(40, "$10"));  // Street Fighter 2's HP, in hexadecimal

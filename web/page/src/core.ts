@@ -49,7 +49,8 @@ export interface RecordWrite {
 }
 
 export interface CoreDocument {
-    open(bytes: Uint8Array, shownName: string, acceptDoubts: boolean): CoreResult<{ opened: boolean; doubts?: MessageTree }>;
+    open(header: Uint8Array, area: Uint8Array, fileSize: number, shownName: string, acceptDoubts: boolean): CoreResult<{ opened: boolean; doubts?: MessageTree }>;
+    putFile(bytes: Uint8Array): CoreResult<number[]>;
     isOpen(): boolean;
     teamFields(team: number): CoreResult<FieldState[]>;
     stats(): CoreResult<{ edited: Bytes; file: Bytes; original: Bytes }>;
@@ -80,6 +81,7 @@ export interface Core {
     IDBFS: unknown;
     isAcceptedFieldCharacter(codePoint: number): boolean;
     fieldNumber(text: string): number | null;
+    judgedArea(): { headerSize: number; start: number; end: number };
     judgeRom(bytes: Uint8Array, shownName: string): CoreResult<{ stats: Uint8Array; statsOutside: number; doubts: MessageTree | null }>;
 }
 

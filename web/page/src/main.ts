@@ -9,7 +9,7 @@ import { ClearError, Guarded, ShowError } from "./errors";
 import { TForm } from "./form";
 import { CellsPerTeam, StepName, TeamList } from "./names";
 import { PageTexts } from "./page_texts.js";
-import { ChosenRom, DroppedRom, PickRom, ReadRom } from "./rom_file";
+import { ChosenRom, DroppedRom, PickRom, ReadJudgedParts, ReadRom } from "./rom_file";
 import { Download, SaveTarget, SaveTeam, WritesInPlace } from "./save";
 
 const Version = "0.1.0";
@@ -87,24 +87,31 @@ async function Start(): Promise<void> {
 
     async function OpenRom(chosen: ChosenRom | null): Promise<void> {
         if (!chosen) return;
+        // The span bench/web_page_bench.mjs measures: file chosen to fields shown.
+        performance.mark("zembrit-rom-chosen");
         ClearError();
         const unsaved = document_.isOpen() ? unwrap(document_.unsavedTeams()) : [];
         if (unsaved.length > 0 &&
             !(await Confirm(Fill(tr("Web", PageTexts.dropChanges), [TeamList(unsaved)]), tr("Web", PageTexts.dropChangesButton)))) {
             return;
         }
-        const bytes = await ReadRom(chosen.file);
-        let opened = unwrap(document_.open(bytes, chosen.file.name, false));
+        const file = chosen.file;
+        const parts = await ReadJudgedParts(file, core.judgedArea());
+        const opened = unwrap(document_.open(parts.header, parts.area, file.size, file.name, false));
         if (!opened.opened && opened.doubts) {
             const question = Fill(tr("Questions", "%1 does not look like a ROM of this game: %2. Open it anyway?"),
-                [chosen.file.name, Translated(opened.doubts)]);
+                [file.name, Translated(opened.doubts)]);
             if (!(await Confirm(question, tr("Questions", "Open Anyway")))) return;
-            opened = unwrap(document_.open(bytes, chosen.file.name, true));
+            unwrap(document_.open(parts.header, parts.area, file.size, file.name, true));
         }
-        target = { name: chosen.file.name, handle: chosen.handle };
+        target = { name: file.name, handle: chosen.handle };
         form.teamSelect.selectedIndex = 0;
         Element("status").textContent = "";
         Refresh();
+        performance.mark("zembrit-rom-shown");
+        // The copy saves work on follows; a save waits for it. A change by
+        // another program between the two reads is asked about at the save.
+        unwrap(document_.putFile(await ReadRom(file)));
     }
 
     async function SaveCurrent(): Promise<void> {
@@ -197,9 +204,15 @@ async function Start(): Promise<void> {
     }
     await UseLanguage(saved ?? PreferredLanguage(navigator.languages)).catch(() => UseLanguage("en"));
     languages.value = LanguageInUse();
-    await backups.Load().catch(ShowError);
     NameEverything();
     document.body.dataset.ready = "true";
+    performance.mark("zembrit-ready");
+    // The list of backups needs IndexedDB, which takes a while to open: it
+    // follows once the form can be used. Saves wait for it.
+    running = running.then(() => backups.Load().then(ShowBackups, ShowError));
+    // The core's code is compiled on its first use: once for a blank file
+    // while the user picks one, not when the first ROM is opened.
+    setTimeout(() => core.judgeRom(new Uint8Array(0x10bf1), "blank.nes"), 0);
 
     if ("serviceWorker" in navigator && location.protocol !== "file:") {
         navigator.serviceWorker.register("sw.js").catch(() => undefined);

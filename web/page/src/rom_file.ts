@@ -68,9 +68,26 @@ export async function DroppedRom(transfer: DataTransfer): Promise<ChosenRom | nu
     return file ? { file, handle: null } : null;
 }
 
+export interface JudgedParts {
+    header: Uint8Array;
+    area: Uint8Array;
+}
+
+// What a load judges a file by (its header and the records' area), read in
+// one go without the rest, so that the form shows as soon as those bytes are in.
+export async function ReadJudgedParts(file: File, area: { headerSize: number; start: number; end: number }): Promise<JudgedParts> {
+    RequireRomSize(file);
+    const first = new Uint8Array(await file.slice(0, area.end).arrayBuffer());
+    return { header: first.subarray(0, area.headerSize), area: first.subarray(Math.min(area.start, first.length)) };
+}
+
 export async function ReadRom(file: File): Promise<Uint8Array> {
+    RequireRomSize(file);
+    return new Uint8Array(await file.arrayBuffer());
+}
+
+function RequireRomSize(file: File): void {
     if (file.size > MaxRomSize) {
         throw new EPageError(Fill(tr("Web", PageTexts.tooLarge), [file.name, MaxRomSize]));
     }
-    return new Uint8Array(await file.arrayBuffer());
 }

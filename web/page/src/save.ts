@@ -41,7 +41,13 @@ export function Download(bytes: Bytes, name: string): void {
 // Whether the save went ahead; the status line's text when it did.
 export async function SaveTeam(document_: CoreDocument, team: number, target: SaveTarget, backups: TBackups): Promise<string | null> {
     if (!WritesInPlace(target)) {
-        unwrap(document_.save(team, false));
+        // The page's copy: another program cannot change it, but the file
+        // may have changed between the two reads of an open.
+        const changedOutside = unwrap(document_.save(team, false)).changedOutside;
+        if (changedOutside.length > 0) {
+            if (!(await AskToOverwrite(changedOutside, target))) return null;
+            unwrap(document_.save(team, true));
+        }
         Download(unwrap(document_.fileBytes()), target.name);
         return Fill(tr("Web", PageTexts.savedDownload), [TeamName(team), target.name]);
     }
@@ -51,12 +57,7 @@ export async function SaveTeam(document_: CoreDocument, team: number, target: Sa
     }
     const now = new Uint8Array(await (await handle.getFile()).arrayBuffer());
     const changedOutside = unwrap(document_.takeFileAsItIsNow(now));
-    if (changedOutside.includes(team)) {
-        const question = Fill(tr("Questions",
-            "Another program has changed %1 in %2 since it was loaded or saved here. Overwrite the file's records with the ones shown here, or reload the file?"),
-            [TeamList([team]), target.name]);
-        if (!(await Confirm(question, tr("Questions", "Overwrite")))) return null;
-    }
+    if (changedOutside.includes(team) && !(await AskToOverwrite([team], target))) return null;
     if (!(await KeepBackup(document_, backups))) return null;
     const writable = await handle.createWritable({ keepExistingData: true });
     try {
@@ -71,6 +72,13 @@ export async function SaveTeam(document_: CoreDocument, team: number, target: Sa
     // The copy now holds what the file holds: the document takes it as saved.
     unwrap(document_.save(team, true));
     return Fill(tr("Web", PageTexts.saved), [TeamName(team), target.name]);
+}
+
+function AskToOverwrite(teams: number[], target: SaveTarget): Promise<boolean> {
+    const question = Fill(tr("Questions",
+        "Another program has changed %1 in %2 since it was loaded or saved here. Overwrite the file's records with the ones shown here, or reload the file?"),
+        [TeamList(teams), target.name]);
+    return Confirm(question, tr("Questions", "Overwrite"));
 }
 
 // The copy of the file before its first write after an open; a copy that

@@ -1,0 +1,117 @@
+// The web page's size and speed, in one run:
+// - what a first visit transfers (every file, gzipped), and the part the page
+//   needs before it shows anything;
+// - from navigation to a ROM shown, against the same form with no
+//   WebAssembly (bench/web/static_form.*), both served by the same server
+//   and driven the same way in the same headless Chromium;
+// - loading, judging and showing a ROM (file chosen to fields shown, inside
+//   the page) against the native zembrit show on the same file (a whole
+//   process, start-up included).
+// Medians of RUNS runs each. Usage, after tools/build-web.sh:
+//   node bench/web_page_bench.mjs [RUNS]
+import { execFileSync, spawn, spawnSync } from "node:child_process";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { createRequire } from "node:module";
+import { fileURLToPath } from "node:url";
+import zlib from "node:zlib";
+
+const project = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..");
+const require = createRequire(path.join(project, "web/package.json"));
+const { chromium } = require("playwright");
+const { Rom } = require(path.join(project, "web/tests/synthetic_roms.cjs"));
+const runs = Number(process.argv[2] ?? 15);
+const site = path.join(project, "build-web");
+
+function Median(values) {
+    const sorted = [...values].sort((a, b) => a - b);
+    return sorted[Math.floor(sorted.length / 2)];
+}
+
+function FilesBelow(folder) {
+    return fs.readdirSync(folder, { withFileTypes: true }).flatMap((e) =>
+        e.isDirectory() ? FilesBelow(path.join(folder, e.name)) : [path.join(folder, e.name)]);
+}
+
+// Sizes, gzipped as a server would send them.
+const gzipped = (file) => zlib.gzipSync(fs.readFileSync(file), { level: 9 }).length;
+const all = FilesBelow(site);
+const total = all.reduce((sum, file) => sum + gzipped(file), 0);
+const shown = ["index.html", "style.css", "main.js", "zembrit_core.js", "zembrit_core.wasm", "manifest.webmanifest",
+    "img/wrestlers/01.bmp", "img/wrestlers/02.bmp", "img/wrestlers/03.bmp", "img/wrestlers/04.bmp"];
+const first = shown.reduce((sum, file) => sum + gzipped(path.join(site, file)), 0);
+console.log(`first visit, every file the service worker keeps (${all.length} files): ${(total / 1024).toFixed(1)} KiB gzipped (at most 250 KB asked)`);
+console.log(`  of which the page needs before it shows the form: ${(first / 1024).toFixed(1)} KiB; the core alone: ${(gzipped(path.join(site, "zembrit_core.wasm")) / 1024).toFixed(1)} KiB wasm + ${(gzipped(path.join(site, "zembrit_core.js")) / 1024).toFixed(1)} KiB script`);
+
+// Both pages in one folder, served the same way.
+const work = fs.mkdtempSync(path.join(os.tmpdir(), "zembrit-web-bench-"));
+fs.cpSync(site, work, { recursive: true });
+fs.copyFileSync(path.join(project, "bench/web/static_form.html"), path.join(work, "static_form.html"));
+fs.copyFileSync(path.join(project, "bench/web/static_form.js"), path.join(work, "static_form.js"));
+const romFile = path.join(work, "bench.nes");
+fs.writeFileSync(romFile, Rom());
+const server = spawn("node", [path.join(project, "web/tools/serve.mjs"), work, "0"], { stdio: ["ignore", "pipe", "inherit"] });
+const address = await new Promise((resolve) => server.stdout.once("data", (data) => resolve(/http:\S+/.exec(String(data))[0])));
+
+const chromiumPath = execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim();
+const browser = await chromium.launch({ executablePath: chromiumPath, args: ["--disable-background-networking", "--disable-component-update", "--no-first-run"] });
+
+// Navigation start to the last field showing the ROM's value, and the span
+// from the file chosen to the fields shown, in a fresh context each run.
+async function Measure(url) {
+    const context = await browser.newContext({ serviceWorkers: "block" });
+    const page = await context.newPage();
+    await page.addInitScript(() => { delete window.showOpenFilePicker; });
+    await page.goto(url);
+    await page.waitForSelector("body[data-ready=true]");
+    const chooser = page.waitForEvent("filechooser");
+    await page.click("#LoadButton");
+    await (await chooser).setFiles(romFile);
+    await page.waitForFunction(() => performance.getEntriesByName("zembrit-rom-shown").length > 0);
+    const times = await page.evaluate(() => {
+        const shown = performance.getEntriesByName("zembrit-rom-shown")[0].startTime;
+        const chosen = performance.getEntriesByName("zembrit-rom-chosen")[0].startTime;
+        const ready = performance.getEntriesByName("zembrit-ready")[0].startTime;
+        return { load: shown - chosen, ready };
+    });
+    await context.close();
+    return times;
+}
+
+// The page's time to be ready for a file (its script and the core loaded,
+// the form drawn) plus its time from file to fields.
+const page = [];
+const form = [];
+for (let i = 0; i < runs; ++i) {
+    page.push(await Measure(`${address}index.html`));
+    form.push(await Measure(`${address}static_form.html`));
+}
+await browser.close();
+server.kill();
+
+const zembrit = path.join(project, "build/zembrit");
+const native = [];
+for (let i = 0; i < runs; ++i) {
+    const start = process.hrtime.bigint();
+    const shownRun = spawnSync(zembrit, ["show", romFile]);
+    if (shownRun.status !== 0) throw new Error("zembrit show failed");
+    native.push(Number(process.hrtime.bigint() - start) / 1e6);
+}
+fs.rmSync(work, { recursive: true, force: true });
+
+// Ready for a file: navigation to the form drawn, the core loaded; then the
+// time from the file chosen to its fields shown. The test's own steps in
+// between (clicking, the chooser) are left out, the same for both pages.
+const readyOf = (t) => t.ready;
+const pageReady = Median(page.map(readyOf));
+const formReady = Median(form.map(readyOf));
+const pageTotal = Median(page.map((t) => readyOf(t) + t.load));
+const formTotal = Median(form.map((t) => readyOf(t) + t.load));
+const pageLoad = Median(page.map((t) => t.load));
+const formLoad = Median(form.map((t) => t.load));
+const nativeShow = Median(native);
+console.log(`navigation to a ROM shown (less the test's own steps at the chooser): page ${pageTotal.toFixed(1)} ms, static form ${formTotal.toFixed(1)} ms: ${(pageTotal / formTotal).toFixed(2)}x (at most 2x asked)`);
+console.log(`  of which ready for a file: page ${pageReady.toFixed(1)} ms, static form ${formReady.toFixed(1)} ms`);
+console.log(`loading, judging and showing a ROM in the page: ${pageLoad.toFixed(2)} ms; zembrit show: ${nativeShow.toFixed(2)} ms: ${(pageLoad / nativeShow).toFixed(2)}x (at most 2x asked)`);
+console.log(`  the browser's floor, the static form reading the file and filling its fields: ${formLoad.toFixed(2)} ms`);
