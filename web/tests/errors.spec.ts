@@ -31,3 +31,16 @@ test("another game's file is asked about, and opened only when the user says so"
     await expect(page.getByRole("button", { name: "Save Current" })).toBeEnabled();
     await expect(Field(page, "Wrestler", 1, "HP")).toBeEnabled();
 });
+
+test("a file larger than any ROM is refused before it is read", async ({ page }, testInfo) => {
+    const huge = testInfo.outputPath("huge.nes");
+    const fs = await import("node:fs");
+    fs.writeFileSync(huge, Rom());
+    fs.truncateSync(huge, 64 * 1024 * 1024 + 1);  // sparse: nothing is written past the ROM
+    await OpenPage(page);
+    const chooser = page.waitForEvent("filechooser");
+    await page.getByRole("button", { name: "Load Rom" }).click();
+    await (await chooser).setFiles(huge);
+    await expect(page.getByRole("alert")).toHaveText("huge.nes is larger than 67108864 bytes, so it is no ROM of this game");
+    await expect(page.getByRole("button", { name: "Save Current" })).toBeDisabled();
+});

@@ -1,0 +1,47 @@
+// The README's picture of the web page: the demo ROM open, one stat edited
+// so that its mark shows, in the given colour scheme and language. Needs the
+// page built (bash tools/build-web.sh) and the demo ROM tool (build/tools).
+// Usage: node tools/web-screenshot.mjs [OUT.png] [light|dark] [LANGUAGE CODE]
+import { execFileSync, spawn } from "node:child_process";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { createRequire } from "node:module";
+import { fileURLToPath } from "node:url";
+
+const project = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..");
+const require = createRequire(path.join(project, "web/package.json"));
+const { chromium } = require("playwright");
+const out = path.resolve(process.argv[2] ?? path.join(project, "docs/web-page.png"));
+const scheme = process.argv[3] ?? "light";
+const language = process.argv[4] ?? "en";
+
+const work = fs.mkdtempSync(path.join(os.tmpdir(), "zembrit-web-shot-"));
+const demo = path.join(work, "demo.nes");
+execFileSync(path.join(project, "build/tools/make_demo_rom"), [demo]);
+const server = spawn("node", [path.join(project, "web/tools/serve.mjs"), path.join(project, "build-web"), "0"], { stdio: ["ignore", "pipe", "inherit"] });
+try {
+    const address = await new Promise((resolve) => server.stdout.once("data", (data) => resolve(/http:\S+/.exec(String(data))[0])));
+    const executablePath = execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim();
+    const browser = await chromium.launch({ executablePath, args: ["--disable-background-networking", "--no-first-run"] });
+    const page = await browser.newPage({ viewport: { width: 860, height: 560 }, colorScheme: scheme, deviceScaleFactor: 1 });
+    // The chooser's way in, the same in every browser.
+    await page.addInitScript(() => { delete window.showOpenFilePicker; });
+    await page.goto(address);
+    await page.waitForSelector("body[data-ready=true]");
+    await page.selectOption("#language", language);
+    const chooser = page.waitForEvent("filechooser");
+    await page.click("#LoadButton");
+    await (await chooser).setFiles(demo);
+    await page.waitForFunction(() => !document.querySelector("#StatsEdit1").disabled);
+    await page.fill("#StatsEdit1", "250");
+    await page.press("#StatsEdit1", "Tab");
+    await page.evaluate(() => document.activeElement.blur());
+    fs.mkdirSync(path.dirname(out), { recursive: true });
+    await page.screenshot({ path: out, fullPage: true });
+    await browser.close();
+    console.log(`wrote ${out}`);
+} finally {
+    server.kill();
+    fs.rmSync(work, { recursive: true, force: true });
+}
