@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 
 #include "roster/field_text.h"
+#include "patch/patch_error.h"
 #include "roster/rom_check.h"
+#include "table/table_reader.h"
 #include "web/module/web_document.h"
 #include "web/module/web_tasks.h"
 
@@ -30,7 +32,10 @@ EMSCRIPTEN_BINDINGS(zembrit_core) {
         .function("keepBackup", &web::TWebDocument::KeepBackup)
         .function("recordWrites", &web::TWebDocument::RecordWrites)
         .function("save", &web::TWebDocument::Save)
-        .function("fileBytes", &web::TWebDocument::FileBytes);
+        .function("fileBytes", &web::TWebDocument::FileBytes)
+        .function("editedImage", &web::TWebDocument::EditedImage)
+        .function("changeAll", &web::TWebDocument::ChangeAll)
+        .function("setOriginal", &web::TWebDocument::SetOriginal);
     // A typed character, as a code point; the page's fields take "." as the decimal separator.
     function("isAcceptedFieldCharacter", +[](int character) {
         return character >= 0 && roster::IsAcceptedFieldCharacter(static_cast<char32_t>(character), U'.');
@@ -41,6 +46,14 @@ EMSCRIPTEN_BINDINGS(zembrit_core) {
         return number ? emscripten::val(*number) : emscripten::val::null();
     });
     function("judgeRom", &web::JudgeRom);
+    // The largest table and patch the core reads: the page reads one byte
+    // more of a larger file, so that the core refuses it in its words.
+    function("limits", +[] {
+        emscripten::val limits = emscripten::val::object();
+        limits.set("table", static_cast<double>(table::MaxTableSize));
+        limits.set("patch", static_cast<double>(patch::MaxImageSize));
+        return limits;
+    });
     // What of a file a load reads: its first bytes, and the area from start to end.
     function("judgedArea", +[] {
         emscripten::val area = emscripten::val::object();
@@ -51,6 +64,7 @@ EMSCRIPTEN_BINDINGS(zembrit_core) {
     });
     function("makePatch", &web::MakePatch);
     function("applyPatches", &web::ApplyPatches);
+    function("previewPatches", &web::PreviewPatches);
     function("exportTable", &web::ExportTable);
     function("importTable", &web::ImportTable);
 }

@@ -224,4 +224,29 @@ val TWebDocument::FileBytes() const {
     });
 }
 
+val TWebDocument::EditedImage() const {
+    return Guarded([&] { return BytesVal(document_.EditedImage().bytes); });
+}
+
+val TWebDocument::ChangeAll(const std::string& name, const val& stats) {
+    return Guarded([&] {
+        RequireOpen();
+        return val(document_.Change(name, StatsOf(stats)));
+    });
+}
+
+val TWebDocument::SetOriginal(const val& stats) {
+    return Guarded([&] {
+        RequireOpen();
+        document_.SetOriginal(StatsOf(stats));
+        return val::null();
+    });
+}
+
+void TWebDocument::RequireOpen() const {
+    if (!document_.IsOpen()) {
+        throw std::logic_error("no ROM is open");
+    }
+}
+
 }  // namespace web

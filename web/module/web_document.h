@@ -65,8 +65,18 @@ public:
     emscripten::val Save(int team, bool overwrite);
     // The copy's bytes, for a download.
     emscripten::val FileBytes() const;
+    // The file as edited: the copy's bytes with every record as edited, for
+    // a patch of the edits.
+    emscripten::val EditedImage() const;
+    // Sets every record to stats (128 bytes) as one step named name ("Import
+    // Table"): whether any value changed.
+    emscripten::val ChangeAll(const std::string& name, const emscripten::val& stats);
+    // The records a comparison and a revert take as the unedited game's.
+    emscripten::val SetOriginal(const emscripten::val& stats);
 
 private:
+    void RequireOpen() const;
+
     std::string backupFolder_;
     roster::TRomDocument document_;
     bool backupKept_ = false;

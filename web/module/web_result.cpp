@@ -1,6 +1,8 @@
 #include "web/module/web_result.h"
 
+#include <algorithm>
 #include <exception>
+#include <stdexcept>
 #include <new>
 #include <string>
 
@@ -70,6 +72,16 @@ val BytesVal(std::span<const std::uint8_t> bytes) {
 
 std::vector<std::uint8_t> BytesOf(const val& array) {
     return emscripten::convertJSArrayToNumberVector<std::uint8_t>(array);
+}
+
+roster::TStatsTable StatsOf(const val& array) {
+    const std::vector<std::uint8_t> bytes = BytesOf(array);
+    roster::TStatsTable stats{};
+    if (bytes.size() != stats.size()) {
+        throw std::invalid_argument("a table of the records holds 128 stats");
+    }
+    std::copy(bytes.begin(), bytes.end(), stats.begin());
+    return stats;
 }
 
 }  // namespace web

@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "roster/roster.h"
+
 namespace web {
 
 // Runs task, which returns the value, and catches whatever it throws.
@@ -27,6 +29,8 @@ emscripten::val ValOfJson(const nlohmann::json& json);
 emscripten::val BytesVal(std::span<const std::uint8_t> bytes);
 // The bytes of a Uint8Array (or any array of numbers).
 std::vector<std::uint8_t> BytesOf(const emscripten::val& array);
+// The 128 stats of a Uint8Array of exactly that many.
+roster::TStatsTable StatsOf(const emscripten::val& array);
 
 template <typename TTask>
 emscripten::val Guarded(TTask task) {

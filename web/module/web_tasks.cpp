@@ -8,6 +8,7 @@
 #include "file_io/whole_file.h"
 #include "patch/patch_maker.h"
 #include "patch_stack/patch_stack.h"
+#include "patch_stack/stack_report.h"
 #include "roster/rom_judgement.h"
 #include "table/table_import.h"
 #include "table/table_writer.h"
@@ -29,15 +30,34 @@ std::string TaskFile(const std::string& name, std::span<const std::uint8_t> byte
     return path;
 }
 
-roster::TStatsTable TableOf(const val& array) {
-    const std::vector<std::uint8_t> bytes = BytesOf(array);
-    roster::TStatsTable stats{};
-    if (bytes.size() != stats.size()) {
-        throw std::invalid_argument("a table of the records holds 128 stats");
+std::vector<patch_stack::TPatchInput> PatchInputs(const val& patches) {
+    std::vector<patch_stack::TPatchInput> inputs;
+    const int count = patches["length"].as<int>();
+    for (int i = 0; i < count; ++i) {
+        inputs.push_back({patches[i]["name"].as<std::string>(), BytesOf(patches[i]["bytes"])});
     }
-    std::copy(bytes.begin(), bytes.end(), stats.begin());
-    return stats;
+    return inputs;
 }
+
+val EffectVal(const patch_stack::TPatchEffect& effect) {
+    val stats = val::array();
+    for (const patch_stack::TStatChange& change : effect.stats) {
+        val stat = val::object();
+        stat.set("cell", change.cell);
+        stat.set("from", change.from);
+        stat.set("to", change.to);
+        stat.set("cutOff", change.cutOff);
+        stats.call<void>("push", stat);
+    }
+    val shown = val::object();
+    shown.set("stats", stats);
+    shown.set("otherBytes", static_cast<double>(effect.otherBytes));
+    shown.set("ranges", patch_stack::RangesText(effect.otherRanges));
+    const text::TMessage size = patch_stack::SizeText(effect);
+    shown.set("size", size.English().empty() ? val::null() : ValOfJson(MessageJson(size)));
+    return shown;
+}
+
 
 }  // namespace
 
@@ -68,16 +88,47 @@ val MakePatch(const std::string& format, const val& original, const val& edited)
 
 val ApplyPatches(const val& base, const val& patches, bool inOrder, bool ignoreChecksum, const std::string& resultName) {
     return Guarded([&] {
-        std::vector<patch_stack::TPatchInput> inputs;
-        const int count = patches["length"].as<int>();
-        for (int i = 0; i < count; ++i) {
-            inputs.push_back({patches[i]["name"].as<std::string>(), BytesOf(patches[i]["bytes"])});
-        }
         const patch_stack::TStackOutcome outcome =
-            patch_stack::StackPatches(BytesOf(base), inputs, {inOrder, ignoreChecksum}, resultName);
+            patch_stack::StackPatches(BytesOf(base), PatchInputs(patches), {inOrder, ignoreChecksum}, resultName);
         val result = val::object();
         result.set("result", outcome.result ? BytesVal(*outcome.result) : val::null());
         result.set("conflicts", static_cast<int>(outcome.conflicts.size()));
+        return result;
+    });
+}
+
+
+val PreviewPatches(const val& base, const val& patches, bool inOrder, bool ignoreChecksum, const val& baseNames,
+                   const std::string& resultName) {
+    return Guarded([&] {
+        const std::vector<patch_stack::TPatchInput> inputs = PatchInputs(patches);
+        if (baseNames["length"].as<int>() != static_cast<int>(inputs.size())) {
+            throw std::invalid_argument("one base name for each patch");
+        }
+        const patch_stack::TStackOutcome outcome =
+            patch_stack::StackPatches(BytesOf(base), inputs, {inOrder, ignoreChecksum}, resultName);
+        val shown = val::array();
+        for (std::size_t i = 0; i < outcome.patches.size(); ++i) {
+            const patch_stack::TAppliedPatch& applied = outcome.patches[i];
+            val patch = val::object();
+            patch.set("name", applied.name);
+            patch.set("format", applied.format == patch::TPatchFormat::Ips ? "ips" : "bps");
+            patch.set("mismatch", applied.base.status == patch_stack::TBaseCheck::TStatus::Mismatch);
+            const std::string baseName = baseNames[static_cast<int>(i)].as<std::string>();
+            patch.set("base", ValOfJson(MessageJson(patch_stack::BaseText(applied, baseName))));
+            patch.set("effect", applied.effect ? EffectVal(*applied.effect) : val::null());
+            shown.call<void>("push", patch);
+        }
+        val conflicts = val::array();
+        for (const patch_stack::TConflict& conflict : outcome.conflicts) {
+            conflicts.call<void>("push", ValOfJson(MessageJson(patch_stack::ConflictText(outcome, conflict))));
+        }
+        val result = val::object();
+        result.set("patches", shown);
+        result.set("conflicts", conflicts);
+        result.set("blocked", patch_stack::Blocked(outcome));
+        result.set("result", outcome.result ? BytesVal(*outcome.result) : val::null());
+        result.set("judgement", outcome.judgement ? ValOfJson(MessageJson(patch_stack::JudgementText(*outcome.judgement))) : val::null());
         return result;
     });
 }
@@ -87,16 +138,16 @@ val ExportTable(const val& stats, const std::string& format) {
         if (format != "csv" && format != "json") {
             throw std::invalid_argument("a table is csv or json");
         }
-        return val(table::ExportTable(TableOf(stats), format == "csv" ? table::TTableFormat::Csv : table::TTableFormat::Json));
+        return val(table::ExportTable(StatsOf(stats), format == "csv" ? table::TTableFormat::Csv : table::TTableFormat::Json));
     });
 }
 
-val ImportTable(const std::string& tableText, const std::string& shownName, const val& fileStats, const val& records) {
+val ImportTable(const val& tableBytes, const std::string& shownName, const val& fileStats, const val& records) {
     return Guarded([&] {
         // The table's own extension tells its format.
         const std::string extension = std::filesystem::path(shownName).extension().string();
-        const std::string path = TaskFile("table" + extension, file_io::AsBytes(tableText));
-        const table::TImportedTable imported = table::ImportTableFile(path, shownName, TableOf(fileStats), TableOf(records));
+        const std::string path = TaskFile("table" + extension, BytesOf(tableBytes));
+        const table::TImportedTable imported = table::ImportTableFile(path, shownName, StatsOf(fileStats), StatsOf(records));
         val result = val::object();
         result.set("stats", BytesVal(imported.stats));
         result.set("rows", static_cast<int>(imported.rows));

@@ -16,11 +16,18 @@ emscripten::val MakePatch(const std::string& format, const emscripten::val& orig
 // patches: [{name, bytes}]. {result (bytes or null), conflicts, patches}.
 emscripten::val ApplyPatches(const emscripten::val& base, const emscripten::val& patches, bool inOrder,
                              bool ignoreChecksum, const std::string& resultName);
+// What applying patches would do, as the window's Apply Patches shows it:
+// {patches: [{name, format, mismatch, base, effect: {stats: [{cell, from, to,
+// cutOff}], otherBytes, ranges, size} or null}], conflicts, blocked, result,
+// judgement}. baseNames names the file each patch applies to (the base, or in
+// order the result of the patch before); resultName the result.
+emscripten::val PreviewPatches(const emscripten::val& base, const emscripten::val& patches, bool inOrder,
+                               bool ignoreChecksum, const emscripten::val& baseNames, const std::string& resultName);
 // The records of stats (128 bytes) as "csv" or "json".
 emscripten::val ExportTable(const emscripten::val& stats, const std::string& format);
-// The table text, named shownName, laid over records, checked against
-// fileStats: {stats, rows, changed}.
-emscripten::val ImportTable(const std::string& tableText, const std::string& shownName, const emscripten::val& fileStats,
+// The table file's bytes, named shownName, laid over records, checked
+// against fileStats: {stats, rows, changed}.
+emscripten::val ImportTable(const emscripten::val& tableBytes, const std::string& shownName, const emscripten::val& fileStats,
                             const emscripten::val& records);
 
 }  // namespace web
