@@ -53,7 +53,7 @@ for (const size of [48, 256]) {
 
 // The catalogues: context -> English source -> translation, finished ones only.
 fs.mkdirSync(path.join(out, "i18n"));
-const parser = new XMLParser({ ignoreAttributes: false, isArray: (name) => name === "context" || name === "message" });
+const parser = new XMLParser({ ignoreAttributes: false, isArray: (name) => name === "context" || name === "message" || name === "numerusform" });
 const translations = path.join(project, "translations");
 for (const file of fs.readdirSync(translations).filter((f) => /^zembrit_editor_.+\.ts$/.test(f))) {
     const language = file.replace(/^zembrit_editor_(.+)\.ts$/, "$1");
@@ -63,9 +63,11 @@ for (const file of fs.readdirSync(translations).filter((f) => /^zembrit_editor_.
         const texts = (catalogue[context.name] ??= {});
         for (const message of context.message ?? []) {
             const translation = message.translation;
-            const text = typeof translation === "string" ? translation : translation?.["#text"];
             const unfinished = typeof translation === "object" && translation?.["@_type"] === "unfinished";
-            if (text && !unfinished) texts[String(message.source)] = String(text);
+            // A text that counts has its forms in the language's order (Qt's).
+            const forms = typeof translation === "object" ? translation?.numerusform : undefined;
+            const text = forms ? forms.map(String) : typeof translation === "string" ? translation : translation?.["#text"];
+            if (text && text.length !== 0 && !unfinished) texts[String(message.source)] = text;
         }
     }
     fs.writeFileSync(path.join(out, `i18n/${language}.json`), JSON.stringify(catalogue));

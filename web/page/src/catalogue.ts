@@ -3,7 +3,7 @@
 // texts are looked up by context and English source, as Qt looks them up.
 export type MessageTree = { c: string; s: string; v: MessageTree[] } | { t: string } | { q: MessageTree[] };
 
-type Catalogue = Record<string, Record<string, string>>;
+type Catalogue = Record<string, Record<string, string | string[]>>;
 
 export const Languages: ReadonlyArray<{ code: string; name: string }> = [
     { code: "en", name: "English" },
@@ -47,7 +47,22 @@ export async function UseLanguage(code: string): Promise<void> {
 }
 
 export function tr(context: string, source: string): string {
-    return catalogue[context]?.[source] || source;
+    const text = catalogue[context]?.[source];
+    return (Array.isArray(text) ? text[0] : text) || source;
+}
+
+// A text with a count (%n): the form the language uses for n, in Qt's order
+// of forms (singular, then plural; Japanese has one; French counts 0 as one).
+export function trn(context: string, source: string, n: number): string {
+    const text = catalogue[context]?.[source];
+    let pattern: string;
+    if (Array.isArray(text) && text.length > 0) {
+        const singular = language === "fr" ? n <= 1 : n === 1;
+        pattern = text[Math.min(singular ? 0 : 1, text.length - 1)];
+    } else {
+        pattern = (typeof text === "string" && text) || source;
+    }
+    return pattern.replace(/%n/g, String(n));
 }
 
 // Each %1..%9 replaced by its value in one pass, so that a value holding

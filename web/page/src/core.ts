@@ -65,6 +65,9 @@ export interface CoreDocument {
     recordWrites(team: number): CoreResult<RecordWrite[]>;
     save(team: number, overwrite: boolean): CoreResult<{ changedOutside: number[] }>;
     fileBytes(): CoreResult<Bytes>;
+    editedImage(): CoreResult<Bytes>;
+    changeAll(name: string, stats: Uint8Array): CoreResult<boolean>;
+    setOriginal(stats: Uint8Array): CoreResult<null>;
 }
 
 export interface EmscriptenFS {
@@ -82,6 +85,12 @@ export interface Core {
     isAcceptedFieldCharacter(codePoint: number): boolean;
     fieldNumber(text: string): number | null;
     judgedArea(): { headerSize: number; start: number; end: number };
+    limits(): { table: number; patch: number };
+    makePatch(format: "ips" | "bps", original: Uint8Array, edited: Uint8Array): CoreResult<Bytes>;
+    previewPatches(base: Uint8Array, patches: { name: string; bytes: Uint8Array }[], inOrder: boolean, ignoreChecksum: boolean,
+                   baseNames: string[], resultName: string): CoreResult<unknown>;
+    exportTable(stats: Uint8Array, format: "csv" | "json"): CoreResult<string>;
+    importTable(bytes: Uint8Array, shownName: string, fileStats: Uint8Array, records: Uint8Array): CoreResult<{ stats: Bytes; rows: number; changed: number }>;
     judgeRom(bytes: Uint8Array, shownName: string): CoreResult<{ stats: Uint8Array; statsOutside: number; doubts: MessageTree | null }>;
 }
 

@@ -5,12 +5,15 @@ import type { CoreDocument } from "./core";
 import { loadCore, unwrap } from "./core";
 import { BackupFolder, TBackups } from "./backups";
 import { Confirm, Tell } from "./dialogs";
-import { ClearError, Guarded, ShowError } from "./errors";
+import { ClearError, ErrorText, Guarded, ShowError } from "./errors";
 import { TForm } from "./form";
 import { CellsPerTeam, StepName, TeamList } from "./names";
 import { PageTexts } from "./page_texts.js";
 import { ChosenRom, DroppedRom, PickRom, ReadJudgedParts, ReadRom } from "./rom_file";
 import { Download, SaveTarget, SaveTeam, WritesInPlace } from "./save";
+import { CreatePatch, TApplyPatches } from "./patches";
+import { ExportTable, ImportTable } from "./tables";
+import { Stem } from "./chosen_files";
 
 const Version = "0.1.0";
 const LanguageKey = "zembrit-editor.language";
@@ -28,6 +31,9 @@ async function Start(): Promise<void> {
     const backups = new TBackups(core);
     const document_: CoreDocument = new core.Document(BackupFolder);
     let target: SaveTarget | null = null;
+    // The file as opened: what Create Patch makes a patch against.
+    let opened: Uint8Array | null = null;
+    const applyPatches = new TApplyPatches(core, ShowError);
     // One command at a time: a second click while a save or a load runs waits for it.
     let running: Promise<unknown> = Promise.resolve();
     const Serial = (task: () => Promise<unknown>) => () => {
@@ -61,7 +67,9 @@ async function Start(): Promise<void> {
         redo.textContent = ButtonText(tr("ui::TEditFeature", "&Redo"));
         undo.title = history.undo ? ButtonText(Fill(tr("ui::TEditFeature", "&Undo %1"), [StepName(history.undo)])) : "";
         redo.title = history.redo ? ButtonText(Fill(tr("ui::TEditFeature", "&Redo %1"), [StepName(history.redo)])) : "";
-        Element<HTMLButtonElement>("SaveButton").disabled = !open;
+        for (const id of ["SaveButton", "CreatePatchButton", "ApplyPatchesButton", "ImportTableButton", "ExportTableButton"]) {
+            Element<HTMLButtonElement>(id).disabled = !open;
+        }
         const unsaved = open ? unwrap(document_.unsavedTeams()) : [];
         document.title = open && target
             ? `${unsaved.length > 0 ? "*" : ""}${target.name} \u2014 Zembrit Editor`
@@ -79,9 +87,41 @@ async function Start(): Promise<void> {
         Element("LoadButton").textContent = tr("TMainForm", "Load Rom");
         Element("team-label").textContent = tr("TMainForm", "Team Select:");
         Element("SaveButton").textContent = tr("TMainForm", "Save Current");
+        Element("CreatePatchButton").textContent = ButtonText(tr("TMainForm", "Create &Patch…"));
+        Element("ApplyPatchesButton").textContent = ButtonText(tr("TMainForm", "Apply Pa&tches…"));
+        Element("ImportTableButton").textContent = ButtonText(tr("TMainForm", "&Import Table…"));
+        Element("ExportTableButton").textContent = ButtonText(tr("TMainForm", "&Export Table…"));
         Element("drop-hint").textContent = tr("Web", PageTexts.dropHint);
         Element("backups-title").textContent = tr("Web", PageTexts.backups);
         ShowBackups();
+        Refresh();
+    }
+
+    // Whether the teams not saved may be dropped: none, or the user says so.
+    async function MayDropChanges(): Promise<boolean> {
+        const unsaved = document_.isOpen() ? unwrap(document_.unsavedTeams()) : [];
+        return unsaved.length === 0 ||
+            Confirm(Fill(tr("Web", PageTexts.dropChanges), [TeamList(unsaved)]), tr("Web", PageTexts.dropChangesButton));
+    }
+
+    // Opens the file judged by parts as a load does, asking about doubts:
+    // whether it was opened.
+    async function OpenJudged(parts: { header: Uint8Array; area: Uint8Array }, size: number, name: string): Promise<boolean> {
+        const result = unwrap(document_.open(parts.header, parts.area, size, name, false));
+        if (!result.opened && result.doubts) {
+            const question = Fill(tr("Questions", "%1 does not look like a ROM of this game: %2. Open it anyway?"),
+                [name, Translated(result.doubts)]);
+            if (!(await Confirm(question, tr("Questions", "Open Anyway")))) return false;
+            unwrap(document_.open(parts.header, parts.area, size, name, true));
+        }
+        return true;
+    }
+
+    function Opened(name: string, handle: FileSystemFileHandle | null): void {
+        target = { name, handle };
+        opened = null;
+        form.teamSelect.selectedIndex = 0;
+        Element("status").textContent = "";
         Refresh();
     }
 
@@ -90,28 +130,65 @@ async function Start(): Promise<void> {
         // The span bench/web_page_bench.mjs measures: file chosen to fields shown.
         performance.mark("zembrit-rom-chosen");
         ClearError();
-        const unsaved = document_.isOpen() ? unwrap(document_.unsavedTeams()) : [];
-        if (unsaved.length > 0 &&
-            !(await Confirm(Fill(tr("Web", PageTexts.dropChanges), [TeamList(unsaved)]), tr("Web", PageTexts.dropChangesButton)))) {
-            return;
-        }
+        if (!(await MayDropChanges())) return;
         const file = chosen.file;
         const parts = await ReadJudgedParts(file, core.judgedArea());
-        const opened = unwrap(document_.open(parts.header, parts.area, file.size, file.name, false));
-        if (!opened.opened && opened.doubts) {
-            const question = Fill(tr("Questions", "%1 does not look like a ROM of this game: %2. Open it anyway?"),
-                [file.name, Translated(opened.doubts)]);
-            if (!(await Confirm(question, tr("Questions", "Open Anyway")))) return;
-            unwrap(document_.open(parts.header, parts.area, file.size, file.name, true));
-        }
-        target = { name: file.name, handle: chosen.handle };
-        form.teamSelect.selectedIndex = 0;
-        Element("status").textContent = "";
-        Refresh();
+        if (!(await OpenJudged(parts, file.size, file.name))) return;
+        Opened(file.name, chosen.handle);
         performance.mark("zembrit-rom-shown");
         // The copy saves work on follows; a save waits for it. A change by
         // another program between the two reads is asked about at the save.
-        unwrap(document_.putFile(await ReadRom(file)));
+        const bytes = await ReadRom(file);
+        unwrap(document_.putFile(bytes));
+        opened = bytes;
+    }
+
+    async function Patch(): Promise<void> {
+        if (!document_.isOpen() || !target || !opened) return;
+        ClearError();
+        const said = await CreatePatch(core, document_, opened, target.name);
+        if (said) Element("status").textContent = said;
+    }
+
+    // The patches applied to the ROM as edited; the result is downloaded and
+    // opened here with the ROM it was made from as its original, so that
+    // every stat the patches changed is marked. The open file is not written.
+    async function ApplyPatches(): Promise<void> {
+        if (!document_.isOpen() || !target) return;
+        ClearError();
+        const base = unwrap(document_.editedImage());
+        const baseStats = unwrap(document_.stats()).edited;
+        const result = await applyPatches.Run(Element<HTMLInputElement>("patch-input"), base, target.name);
+        if (!result) return;
+        const name = `${Stem(target.name)} (patched).nes`;
+        Download(result, name);
+        try {
+            if (!(await MayDropChanges())) {
+                Element("status").textContent = Fill(tr("Web", PageTexts.tableDownloaded), [name]);
+                return;
+            }
+            const area = core.judgedArea();
+            const parts = { header: result.subarray(0, area.headerSize), area: result.subarray(Math.min(area.start, result.length), area.end) };
+            if (!(await OpenJudged(parts, result.length, name))) return;
+        } catch (error) {
+            throw new Error(Fill(tr("Web", PageTexts.patchedNotOpened), [name, ErrorText(error)]));
+        }
+        Opened(name, null);
+        unwrap(document_.putFile(result));
+        unwrap(document_.setOriginal(baseStats));
+        opened = result;
+        Element("status").textContent = Fill(tr("Web", PageTexts.patchedDownloaded), [name]);
+        Refresh();
+    }
+
+    async function Table(direction: "import" | "export"): Promise<void> {
+        if (!document_.isOpen() || !target) return;
+        ClearError();
+        const said = direction === "export"
+            ? await ExportTable(core, document_, target.name).then((name) => name && Fill(tr("Web", PageTexts.tableDownloaded), [name]))
+            : await ImportTable(core, document_, Element<HTMLInputElement>("table-input"));
+        if (said) Element("status").textContent = said;
+        Refresh();
     }
 
     async function SaveCurrent(): Promise<void> {
@@ -137,6 +214,10 @@ async function Start(): Promise<void> {
     const input = Element<HTMLInputElement>("rom-input");
     On(Element("LoadButton"), "click", Serial(async () => OpenRom(await PickRom(input))));
     On(Element("SaveButton"), "click", Serial(SaveCurrent));
+    On(Element("CreatePatchButton"), "click", Serial(Patch));
+    On(Element("ApplyPatchesButton"), "click", Serial(ApplyPatches));
+    On(Element("ImportTableButton"), "click", Serial(() => Table("import")));
+    On(Element("ExportTableButton"), "click", Serial(() => Table("export")));
     On(Element("UndoButton"), "click", () => Step("undo"));
     On(Element("RedoButton"), "click", () => Step("redo"));
     On(form.teamSelect, "change", () => {

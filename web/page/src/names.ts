@@ -49,8 +49,9 @@ export function TeamList(teams: readonly number[]): string {
     return names;
 }
 
-// A step of history as Undo and Redo name it: "cell 12" is a field's.
+// A step of history as Undo and Redo name it: "cell 12" is a field's; the
+// others are named by their command ("Import Table").
 export function StepName(step: string): string {
     const cell = /^cell (\d+)$/.exec(step);
-    return cell ? CellName(Number(cell[1])) : step;
+    return cell ? CellName(Number(cell[1])) : tr("ui::TTablesFeature", step);
 }

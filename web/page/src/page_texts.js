@@ -22,5 +22,9 @@ exports.PageTexts = {
     cancel: QT_TRANSLATE_NOOP("Web", "Cancel"),
     dropChanges: QT_TRANSLATE_NOOP("Web", "Open the other ROM and drop the changes to %1?"),
     dropChangesButton: QT_TRANSLATE_NOOP("Web", "Drop Changes"),
+    patchDownloaded: QT_TRANSLATE_NOOP("Web", "The browser downloads %1 (%2 bytes)."),
+    tableDownloaded: QT_TRANSLATE_NOOP("Web", "The browser downloads %1."),
+    patchedDownloaded: QT_TRANSLATE_NOOP("Web", "The browser downloads %1, the patched ROM, and it is open here compared with the ROM it was made from."),
+    patchedNotOpened: QT_TRANSLATE_NOOP("Web", "The browser downloads %1, the patched ROM, but it cannot be opened here: %2"),
     about: QT_TRANSLATE_NOOP("Web", "%1 %2\n\nEdits the fighters' stats in the ROM of a NES fighting game.\n\nMIT License. Copyright (c) 2026 The Zembrit Editor developers.\n\nRuns in this browser as WebAssembly: the ROM never leaves this computer.\n\nThe portraits are the project's own pixel art, drawn by its make_portraits tool; none is taken from the game.\n\nLanguage: %3"),
 };

@@ -1,0 +1,229 @@
+// Create Patch and Apply Patches: patches of the ROM as edited, and the
+// window's preview of patches stacked, from the same core functions.
+import { ButtonText, Fill, Translated, tr } from "./catalogue";
+import type { Bytes, Core, CoreDocument } from "./core";
+import { unwrap } from "./core";
+import { Ask } from "./dialogs";
+import { ChooseFiles, ReadAtMost, Stem } from "./chosen_files";
+import { CellsPerTeam, ColumnLimits, MembersPerTeam, StatName, StatsPerFighter, TeamName } from "./names";
+import { PageTexts } from "./page_texts.js";
+import { Download } from "./save";
+import type { MessageTree } from "./catalogue";
+
+interface PatchInput {
+    name: string;
+    bytes: Uint8Array;
+}
+
+interface StatChange {
+    cell: number;
+    from: number;
+    to: number;
+    cutOff: boolean;
+}
+
+interface Preview {
+    patches: { name: string; format: string; mismatch: boolean; base: MessageTree;
+               effect: { stats: StatChange[]; otherBytes: number; ranges: string; size: MessageTree | null } | null }[];
+    conflicts: MessageTree[];
+    blocked: boolean;
+    result: Bytes | null;
+    judgement: MessageTree | null;
+}
+
+const DialogContext = "ui::TApplyPatchesDialog";
+const FormContext = "TApplyPatchesDialog";
+
+function Sentence(message: MessageTree): string {
+    const text = Translated(message);
+    const stop = tr("Errors", ".");
+    return text === "" || text.endsWith(stop) ? text : text + stop;
+}
+
+function FighterName(cell: number): string {
+    const team = Math.floor(cell / CellsPerTeam);
+    const member = Math.floor((cell % CellsPerTeam) / StatsPerFighter) % MembersPerTeam;
+    return Fill(tr("Teams", "%1 %2"), [TeamName(team), member + 1]);
+}
+
+function ValueText(cell: number, value: number): string {
+    const [minimum, maximum] = ColumnLimits[cell % StatsPerFighter];
+    return value >= minimum && value <= maximum
+        ? String(value)
+        : Fill(tr(DialogContext, "%1 (outside the range %2\u2013%3)"), [value, minimum, maximum]);
+}
+
+// The ROM as edited against the file as opened: the status line's text, or
+// null when no format was chosen.
+export async function CreatePatch(core: Core, document_: CoreDocument, opened: Uint8Array, romName: string): Promise<string | null> {
+    const format = await Ask<"ips" | "bps" | null>(ButtonText(tr("ui::TPatchesFeature", "Create Patch")), [
+        { text: tr("ui::TPatchesFeature", "IPS patch (*.ips)"), value: "ips", default: true },
+        { text: tr("ui::TPatchesFeature", "BPS patch (*.bps)"), value: "bps" },
+        { text: tr("Web", PageTexts.cancel), value: null },
+    ], null);
+    if (!format) return null;
+    const edited = unwrap(document_.editedImage());
+    const patch = unwrap(core.makePatch(format, opened, edited));
+    const name = `${Stem(romName)}.${format}`;
+    Download(patch, name);
+    return Fill(tr("Web", PageTexts.patchDownloaded), [name, patch.length]);
+}
+
+// The dialog: the patches chosen, stacked anew at every change of order or
+// option; Apply gives the result, or nothing when the user cancels.
+export class TApplyPatches {
+    private readonly dialog = document.getElementById("apply-dialog") as HTMLDialogElement;
+    private readonly list = document.getElementById("apply-list") as HTMLSelectElement;
+    private readonly inOrder = document.getElementById("apply-in-order") as HTMLInputElement;
+    private readonly ignore = document.getElementById("apply-ignore") as HTMLInputElement;
+    private readonly apply = document.getElementById("apply-apply") as HTMLButtonElement;
+    private patches: PatchInput[] = [];
+    private preview: Preview | null = null;
+    private base: Uint8Array = new Uint8Array();
+    private baseName = "";
+    private answer: ((result: Bytes | null) => void) | null = null;
+
+    constructor(private readonly core: Core, private readonly showError: (error: unknown) => void) {
+        const guarded = (task: () => void) => () => {
+            try {
+                task();
+            } catch (error) {
+                this.showError(error);
+            }
+        };
+        this.list.addEventListener("change", guarded(() => this.ShowPatch()));
+        this.inOrder.addEventListener("change", guarded(() => this.Restack()));
+        this.ignore.addEventListener("change", guarded(() => this.Restack()));
+        (document.getElementById("apply-up") as HTMLButtonElement).addEventListener("click", guarded(() => this.Move(-1)));
+        (document.getElementById("apply-down") as HTMLButtonElement).addEventListener("click", guarded(() => this.Move(1)));
+        this.apply.addEventListener("click", () => this.Close(this.preview?.result ?? null));
+        (document.getElementById("apply-cancel") as HTMLButtonElement).addEventListener("click", () => this.Close(null));
+        this.dialog.addEventListener("close", () => this.Close(null));
+    }
+
+    // The patches the user picks, then the dialog; the result, or null.
+    async Run(input: HTMLInputElement, base: Uint8Array, baseName: string): Promise<Bytes | null> {
+        const files = await ChooseFiles(input);
+        if (files.length === 0) return null;
+        const limit = this.core.limits().patch;
+        this.patches = [];
+        for (const file of files) {
+            const bytes = await ReadAtMost(file, limit);
+            if (bytes.length > limit) {
+                throw new Error(Fill(tr("Files", "%1: too large for %2 (more than %3)"),
+                    [file.name, tr("Files", "a patch"), Fill(tr("Files", "%1 MiB"), [limit / (1024 * 1024)])]));
+            }
+            this.patches.push({ name: file.name, bytes });
+        }
+        this.base = base;
+        this.baseName = baseName;
+        this.inOrder.checked = false;
+        this.ignore.checked = false;
+        this.Name();
+        this.list.replaceChildren(...this.patches.map((patch) => new Option(patch.name)));
+        this.list.selectedIndex = 0;
+        this.Restack();
+        return new Promise((resolve) => {
+            this.answer = resolve;
+            this.dialog.showModal();
+        });
+    }
+
+    private Close(result: Bytes | null): void {
+        const answer = this.answer;
+        this.answer = null;
+        if (this.dialog.open) this.dialog.close();
+        answer?.(result);
+    }
+
+    private Name(): void {
+        const set = (id: string, text: string) => ((document.getElementById(id) as HTMLElement).textContent = text);
+        set("apply-title", tr(FormContext, "Apply Patches"));
+        set("apply-base", Fill(tr(DialogContext, "Patches for %1, which stays as it is:"), [this.baseName]));
+        set("apply-list-label", ButtonText(tr(FormContext, "&Patches:")));
+        set("apply-up", ButtonText(tr(FormContext, "Move &Up")));
+        set("apply-down", ButtonText(tr(FormContext, "Move &Down")));
+        set("apply-in-order-text", ButtonText(tr(FormContext, "Apply each patch to the result of the one &before")));
+        set("apply-ignore-text", ButtonText(tr(FormContext, "Apply a BPS patch even to a file it was not made for (&ignore the checksum)")));
+        set("apply-stats-label", ButtonText(tr(FormContext, "&Stats this patch changes:")));
+        set("apply-fighter", tr(FormContext, "Fighter"));
+        set("apply-stat", tr(FormContext, "Stat"));
+        set("apply-before", tr(FormContext, "Before"));
+        set("apply-after", tr(FormContext, "After"));
+        set("apply-apply", ButtonText(tr(DialogContext, "&Apply\u2026")));
+        set("apply-cancel", tr("Web", PageTexts.cancel));
+    }
+
+    // The file each patch applies to: the base, or in order the result of
+    // the patch before.
+    private BaseNames(): string[] {
+        return this.patches.map((_, i) =>
+            i === 0 || !this.inOrder.checked ? this.baseName : Fill(tr(DialogContext, "the result of %1"), [this.patches[i - 1].name]));
+    }
+
+    private Restack(): void {
+        // Until the patches as now ordered have been stacked, nothing can be applied.
+        this.preview = null;
+        this.apply.disabled = true;
+        const movable = this.inOrder.checked && this.patches.length > 1;
+        (document.getElementById("apply-up") as HTMLButtonElement).disabled = !movable;
+        (document.getElementById("apply-down") as HTMLButtonElement).disabled = !movable;
+        const findings = document.getElementById("apply-findings") as HTMLElement;
+        findings.textContent = "";
+        const preview = unwrap(this.core.previewPatches(this.base, this.patches, this.inOrder.checked, this.ignore.checked,
+            this.BaseNames(), tr(DialogContext, "the result"))) as Preview;
+        this.preview = preview;
+        const lines: string[] = [];
+        preview.patches.forEach((patch) => {
+            if (patch.mismatch) lines.push(Sentence(patch.base));
+        });
+        for (const conflict of preview.conflicts) lines.push(Sentence(conflict));
+        if (preview.conflicts.length > 0) {
+            lines.push(tr(DialogContext, "The patches conflict, so they cannot be applied together. Leave one of them out, or apply them in order if each was made for the result of the one before: in order, a later patch's bytes replace an earlier one's without a word."));
+        } else if (!preview.result) {
+            lines.push(tr(DialogContext, "A patch was made for another file; it applies only with the checksum ignored."));
+        } else if (preview.judgement) {
+            lines.push(Sentence(preview.judgement));
+        }
+        findings.textContent = lines.join("\n");
+        this.apply.disabled = preview.result === null;
+        this.ShowPatch();
+    }
+
+    private ShowPatch(): void {
+        const body = (document.getElementById("apply-stats") as HTMLTableElement).tBodies[0];
+        body.replaceChildren();
+        const effectText = document.getElementById("apply-effect") as HTMLElement;
+        const patch = this.preview?.patches[this.list.selectedIndex];
+        if (!patch) {
+            effectText.textContent = "";
+            return;
+        }
+        const lines = [Sentence(patch.base)];
+        if (patch.effect) {
+            for (const change of patch.effect.stats) {
+                const row = body.insertRow();
+                for (const text of [FighterName(change.cell), StatName(change.cell % StatsPerFighter), ValueText(change.cell, change.from),
+                                    change.cutOff ? tr(DialogContext, "cut off") : ValueText(change.cell, change.to)]) {
+                    row.insertCell().textContent = text;
+                }
+            }
+            if (patch.effect.stats.length === 0) lines.push(tr(DialogContext, "It changes no stat."));
+            lines.push(patch.effect.otherBytes > 0
+                ? Fill(tr(DialogContext, "Other bytes it changes: %1, at %2."), [patch.effect.otherBytes, patch.effect.ranges])
+                : tr(DialogContext, "It changes no other byte."));
+            if (patch.effect.size) lines.push(Sentence(patch.effect.size));
+        }
+        effectText.textContent = lines.join("\n");
+    }
+
+    private Move(by: number): void {
+        const row = this.list.selectedIndex;
+        const to = row + by;
+        if (row < 0 || to < 0 || to >= this.patches.length) return;
+        [this.patches[row], this.patches[to]] = [this.patches[to], this.patches[row]];
+        this.list.replaceChildren(...this.patches.map((patch) => new Option(patch.name)));
+        this.list.selectedIndex = to;
+        this.Restack();
+    }
+}
