@@ -1104,6 +1104,22 @@ Die Porträts sind eigene Pixel-Art des Projekts, gezeichnet von seinem Werkzeug
 
 Sprache: %3</translation>
     </message>
+    <message>
+        <source>The browser downloads %1 (%2 bytes).</source>
+        <translation>Der Browser lädt %1 herunter (%2 Byte).</translation>
+    </message>
+    <message>
+        <source>The browser downloads %1.</source>
+        <translation>Der Browser lädt %1 herunter.</translation>
+    </message>
+    <message>
+        <source>The browser downloads %1, the patched ROM, and it is open here compared with the ROM it was made from.</source>
+        <translation>Der Browser lädt %1 herunter, das gepatchte ROM; es ist hier geöffnet und mit dem ROM verglichen, aus dem es entstand.</translation>
+    </message>
+    <message>
+        <source>The browser downloads %1, the patched ROM, but it cannot be opened here: %2</source>
+        <translation>Der Browser lädt %1 herunter, das gepatchte ROM, aber es kann hier nicht geöffnet werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>ui::TAdjustStatsDialog</name>

@@ -1104,6 +1104,22 @@ Los retratos son pixel art propio del proyecto, dibujados por su herramienta mak
 
 Idioma: %3</translation>
     </message>
+    <message>
+        <source>The browser downloads %1 (%2 bytes).</source>
+        <translation>El navegador descarga %1 (%2 bytes).</translation>
+    </message>
+    <message>
+        <source>The browser downloads %1.</source>
+        <translation>El navegador descarga %1.</translation>
+    </message>
+    <message>
+        <source>The browser downloads %1, the patched ROM, and it is open here compared with the ROM it was made from.</source>
+        <translation>El navegador descarga %1, la ROM con los parches, y queda abierta aquí comparada con la ROM de la que se hizo.</translation>
+    </message>
+    <message>
+        <source>The browser downloads %1, the patched ROM, but it cannot be opened here: %2</source>
+        <translation>El navegador descarga %1, la ROM con los parches, pero no se puede abrir aquí: %2</translation>
+    </message>
 </context>
 <context>
     <name>ui::TAdjustStatsDialog</name>

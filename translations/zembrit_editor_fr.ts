@@ -1104,6 +1104,22 @@ Les portraits sont du pixel art propre au projet, dessinés par son outil make_p
 
 Langue&#xa0;: %3</translation>
     </message>
+    <message>
+        <source>The browser downloads %1 (%2 bytes).</source>
+        <translation>Le navigateur télécharge %1 (%2 octets).</translation>
+    </message>
+    <message>
+        <source>The browser downloads %1.</source>
+        <translation>Le navigateur télécharge %1.</translation>
+    </message>
+    <message>
+        <source>The browser downloads %1, the patched ROM, and it is open here compared with the ROM it was made from.</source>
+        <translation>Le navigateur télécharge %1, la ROM patchée, et elle est ouverte ici, comparée à la ROM dont elle est issue.</translation>
+    </message>
+    <message>
+        <source>The browser downloads %1, the patched ROM, but it cannot be opened here: %2</source>
+        <translation>Le navigateur télécharge %1, la ROM patchée, mais elle ne peut pas être ouverte ici&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>ui::TAdjustStatsDialog</name>

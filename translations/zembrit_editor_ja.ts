@@ -1104,6 +1104,22 @@ MIT ライセンス。Copyright (c) 2026 Zembrit Editor 開発者一同。
 
 言語: %3</translation>
     </message>
+    <message>
+        <source>The browser downloads %1 (%2 bytes).</source>
+        <translation>ブラウザーが「%1」（%2 バイト）をダウンロードします。</translation>
+    </message>
+    <message>
+        <source>The browser downloads %1.</source>
+        <translation>ブラウザーが「%1」をダウンロードします。</translation>
+    </message>
+    <message>
+        <source>The browser downloads %1, the patched ROM, and it is open here compared with the ROM it was made from.</source>
+        <translation>ブラウザーがパッチを当てた ROM「%1」をダウンロードします。この ROM はここで開き、元の ROM と比較しています。</translation>
+    </message>
+    <message>
+        <source>The browser downloads %1, the patched ROM, but it cannot be opened here: %2</source>
+        <translation>ブラウザーがパッチを当てた ROM「%1」をダウンロードしますが、ここでは開けません：%2</translation>
+    </message>
 </context>
 <context>
     <name>ui::TAdjustStatsDialog</name>

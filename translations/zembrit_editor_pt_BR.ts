@@ -1104,6 +1104,22 @@ Os retratos são pixel art do próprio projeto, desenhados pela ferramenta make_
 
 Idioma: %3</translation>
     </message>
+    <message>
+        <source>The browser downloads %1 (%2 bytes).</source>
+        <translation>O navegador baixa %1 (%2 bytes).</translation>
+    </message>
+    <message>
+        <source>The browser downloads %1.</source>
+        <translation>O navegador baixa %1.</translation>
+    </message>
+    <message>
+        <source>The browser downloads %1, the patched ROM, and it is open here compared with the ROM it was made from.</source>
+        <translation>O navegador baixa %1, a ROM com os patches, e ela fica aberta aqui comparada com a ROM de que foi feita.</translation>
+    </message>
+    <message>
+        <source>The browser downloads %1, the patched ROM, but it cannot be opened here: %2</source>
+        <translation>O navegador baixa %1, a ROM com os patches, mas ela não pode ser aberta aqui: %2</translation>
+    </message>
 </context>
 <context>
     <name>ui::TAdjustStatsDialog</name>
