@@ -136,6 +136,36 @@ test("a BPS patch for another ROM is refused by both, and applied by both when t
     assert.deepEqual(Buffer.from(forced.result), fs.readFileSync(outFile));
 });
 
+test("the preview names the stats and conflicts as zembrit apply --dry-run does", () => {
+    const original = Rom();
+    const originalFile = Put("base.nes", original);
+    const names = [];
+    for (const [name, value] of [["first.ips", 200], ["second.ips", 150]]) {
+        const edited = Buffer.from(original);
+        edited[StatOffsets[0]] = value;
+        edited[StatOffsets[9] + 5] = 3;  // both agree on Street Fighter 2's Speed
+        names.push(Put(name, Value(core.makePatch("ips", original, edited))));
+    }
+    const dryRun = Zembrit("apply", "--dry-run", ...names, originalFile).out.toString();
+    const patches = names.map((name) => ({ name, bytes: fs.readFileSync(name) }));
+    const preview = Value(core.previewPatches(original, patches, false, false, [originalFile, originalFile], "the result"));
+    assert.equal(preview.blocked, true);
+    assert.equal(preview.result, null);
+    assert.deepEqual(preview.conflicts.map(English), dryRun.split("\n").filter((l) => l.includes("both change")).map((l) => l.trim()));
+    for (const patch of preview.patches) {
+        for (const change of patch.effect.stats) {
+            const fighter = ["Wrestler", "Street Fighter", "Kung Fu Fighter", "Judo Fighter"][Math.floor(change.cell / 32)];
+            const stat = ["HP", "Punch", "Kick", "Throw", "Defense", "Speed", "BirthMonth", "BirthDay"][change.cell % 8];
+            assert.ok(dryRun.includes(`${fighter} ${Math.floor((change.cell % 32) / 8) + 1} ${stat}: ${change.from} -> ${change.to}`), `${patch.name}: ${change.cell}`);
+        }
+        assert.equal(English(patch.base), `${patch.name} is an IPS patch, which states nothing of the ROM it was made for`);
+    }
+    // In order, the second replaces the first's bytes without a conflict.
+    const inOrder = Value(core.previewPatches(original, patches, true, false, [originalFile, "the result of first.ips"], "the result"));
+    assert.equal(inOrder.conflicts.length, 0);
+    assert.equal(inOrder.result[StatOffsets[0]], 150);
+});
+
 test("a malformed patch is refused with zembrit's words", () => {
     const original = Rom();
     const originalFile = Put("original.nes", original);
@@ -160,7 +190,7 @@ test("a table is imported as zembrit imports it, and a bad one refused in its wo
     const outFile = path.join(folder, "imported.nes");
     const native = Zembrit("import", romFile, goodFile, "-o", outFile, "--force", "--no-backup");
     assert.equal(native.status, 0, native.message);
-    const imported = Value(core.importTable(good, goodFile, stats, stats));
+    const imported = Value(core.importTable(Buffer.from(good), goodFile, stats, stats));
     const expected = Value(core.judgeRom(fs.readFileSync(outFile), outFile)).stats;
     assert.deepEqual(imported.stats, expected);
     assert.equal(imported.changed, 1);
@@ -168,7 +198,7 @@ test("a table is imported as zembrit imports it, and a bad one refused in its wo
     const badFile = Put("bad.csv", bad);
     const refused = Zembrit("import", romFile, badFile, "-o", outFile, "--force", "--no-backup");
     assert.equal(refused.status, 2);
-    assert.equal(core.importTable(bad, badFile, stats, stats).error.english, refused.message);
+    assert.equal(core.importTable(Buffer.from(bad), badFile, stats, stats).error.english, refused.message);
 });
 
 test("a document saves exactly the team's records, and sees another program's change", () => {

@@ -1,0 +1,132 @@
+// Create Patch and Apply Patches, held against the patches and results of
+// the native zembrit.
+import { expect, type Page, test } from "@playwright/test";
+import fs from "node:fs";
+import { Field, LoadRom, OpenPage, Rom, StatOffsets } from "./page_fixture";
+import { Zembrit } from "./zembrit_runner";
+
+async function ChoosePatches(page: Page, files: string[]): Promise<void> {
+    const chooser = page.waitForEvent("filechooser");
+    await page.getByRole("button", { name: "Apply Patches" }).click();
+    await (await chooser).setFiles(files);
+}
+
+test("two patches stacked: the preview names their stats, a third that conflicts stops Apply, and the result is zembrit's", async ({ page }, testInfo) => {
+    const file = (name: string) => testInfo.outputPath(name);
+    const base = Rom();
+    fs.writeFileSync(file("game.nes"), base);
+    const edits: Array<[string, number, number]> = [["hp.ips", StatOffsets[0], 200], ["day.ips", StatOffsets[15] + 7, 9], ["other-hp.ips", StatOffsets[0], 150]];
+    for (const [name, offset, value] of edits) {
+        const edited = Buffer.from(base);
+        edited[offset] = value;
+        fs.writeFileSync(file(`${name}.nes`), edited);
+        expect(Zembrit("patch", "--ips", file("game.nes"), file(`${name}.nes`), "-o", file(name), "--force").status).toBe(0);
+    }
+    await OpenPage(page);
+    await LoadRom(page, base);
+
+    await ChoosePatches(page, [file("hp.ips"), file("day.ips"), file("other-hp.ips")]);
+    const dialog = page.getByRole("dialog", { name: "Apply Patches" });
+    await expect(dialog).toContainText("hp.ips and other-hp.ips both change Wrestler 1 HP: 200 and 150.");
+    await expect(dialog).toContainText("The patches conflict, so they cannot be applied together.");
+    await expect(dialog.getByRole("button", { name: "Apply" })).toBeDisabled();
+    await dialog.getByRole("button", { name: "Cancel" }).click();
+
+    await ChoosePatches(page, [file("hp.ips"), file("day.ips")]);
+    await expect(dialog.getByRole("row", { name: `Wrestler 1 HP ${base[StatOffsets[0]]} 200` })).toBeVisible();
+    await dialog.getByLabel("Patches:").selectOption({ label: "day.ips" });
+    await expect(dialog.getByRole("row", { name: `Judo Fighter 4 Birth day ${base[StatOffsets[15] + 7]} 9` })).toBeVisible();
+    await expect(dialog).toContainText("It changes no other byte.");
+    await expect(dialog).toContainText("The result looks like a ROM of this game.");
+    const download = page.waitForEvent("download");
+    await dialog.getByRole("button", { name: "Apply" }).click();
+    const saved = await download;
+    expect(saved.suggestedFilename()).toBe("game (patched).nes");
+    expect(Zembrit("apply", file("hp.ips"), file("day.ips"), file("game.nes"), "-o", file("zembrit.nes"), "--force", "--no-backup").status).toBe(0);
+    const result = fs.readFileSync(await saved.path());
+    expect(result.equals(fs.readFileSync(file("zembrit.nes")))).toBe(true);
+
+    // The result is open, compared with the ROM it was made from.
+    await expect(page.locator("#rom-name")).toHaveText("game (patched).nes");
+    const hp = Field(page, "Wrestler", 1, "HP");
+    await expect(hp).toHaveValue("200");
+    await expect(hp).toHaveAttribute("title", `original ${base[StatOffsets[0]]}`);
+    await expect(Field(page, "Wrestler", 1, "Punch")).not.toHaveAttribute("title", /original/);
+    // Saved, the download is the result itself.
+    const again = page.waitForEvent("download");
+    await page.getByRole("button", { name: "Save Current" }).click();
+    expect(fs.readFileSync(await (await again).path()).equals(result)).toBe(true);
+});
+
+test("a BPS made for another ROM shows the checksums and applies only with the checksum ignored", async ({ page }, testInfo) => {
+    const file = (name: string) => testInfo.outputPath(name);
+    const madeFor = Rom({ seed: 11 });
+    const edited = Buffer.from(madeFor);
+    edited[StatOffsets[4] + 1] = 42;
+    fs.writeFileSync(file("made-for.nes"), madeFor);
+    fs.writeFileSync(file("edited.nes"), edited);
+    expect(Zembrit("patch", "--bps", file("made-for.nes"), file("edited.nes"), "-o", file("punch.bps"), "--force").status).toBe(0);
+    const other = Rom({ seed: 12 });
+    fs.writeFileSync(file("other.nes"), other);
+    await OpenPage(page);
+    await LoadRom(page, other, "other.nes");
+
+    await ChoosePatches(page, [file("punch.bps")]);
+    const dialog = page.getByRole("dialog", { name: "Apply Patches" });
+    const dryRun = Zembrit("apply", "--dry-run", file("punch.bps"), file("other.nes")).out.toString();
+    const expected = /expects (\d+) bytes with CRC32 ([0-9A-F]{8}), and .* has (\d+) bytes with CRC32 ([0-9A-F]{8})/.exec(dryRun);
+    expect(expected).not.toBeNull();
+    await expect(dialog).toContainText(`punch.bps was made for another ROM: it expects ${expected![1]} bytes with CRC32 ${expected![2]}, and other.nes has ${expected![3]} bytes with CRC32 ${expected![4]}`);
+    await expect(dialog).toContainText("A patch was made for another file; it applies only with the checksum ignored.");
+    await expect(dialog.getByRole("button", { name: "Apply" })).toBeDisabled();
+    await dialog.getByLabel(/ignore the checksum/).check();
+    const download = page.waitForEvent("download");
+    await dialog.getByRole("button", { name: "Apply" }).click();
+    expect(Zembrit("apply", "--ignore-checksum", file("punch.bps"), file("other.nes"), "-o", file("forced.nes"), "--force", "--no-backup").status).toBe(0);
+    expect(fs.readFileSync(await (await download).path()).equals(fs.readFileSync(file("forced.nes")))).toBe(true);
+});
+
+test("Create Patch gives the bytes zembrit patch makes of the ROM as edited", async ({ page }, testInfo) => {
+    const file = (name: string) => testInfo.outputPath(name);
+    const base = Rom();
+    fs.writeFileSync(file("game.nes"), base);
+    await OpenPage(page);
+    await LoadRom(page, base);
+    const kick = Field(page, "Wrestler", 2, "Kick");
+    await kick.fill("66");
+    await kick.press("Tab");
+    const edited = Buffer.from(base);
+    edited[StatOffsets[1] + 2] = 66;
+    fs.writeFileSync(file("edited.nes"), edited);
+    for (const format of ["ips", "bps"]) {
+        await page.getByRole("button", { name: "Create Patch" }).click();
+        const download = page.waitForEvent("download");
+        await page.getByRole("dialog").getByRole("button", { name: `${format.toUpperCase()} patch (*.${format})` }).click();
+        const saved = await download;
+        expect(saved.suggestedFilename()).toBe(`game.${format}`);
+        expect(Zembrit("patch", `--${format}`, file("game.nes"), file("edited.nes"), "-o", file(`z.${format}`), "--force").status).toBe(0);
+        expect(fs.readFileSync(await saved.path()).equals(fs.readFileSync(file(`z.${format}`)))).toBe(true);
+    }
+});
+
+for (const language of ["English", "日本語"]) {
+    test(`the Apply Patches dialog passes axe in ${language}`, async ({ page }, testInfo) => {
+        const { default: AxeBuilder } = await import("@axe-core/playwright");
+        const base = Rom();
+        const edited = Buffer.from(base);
+        edited[StatOffsets[2]] = 1;
+        fs.writeFileSync(testInfo.outputPath("game.nes"), base);
+        fs.writeFileSync(testInfo.outputPath("edited.nes"), edited);
+        expect(Zembrit("patch", "--bps", testInfo.outputPath("game.nes"), testInfo.outputPath("edited.nes"), "-o", testInfo.outputPath("one.bps"), "--force").status).toBe(0);
+        await OpenPage(page);
+        await page.locator("#language").selectOption({ label: language });
+        await LoadRom(page, base);
+        const chooser = page.waitForEvent("filechooser");
+        await page.locator("#ApplyPatchesButton").click();
+        await (await chooser).setFiles(testInfo.outputPath("one.bps"));
+        await expect(page.locator("#apply-dialog")).toBeVisible();
+        await expect(page.locator("#apply-stats tbody tr")).toHaveCount(1);
+        const found = await new AxeBuilder({ page }).include("#apply-dialog").analyze();
+        expect(found.violations.filter((v) => v.impact === "serious" || v.impact === "critical").map((v) => v.id)).toEqual([]);
+    });
+}
