@@ -21,4 +21,10 @@ bool TeamDiffers(const TStatsTable& a, const TStatsTable& b, int team) {
     return !std::equal(first.begin(), first.end(), second.begin(), second.end());
 }
 
+TStatsTable Reverted(const TStatsTable& edited, const TStatsTable& original, int firstCell, int count) {
+    TStatsTable after = edited;
+    std::copy_n(original.begin() + firstCell, count, after.begin() + firstCell);
+    return after;
+}
+
 }  // namespace roster

@@ -21,4 +21,8 @@ std::vector<TStatDifference> DifferingStats(const TStatsTable& a, const TStatsTa
 // Whether any stat of team differs.
 bool TeamDiffers(const TStatsTable& a, const TStatsTable& b, int team);
 
+// Revert Field, Fighter and Team: edited with count cells from firstCell on
+// as original has them.
+TStatsTable Reverted(const TStatsTable& edited, const TStatsTable& original, int firstCell, int count);
+
 }  // namespace roster

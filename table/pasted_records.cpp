@@ -1,5 +1,7 @@
 #include "table/pasted_records.h"
 
+#include <algorithm>
+
 #include "table/table_fields.h"
 
 namespace table {
@@ -109,6 +111,32 @@ std::vector<TRecordValues> ParsePastedRecords(std::string_view text, std::span<c
         parsed.push_back(values);
     }
     return parsed;
+}
+
+std::string CopiedRecords(const roster::TStatsTable& stats, int team, int member, int count) {
+    if (count == 1) {
+        return RecordLine(roster::RecordBytes(stats, team, member));
+    }
+    std::string lines;
+    for (int n = 0; n < count; ++n) {
+        lines += RecordLine(roster::RecordBytes(stats, team, member + n)) + '\n';
+    }
+    return lines;
+}
+
+roster::TStatsTable PastedRecords(const roster::TStatsTable& stats, int team, int member, int count, std::string_view text) {
+    std::vector<TRecordValues> current(static_cast<std::size_t>(count));
+    for (int n = 0; n < count; ++n) {
+        const auto record = roster::RecordBytes(stats, team, member + n);
+        std::copy(record.begin(), record.end(), current[static_cast<std::size_t>(n)].begin());
+    }
+    const std::vector<TRecordValues> records = ParsePastedRecords(text, current);
+    roster::TStatsTable after = stats;
+    for (int n = 0; n < count; ++n) {
+        const auto record = roster::RecordBytes(after, team, member + n);
+        std::copy(records[static_cast<std::size_t>(n)].begin(), records[static_cast<std::size_t>(n)].end(), record.begin());
+    }
+    return after;
 }
 
 }  // namespace table

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "roster/fighter_stats.h"
+#include "roster/roster.h"
 #include "text/message.h"
 
 namespace table {
@@ -35,5 +36,13 @@ std::string RecordLine(std::span<const std::uint8_t, roster::StatsPerFighter> va
 
 // Exactly current.size() records from text, in place of current.
 std::vector<TRecordValues> ParsePastedRecords(std::string_view text, std::span<const TRecordValues> current);
+
+// Copy Fighter and Copy Team: count records of stats from team's member on
+// as text, one line of RecordLine each; a single record without a line break.
+std::string CopiedRecords(const roster::TStatsTable& stats, int team, int member, int count);
+
+// Paste Fighter and Paste Team: stats with count records from team's member
+// on replaced by those text gives, as ParsePastedRecords reads them.
+roster::TStatsTable PastedRecords(const roster::TStatsTable& stats, int team, int member, int count, std::string_view text);
 
 }  // namespace table

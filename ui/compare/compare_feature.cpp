@@ -18,6 +18,7 @@
 #include "ui/session/rom_session.h"
 #include "ui/message_box.h"
 #include "ui/open_dialog.h"
+#include "roster/stat_differences.h"
 #include "ui/compare/original_roms.h"
 #include "ui/roster_path.h"
 
@@ -140,9 +141,7 @@ void TCompareFeature::RevertFighter(int member) {
 
 void TCompareFeature::RevertCells(int firstCell, int count, const QString& stepName) {
     const roster::TRomDocument& document = window_.Session().Document();
-    roster::TStatsTable after = document.Stats();
-    const auto from = document.Original().begin() + firstCell;
-    std::copy(from, from + count, after.begin() + firstCell);
+    const roster::TStatsTable after = roster::Reverted(document.Stats(), document.Original(), firstCell, count);
     window_.Session().Modify(TSessionChange::Records | TSessionChange::History,
                              [&](roster::TRomDocument& edited) { edited.Change(stepName.toStdString(), after); });
 }

@@ -62,37 +62,23 @@ void TEditFeature::Redo() {
 }
 
 void TEditFeature::CopyFighter() {
-    const auto record =
-        roster::RecordBytes(window_.Session().Document().Stats(), window_.ShownTeam(), window_.FocusedMember());
-    QGuiApplication::clipboard()->setText(QString::fromStdString(table::RecordLine(record)));
+    QGuiApplication::clipboard()->setText(QString::fromStdString(
+        table::CopiedRecords(window_.Session().Document().Stats(), window_.ShownTeam(), window_.FocusedMember(), 1)));
 }
 
 void TEditFeature::CopyTeam() {
-    QString lines;
-    for (int member = 0; member < roster::MembersPerTeam; ++member) {
-        const auto record = roster::RecordBytes(window_.Session().Document().Stats(), window_.ShownTeam(), member);
-        lines += QString::fromStdString(table::RecordLine(record)) + u'\n';
-    }
-    QGuiApplication::clipboard()->setText(lines);
+    QGuiApplication::clipboard()->setText(QString::fromStdString(
+        table::CopiedRecords(window_.Session().Document().Stats(), window_.ShownTeam(), 0, roster::MembersPerTeam)));
 }
 
 void TEditFeature::PasteRecords(int firstCell, int count, const QString& stepName) {
     const roster::TStatsTable& stats = window_.Session().Document().Stats();
-    std::vector<table::TRecordValues> current(static_cast<std::size_t>(count));
-    for (std::size_t n = 0; n < current.size(); ++n) {
-        std::copy_n(stats.begin() + firstCell + static_cast<std::ptrdiff_t>(n) * roster::StatsPerFighter,
-                    roster::StatsPerFighter, current[n].begin());
-    }
-    std::vector<table::TRecordValues> records;
+    roster::TStatsTable after;
     try {
-        records = table::ParsePastedRecords(QGuiApplication::clipboard()->text().toStdString(), current);
+        after = table::PastedRecords(stats, roster::TeamOfCell(firstCell), roster::MemberOfCell(firstCell), count,
+                                     QGuiApplication::clipboard()->text().toStdString());
     } catch (const table::EPasteError& error) {
         throw std::runtime_error(tr("Nothing was pasted: %1").arg(Translated(error.Message())).toStdString());
-    }
-    roster::TStatsTable after = stats;
-    for (std::size_t n = 0; n < records.size(); ++n) {
-        std::copy(records[n].begin(), records[n].end(),
-                  after.begin() + firstCell + static_cast<std::ptrdiff_t>(n) * roster::StatsPerFighter);
     }
     window_.Session().Modify(TSessionChange::Records | TSessionChange::History,
                              [&](roster::TRomDocument& document) { document.Change(stepName.toStdString(), after); });
