@@ -35,7 +35,11 @@ EMSCRIPTEN_BINDINGS(zembrit_core) {
         .function("fileBytes", &web::TWebDocument::FileBytes)
         .function("editedImage", &web::TWebDocument::EditedImage)
         .function("changeAll", &web::TWebDocument::ChangeAll)
-        .function("setOriginal", &web::TWebDocument::SetOriginal);
+        .function("setOriginal", &web::TWebDocument::SetOriginal)
+        .function("revert", &web::TWebDocument::Revert)
+        .function("copyRecords", &web::TWebDocument::CopyRecords)
+        .function("pasteRecords", &web::TWebDocument::PasteRecords)
+        .function("adjustStats", &web::TWebDocument::AdjustStats);
     // A typed character, as a code point; the page's fields take "." as the decimal separator.
     function("isAcceptedFieldCharacter", +[](int character) {
         return character >= 0 && roster::IsAcceptedFieldCharacter(static_cast<char32_t>(character), U'.');

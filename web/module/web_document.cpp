@@ -8,6 +8,9 @@
 #include "roster/field_text.h"
 #include "roster/rom_backups.h"
 #include "roster/rom_judgement.h"
+#include "roster/stat_adjustment.h"
+#include "roster/stat_differences.h"
+#include "table/pasted_records.h"
 #include "web/module/message_json.h"
 #include "web/module/web_result.h"
 
@@ -240,6 +243,82 @@ val TWebDocument::SetOriginal(const val& stats) {
         RequireOpen();
         document_.SetOriginal(StatsOf(stats));
         return val::null();
+    });
+}
+
+namespace {
+
+// A record's place, or Range check error where it lies outside the table.
+void RequireRecords(int team, int member, int count) {
+    if (team < 0 || team >= roster::TeamCount || member < 0 || count < 1 || member + count > roster::MembersPerTeam) {
+        throw std::out_of_range("Range check error");
+    }
+}
+
+roster::TStatAdjustment AdjustmentOf(const val& shown) {
+    roster::TStatAdjustment adjustment;
+    if (!shown["stat"].isNull()) {
+        adjustment.stat = std::clamp(shown["stat"].as<int>(), 0, roster::StatsPerFighter - 1);
+    }
+    const std::string scope = shown["scope"].as<std::string>();
+    adjustment.scope = scope == "fighter" ? roster::TAdjustScope::Fighter
+                       : scope == "team"  ? roster::TAdjustScope::Team
+                                          : roster::TAdjustScope::AllTeams;
+    adjustment.team = std::clamp(shown["team"].as<int>(), 0, roster::TeamCount - 1);
+    adjustment.member = std::clamp(shown["member"].as<int>(), 0, roster::MembersPerTeam - 1);
+    const std::string operation = shown["operation"].as<std::string>();
+    adjustment.operation = operation == "set"   ? roster::TAdjustOperation::Set
+                           : operation == "add" ? roster::TAdjustOperation::Add
+                                                : roster::TAdjustOperation::Scale;
+    // The window's ranges for each operation.
+    const int amount = shown["amount"].as<int>();
+    switch (adjustment.operation) {
+    case roster::TAdjustOperation::Set: adjustment.amount = std::clamp(amount, 0, 255); break;
+    case roster::TAdjustOperation::Add: adjustment.amount = std::clamp(amount, -255, 255); break;
+    case roster::TAdjustOperation::Scale: adjustment.amount = std::clamp(amount, 0, 1000); break;
+    }
+    return adjustment;
+}
+
+}  // namespace
+
+val TWebDocument::Revert(int firstCell, int count, const std::string& name) {
+    return Guarded([&] {
+        RequireOpen();
+        if (firstCell < 0 || count < 1 || firstCell + count > roster::CellCount) {
+            throw std::out_of_range("Range check error");
+        }
+        return val(document_.Change(name, roster::Reverted(document_.Stats(), document_.Original(), firstCell, count)));
+    });
+}
+
+val TWebDocument::CopyRecords(int team, int member, int count) const {
+    return Guarded([&] {
+        RequireRecords(team, member, count);
+        return val(table::CopiedRecords(document_.Stats(), team, member, count));
+    });
+}
+
+val TWebDocument::PasteRecords(int team, int member, int count, const std::string& text, const std::string& name) {
+    return Guarded([&] {
+        RequireOpen();
+        RequireRecords(team, member, count);
+        return val(document_.Change(name, table::PastedRecords(document_.Stats(), team, member, count, text)));
+    });
+}
+
+val TWebDocument::AdjustStats(const val& adjustment, const std::string& name, bool apply) {
+    return Guarded([&] {
+        RequireOpen();
+        const roster::TAdjustedStats adjusted = roster::AdjustStats(document_.Stats(), AdjustmentOf(adjustment));
+        if (apply && adjusted.changed > 0) {
+            document_.Change(name, adjusted.after);
+        }
+        val result = val::object();
+        result.set("changed", adjusted.changed);
+        result.set("heldAtLimit", adjusted.heldAtLimit);
+        result.set("keptBeyondRange", adjusted.keptBeyondRange);
+        return result;
     });
 }
 

@@ -73,6 +73,19 @@ public:
     emscripten::val ChangeAll(const std::string& name, const emscripten::val& stats);
     // The records a comparison and a revert take as the unedited game's.
     emscripten::val SetOriginal(const emscripten::val& stats);
+    // Revert Fighter and Revert Team: count cells from firstCell on as the
+    // original has them, as one step named name.
+    emscripten::val Revert(int firstCell, int count, const std::string& name);
+    // Copy Fighter and Copy Team: count records from team's member on as text.
+    emscripten::val CopyRecords(int team, int member, int count) const;
+    // Paste Fighter and Paste Team, as one step named name; a text that does
+    // not hold them is refused whole (kind PasteError).
+    emscripten::val PasteRecords(int team, int member, int count, const std::string& text, const std::string& name);
+    // Adjust Stats: {changed, heldAtLimit, keptBeyondRange} of adjustment
+    // ({stat (or null), scope: "fighter", "team" or "all", team, member,
+    // operation: "set", "add" or "scale", amount}); applied as one step named
+    // name unless only previewed.
+    emscripten::val AdjustStats(const emscripten::val& adjustment, const std::string& name, bool apply);
 
 private:
     void RequireOpen() const;
