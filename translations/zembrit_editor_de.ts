@@ -1120,6 +1120,14 @@ Sprache: %3</translation>
         <source>The browser downloads %1, the patched ROM, but it cannot be opened here: %2</source>
         <translation>Der Browser lädt %1 herunter, das gepatchte ROM, aber es kann hier nicht geöffnet werden: %2</translation>
     </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>One up or down, within the column&apos;s limits</source>
+        <translation>Eins höher oder niedriger, innerhalb der Grenzen der Spalte</translation>
+    </message>
 </context>
 <context>
     <name>ui::TAdjustStatsDialog</name>

@@ -1120,6 +1120,14 @@ Idioma: %3</translation>
         <source>The browser downloads %1, the patched ROM, but it cannot be opened here: %2</source>
         <translation>El navegador descarga %1, la ROM con los parches, pero no se puede abrir aquí: %2</translation>
     </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>One up or down, within the column&apos;s limits</source>
+        <translation>Uno más o uno menos, dentro de los límites de la columna</translation>
+    </message>
 </context>
 <context>
     <name>ui::TAdjustStatsDialog</name>

@@ -1120,6 +1120,14 @@ Langue&#xa0;: %3</translation>
         <source>The browser downloads %1, the patched ROM, but it cannot be opened here: %2</source>
         <translation>Le navigateur télécharge %1, la ROM patchée, mais elle ne peut pas être ouverte ici&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>One up or down, within the column&apos;s limits</source>
+        <translation>Un de plus ou de moins, dans les limites de la colonne</translation>
+    </message>
 </context>
 <context>
     <name>ui::TAdjustStatsDialog</name>

@@ -1120,6 +1120,14 @@ MIT ライセンス。Copyright (c) 2026 Zembrit Editor 開発者一同。
         <source>The browser downloads %1, the patched ROM, but it cannot be opened here: %2</source>
         <translation>ブラウザーがパッチを当てた ROM「%1」をダウンロードしますが、ここでは開けません：%2</translation>
     </message>
+    <message>
+        <source>Keys</source>
+        <translation>キー</translation>
+    </message>
+    <message>
+        <source>One up or down, within the column&apos;s limits</source>
+        <translation>列の範囲内で 1 つ上げる、または下げる</translation>
+    </message>
 </context>
 <context>
     <name>ui::TAdjustStatsDialog</name>

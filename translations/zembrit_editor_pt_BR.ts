@@ -1120,6 +1120,14 @@ Idioma: %3</translation>
         <source>The browser downloads %1, the patched ROM, but it cannot be opened here: %2</source>
         <translation>O navegador baixa %1, a ROM com os patches, mas ela não pode ser aberta aqui: %2</translation>
     </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>One up or down, within the column&apos;s limits</source>
+        <translation>Um a mais ou a menos, dentro dos limites da coluna</translation>
+    </message>
 </context>
 <context>
     <name>ui::TAdjustStatsDialog</name>

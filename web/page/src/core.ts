@@ -68,6 +68,10 @@ export interface CoreDocument {
     editedImage(): CoreResult<Bytes>;
     changeAll(name: string, stats: Uint8Array): CoreResult<boolean>;
     setOriginal(stats: Uint8Array): CoreResult<null>;
+    revert(firstCell: number, count: number, name: string): CoreResult<boolean>;
+    copyRecords(team: number, member: number, count: number): CoreResult<string>;
+    pasteRecords(team: number, member: number, count: number, text: string, name: string): CoreResult<boolean>;
+    adjustStats(adjustment: object, name: string, apply: boolean): CoreResult<{ changed: number; heldAtLimit: number; keptBeyondRange: number }>;
 }
 
 export interface EmscriptenFS {

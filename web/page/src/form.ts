@@ -21,6 +21,9 @@ export class TForm {
     private readonly fields: HTMLInputElement[] = [];
     private readonly portraits: HTMLImageElement[] = [];
     readonly teamSelect = document.getElementById("TeamSelect") as HTMLSelectElement;
+    // The member of the field that last had the focus: Copy, Paste and
+    // Revert Fighter's fighter, as the window's focused field gives it.
+    private member = 0;
 
     constructor(private readonly core: Core, events: FormEvents) {
         const captions = document.getElementById("captions") as HTMLTableRowElement;
@@ -61,6 +64,7 @@ export class TForm {
                     }
                 });
                 field.addEventListener("input", () => events.typed(this.CellOf(k), field.value));
+                field.addEventListener("focus", () => (this.member = member));
                 field.addEventListener("change", () => events.left(this.CellOf(k)));
                 field.addEventListener("blur", () => events.left(this.CellOf(k)));
                 field.addEventListener("keydown", (event) => this.Step(event, k, events));
@@ -79,6 +83,10 @@ export class TForm {
 
     Team(): number {
         return Math.max(0, this.teamSelect.selectedIndex);
+    }
+
+    Member(): number {
+        return this.member;
     }
 
     // The captions and names in the language in use.

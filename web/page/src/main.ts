@@ -14,6 +14,9 @@ import { Download, SaveTarget, SaveTeam, WritesInPlace } from "./save";
 import { CreatePatch, TApplyPatches } from "./patches";
 import { ExportTable, ImportTable } from "./tables";
 import { Stem } from "./chosen_files";
+import { TAdjustStats } from "./adjust";
+import { CompareWithOriginal, CopyRecords, PasteRecords, RevertFighter, RevertTeam } from "./edit_commands";
+import { ShowShortcuts } from "./shortcuts";
 
 const Version = "0.1.0";
 const LanguageKey = "zembrit-editor.language";
@@ -34,6 +37,8 @@ async function Start(): Promise<void> {
     // The file as opened: what Create Patch makes a patch against.
     let opened: Uint8Array | null = null;
     const applyPatches = new TApplyPatches(core, ShowError);
+    const adjustStats = new TAdjustStats(ShowError);
+    let romSize = 0;
     // One command at a time: a second click while a save or a load runs waits for it.
     let running: Promise<unknown> = Promise.resolve();
     const Serial = (task: () => Promise<unknown>) => () => {
@@ -67,7 +72,9 @@ async function Start(): Promise<void> {
         redo.textContent = ButtonText(tr("ui::TEditFeature", "&Redo"));
         undo.title = history.undo ? ButtonText(Fill(tr("ui::TEditFeature", "&Undo %1"), [StepName(history.undo)])) : "";
         redo.title = history.redo ? ButtonText(Fill(tr("ui::TEditFeature", "&Redo %1"), [StepName(history.redo)])) : "";
-        for (const id of ["SaveButton", "CreatePatchButton", "ApplyPatchesButton", "ImportTableButton", "ExportTableButton"]) {
+        for (const id of ["SaveButton", "CreatePatchButton", "ApplyPatchesButton", "ImportTableButton", "ExportTableButton",
+                          "CompareButton", "CopyFighterButton", "CopyTeamButton", "PasteFighterButton", "PasteTeamButton",
+                          "RevertFighterButton", "RevertTeamButton", "AdjustStatsButton"]) {
             Element<HTMLButtonElement>(id).disabled = !open;
         }
         const unsaved = open ? unwrap(document_.unsavedTeams()) : [];
@@ -91,6 +98,15 @@ async function Start(): Promise<void> {
         Element("ApplyPatchesButton").textContent = ButtonText(tr("TMainForm", "Apply Pa&tches…"));
         Element("ImportTableButton").textContent = ButtonText(tr("TMainForm", "&Import Table…"));
         Element("ExportTableButton").textContent = ButtonText(tr("TMainForm", "&Export Table…"));
+        Element("CompareButton").textContent = ButtonText(tr("TMainForm", "Compare With &Original…"));
+        Element("CopyFighterButton").textContent = ButtonText(tr("TMainForm", "&Copy Fighter"));
+        Element("CopyTeamButton").textContent = ButtonText(tr("TMainForm", "C&opy Team"));
+        Element("PasteFighterButton").textContent = ButtonText(tr("TMainForm", "&Paste Fighter"));
+        Element("PasteTeamButton").textContent = ButtonText(tr("TMainForm", "Paste T&eam"));
+        Element("RevertFighterButton").textContent = ButtonText(tr("TMainForm", "Revert &Fighter to Original"));
+        Element("RevertTeamButton").textContent = ButtonText(tr("TMainForm", "Revert &Team to Original"));
+        Element("AdjustStatsButton").textContent = ButtonText(tr("TMainForm", "&Adjust Stats…"));
+        ShowShortcuts(Element("shortcuts-title"), Element("shortcuts"));
         Element("drop-hint").textContent = tr("Web", PageTexts.dropHint);
         Element("backups-title").textContent = tr("Web", PageTexts.backups);
         ShowBackups();
@@ -117,8 +133,9 @@ async function Start(): Promise<void> {
         return true;
     }
 
-    function Opened(name: string, handle: FileSystemFileHandle | null): void {
+    function Opened(name: string, handle: FileSystemFileHandle | null, size: number): void {
         target = { name, handle };
+        romSize = size;
         opened = null;
         form.teamSelect.selectedIndex = 0;
         Element("status").textContent = "";
@@ -134,7 +151,7 @@ async function Start(): Promise<void> {
         const file = chosen.file;
         const parts = await ReadJudgedParts(file, core.judgedArea());
         if (!(await OpenJudged(parts, file.size, file.name))) return;
-        Opened(file.name, chosen.handle);
+        Opened(file.name, chosen.handle, file.size);
         performance.mark("zembrit-rom-shown");
         // The copy saves work on follows; a save waits for it. A change by
         // another program between the two reads is asked about at the save.
@@ -173,7 +190,7 @@ async function Start(): Promise<void> {
         } catch (error) {
             throw new Error(Fill(tr("Web", PageTexts.patchedNotOpened), [name, ErrorText(error)]));
         }
-        Opened(name, null);
+        Opened(name, null, result.length);
         unwrap(document_.putFile(result));
         unwrap(document_.setOriginal(baseStats));
         opened = result;
@@ -211,7 +228,25 @@ async function Start(): Promise<void> {
         Refresh();
     }
 
+    // The edit commands change the document in one step each, then show it.
+    const Edit = (task: () => unknown) => async () => {
+        if (!document_.isOpen() || !target) return;
+        ClearError();
+        await task();
+        Refresh();
+    };
+    const CopyFighter = Edit(() => CopyRecords(document_, form.Team(), form.Member(), false));
+    const PasteFighter = Edit(() => PasteRecords(document_, form.Team(), form.Member(), false));
+
     const input = Element<HTMLInputElement>("rom-input");
+    On(Element("CompareButton"), "click", Serial(Edit(() => CompareWithOriginal(core, document_, Element("original-input"), target!.name, romSize))));
+    On(Element("CopyFighterButton"), "click", Serial(CopyFighter));
+    On(Element("CopyTeamButton"), "click", Serial(Edit(() => CopyRecords(document_, form.Team(), 0, true))));
+    On(Element("PasteFighterButton"), "click", Serial(PasteFighter));
+    On(Element("PasteTeamButton"), "click", Serial(Edit(() => PasteRecords(document_, form.Team(), 0, true))));
+    On(Element("RevertFighterButton"), "click", Serial(Edit(() => RevertFighter(document_, form.Team(), form.Member()))));
+    On(Element("RevertTeamButton"), "click", Serial(Edit(() => RevertTeam(document_, form.Team()))));
+    On(Element("AdjustStatsButton"), "click", Serial(Edit(() => adjustStats.Run(document_, form.Team(), form.Member()))));
     On(Element("LoadButton"), "click", Serial(async () => OpenRom(await PickRom(input))));
     On(Element("SaveButton"), "click", Serial(SaveCurrent));
     On(Element("CreatePatchButton"), "click", Serial(Patch));
@@ -226,6 +261,11 @@ async function Start(): Promise<void> {
     });
     On(document, "keydown", (event: KeyboardEvent) => {
         const key = event.key.toLowerCase();
+        // The browser takes the window's Ctrl+Shift+C for its inspector.
+        if (event.altKey && event.shiftKey && !event.ctrlKey && (event.code === "KeyC" || event.code === "KeyV")) {
+            event.preventDefault();
+            return Serial(event.code === "KeyC" ? CopyFighter : PasteFighter)();
+        }
         if (!(event.ctrlKey || event.metaKey) || event.altKey) return;
         if (key === "z" && !event.shiftKey) {
             event.preventDefault();

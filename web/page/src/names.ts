@@ -50,8 +50,10 @@ export function TeamList(teams: readonly number[]): string {
 }
 
 // A step of history as Undo and Redo name it: "cell 12" is a field's; the
-// others are named by their command ("Import Table").
+// others are kept as their text's context and English source, one line each.
 export function StepName(step: string): string {
     const cell = /^cell (\d+)$/.exec(step);
-    return cell ? CellName(Number(cell[1])) : tr("ui::TTablesFeature", step);
+    if (cell) return CellName(Number(cell[1]));
+    const [context, source] = step.split("\n");
+    return source === undefined ? step : tr(context, source);
 }

@@ -22,6 +22,8 @@ exports.PageTexts = {
     cancel: QT_TRANSLATE_NOOP("Web", "Cancel"),
     dropChanges: QT_TRANSLATE_NOOP("Web", "Open the other ROM and drop the changes to %1?"),
     dropChangesButton: QT_TRANSLATE_NOOP("Web", "Drop Changes"),
+    keys: QT_TRANSLATE_NOOP("Web", "Keys"),
+    stepKey: QT_TRANSLATE_NOOP("Web", "One up or down, within the column's limits"),
     patchDownloaded: QT_TRANSLATE_NOOP("Web", "The browser downloads %1 (%2 bytes)."),
     tableDownloaded: QT_TRANSLATE_NOOP("Web", "The browser downloads %1."),
     patchedDownloaded: QT_TRANSLATE_NOOP("Web", "The browser downloads %1, the patched ROM, and it is open here compared with the ROM it was made from."),

@@ -7,7 +7,7 @@ import { Ask } from "./dialogs";
 import { ChooseFiles, ReadAtMost, Stem } from "./chosen_files";
 import { Download } from "./save";
 
-export const ImportStep = "Import Table";
+export const ImportStep = "ui::TTablesFeature\nImport Table";
 
 export async function ExportTable(core: Core, document_: CoreDocument, romName: string): Promise<string | null> {
     const format = await Ask<"csv" | "json" | null>(ButtonText(tr("ui::TTablesFeature", "Export Table")), [

@@ -1,0 +1,125 @@
+// The window's Adjust Stats dialog: one stat or all, of a fighter, a team or
+// every team, set, raised or scaled; the core's preview counts what changes.
+import { ButtonText, Fill, tr } from "./catalogue";
+import type { CoreDocument } from "./core";
+import { unwrap } from "./core";
+import { StepOf } from "./edit_commands";
+import { StatName, StatsPerFighter, TeamName } from "./names";
+import { PageTexts } from "./page_texts.js";
+
+const Form = "TAdjustStatsDialog";
+const Dialog = "ui::TAdjustStatsDialog";
+// Each operation's own range, and where its amount starts.
+const Ranges: Record<string, [number, number, number]> = { set: [0, 255, 0], add: [-255, 255, 1], scale: [0, 1000, 100] };
+
+export class TAdjustStats {
+    private readonly dialog = document.getElementById("adjust-dialog") as HTMLDialogElement;
+    private readonly stat = document.getElementById("adjust-stat") as HTMLSelectElement;
+    private readonly operation = document.getElementById("adjust-operation") as HTMLSelectElement;
+    private readonly amount = document.getElementById("adjust-amount") as HTMLInputElement;
+    private readonly ok = document.getElementById("adjust-ok") as HTMLButtonElement;
+    private document_: CoreDocument | null = null;
+    private team = 0;
+    private member = 0;
+    private answer: ((adjusted: boolean) => void) | null = null;
+
+    constructor(private readonly showError: (error: unknown) => void) {
+        const guarded = (task: () => void) => () => {
+            try {
+                task();
+            } catch (error) {
+                this.showError(error);
+            }
+        };
+        this.operation.addEventListener("change", guarded(() => this.OperationChosen()));
+        for (const control of [this.stat, this.amount, ...document.querySelectorAll<HTMLInputElement>('input[name="adjust-scope"]')]) {
+            control.addEventListener("input", guarded(() => this.ShowPreview()));
+            control.addEventListener("change", guarded(() => this.ShowPreview()));
+        }
+        this.ok.addEventListener("click", guarded(() => {
+            unwrap(this.document_!.adjustStats(this.Adjustment(), StepOf("ui::TEditFeature", "Adjust Stats"), true));
+            this.Close(true);
+        }));
+        (document.getElementById("adjust-cancel") as HTMLButtonElement).addEventListener("click", () => this.Close(false));
+        this.dialog.addEventListener("close", () => this.Close(false));
+    }
+
+    // Whether the stats were adjusted.
+    Run(document_: CoreDocument, team: number, member: number): Promise<boolean> {
+        this.document_ = document_;
+        this.team = team;
+        this.member = member;
+        this.Name();
+        this.OperationChosen();
+        return new Promise((resolve) => {
+            this.answer = resolve;
+            this.dialog.showModal();
+        });
+    }
+
+    private Close(adjusted: boolean): void {
+        const answer = this.answer;
+        this.answer = null;
+        if (this.dialog.open) this.dialog.close();
+        answer?.(adjusted);
+    }
+
+    private Name(): void {
+        const set = (id: string, text: string) => ((document.getElementById(id) as HTMLElement).textContent = text);
+        set("adjust-title", tr(Form, "Adjust Stats"));
+        set("adjust-stat-label", ButtonText(tr(Form, "&Stat:")));
+        set("adjust-scope-label", tr(Form, "Of:"));
+        set("adjust-fighter-text", ButtonText(Fill(tr(Dialog, "&Fighter: %1 %2"), [TeamName(this.team), this.member + 1])));
+        set("adjust-team-text", ButtonText(Fill(tr(Dialog, "&Team: %1"), [TeamName(this.team)])));
+        set("adjust-all-text", ButtonText(tr(Form, "A&ll teams")));
+        set("adjust-operation-label", ButtonText(tr(Form, "&Change:")));
+        set("adjust-amount-label", ButtonText(tr(Form, "&Amount:")));
+        set("adjust-ok", tr(Dialog, "Adjust"));
+        set("adjust-cancel", tr("Web", PageTexts.cancel));
+        const chosen = this.stat.selectedIndex;
+        this.stat.replaceChildren(new Option(tr(Form, "All stats"), ""),
+            ...Array.from({ length: StatsPerFighter }, (_, stat) => new Option(StatName(stat), String(stat))));
+        this.stat.selectedIndex = Math.max(0, chosen);
+        const operations: Array<[string, string]> = [["set", "Set to"], ["add", "Add"], ["scale", "Scale by percentage"]];
+        operations.forEach(([value, text], i) => {
+            this.operation.options[i].value = value;
+            this.operation.options[i].textContent = tr(Form, text);
+        });
+    }
+
+    private OperationChosen(): void {
+        const [minimum, maximum, start] = Ranges[this.operation.value];
+        this.amount.min = String(minimum);
+        this.amount.max = String(maximum);
+        this.amount.value = String(start);
+        (document.getElementById("adjust-suffix") as HTMLElement).textContent =
+            this.operation.value === "scale" ? tr(Dialog, " %") : "";
+        this.ShowPreview();
+    }
+
+    private Adjustment(): object {
+        const scope = document.querySelector<HTMLInputElement>('input[name="adjust-scope"]:checked')?.value ?? "team";
+        const amount = Math.trunc(Number(this.amount.value));
+        return {
+            stat: this.stat.value === "" ? null : Number(this.stat.value),
+            scope,
+            team: this.team,
+            member: this.member,
+            operation: this.operation.value,
+            amount: Number.isFinite(amount) ? amount : 0,
+        };
+    }
+
+    private ShowPreview(): void {
+        const result = unwrap(this.document_!.adjustStats(this.Adjustment(), "", false));
+        let preview = Fill(tr(Dialog, "Values that change: %1."), [result.changed]);
+        if (result.heldAtLimit > 0) {
+            preview = Fill(tr("Errors", "%1 %2"), [preview, Fill(tr(Dialog, "Held at a column's limit: %1."), [result.heldAtLimit])]);
+        }
+        if (result.keptBeyondRange > 0) {
+            preview = Fill(tr("Errors", "%1 %2"), [preview, Fill(tr(Dialog, "Kept as stored, beyond the column's range: %1."), [result.keptBeyondRange])]);
+        }
+        (document.getElementById("adjust-preview") as HTMLElement).textContent = preview;
+        this.ok.disabled = result.changed === 0;
+    }
+}
