@@ -119,13 +119,14 @@ for (const language of ["English", "日本語"]) {
         fs.writeFileSync(testInfo.outputPath("edited.nes"), edited);
         expect(Zembrit("patch", "--bps", testInfo.outputPath("game.nes"), testInfo.outputPath("edited.nes"), "-o", testInfo.outputPath("one.bps"), "--force").status).toBe(0);
         await OpenPage(page);
-        await page.locator("#language").selectOption({ label: language });
         await LoadRom(page, base);
+        await page.locator("#language").selectOption({ label: language });
         const chooser = page.waitForEvent("filechooser");
         await page.locator("#ApplyPatchesButton").click();
         await (await chooser).setFiles(testInfo.outputPath("one.bps"));
         await expect(page.locator("#apply-dialog")).toBeVisible();
         await expect(page.locator("#apply-stats tbody tr")).toHaveCount(1);
+        if (language === "日本語") await expect(page.locator("#apply-title")).toHaveText("パッチを当てる");
         const found = await new AxeBuilder({ page }).include("#apply-dialog").analyze();
         expect(found.violations.filter((v) => v.impact === "serious" || v.impact === "critical").map((v) => v.id)).toEqual([]);
     });
