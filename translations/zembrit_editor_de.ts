@@ -144,6 +144,33 @@ Sprache: %4</translation>
     </message>
 </context>
 <context>
+    <name>Overview</name>
+    <message>
+        <source>The clipboard holds %1 characters, far more than the table; nothing was pasted</source>
+        <translation>Die Zwischenablage enthält %1 Zeichen, weit mehr als die Tabelle; nichts wurde eingefügt</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s lines do not all hold %1 values; nothing was pasted</source>
+        <translation>Nicht alle Zeilen der Zwischenablage enthalten %1 Werte; nichts wurde eingefügt</translation>
+    </message>
+    <message>
+        <source>The clipboard holds %1 × %2 values and the selection %3 × %4; nothing was pasted</source>
+        <translation>Die Zwischenablage enthält %1 × %2 Werte und die Auswahl %3 × %4; nichts wurde eingefügt</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s %1 × %2 values do not fit from the selected cell; nothing was pasted</source>
+        <translation>Die %1 × %2 Werte der Zwischenablage passen ab der gewählten Zelle nicht hinein; nichts wurde eingefügt</translation>
+    </message>
+    <message>
+        <source>%1 cannot be changed here (&quot;%2&quot;); nothing was pasted</source>
+        <translation>%1 kann hier nicht geändert werden („%2“); nichts wurde eingefügt</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a number from %3 to %4; nothing was pasted</source>
+        <translation>%1: „%2“ ist keine Zahl von %3 bis %4; nichts wurde eingefügt</translation>
+    </message>
+</context>
+<context>
     <name>Paste</name>
     <message>
         <source>%1 line</source>
@@ -1457,32 +1484,8 @@ Sprache: %3</translation>
         <translation>Summen je Team (LP bis Tempo): %1</translation>
     </message>
     <message>
-        <source>The clipboard&apos;s lines do not all hold %1 values; nothing was pasted</source>
-        <translation>Nicht alle Zeilen der Zwischenablage enthalten %1 Werte; nichts wurde eingefügt</translation>
-    </message>
-    <message>
-        <source>The clipboard holds %1 × %2 values and the selection %3 × %4; nothing was pasted</source>
-        <translation>Die Zwischenablage enthält %1 × %2 Werte und die Auswahl %3 × %4; nichts wurde eingefügt</translation>
-    </message>
-    <message>
-        <source>The clipboard&apos;s %1 × %2 values do not fit from the selected cell; nothing was pasted</source>
-        <translation>Die %1 × %2 Werte der Zwischenablage passen ab der gewählten Zelle nicht hinein; nichts wurde eingefügt</translation>
-    </message>
-    <message>
-        <source>%1 cannot be changed here (&quot;%2&quot;); nothing was pasted</source>
-        <translation>%1 kann hier nicht geändert werden („%2“); nichts wurde eingefügt</translation>
-    </message>
-    <message>
-        <source>%1: &quot;%2&quot; is not a number from %3 to %4; nothing was pasted</source>
-        <translation>%1: „%2“ ist keine Zahl von %3 bis %4; nichts wurde eingefügt</translation>
-    </message>
-    <message>
         <source>Paste</source>
         <translation>Einfügen</translation>
-    </message>
-    <message>
-        <source>The clipboard holds %1 characters, far more than the table; nothing was pasted</source>
-        <translation>Die Zwischenablage enthält %1 Zeichen, weit mehr als die Tabelle; nichts wurde eingefügt</translation>
     </message>
 </context>
 <context>

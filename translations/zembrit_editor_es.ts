@@ -144,6 +144,33 @@ Idioma: %4</translation>
     </message>
 </context>
 <context>
+    <name>Overview</name>
+    <message>
+        <source>The clipboard holds %1 characters, far more than the table; nothing was pasted</source>
+        <translation>El portapapeles tiene %1 caracteres, mucho más que la tabla; no se pegó nada</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s lines do not all hold %1 values; nothing was pasted</source>
+        <translation>No todas las líneas del portapapeles tienen %1 valores; no se pegó nada</translation>
+    </message>
+    <message>
+        <source>The clipboard holds %1 × %2 values and the selection %3 × %4; nothing was pasted</source>
+        <translation>El portapapeles tiene %1 × %2 valores y la selección %3 × %4; no se pegó nada</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s %1 × %2 values do not fit from the selected cell; nothing was pasted</source>
+        <translation>Los %1 × %2 valores del portapapeles no caben desde la celda seleccionada; no se pegó nada</translation>
+    </message>
+    <message>
+        <source>%1 cannot be changed here (&quot;%2&quot;); nothing was pasted</source>
+        <translation>%1 no se puede cambiar aquí («%2»); no se pegó nada</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a number from %3 to %4; nothing was pasted</source>
+        <translation>%1: «%2» no es un número de %3 a %4; no se pegó nada</translation>
+    </message>
+</context>
+<context>
     <name>Paste</name>
     <message>
         <source>%1 line</source>
@@ -1457,32 +1484,8 @@ Idioma: %3</translation>
         <translation>Totales por equipo (de HP a Velocidad): %1</translation>
     </message>
     <message>
-        <source>The clipboard&apos;s lines do not all hold %1 values; nothing was pasted</source>
-        <translation>No todas las líneas del portapapeles tienen %1 valores; no se pegó nada</translation>
-    </message>
-    <message>
-        <source>The clipboard holds %1 × %2 values and the selection %3 × %4; nothing was pasted</source>
-        <translation>El portapapeles tiene %1 × %2 valores y la selección %3 × %4; no se pegó nada</translation>
-    </message>
-    <message>
-        <source>The clipboard&apos;s %1 × %2 values do not fit from the selected cell; nothing was pasted</source>
-        <translation>Los %1 × %2 valores del portapapeles no caben desde la celda seleccionada; no se pegó nada</translation>
-    </message>
-    <message>
-        <source>%1 cannot be changed here (&quot;%2&quot;); nothing was pasted</source>
-        <translation>%1 no se puede cambiar aquí («%2»); no se pegó nada</translation>
-    </message>
-    <message>
-        <source>%1: &quot;%2&quot; is not a number from %3 to %4; nothing was pasted</source>
-        <translation>%1: «%2» no es un número de %3 a %4; no se pegó nada</translation>
-    </message>
-    <message>
         <source>Paste</source>
         <translation>Pegar</translation>
-    </message>
-    <message>
-        <source>The clipboard holds %1 characters, far more than the table; nothing was pasted</source>
-        <translation>El portapapeles tiene %1 caracteres, mucho más que la tabla; no se pegó nada</translation>
     </message>
 </context>
 <context>

@@ -144,6 +144,33 @@ Langue&#xa0;: %4</translation>
     </message>
 </context>
 <context>
+    <name>Overview</name>
+    <message>
+        <source>The clipboard holds %1 characters, far more than the table; nothing was pasted</source>
+        <translation>Le presse-papiers contient %1 caractères, bien plus que le tableau&#xa0;; rien n’a été collé</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s lines do not all hold %1 values; nothing was pasted</source>
+        <translation>Les lignes du presse-papiers ne contiennent pas toutes %1 valeurs&#xa0;; rien n’a été collé</translation>
+    </message>
+    <message>
+        <source>The clipboard holds %1 × %2 values and the selection %3 × %4; nothing was pasted</source>
+        <translation>Le presse-papiers contient %1 × %2 valeurs et la sélection %3 × %4&#xa0;; rien n’a été collé</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s %1 × %2 values do not fit from the selected cell; nothing was pasted</source>
+        <translation>Les %1 × %2 valeurs du presse-papiers ne tiennent pas à partir de la cellule sélectionnée&#xa0;; rien n’a été collé</translation>
+    </message>
+    <message>
+        <source>%1 cannot be changed here (&quot;%2&quot;); nothing was pasted</source>
+        <translation>%1 ne peut pas être modifié ici («&#xa0;%2&#xa0;»)&#xa0;; rien n’a été collé</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a number from %3 to %4; nothing was pasted</source>
+        <translation>%1&#xa0;: «&#xa0;%2&#xa0;» n’est pas un nombre de %3 à %4&#xa0;; rien n’a été collé</translation>
+    </message>
+</context>
+<context>
     <name>Paste</name>
     <message>
         <source>%1 line</source>
@@ -1457,32 +1484,8 @@ Langue&#xa0;: %3</translation>
         <translation>Totaux par équipe (de PV à Vitesse)&#xa0;: %1</translation>
     </message>
     <message>
-        <source>The clipboard&apos;s lines do not all hold %1 values; nothing was pasted</source>
-        <translation>Les lignes du presse-papiers ne contiennent pas toutes %1 valeurs&#xa0;; rien n’a été collé</translation>
-    </message>
-    <message>
-        <source>The clipboard holds %1 × %2 values and the selection %3 × %4; nothing was pasted</source>
-        <translation>Le presse-papiers contient %1 × %2 valeurs et la sélection %3 × %4&#xa0;; rien n’a été collé</translation>
-    </message>
-    <message>
-        <source>The clipboard&apos;s %1 × %2 values do not fit from the selected cell; nothing was pasted</source>
-        <translation>Les %1 × %2 valeurs du presse-papiers ne tiennent pas à partir de la cellule sélectionnée&#xa0;; rien n’a été collé</translation>
-    </message>
-    <message>
-        <source>%1 cannot be changed here (&quot;%2&quot;); nothing was pasted</source>
-        <translation>%1 ne peut pas être modifié ici («&#xa0;%2&#xa0;»)&#xa0;; rien n’a été collé</translation>
-    </message>
-    <message>
-        <source>%1: &quot;%2&quot; is not a number from %3 to %4; nothing was pasted</source>
-        <translation>%1&#xa0;: «&#xa0;%2&#xa0;» n’est pas un nombre de %3 à %4&#xa0;; rien n’a été collé</translation>
-    </message>
-    <message>
         <source>Paste</source>
         <translation>Coller</translation>
-    </message>
-    <message>
-        <source>The clipboard holds %1 characters, far more than the table; nothing was pasted</source>
-        <translation>Le presse-papiers contient %1 caractères, bien plus que le tableau&#xa0;; rien n’a été collé</translation>
     </message>
 </context>
 <context>

@@ -144,6 +144,33 @@ Qt %3 (LGPL 3) で動作しています。
     </message>
 </context>
 <context>
+    <name>Overview</name>
+    <message>
+        <source>The clipboard holds %1 characters, far more than the table; nothing was pasted</source>
+        <translation>クリップボードには %1 文字あり、表よりはるかに多いため、何も貼り付けませんでした</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s lines do not all hold %1 values; nothing was pasted</source>
+        <translation>クリップボードの行がすべて %1 個の値を持つわけではありません。何も貼り付けませんでした</translation>
+    </message>
+    <message>
+        <source>The clipboard holds %1 × %2 values and the selection %3 × %4; nothing was pasted</source>
+        <translation>クリップボードの値は %1 × %2、選択範囲は %3 × %4 です。何も貼り付けませんでした</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s %1 × %2 values do not fit from the selected cell; nothing was pasted</source>
+        <translation>クリップボードの %1 × %2 個の値は選択したセルからでは収まりません。何も貼り付けませんでした</translation>
+    </message>
+    <message>
+        <source>%1 cannot be changed here (&quot;%2&quot;); nothing was pasted</source>
+        <translation>%1はここでは変更できません（「%2」）。何も貼り付けませんでした</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a number from %3 to %4; nothing was pasted</source>
+        <translation>%1：「%2」は %3～%4 の数ではありません。何も貼り付けませんでした</translation>
+    </message>
+</context>
+<context>
     <name>Paste</name>
     <message>
         <source>%1 line</source>
@@ -1457,32 +1484,8 @@ MIT ライセンス。Copyright (c) 2026 Zembrit Editor 開発者一同。
         <translation>チームごとの合計（体力～速度）：%1</translation>
     </message>
     <message>
-        <source>The clipboard&apos;s lines do not all hold %1 values; nothing was pasted</source>
-        <translation>クリップボードの行がすべて %1 個の値を持つわけではありません。何も貼り付けませんでした</translation>
-    </message>
-    <message>
-        <source>The clipboard holds %1 × %2 values and the selection %3 × %4; nothing was pasted</source>
-        <translation>クリップボードの値は %1 × %2、選択範囲は %3 × %4 です。何も貼り付けませんでした</translation>
-    </message>
-    <message>
-        <source>The clipboard&apos;s %1 × %2 values do not fit from the selected cell; nothing was pasted</source>
-        <translation>クリップボードの %1 × %2 個の値は選択したセルからでは収まりません。何も貼り付けませんでした</translation>
-    </message>
-    <message>
-        <source>%1 cannot be changed here (&quot;%2&quot;); nothing was pasted</source>
-        <translation>%1はここでは変更できません（「%2」）。何も貼り付けませんでした</translation>
-    </message>
-    <message>
-        <source>%1: &quot;%2&quot; is not a number from %3 to %4; nothing was pasted</source>
-        <translation>%1：「%2」は %3～%4 の数ではありません。何も貼り付けませんでした</translation>
-    </message>
-    <message>
         <source>Paste</source>
         <translation>貼り付け</translation>
-    </message>
-    <message>
-        <source>The clipboard holds %1 characters, far more than the table; nothing was pasted</source>
-        <translation>クリップボードには %1 文字あり、表よりはるかに多いため、何も貼り付けませんでした</translation>
     </message>
 </context>
 <context>

@@ -144,6 +144,33 @@ Idioma: %4</translation>
     </message>
 </context>
 <context>
+    <name>Overview</name>
+    <message>
+        <source>The clipboard holds %1 characters, far more than the table; nothing was pasted</source>
+        <translation>A área de transferência tem %1 caracteres, muito mais que a tabela; nada foi colado</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s lines do not all hold %1 values; nothing was pasted</source>
+        <translation>Nem todas as linhas da área de transferência têm %1 valores; nada foi colado</translation>
+    </message>
+    <message>
+        <source>The clipboard holds %1 × %2 values and the selection %3 × %4; nothing was pasted</source>
+        <translation>A área de transferência tem %1 × %2 valores e a seleção %3 × %4; nada foi colado</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s %1 × %2 values do not fit from the selected cell; nothing was pasted</source>
+        <translation>Os %1 × %2 valores da área de transferência não cabem a partir da célula selecionada; nada foi colado</translation>
+    </message>
+    <message>
+        <source>%1 cannot be changed here (&quot;%2&quot;); nothing was pasted</source>
+        <translation>%1 não pode ser alterado aqui (&quot;%2&quot;); nada foi colado</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a number from %3 to %4; nothing was pasted</source>
+        <translation>%1: &quot;%2&quot; não é um número de %3 a %4; nada foi colado</translation>
+    </message>
+</context>
+<context>
     <name>Paste</name>
     <message>
         <source>%1 line</source>
@@ -1457,32 +1484,8 @@ Idioma: %3</translation>
         <translation>Totais por equipe (de HP a Velocidade): %1</translation>
     </message>
     <message>
-        <source>The clipboard&apos;s lines do not all hold %1 values; nothing was pasted</source>
-        <translation>Nem todas as linhas da área de transferência têm %1 valores; nada foi colado</translation>
-    </message>
-    <message>
-        <source>The clipboard holds %1 × %2 values and the selection %3 × %4; nothing was pasted</source>
-        <translation>A área de transferência tem %1 × %2 valores e a seleção %3 × %4; nada foi colado</translation>
-    </message>
-    <message>
-        <source>The clipboard&apos;s %1 × %2 values do not fit from the selected cell; nothing was pasted</source>
-        <translation>Os %1 × %2 valores da área de transferência não cabem a partir da célula selecionada; nada foi colado</translation>
-    </message>
-    <message>
-        <source>%1 cannot be changed here (&quot;%2&quot;); nothing was pasted</source>
-        <translation>%1 não pode ser alterado aqui (&quot;%2&quot;); nada foi colado</translation>
-    </message>
-    <message>
-        <source>%1: &quot;%2&quot; is not a number from %3 to %4; nothing was pasted</source>
-        <translation>%1: &quot;%2&quot; não é um número de %3 a %4; nada foi colado</translation>
-    </message>
-    <message>
         <source>Paste</source>
         <translation>Colar</translation>
-    </message>
-    <message>
-        <source>The clipboard holds %1 characters, far more than the table; nothing was pasted</source>
-        <translation>A área de transferência tem %1 caracteres, muito mais que a tabela; nada foi colado</translation>
     </message>
 </context>
 <context>

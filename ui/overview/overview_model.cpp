@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPalette>
 
+#include "table/pasted_block.h"
 #include "ui/field_marks.h"
 #include "ui/picture_file.h"
 #include "ui/picture_image.h"
@@ -42,19 +43,11 @@ int TOverviewModel::rowCount(const QModelIndex& parent) const { return parent.is
 int TOverviewModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
 
 int TOverviewModel::Total(const roster::TStatsTable& stats, int row) {
-    int total = 0;
-    for (int stat = 0; stat < FightingStats; ++stat) {
-        total += Clamped(stats[static_cast<std::size_t>(row * roster::StatsPerFighter + stat)], FirstStatColumn + stat);
-    }
-    return total;
+    return table::ShownValue(stats, row, table::BlockTotalColumn);
 }
 
 int TOverviewModel::StoredTotal(const roster::TStatsTable& stats, int row) {
-    int total = 0;
-    for (int stat = 0; stat < FightingStats; ++stat) {
-        total += stats[static_cast<std::size_t>(row * roster::StatsPerFighter + stat)];
-    }
-    return total;
+    return table::StoredTotal(stats, row);
 }
 
 int TOverviewModel::Shown(int row, int column) const {

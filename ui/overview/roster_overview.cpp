@@ -12,13 +12,14 @@
 #include <stdexcept>
 
 #include "file_io/whole_file.h"
+#include "table/pasted_block.h"
 #include "ui/error_display.h"
 #include "ui/guarded_connect.h"
 #include "ui/overview/roster_chart.h"
 #include "ui/roster_names.h"
 #include "ui/roster_path.h"
 #include "ui/save_dialog.h"
-#include "table/table_fields.h"
+#include "ui/translated_message.h"
 #include "ui_roster_overview.h"
 
 namespace ui {
@@ -207,74 +208,35 @@ QString TRosterOverview::SelectionText() const {
 }
 
 void TRosterOverview::PasteText(const QString& text) {
-    // The whole table as text is a few hundred characters; anything far
-    // larger is no block of it, and is not split up to find that out.
-    constexpr qsizetype MostText = 64 * 1024;
-    if (text.size() > MostText) {
-        throw std::runtime_error(tr("The clipboard holds %1 characters, far more than the table; nothing was pasted")
-                                     .arg(text.size())
-                                     .toStdString());
+    // The rows as the table shows them, sorted and filtered; no selection,
+    // no place.
+    table::TBlockPlace place;
+    for (int row = 0; row < rows_->rowCount(); ++row) {
+        place.records.push_back(rows_->mapToSource(rows_->index(row, 0)).row());
     }
-    QStringList lines = QString(text).remove(u'\r').split(u'\n');
-    while (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-    std::vector<QStringList> block;
-    for (const QString& line : lines) block.push_back(line.split(u'\t'));
-    if (!block.empty() && block.front() == HeaderTexts()) block.erase(block.begin());
-    const std::optional<QRect> selected = SelectedBlock();
-    if (block.empty() || !selected) return;
-    const int top = selected->top(), bottom = selected->bottom(), left = selected->left(), right = selected->right();
-    const int height = static_cast<int>(block.size());
-    const int width = static_cast<int>(block.front().size());
-    for (const QStringList& line : block) {
-        if (line.size() != width) {
-            throw std::runtime_error(tr("The clipboard's lines do not all hold %1 values; nothing was pasted").arg(width).toStdString());
-        }
+    if (const std::optional<QRect> selected = SelectedBlock()) {
+        place.top = selected->top();
+        place.bottom = selected->bottom();
+        place.left = selected->left();
+        place.right = selected->right();
+    } else {
+        place.bottom = place.top - 1;
     }
-    const bool oneCell = top == bottom && left == right;
-    if (!oneCell && (bottom - top + 1 != height || right - left + 1 != width)) {
-        throw std::runtime_error(tr("The clipboard holds %1 × %2 values and the selection %3 × %4; nothing was pasted")
-                                     .arg(height).arg(width).arg(bottom - top + 1).arg(right - left + 1).toStdString());
+    table::TBlockTexts texts;
+    for (const QString& name : HeaderTexts()) {
+        texts.header.push_back(name.toStdString());
     }
-    if (top + height > rows_->rowCount() || left + width > TOverviewModel::ColumnCount) {
-        throw std::runtime_error(tr("The clipboard's %1 × %2 values do not fit from the selected cell; nothing was pasted")
-                                     .arg(height).arg(width).toStdString());
+    for (int record = 0; record < roster::RecordCount; ++record) {
+        texts.fighters.push_back(model_->FighterName(record).toStdString());
     }
-    roster::TStatsTable after = model_->Document().Stats();
-    for (int i = 0; i < height; ++i) {
-        for (int j = 0; j < width; ++j) {
-            const QModelIndex index = rows_->index(top + i, left + j);
-            const int row = rows_->mapToSource(index).row();
-            const int column = left + j;
-            const QString value = block[static_cast<std::size_t>(i)][j].trimmed();
-            const QString shown = index.data(Qt::DisplayRole).toString();
-            // A Total follows from the stats, whatever was pasted into it.
-            if (column == TOverviewModel::TotalColumn) {
-                continue;
-            }
-            if (column == TOverviewModel::FighterColumn) {
-                // Its own name comes back; another cannot go there.
-                if (value != shown) {
-                    throw std::runtime_error(tr("%1 cannot be changed here (\"%2\"); nothing was pasted")
-                                                 .arg(model_->CellName(row, column), value.left(32)).toStdString());
-                }
-                continue;
-            }
-            // Numbers as Import Table and Paste Fighter read them: digits only.
-            const table::TNumber number = table::NumberOfText(value.toStdString());
-            const roster::TStatColumn& stat =
-                roster::StatColumns[static_cast<std::size_t>(column - TOverviewModel::FirstStatColumn)];
-            if (!number.value || !stat.Holds(*number.value)) {
-                throw std::runtime_error(tr("%1: \"%2\" is not a number from %3 to %4; nothing was pasted")
-                                             .arg(model_->CellName(row, column), value.left(32))
-                                             .arg(stat.minimum)
-                                             .arg(stat.maximum)
-                                             .toStdString());
-            }
-            // The value shown, unchanged, keeps a byte beyond the range as stored.
-            if (*number.value != model_->Shown(row, column)) {
-                after[static_cast<std::size_t>(TOverviewModel::CellOf(row, column))] = static_cast<std::uint8_t>(*number.value);
-            }
-        }
+    texts.cellName = [this](int record, int column) {
+        return text::TMessage::Verbatim(model_->CellName(record, column).toStdString());
+    };
+    roster::TStatsTable after;
+    try {
+        after = table::PastedBlock(model_->Document().Stats(), place, texts, text.toStdString());
+    } catch (const table::EPasteError& error) {
+        throw std::runtime_error(Translated(error.Message()).toStdString());
     }
     if (after != model_->Document().Stats()) {
         model_->Change(tr("Paste"), after);
