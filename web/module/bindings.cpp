@@ -39,7 +39,9 @@ EMSCRIPTEN_BINDINGS(zembrit_core) {
         .function("revert", &web::TWebDocument::Revert)
         .function("copyRecords", &web::TWebDocument::CopyRecords)
         .function("pasteRecords", &web::TWebDocument::PasteRecords)
-        .function("adjustStats", &web::TWebDocument::AdjustStats);
+        .function("adjustStats", &web::TWebDocument::AdjustStats)
+        .function("overview", &web::TWebDocument::Overview)
+        .function("pasteBlock", &web::TWebDocument::PasteBlock);
     // A typed character, as a code point; the page's fields take "." as the decimal separator.
     function("isAcceptedFieldCharacter", +[](int character) {
         return character >= 0 && roster::IsAcceptedFieldCharacter(static_cast<char32_t>(character), U'.');

@@ -10,6 +10,7 @@
 #include "roster/rom_judgement.h"
 #include "roster/stat_adjustment.h"
 #include "roster/stat_differences.h"
+#include "table/pasted_block.h"
 #include "table/pasted_records.h"
 #include "web/module/message_json.h"
 #include "web/module/web_result.h"
@@ -319,6 +320,62 @@ val TWebDocument::AdjustStats(const val& adjustment, const std::string& name, bo
         result.set("heldAtLimit", adjusted.heldAtLimit);
         result.set("keptBeyondRange", adjusted.keptBeyondRange);
         return result;
+    });
+}
+
+val TWebDocument::Overview() const {
+    return Guarded([&] {
+        val rows = val::array();
+        for (int record = 0; record < roster::RecordCount; ++record) {
+            val shown = val::array();
+            val original = val::array();
+            val stored = val::array();
+            for (int column = table::BlockFirstStatColumn; column < table::BlockColumnCount; ++column) {
+                shown.call<void>("push", table::ShownValue(document_.Stats(), record, column));
+                original.call<void>("push", table::ShownValue(document_.Original(), record, column));
+            }
+            for (const std::uint8_t byte : roster::RecordBytes(document_.Stats(), record / roster::MembersPerTeam,
+                                                                 record % roster::MembersPerTeam)) {
+                stored.call<void>("push", byte);
+            }
+            val row = val::object();
+            row.set("shown", shown);
+            row.set("original", original);
+            row.set("stored", stored);
+            row.set("storedTotal", table::StoredTotal(document_.Stats(), record));
+            rows.call<void>("push", row);
+        }
+        return rows;
+    });
+}
+
+val TWebDocument::PasteBlock(const val& place, const val& texts, const std::string& text, const std::string& name) {
+    return Guarded([&] {
+        RequireOpen();
+        table::TBlockPlace block;
+        const int count = place["records"]["length"].as<int>();
+        for (int i = 0; i < count && i < roster::RecordCount; ++i) {
+            block.records.push_back(std::clamp(place["records"][i].as<int>(), 0, roster::RecordCount - 1));
+        }
+        block.top = place["top"].as<int>();
+        block.bottom = place["bottom"].as<int>();
+        block.left = place["left"].as<int>();
+        block.right = place["right"].as<int>();
+        table::TBlockTexts shown;
+        for (int i = 0; i < texts["header"]["length"].as<int>(); ++i) {
+            shown.header.push_back(texts["header"][i].as<std::string>());
+        }
+        std::vector<std::vector<std::string>> cellNames(roster::RecordCount);
+        for (int record = 0; record < roster::RecordCount; ++record) {
+            shown.fighters.push_back(texts["fighters"][record].as<std::string>());
+            for (int column = 0; column < table::BlockColumnCount; ++column) {
+                cellNames[static_cast<std::size_t>(record)].push_back(texts["cellNames"][record][column].as<std::string>());
+            }
+        }
+        shown.cellName = [&](int record, int column) {
+            return text::TMessage::Verbatim(cellNames[static_cast<std::size_t>(record)][static_cast<std::size_t>(column)]);
+        };
+        return val(document_.Change(name, table::PastedBlock(document_.Stats(), block, shown, text)));
     });
 }
 

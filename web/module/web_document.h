@@ -86,6 +86,17 @@ public:
     // operation: "set", "add" or "scale", amount}); applied as one step named
     // name unless only previewed.
     emscripten::val AdjustStats(const emscripten::val& adjustment, const std::string& name, bool apply);
+    // The roster overview's rows, one per record: {shown, original (the ten
+    // columns' values after the Fighter's, the Total last), stored (the
+    // eight bytes), storedTotal}.
+    emscripten::val Overview() const;
+    // A block of the overview pasted as text onto place ({records (the rows
+    // shown, top to bottom), top, bottom, left, right}), with texts ({header,
+    // fighters, cellNames: a name per record and column}) as the page shows
+    // them; one step named name. A block that does not fit or holds anything
+    // else is refused whole (kind PasteError).
+    emscripten::val PasteBlock(const emscripten::val& place, const emscripten::val& texts, const std::string& text,
+                               const std::string& name);
 
 private:
     void RequireOpen() const;
