@@ -71,6 +71,8 @@ export interface CoreDocument {
     revert(firstCell: number, count: number, name: string): CoreResult<boolean>;
     copyRecords(team: number, member: number, count: number): CoreResult<string>;
     pasteRecords(team: number, member: number, count: number, text: string, name: string): CoreResult<boolean>;
+    overview(): CoreResult<unknown>;
+    pasteBlock(place: object, texts: object, text: string, name: string): CoreResult<boolean>;
     adjustStats(adjustment: object, name: string, apply: boolean): CoreResult<{ changed: number; heldAtLimit: number; keptBeyondRange: number }>;
 }
 

@@ -17,6 +17,7 @@ import { Stem } from "./chosen_files";
 import { TAdjustStats } from "./adjust";
 import { CompareWithOriginal, CopyRecords, PasteRecords, RevertFighter, RevertTeam } from "./edit_commands";
 import { ShowShortcuts } from "./shortcuts";
+import { TOverview } from "./overview";
 
 const Version = "0.1.0";
 const LanguageKey = "zembrit-editor.language";
@@ -38,6 +39,7 @@ async function Start(): Promise<void> {
     let opened: Uint8Array | null = null;
     const applyPatches = new TApplyPatches(core, ShowError);
     const adjustStats = new TAdjustStats(ShowError);
+    const overview = new TOverview(document_, () => Refresh(), ShowError);
     let romSize = 0;
     // One command at a time: a second click while a save or a load runs waits for it.
     let running: Promise<unknown> = Promise.resolve();
@@ -74,7 +76,7 @@ async function Start(): Promise<void> {
         redo.title = history.redo ? ButtonText(Fill(tr("ui::TEditFeature", "&Redo %1"), [StepName(history.redo)])) : "";
         for (const id of ["SaveButton", "CreatePatchButton", "ApplyPatchesButton", "ImportTableButton", "ExportTableButton",
                           "CompareButton", "CopyFighterButton", "CopyTeamButton", "PasteFighterButton", "PasteTeamButton",
-                          "RevertFighterButton", "RevertTeamButton", "AdjustStatsButton"]) {
+                          "RevertFighterButton", "RevertTeamButton", "AdjustStatsButton", "OverviewButton"]) {
             Element<HTMLButtonElement>(id).disabled = !open;
         }
         const unsaved = open ? unwrap(document_.unsavedTeams()) : [];
@@ -85,6 +87,7 @@ async function Start(): Promise<void> {
         Element("save-note").textContent = target
             ? tr("Web", WritesInPlace(target) ? PageTexts.inPlaceNote : PageTexts.downloadNote)
             : "";
+        overview.Show();
     }
 
     function NameEverything(): void {
@@ -106,6 +109,7 @@ async function Start(): Promise<void> {
         Element("RevertFighterButton").textContent = ButtonText(tr("TMainForm", "Revert &Fighter to Original"));
         Element("RevertTeamButton").textContent = ButtonText(tr("TMainForm", "Revert &Team to Original"));
         Element("AdjustStatsButton").textContent = ButtonText(tr("TMainForm", "&Adjust Stats…"));
+        Element("OverviewButton").textContent = ButtonText(tr("TMainForm", "Roster &Overview"));
         ShowShortcuts(Element("shortcuts-title"), Element("shortcuts"));
         Element("drop-hint").textContent = tr("Web", PageTexts.dropHint);
         Element("backups-title").textContent = tr("Web", PageTexts.backups);
@@ -246,6 +250,7 @@ async function Start(): Promise<void> {
     On(Element("PasteTeamButton"), "click", Serial(Edit(() => PasteRecords(document_, form.Team(), 0, true))));
     On(Element("RevertFighterButton"), "click", Serial(Edit(() => RevertFighter(document_, form.Team(), form.Member()))));
     On(Element("RevertTeamButton"), "click", Serial(Edit(() => RevertTeam(document_, form.Team()))));
+    On(Element("OverviewButton"), "click", () => overview.Toggle(Element("OverviewButton")));
     On(Element("AdjustStatsButton"), "click", Serial(Edit(() => adjustStats.Run(document_, form.Team(), form.Member()))));
     On(Element("LoadButton"), "click", Serial(async () => OpenRom(await PickRom(input))));
     On(Element("SaveButton"), "click", Serial(SaveCurrent));

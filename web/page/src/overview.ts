@@ -1,0 +1,300 @@
+// The roster overview: the sixteen fighters with their stats, the Total and
+// the teams' totals, sorted and filtered, each cell editable (Enter commits)
+// and a pasted block laid on from the cell that has the focus, all or
+// nothing; marks against the original; and the chart of one stat or the
+// Total, a bar per fighter in the team's colour, the original as an outline.
+import { ButtonText, Fill, tr } from "./catalogue";
+import type { CoreDocument } from "./core";
+import { unwrap } from "./core";
+import { StepOf } from "./edit_commands";
+import { CellName, MembersPerTeam, StatName, StatsPerFighter, TeamCount, TeamImageDirs, TeamName } from "./names";
+import { ShowPortrait } from "./portraits";
+import { Download } from "./save";
+
+const Model = "ui::TOverviewModel";
+const View = "ui::TRosterOverview";
+const Form = "TRosterOverview";
+const FighterColumn = 0;
+const TotalColumn = StatsPerFighter + 1;
+const ColumnCount = TotalColumn + 1;
+// The window's team colours.
+const TeamColours = ["#d9534f", "#3b82f6", "#22a06b", "#e0a100"];
+
+interface OverviewRow {
+    shown: number[];      // the eight stats, then the Total
+    original: number[];
+    stored: number[];
+    storedTotal: number;
+}
+
+function FighterName(record: number): string {
+    return Fill(tr("Teams", "%1 %2"), [TeamName(Math.floor(record / MembersPerTeam)), (record % MembersPerTeam) + 1]);
+}
+
+function ColumnName(column: number): string {
+    return column === FighterColumn ? tr(Model, "Fighter") : column === TotalColumn ? tr(Model, "Total") : StatName(column - 1);
+}
+
+function OverviewCellName(record: number, column: number): string {
+    if (column === FighterColumn) return FighterName(record);
+    if (column === TotalColumn) return Fill(tr(Model, "Total of %1"), [FighterName(record)]);
+    return CellName(record * StatsPerFighter + column - 1);
+}
+
+export class TOverview {
+    private readonly section = document.getElementById("overview-section") as HTMLElement;
+    private readonly filter = document.getElementById("overview-filter") as HTMLSelectElement;
+    private readonly chartStat = document.getElementById("chart-stat") as HTMLSelectElement;
+    private readonly body = document.getElementById("overview-body") as HTMLTableSectionElement;
+    private sortColumn = FighterColumn;
+    private ascending = true;
+    private records: number[] = [];
+    private rows: OverviewRow[] = [];
+
+    constructor(private readonly document_: CoreDocument, private readonly changed: () => void, private readonly showError: (error: unknown) => void) {
+        this.filter.addEventListener("change", () => this.Show());
+        this.chartStat.addEventListener("change", () => this.Show());
+        (document.getElementById("export-chart") as HTMLButtonElement).addEventListener("click", () => {
+            this.ExportChart().catch(this.showError);
+        });
+    }
+
+    Visible(): boolean {
+        return !this.section.hidden;
+    }
+
+    Toggle(button: HTMLElement): void {
+        this.section.hidden = !this.section.hidden;
+        button.setAttribute("aria-expanded", String(!this.section.hidden));
+        this.Show();
+    }
+
+    // Everything anew, in the language in use; the cell being typed into
+    // keeps its text.
+    Show(): void {
+        if (this.section.hidden || !this.document_.isOpen()) return;
+        this.Name();
+        this.rows = unwrap(this.document_.overview()) as OverviewRow[];
+        const team = Number(this.filter.value);
+        this.records = Array.from({ length: TeamCount * MembersPerTeam }, (_, r) => r)
+            .filter((r) => team < 0 || Math.floor(r / MembersPerTeam) === team);
+        if (this.sortColumn !== FighterColumn) {
+            const value = (r: number) => this.rows[r].shown[this.sortColumn - 1];
+            this.records.sort((a, b) => (value(a) - value(b)) * (this.ascending ? 1 : -1) || a - b);
+        } else if (!this.ascending) {
+            this.records.reverse();
+        }
+        this.ShowRows();
+        this.ShowTotals();
+        this.ShowChart();
+    }
+
+    private Name(): void {
+        const set = (id: string, text: string) => ((document.getElementById(id) as HTMLElement).textContent = text);
+        set("overview-title", tr(Form, "Roster Overview"));
+        set("overview-filter-label", ButtonText(tr(Form, "&Show:")));
+        set("chart-stat-label", ButtonText(tr(Form, "&Chart:")));
+        set("export-chart", ButtonText(tr(Form, "&Export Chart…")));
+        const filter = this.filter.value || "-1";
+        this.filter.replaceChildren(new Option(tr(View, "All teams"), "-1"),
+            ...Array.from({ length: TeamCount }, (_, team) => new Option(TeamName(team), String(team))));
+        this.filter.value = filter;
+        const stat = this.chartStat.value || String(TotalColumn);
+        this.chartStat.replaceChildren(new Option(tr(View, "Total"), String(TotalColumn)),
+            ...Array.from({ length: StatsPerFighter }, (_, s) => new Option(StatName(s), String(s + 1))));
+        this.chartStat.value = stat;
+        const head = document.getElementById("overview-head") as HTMLTableRowElement;
+        head.replaceChildren();
+        for (let column = 0; column < ColumnCount; ++column) {
+            const cell = document.createElement("th");
+            cell.scope = "col";
+            if (column === this.sortColumn) cell.setAttribute("aria-sort", this.ascending ? "ascending" : "descending");
+            const button = document.createElement("button");
+            button.type = "button";
+            button.textContent = ColumnName(column);
+            button.addEventListener("click", () => {
+                this.ascending = column === this.sortColumn ? !this.ascending : true;
+                this.sortColumn = column;
+                this.Show();
+            });
+            cell.append(button);
+            head.append(cell);
+        }
+    }
+
+    private ShowRows(): void {
+        const focused = document.activeElement instanceof HTMLInputElement && this.body.contains(document.activeElement)
+            ? document.activeElement.dataset.cell : undefined;
+        this.body.replaceChildren();
+        this.records.forEach((record, viewRow) => {
+            const row = this.body.insertRow();
+            const data = this.rows[record];
+            const name = document.createElement("th");
+            name.scope = "row";
+            const portrait = document.createElement("img");
+            portrait.alt = "";
+            ShowPortrait(portrait, `img/${TeamImageDirs[Math.floor(record / MembersPerTeam)]}/0${(record % MembersPerTeam) + 1}.bmp`);
+            name.append(portrait, FighterName(record));
+            row.append(name);
+            for (let stat = 0; stat < StatsPerFighter; ++stat) {
+                const cell = row.insertCell();
+                const field = document.createElement("input");
+                const index = record * StatsPerFighter + stat;
+                field.type = "text";
+                field.inputMode = "numeric";
+                field.dataset.cell = String(index);
+                field.setAttribute("aria-label", OverviewCellName(record, stat + 1));
+                field.value = String(data.shown[stat]);
+                const kept = data.stored[stat] !== data.shown[stat];
+                const changed = data.shown[stat] !== data.original[stat] || kept && data.stored[stat] !== data.original[stat];
+                field.classList.toggle("kept", kept);
+                field.classList.toggle("changed", data.shown[stat] !== data.original[stat]);
+                const notes: string[] = [];
+                if (kept) notes.push(Fill(tr("TMainForm", "The file holds %1; it is kept unless you change this field"), [data.stored[stat]]));
+                if (changed && data.shown[stat] !== data.original[stat]) notes.push(Fill(tr("TMainForm", "original %1"), [data.original[stat]]));
+                field.title = notes.join("\n");
+                if (notes.length > 0) field.setAttribute("aria-description", notes.join(". "));
+                field.addEventListener("keydown", (event) => {
+                    if (event.key === "Enter") {
+                        event.preventDefault();
+                        this.Commit(index, field.value);
+                    }
+                });
+                field.addEventListener("change", () => this.Commit(index, field.value));
+                field.addEventListener("paste", (event) => this.Paste(event, viewRow, stat + 1));
+                cell.append(field);
+                if (String(index) === focused) queueMicrotask(() => field.focus());
+            }
+            const total = row.insertCell();
+            total.className = "total";
+            total.textContent = String(data.shown[StatsPerFighter]);
+            const notes: string[] = [];
+            if (data.storedTotal !== data.shown[StatsPerFighter]) {
+                notes.push(Fill(tr(Model, "The file's values add up to %1: some lie beyond their columns' ranges, and the cells show them clamped"), [data.storedTotal]));
+            }
+            if (data.shown[StatsPerFighter] !== data.original[StatsPerFighter]) {
+                notes.push(Fill(tr("TMainForm", "original %1"), [data.original[StatsPerFighter]]));
+            }
+            total.title = notes.join("\n");
+        });
+    }
+
+    private Commit(cell: number, text: string): void {
+        try {
+            if (!unwrap(this.document_.typeIntoField(cell, text)).valid) {
+                this.Show();
+                return;
+            }
+            unwrap(this.document_.leaveField());
+            this.changed();
+        } catch (error) {
+            this.showError(error);
+        }
+    }
+
+    // A block (tab-separated values, or several lines) from the focused cell
+    // on, all or nothing; a single value is typed into the cell as usual.
+    private Paste(event: ClipboardEvent, viewRow: number, column: number): void {
+        const text = event.clipboardData?.getData("text/plain") ?? "";
+        if (!text.includes("\t") && !text.trim().includes("\n")) return;
+        event.preventDefault();
+        try {
+            const names = Array.from({ length: TeamCount * MembersPerTeam }, (_, r) => r);
+            unwrap(this.document_.pasteBlock(
+                { records: this.records, top: viewRow, bottom: viewRow, left: column, right: column },
+                {
+                    header: Array.from({ length: ColumnCount }, (_, c) => ColumnName(c)),
+                    fighters: names.map(FighterName),
+                    cellNames: names.map((r) => Array.from({ length: ColumnCount }, (_, c) => OverviewCellName(r, c))),
+                },
+                text, StepOf(View, "Paste")));
+            this.changed();
+        } catch (error) {
+            this.showError(error);
+        }
+    }
+
+    private ShowTotals(): void {
+        const totals = Array.from({ length: TeamCount }, (_, team) => {
+            let sum = 0;
+            for (let m = 0; m < MembersPerTeam; ++m) sum += this.rows[team * MembersPerTeam + m].shown[StatsPerFighter];
+            return Fill(tr(View, "%1 %2"), [TeamName(team), sum]);
+        });
+        (document.getElementById("team-totals") as HTMLElement).textContent =
+            Fill(tr(View, "Team totals (HP to Speed): %1"), [totals.join(" \u00B7 ")]);
+    }
+
+    private ShowChart(): void {
+        const svg = document.getElementById("chart") as unknown as SVGSVGElement;
+        const column = Number(this.chartStat.value);
+        const ns = "http://www.w3.org/2000/svg";
+        const element = (name: string, attributes: Record<string, string | number>, text?: string) => {
+            const node = document.createElementNS(ns, name);
+            for (const [key, value] of Object.entries(attributes)) node.setAttribute(key, String(value));
+            if (text !== undefined) node.textContent = text;
+            return node;
+        };
+        svg.replaceChildren();
+        svg.append(element("title", { id: "chart-title" }, `${tr("ui::TRosterChart", "Chart")}: ${ColumnName(column)}`));
+        const bars = this.records.map((record) => ({
+            record,
+            value: this.rows[record].shown[column - 1],
+            original: this.rows[record].original[column - 1],
+        }));
+        const scale = Math.max(1, ...bars.map((b) => Math.max(b.value, b.original)));
+        const left = 16, right = 704, top = 24, bottom = 228;
+        const slot = (right - left) / Math.max(bars.length, 1);
+        const height = (v: number) => ((bottom - top) * Math.min(Math.max(v, 0), scale)) / scale;
+        svg.append(element("rect", { x: 0, y: 0, width: 720, height: 260, fill: "var(--field)" }));
+        svg.append(element("line", { x1: left, y1: bottom, x2: right, y2: bottom, stroke: "currentColor" }));
+        bars.forEach((bar, i) => {
+            const x = left + slot * i + slot * 0.15;
+            const width = slot * 0.7;
+            const bar_ = element("rect", { x, y: bottom - height(bar.value), width, height: height(bar.value),
+                                           fill: TeamColours[Math.floor(bar.record / MembersPerTeam)], "data-record": bar.record });
+            bar_.append(element("title", {}, `${FighterName(bar.record)}: ${bar.value}`));
+            svg.append(bar_);
+            if (bar.original !== bar.value) {
+                svg.append(element("rect", { x, y: bottom - height(bar.original), width, height: height(bar.original),
+                                             fill: "none", stroke: "currentColor", "stroke-width": 1.5, "stroke-dasharray": "4 3",
+                                             "data-original": bar.record }));
+            }
+            svg.append(element("text", { x: x + width / 2, y: bottom + 16, "text-anchor": "middle", "font-size": 12, fill: "currentColor" },
+                String((bar.record % MembersPerTeam) + 1)));
+            svg.append(element("text", { x: x + width / 2, y: bottom - Math.max(height(bar.value), height(bar.original)) - 4,
+                                         "text-anchor": "middle", "font-size": 11, fill: "currentColor" }, String(bar.value)));
+        });
+    }
+
+    // The chart as drawn, in the colours shown, as a PNG download.
+    private async ExportChart(): Promise<void> {
+        const svg = document.getElementById("chart") as unknown as SVGSVGElement;
+        const style = getComputedStyle(svg);
+        const copy = svg.cloneNode(true) as SVGSVGElement;
+        copy.setAttribute("xmlns", "http://www.w3.org/2000/svg");
+        copy.setAttribute("color", style.color);
+        copy.setAttribute("font-family", getComputedStyle(document.body).fontFamily);
+        copy.querySelectorAll("rect").forEach((rect) => {
+            if (rect.getAttribute("fill") === "var(--field)") rect.setAttribute("fill", style.backgroundColor);
+        });
+        const url = URL.createObjectURL(new Blob([new XMLSerializer().serializeToString(copy)], { type: "image/svg+xml" }));
+        try {
+            const picture = new Image();
+            await new Promise<void>((resolve, reject) => {
+                picture.onload = () => resolve();
+                picture.onerror = () => reject(new Error("the chart cannot be drawn"));
+                picture.src = url;
+            });
+            const canvas = document.createElement("canvas");
+            canvas.width = 720;
+            canvas.height = 260;
+            canvas.getContext("2d")?.drawImage(picture, 0, 0);
+            const png = await new Promise<Blob | null>((resolve) => canvas.toBlob(resolve, "image/png"));
+            if (!png) throw new Error("the chart cannot be drawn");
+            const name = (document.getElementById("rom-name") as HTMLElement).textContent ?? "chart";
+            Download(new Uint8Array(await png.arrayBuffer()), `${name.replace(/\.[^.]*$/, "")}.png`);
+        } finally {
+            URL.revokeObjectURL(url);
+        }
+    }
+}
