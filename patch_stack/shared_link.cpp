@@ -1,0 +1,128 @@
+#include "patch_stack/shared_link.h"
+
+#include <charconv>
+#include <cstdio>
+
+#include "patch/patch_error.h"
+#include "patch_stack/patch_stack.h"
+#include "patch_stack/stack_report.h"
+#include "roster/fighter_stats.h"
+#include "roster/rom_image.h"
+#include "roster/rom_layout.h"
+#include "table/table_fields.h"
+
+namespace patch_stack {
+namespace {
+
+constexpr std::string_view Prefix = "zembrit1.";
+
+[[noreturn]] void CutShort() {
+    throw ELinkError(text::TMessage(ZEMBRIT_TEXT("Links", "This link is cut short or damaged, so nothing was applied")));
+}
+
+// The decimal or hexadecimal number text spells, all of it, and nothing more.
+template <typename TNumber>
+TNumber NumberOf(std::string_view text, int base) {
+    TNumber value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || text.front() == '+' || text.front() == '-') {
+        CutShort();
+    }
+    return value;
+}
+
+// The part of text up to separator, taken off text; CutShort where there is none.
+std::string_view Take(std::string_view& text, char separator) {
+    const std::size_t at = text.find(separator);
+    if (at == std::string_view::npos) CutShort();
+    const std::string_view part = text.substr(0, at);
+    text.remove_prefix(at + 1);
+    return part;
+}
+
+}  // namespace
+
+std::string SharedLinkText(std::span<const std::uint8_t> base, const roster::TStatsTable& edited) {
+    const roster::TStatsTable before = roster::RecordsIn(base);
+    const TFileSum sum = SumOf(base);
+    char crc[9];
+    std::snprintf(crc, sizeof crc, "%08X", static_cast<unsigned>(sum.crc));
+    std::string text = std::string(Prefix) + std::to_string(sum.size) + "." + crc + ".";
+    bool first = true;
+    for (int cell = 0; cell < roster::CellCount; ++cell) {
+        const auto at = static_cast<std::size_t>(cell);
+        if (edited[at] != before[at]) {
+            text += (first ? "" : ",") + std::to_string(cell) + ":" + std::to_string(edited[at]);
+            first = false;
+        }
+    }
+    return text;
+}
+
+TSharedStats ReadSharedLink(std::string_view text) {
+    if (text.size() > MostLinkText) {
+        throw ELinkError(text::TMessage(
+            ZEMBRIT_TEXT("Links", "This link is longer than %1 characters, far more than one ROM's changes take, so nothing was applied"),
+            {text::TMessage::Number(static_cast<long long>(MostLinkText))}));
+    }
+    if (text.substr(0, Prefix.size()) != Prefix) CutShort();
+    text.remove_prefix(Prefix.size());
+    TSharedStats shared;
+    shared.base.size = NumberOf<std::uint64_t>(Take(text, '.'), 10);
+    const std::string_view crc = Take(text, '.');
+    if (crc.size() != 8) CutShort();
+    shared.base.crc = NumberOf<std::uint32_t>(crc, 16);
+    if (shared.base.size > patch::MaxImageSize) CutShort();
+    if (text.empty()) {
+        throw ELinkError(text::TMessage(ZEMBRIT_TEXT("Links", "This link holds no stat change, so nothing was applied")));
+    }
+    for (;;) {
+        const std::size_t comma = text.find(',');
+        std::string_view change = text.substr(0, comma);
+        const int cell = NumberOf<int>(Take(change, ':'), 10);
+        const long long value = NumberOf<long long>(change, 10);
+        if (cell < 0 || cell >= roster::CellCount || (!shared.changes.empty() && cell <= shared.changes.back().first)) {
+            if (cell >= 0 && cell < roster::CellCount && cell == shared.changes.back().first) {
+                throw ELinkError(text::TMessage(ZEMBRIT_TEXT("Links", "This link changes %1 twice, so nothing was applied"),
+                                                {table::CellNameText(cell)}));
+            }
+            CutShort();
+        }
+        const roster::TStatColumn& column = roster::StatColumns[static_cast<std::size_t>(roster::StatOfCell(cell))];
+        if (!column.Holds(value)) {
+            throw ELinkError(text::TMessage(
+                ZEMBRIT_TEXT("Links", "This link sets %1 to %2, outside its range of %3 to %4, so nothing was applied"),
+                {table::CellNameText(cell), text::TMessage::Number(value), text::TMessage::Number(column.minimum),
+                 text::TMessage::Number(column.maximum)}));
+        }
+        shared.changes.emplace_back(cell, static_cast<std::uint8_t>(value));
+        if (comma == std::string_view::npos) break;
+        text.remove_prefix(comma + 1);
+    }
+    return shared;
+}
+
+TBaseCheck CheckSharedBase(const TSharedStats& shared, std::span<const std::uint8_t> rom) {
+    patch::TBpsHeader source;
+    source.sourceSize = shared.base.size;
+    source.sourceCrc = shared.base.crc;
+    return CheckBase(source, SumsOf(rom), false);
+}
+
+text::TMessage SharedBaseText(const TBaseCheck& check, const std::string& linkName, const std::string& romName) {
+    TAppliedPatch link;
+    link.name = linkName;
+    link.format = TPatchFormat::Bps;
+    link.base = check;
+    return BaseText(link, romName);
+}
+
+roster::TStatsTable WithSharedStats(const TSharedStats& shared, const roster::TStatsTable& stats) {
+    roster::TStatsTable after = stats;
+    for (const auto& [cell, value] : shared.changes) {
+        after[static_cast<std::size_t>(cell)] = value;
+    }
+    return after;
+}
+
+}  // namespace patch_stack
