@@ -41,7 +41,8 @@ EMSCRIPTEN_BINDINGS(zembrit_core) {
         .function("pasteRecords", &web::TWebDocument::PasteRecords)
         .function("adjustStats", &web::TWebDocument::AdjustStats)
         .function("overview", &web::TWebDocument::Overview)
-        .function("pasteBlock", &web::TWebDocument::PasteBlock);
+        .function("pasteBlock", &web::TWebDocument::PasteBlock)
+        .function("applySharedLink", &web::TWebDocument::ApplySharedLink);
     // A typed character, as a code point; the page's fields take "." as the decimal separator.
     function("isAcceptedFieldCharacter", +[](int character) {
         return character >= 0 && roster::IsAcceptedFieldCharacter(static_cast<char32_t>(character), U'.');
@@ -71,6 +72,8 @@ EMSCRIPTEN_BINDINGS(zembrit_core) {
     function("makePatch", &web::MakePatch);
     function("applyPatches", &web::ApplyPatches);
     function("previewPatches", &web::PreviewPatches);
+    function("sharedLinkText", &web::SharedLinkText);
+    function("readSharedLink", &web::ReadSharedLink);
     function("exportTable", &web::ExportTable);
     function("importTable", &web::ImportTable);
 }

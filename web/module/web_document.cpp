@@ -5,6 +5,7 @@
 
 #include "file_io/whole_file.h"
 #include "file_io/new_file.h"
+#include "patch_stack/shared_link.h"
 #include "roster/field_text.h"
 #include "roster/rom_backups.h"
 #include "roster/rom_judgement.h"
@@ -376,6 +377,20 @@ val TWebDocument::PasteBlock(const val& place, const val& texts, const std::stri
             return text::TMessage::Verbatim(cellNames[static_cast<std::size_t>(record)][static_cast<std::size_t>(column)]);
         };
         return val(document_.Change(name, table::PastedBlock(document_.Stats(), block, shown, text)));
+    });
+}
+
+val TWebDocument::ApplySharedLink(const std::string& text, const val& opened, const std::string& linkName,
+                                  const std::string& romName, const std::string& name) {
+    return Guarded([&] {
+        RequireOpen();
+        const patch_stack::TSharedStats shared = patch_stack::ReadSharedLink(text);
+        const patch_stack::TBaseCheck check = patch_stack::CheckSharedBase(shared, BytesOf(opened));
+        if (check.status != patch_stack::TBaseCheck::TStatus::Matches) {
+            throw patch_stack::ELinkError(patch_stack::SharedBaseText(check, linkName, romName));
+        }
+        document_.Change(name, patch_stack::WithSharedStats(shared, document_.Stats()));
+        return val(static_cast<int>(shared.changes.size()));
     });
 }
 

@@ -7,7 +7,9 @@
 #include "file_io/new_file.h"
 #include "file_io/whole_file.h"
 #include "patch/patch_maker.h"
+#include "patch/crc32.h"
 #include "patch_stack/patch_stack.h"
+#include "patch_stack/shared_link.h"
 #include "patch_stack/stack_report.h"
 #include "roster/rom_judgement.h"
 #include "table/table_import.h"
@@ -129,6 +131,21 @@ val PreviewPatches(const val& base, const val& patches, bool inOrder, bool ignor
         result.set("blocked", patch_stack::Blocked(outcome));
         result.set("result", outcome.result ? BytesVal(*outcome.result) : val::null());
         result.set("judgement", outcome.judgement ? ValOfJson(MessageJson(patch_stack::JudgementText(*outcome.judgement))) : val::null());
+        return result;
+    });
+}
+
+val SharedLinkText(const val& base, const val& edited) {
+    return Guarded([&] { return val(patch_stack::SharedLinkText(BytesOf(base), StatsOf(edited))); });
+}
+
+val ReadSharedLink(const std::string& text) {
+    return Guarded([&] {
+        const patch_stack::TSharedStats shared = patch_stack::ReadSharedLink(text);
+        val result = val::object();
+        result.set("size", static_cast<double>(shared.base.size));
+        result.set("crc", patch::FormatCrc32(shared.base.crc));
+        result.set("changes", static_cast<int>(shared.changes.size()));
         return result;
     });
 }

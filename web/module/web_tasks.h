@@ -23,6 +23,10 @@ emscripten::val ApplyPatches(const emscripten::val& base, const emscripten::val&
 // order the result of the patch before); resultName the result.
 emscripten::val PreviewPatches(const emscripten::val& base, const emscripten::val& patches, bool inOrder,
                                bool ignoreChecksum, const emscripten::val& baseNames, const std::string& resultName);
+// A shared link's text for the records edited against base, the file as opened.
+emscripten::val SharedLinkText(const emscripten::val& base, const emscripten::val& edited);
+// What a shared link's text holds: {size, crc (8 hexadecimal digits), changes}.
+emscripten::val ReadSharedLink(const std::string& text);
 // The records of stats (128 bytes) as "csv" or "json".
 emscripten::val ExportTable(const emscripten::val& stats, const std::string& format);
 // The table file's bytes, named shownName, laid over records, checked
