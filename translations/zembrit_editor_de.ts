@@ -144,6 +144,29 @@ Sprache: %4</translation>
     </message>
 </context>
 <context>
+    <name>Links</name>
+    <message>
+        <source>This link is cut short or damaged, so nothing was applied</source>
+        <translation>Dieser Link ist abgeschnitten oder beschädigt, daher wurde nichts übernommen</translation>
+    </message>
+    <message>
+        <source>This link is longer than %1 characters, far more than one ROM&apos;s changes take, so nothing was applied</source>
+        <translation>Dieser Link ist länger als %1 Zeichen, weit mehr, als die Änderungen eines ROMs brauchen, daher wurde nichts übernommen</translation>
+    </message>
+    <message>
+        <source>This link holds no stat change, so nothing was applied</source>
+        <translation>Dieser Link enthält keine Attributänderung, daher wurde nichts übernommen</translation>
+    </message>
+    <message>
+        <source>This link changes %1 twice, so nothing was applied</source>
+        <translation>Dieser Link ändert %1 zweimal, daher wurde nichts übernommen</translation>
+    </message>
+    <message>
+        <source>This link sets %1 to %2, outside its range of %3 to %4, so nothing was applied</source>
+        <translation>Dieser Link setzt %1 auf %2, außerhalb des Bereichs von %3 bis %4, daher wurde nichts übernommen</translation>
+    </message>
+</context>
+<context>
     <name>Overview</name>
     <message>
         <source>The clipboard holds %1 characters, far more than the table; nothing was pasted</source>
@@ -1154,6 +1177,38 @@ Sprache: %3</translation>
     <message>
         <source>One up or down, within the column&apos;s limits</source>
         <translation>Eins höher oder niedriger, innerhalb der Grenzen der Spalte</translation>
+    </message>
+    <message>
+        <source>Share as Link</source>
+        <translation>Als Link teilen</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Link kopieren</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>the shared link</source>
+        <translation>der geteilte Link</translation>
+    </message>
+    <message>
+        <source>Whoever opens this link and loads the same ROM gets these stat changes, marked and not yet saved. The link holds the changes and the ROM&apos;s size and CRC32, never a byte of the ROM, and the part after # never reaches a server.</source>
+        <translation>Wer diesen Link öffnet und dasselbe ROM lädt, erhält diese Attributänderungen, markiert und noch nicht gespeichert. Der Link enthält die Änderungen sowie Größe und CRC32 des ROMs, nie ein Byte des ROMs, und der Teil nach # erreicht nie einen Server.</translation>
+    </message>
+    <message>
+        <source>No stat differs from the file as opened, so there is nothing to share.</source>
+        <translation>Kein Attribut weicht von der Datei ab, wie sie geöffnet wurde, daher gibt es nichts zu teilen.</translation>
+    </message>
+    <message>
+        <source>Stat changes in this link: %1, for a ROM of %2 bytes with CRC32 %3. Load that ROM to apply them.</source>
+        <translation>Attributänderungen in diesem Link: %1, für ein ROM mit %2 Byte und CRC32 %3. Laden Sie dieses ROM, um sie zu übernehmen.</translation>
+    </message>
+    <message>
+        <source>Stat changes applied from the link: %1. They are marked, and nothing is saved until you save.</source>
+        <translation>Aus dem Link übernommene Attributänderungen: %1. Sie sind markiert, und nichts wird gespeichert, bevor Sie speichern.</translation>
     </message>
 </context>
 <context>

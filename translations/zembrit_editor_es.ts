@@ -144,6 +144,29 @@ Idioma: %4</translation>
     </message>
 </context>
 <context>
+    <name>Links</name>
+    <message>
+        <source>This link is cut short or damaged, so nothing was applied</source>
+        <translation>Este enlace está cortado o dañado, así que no se aplicó nada</translation>
+    </message>
+    <message>
+        <source>This link is longer than %1 characters, far more than one ROM&apos;s changes take, so nothing was applied</source>
+        <translation>Este enlace tiene más de %1 caracteres, mucho más de lo que ocupan los cambios de una ROM, así que no se aplicó nada</translation>
+    </message>
+    <message>
+        <source>This link holds no stat change, so nothing was applied</source>
+        <translation>Este enlace no contiene ningún cambio de estadística, así que no se aplicó nada</translation>
+    </message>
+    <message>
+        <source>This link changes %1 twice, so nothing was applied</source>
+        <translation>Este enlace cambia %1 dos veces, así que no se aplicó nada</translation>
+    </message>
+    <message>
+        <source>This link sets %1 to %2, outside its range of %3 to %4, so nothing was applied</source>
+        <translation>Este enlace pone %1 a %2, fuera de su rango de %3 a %4, así que no se aplicó nada</translation>
+    </message>
+</context>
+<context>
     <name>Overview</name>
     <message>
         <source>The clipboard holds %1 characters, far more than the table; nothing was pasted</source>
@@ -1154,6 +1177,38 @@ Idioma: %3</translation>
     <message>
         <source>One up or down, within the column&apos;s limits</source>
         <translation>Uno más o uno menos, dentro de los límites de la columna</translation>
+    </message>
+    <message>
+        <source>Share as Link</source>
+        <translation>Compartir como enlace</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Copiar enlace</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Enlace</translation>
+    </message>
+    <message>
+        <source>the shared link</source>
+        <translation>el enlace compartido</translation>
+    </message>
+    <message>
+        <source>Whoever opens this link and loads the same ROM gets these stat changes, marked and not yet saved. The link holds the changes and the ROM&apos;s size and CRC32, never a byte of the ROM, and the part after # never reaches a server.</source>
+        <translation>Quien abra este enlace y cargue la misma ROM recibe estos cambios de estadísticas, marcados y aún sin guardar. El enlace contiene los cambios y el tamaño y el CRC32 de la ROM, nunca un byte de la ROM, y la parte tras # nunca llega a un servidor.</translation>
+    </message>
+    <message>
+        <source>No stat differs from the file as opened, so there is nothing to share.</source>
+        <translation>Ninguna estadística difiere del archivo tal como se abrió, así que no hay nada que compartir.</translation>
+    </message>
+    <message>
+        <source>Stat changes in this link: %1, for a ROM of %2 bytes with CRC32 %3. Load that ROM to apply them.</source>
+        <translation>Cambios de estadísticas en este enlace: %1, para una ROM de %2 bytes con CRC32 %3. Carga esa ROM para aplicarlos.</translation>
+    </message>
+    <message>
+        <source>Stat changes applied from the link: %1. They are marked, and nothing is saved until you save.</source>
+        <translation>Cambios de estadísticas aplicados desde el enlace: %1. Están marcados, y no se guarda nada hasta que guardes.</translation>
     </message>
 </context>
 <context>

@@ -144,6 +144,29 @@ Langue&#xa0;: %4</translation>
     </message>
 </context>
 <context>
+    <name>Links</name>
+    <message>
+        <source>This link is cut short or damaged, so nothing was applied</source>
+        <translation>Ce lien est tronqué ou abîmé, rien n’a donc été appliqué</translation>
+    </message>
+    <message>
+        <source>This link is longer than %1 characters, far more than one ROM&apos;s changes take, so nothing was applied</source>
+        <translation>Ce lien dépasse %1 caractères, bien plus que les modifications d’une ROM, rien n’a donc été appliqué</translation>
+    </message>
+    <message>
+        <source>This link holds no stat change, so nothing was applied</source>
+        <translation>Ce lien ne contient aucune modification de caractéristique, rien n’a donc été appliqué</translation>
+    </message>
+    <message>
+        <source>This link changes %1 twice, so nothing was applied</source>
+        <translation>Ce lien modifie %1 deux fois, rien n’a donc été appliqué</translation>
+    </message>
+    <message>
+        <source>This link sets %1 to %2, outside its range of %3 to %4, so nothing was applied</source>
+        <translation>Ce lien met %1 à %2, hors de sa plage de %3 à %4, rien n’a donc été appliqué</translation>
+    </message>
+</context>
+<context>
     <name>Overview</name>
     <message>
         <source>The clipboard holds %1 characters, far more than the table; nothing was pasted</source>
@@ -1154,6 +1177,38 @@ Langue&#xa0;: %3</translation>
     <message>
         <source>One up or down, within the column&apos;s limits</source>
         <translation>Un de plus ou de moins, dans les limites de la colonne</translation>
+    </message>
+    <message>
+        <source>Share as Link</source>
+        <translation>Partager en lien</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Copier le lien</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Lien</translation>
+    </message>
+    <message>
+        <source>the shared link</source>
+        <translation>le lien partagé</translation>
+    </message>
+    <message>
+        <source>Whoever opens this link and loads the same ROM gets these stat changes, marked and not yet saved. The link holds the changes and the ROM&apos;s size and CRC32, never a byte of the ROM, and the part after # never reaches a server.</source>
+        <translation>Qui ouvre ce lien et charge la même ROM reçoit ces modifications de caractéristiques, marquées et pas encore enregistrées. Le lien contient les modifications ainsi que la taille et le CRC32 de la ROM, jamais un octet de la ROM, et la partie après # n’atteint jamais un serveur.</translation>
+    </message>
+    <message>
+        <source>No stat differs from the file as opened, so there is nothing to share.</source>
+        <translation>Aucune caractéristique ne diffère du fichier tel qu’il a été ouvert, il n’y a donc rien à partager.</translation>
+    </message>
+    <message>
+        <source>Stat changes in this link: %1, for a ROM of %2 bytes with CRC32 %3. Load that ROM to apply them.</source>
+        <translation>Modifications de caractéristiques dans ce lien&#xa0;: %1, pour une ROM de %2 octets au CRC32 %3. Chargez cette ROM pour les appliquer.</translation>
+    </message>
+    <message>
+        <source>Stat changes applied from the link: %1. They are marked, and nothing is saved until you save.</source>
+        <translation>Modifications de caractéristiques appliquées depuis le lien&#xa0;: %1. Elles sont marquées, et rien n’est enregistré tant que vous n’enregistrez pas.</translation>
     </message>
 </context>
 <context>

@@ -144,6 +144,29 @@ Qt %3 (LGPL 3) で動作しています。
     </message>
 </context>
 <context>
+    <name>Links</name>
+    <message>
+        <source>This link is cut short or damaged, so nothing was applied</source>
+        <translation>このリンクは途中で切れているか壊れているため、何も適用しませんでした</translation>
+    </message>
+    <message>
+        <source>This link is longer than %1 characters, far more than one ROM&apos;s changes take, so nothing was applied</source>
+        <translation>このリンクは %1 文字を超えており、1 つの ROM の変更よりはるかに長いため、何も適用しませんでした</translation>
+    </message>
+    <message>
+        <source>This link holds no stat change, so nothing was applied</source>
+        <translation>このリンクには能力値の変更がないため、何も適用しませんでした</translation>
+    </message>
+    <message>
+        <source>This link changes %1 twice, so nothing was applied</source>
+        <translation>このリンクは%1を 2 回変更しているため、何も適用しませんでした</translation>
+    </message>
+    <message>
+        <source>This link sets %1 to %2, outside its range of %3 to %4, so nothing was applied</source>
+        <translation>このリンクは%1を %2 にしますが、範囲 %3～%4 の外にあるため、何も適用しませんでした</translation>
+    </message>
+</context>
+<context>
     <name>Overview</name>
     <message>
         <source>The clipboard holds %1 characters, far more than the table; nothing was pasted</source>
@@ -1154,6 +1177,38 @@ MIT ライセンス。Copyright (c) 2026 Zembrit Editor 開発者一同。
     <message>
         <source>One up or down, within the column&apos;s limits</source>
         <translation>列の範囲内で 1 つ上げる、または下げる</translation>
+    </message>
+    <message>
+        <source>Share as Link</source>
+        <translation>リンクで共有</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>リンクをコピー</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>リンク</translation>
+    </message>
+    <message>
+        <source>the shared link</source>
+        <translation>共有リンク</translation>
+    </message>
+    <message>
+        <source>Whoever opens this link and loads the same ROM gets these stat changes, marked and not yet saved. The link holds the changes and the ROM&apos;s size and CRC32, never a byte of the ROM, and the part after # never reaches a server.</source>
+        <translation>このリンクを開いて同じ ROM を読み込むと、これらの能力値の変更が印付きの未保存の状態で適用されます。リンクに含まれるのは変更と ROM のサイズと CRC32 だけで、ROM のバイトは含まれません。# より後の部分がサーバーに送られることはありません。</translation>
+    </message>
+    <message>
+        <source>No stat differs from the file as opened, so there is nothing to share.</source>
+        <translation>開いたときのファイルと異なる能力値がないため、共有するものはありません。</translation>
+    </message>
+    <message>
+        <source>Stat changes in this link: %1, for a ROM of %2 bytes with CRC32 %3. Load that ROM to apply them.</source>
+        <translation>このリンクの能力値の変更：%1 件（%2 バイト、CRC32 %3 の ROM 用）。適用するには、その ROM を読み込んでください。</translation>
+    </message>
+    <message>
+        <source>Stat changes applied from the link: %1. They are marked, and nothing is saved until you save.</source>
+        <translation>リンクから適用した能力値の変更：%1 件。印が付いています。保存するまで何も保存されません。</translation>
     </message>
 </context>
 <context>

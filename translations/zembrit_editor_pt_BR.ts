@@ -144,6 +144,29 @@ Idioma: %4</translation>
     </message>
 </context>
 <context>
+    <name>Links</name>
+    <message>
+        <source>This link is cut short or damaged, so nothing was applied</source>
+        <translation>Este link está cortado ou danificado, então nada foi aplicado</translation>
+    </message>
+    <message>
+        <source>This link is longer than %1 characters, far more than one ROM&apos;s changes take, so nothing was applied</source>
+        <translation>Este link tem mais de %1 caracteres, muito mais do que as alterações de uma ROM ocupam, então nada foi aplicado</translation>
+    </message>
+    <message>
+        <source>This link holds no stat change, so nothing was applied</source>
+        <translation>Este link não contém nenhuma alteração de atributo, então nada foi aplicado</translation>
+    </message>
+    <message>
+        <source>This link changes %1 twice, so nothing was applied</source>
+        <translation>Este link altera %1 duas vezes, então nada foi aplicado</translation>
+    </message>
+    <message>
+        <source>This link sets %1 to %2, outside its range of %3 to %4, so nothing was applied</source>
+        <translation>Este link define %1 como %2, fora do intervalo de %3 a %4, então nada foi aplicado</translation>
+    </message>
+</context>
+<context>
     <name>Overview</name>
     <message>
         <source>The clipboard holds %1 characters, far more than the table; nothing was pasted</source>
@@ -1154,6 +1177,38 @@ Idioma: %3</translation>
     <message>
         <source>One up or down, within the column&apos;s limits</source>
         <translation>Um a mais ou a menos, dentro dos limites da coluna</translation>
+    </message>
+    <message>
+        <source>Share as Link</source>
+        <translation>Compartilhar como link</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Copiar link</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>the shared link</source>
+        <translation>o link compartilhado</translation>
+    </message>
+    <message>
+        <source>Whoever opens this link and loads the same ROM gets these stat changes, marked and not yet saved. The link holds the changes and the ROM&apos;s size and CRC32, never a byte of the ROM, and the part after # never reaches a server.</source>
+        <translation>Quem abrir este link e carregar a mesma ROM recebe estas alterações de atributos, marcadas e ainda não salvas. O link contém as alterações e o tamanho e o CRC32 da ROM, nunca um byte da ROM, e a parte depois de # nunca chega a um servidor.</translation>
+    </message>
+    <message>
+        <source>No stat differs from the file as opened, so there is nothing to share.</source>
+        <translation>Nenhum atributo difere do arquivo como foi aberto, então não há nada para compartilhar.</translation>
+    </message>
+    <message>
+        <source>Stat changes in this link: %1, for a ROM of %2 bytes with CRC32 %3. Load that ROM to apply them.</source>
+        <translation>Alterações de atributos neste link: %1, para uma ROM de %2 bytes com CRC32 %3. Carregue essa ROM para aplicá-las.</translation>
+    </message>
+    <message>
+        <source>Stat changes applied from the link: %1. They are marked, and nothing is saved until you save.</source>
+        <translation>Alterações de atributos aplicadas a partir do link: %1. Estão marcadas, e nada é salvo até você salvar.</translation>
     </message>
 </context>
 <context>

@@ -72,6 +72,7 @@ export interface CoreDocument {
     copyRecords(team: number, member: number, count: number): CoreResult<string>;
     pasteRecords(team: number, member: number, count: number, text: string, name: string): CoreResult<boolean>;
     overview(): CoreResult<unknown>;
+    applySharedLink(text: string, opened: Uint8Array, linkName: string, romName: string, name: string): CoreResult<number>;
     pasteBlock(place: object, texts: object, text: string, name: string): CoreResult<boolean>;
     adjustStats(adjustment: object, name: string, apply: boolean): CoreResult<{ changed: number; heldAtLimit: number; keptBeyondRange: number }>;
 }
@@ -92,6 +93,8 @@ export interface Core {
     fieldNumber(text: string): number | null;
     judgedArea(): { headerSize: number; start: number; end: number };
     limits(): { table: number; patch: number };
+    sharedLinkText(base: Uint8Array, edited: Uint8Array): CoreResult<string>;
+    readSharedLink(text: string): CoreResult<{ size: number; crc: string; changes: number }>;
     makePatch(format: "ips" | "bps", original: Uint8Array, edited: Uint8Array): CoreResult<Bytes>;
     previewPatches(base: Uint8Array, patches: { name: string; bytes: Uint8Array }[], inOrder: boolean, ignoreChecksum: boolean,
                    baseNames: string[], resultName: string): CoreResult<unknown>;

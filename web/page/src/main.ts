@@ -18,6 +18,7 @@ import { TAdjustStats } from "./adjust";
 import { CompareWithOriginal, CopyRecords, PasteRecords, RevertFighter, RevertTeam } from "./edit_commands";
 import { ShowShortcuts } from "./shortcuts";
 import { TOverview } from "./overview";
+import { TSharedLink } from "./shared_link";
 
 const Version = "0.1.0";
 const LanguageKey = "zembrit-editor.language";
@@ -40,6 +41,7 @@ async function Start(): Promise<void> {
     const applyPatches = new TApplyPatches(core, ShowError);
     const adjustStats = new TAdjustStats(ShowError);
     const overview = new TOverview(document_, () => Refresh(), ShowError);
+    const sharedLink = new TSharedLink(core, ShowError);
     let romSize = 0;
     // One command at a time: a second click while a save or a load runs waits for it.
     let running: Promise<unknown> = Promise.resolve();
@@ -76,7 +78,7 @@ async function Start(): Promise<void> {
         redo.title = history.redo ? ButtonText(Fill(tr("ui::TEditFeature", "&Redo %1"), [StepName(history.redo)])) : "";
         for (const id of ["SaveButton", "CreatePatchButton", "ApplyPatchesButton", "ImportTableButton", "ExportTableButton",
                           "CompareButton", "CopyFighterButton", "CopyTeamButton", "PasteFighterButton", "PasteTeamButton",
-                          "RevertFighterButton", "RevertTeamButton", "AdjustStatsButton", "OverviewButton"]) {
+                          "RevertFighterButton", "RevertTeamButton", "AdjustStatsButton", "OverviewButton", "ShareButton"]) {
             Element<HTMLButtonElement>(id).disabled = !open;
         }
         const unsaved = open ? unwrap(document_.unsavedTeams()) : [];
@@ -110,6 +112,7 @@ async function Start(): Promise<void> {
         Element("RevertTeamButton").textContent = ButtonText(tr("TMainForm", "Revert &Team to Original"));
         Element("AdjustStatsButton").textContent = ButtonText(tr("TMainForm", "&Adjust Stats…"));
         Element("OverviewButton").textContent = ButtonText(tr("TMainForm", "Roster &Overview"));
+        Element("ShareButton").textContent = tr("Web", PageTexts.share);
         ShowShortcuts(Element("shortcuts-title"), Element("shortcuts"));
         Element("drop-hint").textContent = tr("Web", PageTexts.dropHint);
         Element("backups-title").textContent = tr("Web", PageTexts.backups);
@@ -162,6 +165,17 @@ async function Start(): Promise<void> {
         const bytes = await ReadRom(file);
         unwrap(document_.putFile(bytes));
         opened = bytes;
+        const applied = sharedLink.Apply(document_, bytes, file.name);
+        if (applied) {
+            Element("status").textContent = applied;
+            Refresh();
+        }
+    }
+
+    // A link in the page's address waits for its ROM, or is refused at once.
+    function TakeLink(): void {
+        const waiting = sharedLink.Take();
+        if (waiting) Element("status").textContent = waiting;
     }
 
     async function Patch(): Promise<void> {
@@ -250,6 +264,15 @@ async function Start(): Promise<void> {
     On(Element("PasteTeamButton"), "click", Serial(Edit(() => PasteRecords(document_, form.Team(), 0, true))));
     On(Element("RevertFighterButton"), "click", Serial(Edit(() => RevertFighter(document_, form.Team(), form.Member()))));
     On(Element("RevertTeamButton"), "click", Serial(Edit(() => RevertTeam(document_, form.Team()))));
+    On(Element("ShareButton"), "click", () => {
+        if (!document_.isOpen() || !opened) return;
+        ClearError();
+        if (!sharedLink.Show(document_, opened)) Element("status").textContent = tr("Web", PageTexts.nothingToShare);
+    });
+    On(window, "hashchange", () => {
+        ClearError();
+        TakeLink();
+    });
     On(Element("OverviewButton"), "click", () => overview.Toggle(Element("OverviewButton")));
     On(Element("AdjustStatsButton"), "click", Serial(Edit(() => adjustStats.Run(document_, form.Team(), form.Member()))));
     On(Element("LoadButton"), "click", Serial(async () => OpenRom(await PickRom(input))));
@@ -331,6 +354,11 @@ async function Start(): Promise<void> {
     await UseLanguage(saved ?? PreferredLanguage(navigator.languages)).catch(() => UseLanguage("en"));
     languages.value = LanguageInUse();
     NameEverything();
+    try {
+        TakeLink();
+    } catch (error) {
+        ShowError(error);
+    }
     document.body.dataset.ready = "true";
     performance.mark("zembrit-ready");
     // The list of backups needs IndexedDB, which takes a while to open: it
