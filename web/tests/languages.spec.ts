@@ -31,6 +31,9 @@ for (const words of Words) {
         await expect(page.getByRole("button", { name: words.load })).toBeVisible();
         await expect(page.locator("#TeamSelect option").first()).toHaveText(words.team);
         await expect(page.getByRole("spinbutton", { name: new RegExp(`^${words.team}`) })).toHaveCount(32);
+        // Every character as the catalogue means it: no reference left undecoded.
+        await page.getByRole("button", { name: /Roster Overview|Resumen de los combatientes|Visão geral|Vue d’ensemble|Übersicht|選手の一覧/ }).click();
+        expect(await page.locator("body").innerText()).not.toMatch(/&#|#x[0-9a-f]+;/i);
         expect(await SeriousViolations(page)).toEqual([]);
         // The choice stays for the next visit.
         await page.reload();

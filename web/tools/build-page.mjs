@@ -53,7 +53,8 @@ for (const size of [48, 256]) {
 
 // The catalogues: context -> English source -> translation, finished ones only.
 fs.mkdirSync(path.join(out, "i18n"));
-const parser = new XMLParser({ ignoreAttributes: false, isArray: (name) => name === "context" || name === "message" || name === "numerusform" });
+// Numeric references too: the catalogues write a no-break space as &#xa0;.
+const parser = new XMLParser({ ignoreAttributes: false, htmlEntities: true, isArray: (name) => name === "context" || name === "message" || name === "numerusform" });
 const translations = path.join(project, "translations");
 for (const file of fs.readdirSync(translations).filter((f) => /^zembrit_editor_.+\.ts$/.test(f))) {
     const language = file.replace(/^zembrit_editor_(.+)\.ts$/, "$1");
