@@ -134,7 +134,8 @@ export class TOverview {
             const portrait = document.createElement("img");
             portrait.alt = "";
             ShowPortrait(portrait, `img/${TeamImageDirs[Math.floor(record / MembersPerTeam)]}/0${(record % MembersPerTeam) + 1}.bmp`);
-            name.append(portrait, FighterName(record));
+            // The member's number stays beside the team's name when a name wraps.
+            name.append(portrait, FighterName(record).replace(/ (\d+)$/, "\u00a0$1"));
             row.append(name);
             for (let stat = 0; stat < StatsPerFighter; ++stat) {
                 const cell = row.insertCell();
