@@ -115,3 +115,17 @@ test("the page lists its keys", async ({ page }) => {
     await expect(keys.getByRole("term").getByText("Ctrl+S", { exact: true })).toBeVisible();
     await expect(keys.getByRole("definition").filter({ hasText: "Save Current" })).toBeVisible();
 });
+
+for (const language of ["English", "Deutsch"]) {
+    test(`the Adjust Stats dialog passes axe in ${language}`, async ({ page }) => {
+        const { default: AxeBuilder } = await import("@axe-core/playwright");
+        await OpenPage(page);
+        await LoadRom(page, Rom());
+        await page.locator("#language").selectOption({ label: language });
+        await page.locator("#AdjustStatsButton").click();
+        await expect(page.locator("#adjust-dialog")).toBeVisible();
+        await expect(page.locator("#adjust-title")).toHaveText(language === "Deutsch" ? "Attribute anpassen" : "Adjust Stats");
+        const found = await new AxeBuilder({ page }).include("#adjust-dialog").analyze();
+        expect(found.violations.filter((v) => v.impact === "serious" || v.impact === "critical").map((v) => v.id)).toEqual([]);
+    });
+}

@@ -56,6 +56,19 @@ test("two patches stacked: the preview names their stats, a third that conflicts
     const again = page.waitForEvent("download");
     await page.getByRole("button", { name: "Save Current" }).click();
     expect(fs.readFileSync(await (await again).path()).equals(result)).toBe(true);
+
+    // One fighter reverted and saved: every byte is the result's but his.
+    await hp.focus();
+    await page.getByRole("button", { name: "Revert Fighter to Original" }).click();
+    await expect(hp).toHaveValue(String(base[StatOffsets[0]]));
+    await page.getByLabel("Team Select:").selectOption({ label: "Judo Fighter" });
+    await expect(Field(page, "Judo Fighter", 4, "Birth day")).toHaveValue("9");
+    await page.getByLabel("Team Select:").selectOption({ label: "Wrestler" });
+    const reverted = page.waitForEvent("download");
+    await page.getByRole("button", { name: "Save Current" }).click();
+    const expected = Buffer.from(result);
+    expected[StatOffsets[0]] = base[StatOffsets[0]];
+    expect(fs.readFileSync(await (await reverted).path()).equals(expected)).toBe(true);
 });
 
 test("a BPS made for another ROM shows the checksums and applies only with the checksum ignored", async ({ page }, testInfo) => {

@@ -81,3 +81,20 @@ for (const hostile of Hostile) {
         await expect(page.getByRole("button", { name: "Undo" })).toBeDisabled();
     });
 }
+
+for (const language of ["English", "Français"]) {
+    test(`the Share as Link dialog passes axe in ${language}`, async ({ page }) => {
+        const { default: AxeBuilder } = await import("@axe-core/playwright");
+        await OpenPage(page);
+        await LoadRom(page, Rom());
+        const hp = Field(page, "Wrestler", 1, "HP");
+        await hp.fill("1");
+        await hp.press("Tab");
+        await page.locator("#language").selectOption({ label: language });
+        await page.locator("#ShareButton").click();
+        await expect(page.locator("#share-dialog")).toBeVisible();
+        await expect(page.locator("#share-title")).toHaveText(language === "Français" ? "Partager en lien" : "Share as Link");
+        const found = await new AxeBuilder({ page }).include("#share-dialog").analyze();
+        expect(found.violations.filter((v) => v.impact === "serious" || v.impact === "critical").map((v) => v.id)).toEqual([]);
+    });
+}
