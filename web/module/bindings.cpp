@@ -34,6 +34,7 @@ EMSCRIPTEN_BINDINGS(zembrit_core) {
         .function("save", &web::TWebDocument::Save)
         .function("fileBytes", &web::TWebDocument::FileBytes)
         .function("editedImage", &web::TWebDocument::EditedImage)
+        .function("previewPatches", &web::TWebDocument::PreviewPatches)
         .function("changeAll", &web::TWebDocument::ChangeAll)
         .function("setOriginal", &web::TWebDocument::SetOriginal)
         .function("revert", &web::TWebDocument::Revert)

@@ -15,6 +15,7 @@
 #include "table/pasted_records.h"
 #include "web/module/message_json.h"
 #include "web/module/web_result.h"
+#include "web/module/web_tasks.h"
 
 namespace web {
 namespace {
@@ -231,6 +232,16 @@ val TWebDocument::FileBytes() const {
 
 val TWebDocument::EditedImage() const {
     return Guarded([&] { return BytesVal(document_.EditedImage().bytes); });
+}
+
+val TWebDocument::PreviewPatches(const val& patches, bool inOrder, bool ignoreChecksum, const val& baseNames,
+                                 const std::string& resultName, bool withResult) const {
+    try {
+        std::vector<std::uint8_t> base = document_.EditedImage().bytes;
+        return PreviewPatchesOf(std::move(base), patches, inOrder, ignoreChecksum, baseNames, resultName, withResult);
+    } catch (...) {
+        return CurrentError();
+    }
 }
 
 val TWebDocument::ChangeAll(const std::string& name, const val& stats) {
