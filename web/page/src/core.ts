@@ -66,6 +66,8 @@ export interface CoreDocument {
     save(team: number, overwrite: boolean): CoreResult<{ changedOutside: number[] }>;
     fileBytes(): CoreResult<Bytes>;
     editedImage(): CoreResult<Bytes>;
+    previewPatches(patches: { name: string; bytes: Uint8Array }[], inOrder: boolean, ignoreChecksum: boolean,
+                   baseNames: string[], resultName: string, withResult: boolean): CoreResult<unknown>;
     changeAll(name: string, stats: Uint8Array): CoreResult<boolean>;
     setOriginal(stats: Uint8Array): CoreResult<null>;
     revert(firstCell: number, count: number, name: string): CoreResult<boolean>;

@@ -191,9 +191,8 @@ async function Start(): Promise<void> {
     async function ApplyPatches(): Promise<void> {
         if (!document_.isOpen() || !target) return;
         ClearError();
-        const base = unwrap(document_.editedImage());
         const baseStats = unwrap(document_.stats()).edited;
-        const result = await applyPatches.Run(Element<HTMLInputElement>("patch-input"), base, target.name);
+        const result = await applyPatches.Run(Element<HTMLInputElement>("patch-input"), document_, target.name);
         if (!result) return;
         const name = `${Stem(target.name)} (patched).nes`;
         Download(result, name);

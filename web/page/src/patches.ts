@@ -23,6 +23,7 @@ interface StatChange {
 }
 
 interface Preview {
+    applicable: boolean;
     patches: { name: string; format: string; mismatch: boolean; base: MessageTree;
                effect: { stats: StatChange[]; otherBytes: number; ranges: string; size: MessageTree | null } | null }[];
     conflicts: MessageTree[];
@@ -79,7 +80,7 @@ export class TApplyPatches {
     private readonly apply = document.getElementById("apply-apply") as HTMLButtonElement;
     private patches: PatchInput[] = [];
     private preview: Preview | null = null;
-    private base: Uint8Array = new Uint8Array();
+    private document_: CoreDocument | null = null;
     private baseName = "";
     private answer: ((result: Bytes | null) => void) | null = null;
 
@@ -96,26 +97,29 @@ export class TApplyPatches {
         this.ignore.addEventListener("change", guarded(() => this.Restack()));
         (document.getElementById("apply-up") as HTMLButtonElement).addEventListener("click", guarded(() => this.Move(-1)));
         (document.getElementById("apply-down") as HTMLButtonElement).addEventListener("click", guarded(() => this.Move(1)));
-        this.apply.addEventListener("click", () => this.Close(this.preview?.result ?? null));
+        this.apply.addEventListener("click", guarded(() => this.Close(this.Result())));
         (document.getElementById("apply-cancel") as HTMLButtonElement).addEventListener("click", () => this.Close(null));
         this.dialog.addEventListener("close", () => this.Close(null));
     }
 
-    // The patches the user picks, then the dialog; the result, or null.
-    async Run(input: HTMLInputElement, base: Uint8Array, baseName: string): Promise<Bytes | null> {
+    // The patches the user picks, then the dialog; the result of applying
+    // them to the ROM as edited, or null.
+    async Run(input: HTMLInputElement, document_: CoreDocument, baseName: string): Promise<Bytes | null> {
         const files = await ChooseFiles(input);
         if (files.length === 0) return null;
+        // bench/web_patch_preview_bench.mjs measures from here to the preview shown.
+        performance.mark("zembrit-patches-chosen");
         const limit = this.core.limits().patch;
-        this.patches = [];
-        for (const file of files) {
-            const bytes = await ReadAtMost(file, limit);
+        // Read at once: each read is a round trip to the browser's file system.
+        const read = await Promise.all(files.map((file) => ReadAtMost(file, limit)));
+        read.forEach((bytes, i) => {
             if (bytes.length > limit) {
                 throw new Error(Fill(tr("Files", "%1: too large for %2 (more than %3)"),
-                    [file.name, tr("Files", "a patch"), Fill(tr("Files", "%1 MiB"), [limit / (1024 * 1024)])]));
+                    [files[i].name, tr("Files", "a patch"), Fill(tr("Files", "%1 MiB"), [limit / (1024 * 1024)])]));
             }
-            this.patches.push({ name: file.name, bytes });
-        }
-        this.base = base;
+        });
+        this.patches = files.map((file, i) => ({ name: file.name, bytes: read[i] }));
+        this.document_ = document_;
         this.baseName = baseName;
         this.inOrder.checked = false;
         this.ignore.checked = false;
@@ -123,6 +127,7 @@ export class TApplyPatches {
         this.list.replaceChildren(...this.patches.map((patch) => new Option(patch.name)));
         this.list.selectedIndex = 0;
         this.Restack();
+        performance.mark("zembrit-preview-shown");
         return new Promise((resolve) => {
             this.answer = resolve;
             this.dialog.showModal();
@@ -170,8 +175,7 @@ export class TApplyPatches {
         (document.getElementById("apply-down") as HTMLButtonElement).disabled = !movable;
         const findings = document.getElementById("apply-findings") as HTMLElement;
         findings.textContent = "";
-        const preview = unwrap(this.core.previewPatches(this.base, this.patches, this.inOrder.checked, this.ignore.checked,
-            this.BaseNames(), tr(DialogContext, "the result"))) as Preview;
+        const preview = this.Stack(false);
         this.preview = preview;
         const lines: string[] = [];
         preview.patches.forEach((patch) => {
@@ -180,14 +184,25 @@ export class TApplyPatches {
         for (const conflict of preview.conflicts) lines.push(Sentence(conflict));
         if (preview.conflicts.length > 0) {
             lines.push(tr(DialogContext, "The patches conflict, so they cannot be applied together. Leave one of them out, or apply them in order if each was made for the result of the one before: in order, a later patch's bytes replace an earlier one's without a word."));
-        } else if (!preview.result) {
+        } else if (!preview.applicable) {
             lines.push(tr(DialogContext, "A patch was made for another file; it applies only with the checksum ignored."));
         } else if (preview.judgement) {
             lines.push(Sentence(preview.judgement));
         }
         findings.textContent = lines.join("\n");
-        this.apply.disabled = preview.result === null;
+        this.apply.disabled = !preview.applicable;
         this.ShowPatch();
+    }
+
+    // The patches stacked on the ROM as edited; the result's bytes only when
+    // asked, since a preview needs none.
+    private Stack(withResult: boolean): Preview {
+        return unwrap(this.document_!.previewPatches(this.patches, this.inOrder.checked, this.ignore.checked,
+            this.BaseNames(), tr(DialogContext, "the result"), withResult)) as Preview;
+    }
+
+    private Result(): Bytes | null {
+        return this.preview?.applicable ? this.Stack(true).result : null;
     }
 
     private ShowPatch(): void {
