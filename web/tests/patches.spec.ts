@@ -120,6 +120,22 @@ test("Create Patch gives the bytes zembrit patch makes of the ROM as edited", as
         expect(Zembrit("patch", `--${format}`, file("game.nes"), file("edited.nes"), "-o", file(`z.${format}`), "--force").status).toBe(0);
         expect(fs.readFileSync(await saved.path()).equals(fs.readFileSync(file(`z.${format}`)))).toBe(true);
     }
+
+    // Against an original chosen with Compare With Original.
+    const original = Buffer.from(base);
+    original[StatOffsets[5]] = 1;
+    fs.writeFileSync(file("original.nes"), original);
+    const chooser = page.waitForEvent("filechooser");
+    await page.getByRole("button", { name: "Compare With Original" }).click();
+    await (await chooser).setFiles(file("original.nes"));
+    await expect(Field(page, "Street Fighter", 2, "HP")).toHaveCount(0);
+    await page.getByLabel("Team Select:").selectOption({ label: "Street Fighter" });
+    await expect(Field(page, "Street Fighter", 2, "HP")).toHaveAttribute("title", "original 1");
+    await page.getByRole("button", { name: "Create Patch" }).click();
+    const download = page.waitForEvent("download");
+    await page.getByRole("dialog").getByRole("button", { name: "IPS patch (*.ips)" }).click();
+    expect(Zembrit("patch", "--ips", file("original.nes"), file("edited.nes"), "-o", file("from-original.ips"), "--force").status).toBe(0);
+    expect(fs.readFileSync(await (await download).path()).equals(fs.readFileSync(file("from-original.ips")))).toBe(true);
 });
 
 for (const language of ["English", "日本語"]) {

@@ -19,22 +19,23 @@ const Compare = "ui::TCompareFeature";
 const Edit = "ui::TEditFeature";
 
 // The original another file gives: of the same size as the open ROM, judged
-// as a load judges it. Whether one was taken.
-export async function CompareWithOriginal(core: Core, document_: CoreDocument, input: HTMLInputElement, romName: string, romSize: number): Promise<boolean> {
+// as a load judges it. Its bytes when one was taken, for Create Patch.
+export async function CompareWithOriginal(core: Core, document_: CoreDocument, input: HTMLInputElement, romName: string, romSize: number): Promise<Uint8Array | null> {
     const [file] = await ChooseFiles(input);
-    if (!file) return false;
+    if (!file) return null;
     if (file.size !== romSize) {
         throw new Error(Fill(tr(Compare, "%1 cannot be the original of %2: it is %3 bytes long, and %2 is %4 bytes long"),
             [file.name, romName, file.size, romSize]));
     }
-    const judged = unwrap(core.judgeRom(new Uint8Array(await file.arrayBuffer()), file.name));
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    const judged = unwrap(core.judgeRom(bytes, file.name));
     if (judged.doubts) {
         const question = Fill(tr("Questions", "%1 does not look like a ROM of this game: %2. Open it anyway?"),
             [file.name, Translated(judged.doubts)]);
-        if (!(await Confirm(question, tr("Questions", "Open Anyway")))) return false;
+        if (!(await Confirm(question, tr("Questions", "Open Anyway")))) return null;
     }
     unwrap(document_.setOriginal(judged.stats));
-    return true;
+    return bytes;
 }
 
 export function RevertFighter(document_: CoreDocument, team: number, member: number): void {

@@ -36,8 +36,11 @@ async function Start(): Promise<void> {
     const backups = new TBackups(core);
     const document_: CoreDocument = new core.Document(BackupFolder);
     let target: SaveTarget | null = null;
-    // The file as opened: what Create Patch makes a patch against.
+    // The file as opened, and the original chosen with Compare With
+    // Original: Create Patch makes its patch against the original where one
+    // was chosen, else against the file as opened.
     let opened: Uint8Array | null = null;
+    let original: Uint8Array | null = null;
     const applyPatches = new TApplyPatches(core, ShowError);
     const adjustStats = new TAdjustStats(ShowError);
     const overview = new TOverview(document_, () => Refresh(), ShowError);
@@ -144,6 +147,7 @@ async function Start(): Promise<void> {
         target = { name, handle };
         romSize = size;
         opened = null;
+        original = null;
         form.teamSelect.selectedIndex = 0;
         Element("status").textContent = "";
         Refresh();
@@ -181,7 +185,7 @@ async function Start(): Promise<void> {
     async function Patch(): Promise<void> {
         if (!document_.isOpen() || !target || !opened) return;
         ClearError();
-        const said = await CreatePatch(core, document_, opened, target.name);
+        const said = await CreatePatch(core, document_, original ?? opened, target.name);
         if (said) Element("status").textContent = said;
     }
 
@@ -256,7 +260,9 @@ async function Start(): Promise<void> {
     const PasteFighter = Edit(() => PasteRecords(document_, form.Team(), form.Member(), false));
 
     const input = Element<HTMLInputElement>("rom-input");
-    On(Element("CompareButton"), "click", Serial(Edit(() => CompareWithOriginal(core, document_, Element("original-input"), target!.name, romSize))));
+    On(Element("CompareButton"), "click", Serial(Edit(async () => {
+        original = (await CompareWithOriginal(core, document_, Element("original-input"), target!.name, romSize)) ?? original;
+    })));
     On(Element("CopyFighterButton"), "click", Serial(CopyFighter));
     On(Element("CopyTeamButton"), "click", Serial(Edit(() => CopyRecords(document_, form.Team(), 0, true))));
     On(Element("PasteFighterButton"), "click", Serial(PasteFighter));
