@@ -17,10 +17,14 @@ mkdir -p "$WINEPREFIX"
 # machine a test failed so, at once and without output).
 (
     flock 9
+    # A step that fails says so and lets the program run: under set -e it
+    # would end the test at once and without a word.
     if ! grep -qs "$unmanaged" "$WINEPREFIX/user.reg"; then
-        [ -f "$WINEPREFIX/system.reg" ] || wineboot --init >/dev/null 2>&1
-        wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
-        wineserver --wait
+        [ -f "$WINEPREFIX/system.reg" ] || wineboot --init >/dev/null 2>&1 ||
+            echo "wine-run.sh: wineboot --init failed in $WINEPREFIX" >&2
+        wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 ||
+            echo "wine-run.sh: windows could not be left unmanaged in $WINEPREFIX" >&2
+        wineserver --wait || true
     fi
 ) 9>"$WINEPREFIX.lock"
 exec wine "$@"
