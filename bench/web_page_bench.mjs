@@ -1,6 +1,7 @@
 // The web page's size and speed, in one run:
-// - what a first visit transfers (every file, gzipped), and the part the page
-//   needs before it shows anything;
+// - what a first visit transfers (gzipped): the files the service worker
+//   keeps and one language's catalogue; and the part the page needs before
+//   it shows anything;
 // - from navigation to a ROM shown, against the same form with no
 //   WebAssembly (bench/web/static_form.*), both served by the same server
 //   and driven the same way in the same headless Chromium;
@@ -34,15 +35,20 @@ function FilesBelow(folder) {
         e.isDirectory() ? FilesBelow(path.join(folder, e.name)) : [path.join(folder, e.name)]);
 }
 
-// Sizes, gzipped as a server would send them.
+// Sizes, gzipped as a server would send them. A first visit fetches what the
+// service worker keeps at install (every file but the catalogues) and the
+// catalogue of the reader's language, the largest counted.
 const gzipped = (file) => zlib.gzipSync(fs.readFileSync(file), { level: 9 }).length;
 const all = FilesBelow(site);
-const total = all.reduce((sum, file) => sum + gzipped(file), 0);
+const catalogues = all.filter((file) => file.includes(`${path.sep}i18n${path.sep}`));
+const shell = all.filter((file) => !catalogues.includes(file)).reduce((sum, file) => sum + gzipped(file), 0);
+const catalogue = Math.max(...catalogues.map(gzipped));
 const shown = ["index.html", "style.css", "main.js", "zembrit_core.js", "zembrit_core.wasm", "manifest.webmanifest",
     "img/wrestlers/01.bmp", "img/wrestlers/02.bmp", "img/wrestlers/03.bmp", "img/wrestlers/04.bmp"];
 const first = shown.reduce((sum, file) => sum + gzipped(path.join(site, file)), 0);
-console.log(`first visit, every file the service worker keeps (${all.length} files): ${(total / 1024).toFixed(1)} KiB gzipped (at most 250 KB asked)`);
-console.log(`  of which the page needs before it shows the form: ${(first / 1024).toFixed(1)} KiB; the core alone: ${(gzipped(path.join(site, "zembrit_core.wasm")) / 1024).toFixed(1)} KiB wasm + ${(gzipped(path.join(site, "zembrit_core.js")) / 1024).toFixed(1)} KiB script`);
+const kb = (bytes) => `${(bytes / 1000).toFixed(1)} KB`;
+console.log(`first visit, gzipped: ${kb(shell + catalogue)} (at most 250 KB asked): the page's files ${kb(shell)}, the largest catalogue ${kb(catalogue)}`);
+console.log(`  of which the page needs before it shows the form: ${kb(first)}; the core alone: ${kb(gzipped(path.join(site, "zembrit_core.wasm")))} wasm + ${kb(gzipped(path.join(site, "zembrit_core.js")))} script`);
 
 // Both pages in one folder, served the same way.
 const work = fs.mkdtempSync(path.join(os.tmpdir(), "zembrit-web-bench-"));

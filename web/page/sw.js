@@ -1,6 +1,8 @@
-// Keeps the page for offline use: every file of the site is stored at
-// install, and every request of the page's own is answered from the store
-// first. The page asks nothing of any other origin.
+// Keeps the page for offline use: every file of the site but the languages'
+// catalogues is stored at install, a catalogue when it is first used (so a
+// first visit fetches only the reader's language), and every request of the
+// page's own is answered from the store first. The page asks nothing of any
+// other origin.
 const Version = "@VERSION@";
 const Files = ["@FILES@"];
 const Store = `zembrit-editor-${Version}`;
@@ -22,6 +24,11 @@ self.addEventListener("fetch", (event) => {
     if (request.method !== "GET" || new URL(request.url).origin !== self.location.origin) return;
     event.respondWith(
         caches.open(Store).then((cache) =>
-            cache.match(request, { ignoreSearch: true }).then((stored) => stored ?? fetch(request))),
+            cache.match(request, { ignoreSearch: true }).then((stored) => stored ?? fetch(request).then((response) => {
+                if (response.ok && new URL(request.url).pathname.includes("/i18n/")) {
+                    cache.put(request, response.clone());
+                }
+                return response;
+            }))),
     );
 });

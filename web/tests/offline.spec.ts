@@ -3,25 +3,30 @@
 import { expect, test } from "@playwright/test";
 import { Field, LoadRom, OpenPage, Rom } from "./page_fixture";
 
-test("loaded once, the page opens and edits a ROM offline", async ({ page, context }) => {
+test("loaded once, the page opens and edits a ROM offline, in the language it was used in", async ({ page, context }) => {
     await OpenPage(page);
     await page.evaluate(async () => {
         await navigator.serviceWorker.ready;
     });
     await expect.poll(() => page.evaluate(() => navigator.serviceWorker.controller !== null || location.reload())).toBe(true);
+    await page.getByLabel("Language").selectOption({ label: "Deutsch" });
+    await expect(page.getByRole("button", { name: "Team speichern" })).toBeVisible();
     await context.setOffline(true);
     await page.reload();
     await expect(page.locator("body")).toHaveAttribute("data-ready", "true");
+    await expect(page.getByRole("button", { name: "Team speichern" })).toBeVisible();
     await page.evaluate(() => {
         delete (window as unknown as { showOpenFilePicker?: unknown }).showOpenFilePicker;
     });
-    await LoadRom(page, Rom());
-    const hp = Field(page, "Wrestler", 1, "HP");
+    const chooser = page.waitForEvent("filechooser");
+    await page.getByRole("button", { name: "ROM laden" }).click();
+    await (await chooser).setFiles({ name: "game.nes", mimeType: "application/octet-stream", buffer: Buffer.from(Rom()) });
+    const hp = page.getByRole("spinbutton", { name: "Wrestler, Mitglied 1, LP" });
     await hp.fill("42");
     await hp.press("Tab");
     await expect(hp).toHaveValue("42");
-    await page.getByLabel("Language").selectOption({ label: "Deutsch" });
-    await expect(page.getByRole("button", { name: "Team speichern" })).toBeVisible();
+    await page.getByLabel("Sprache").selectOption({ label: "English" });
+    await expect(page.getByRole("button", { name: "Save Current" })).toBeVisible();
 });
 
 test("no request leaves the page's origin", async ({ page, baseURL }) => {

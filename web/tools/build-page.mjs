@@ -8,7 +8,7 @@ import { createHash } from "node:crypto";
 import fs from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
-import { build } from "esbuild";
+import { build, transform } from "esbuild";
 import { XMLParser } from "fast-xml-parser";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -42,9 +42,11 @@ await build({
 for (const file of ["index.html", "style.css"]) {
     fs.copyFileSync(path.join(web, "page", file), path.join(out, file));
 }
-for (const file of ["zembrit_core.js", "zembrit_core.wasm"]) {
-    fs.copyFileSync(path.join(moduleDir, file), path.join(out, file));
-}
+fs.copyFileSync(path.join(moduleDir, "zembrit_core.wasm"), path.join(out, "zembrit_core.wasm"));
+// emscripten leaves its glue unminified without the Closure Compiler, which
+// Debian does not package: esbuild minifies it, keeping its global name.
+const glue = await transform(fs.readFileSync(path.join(moduleDir, "zembrit_core.js"), "utf8"), { minify: true, target: "es2020" });
+fs.writeFileSync(path.join(out, "zembrit_core.js"), glue.code);
 fs.cpSync(path.join(project, "img"), path.join(out, "img"), { recursive: true });
 fs.mkdirSync(path.join(out, "icons"));
 for (const size of [48, 256]) {
@@ -89,8 +91,9 @@ fs.writeFileSync(path.join(out, "manifest.webmanifest"), JSON.stringify({
     ],
 }, null, 2));
 
-// Every file the page needs, named relative to the site, and a version that
-// changes with any of them, so that a new build replaces the old cache.
+// Every file the page needs, named relative to the site (the catalogues are
+// kept as they are first used), and a version that changes with any of
+// them, so that a new build replaces the old cache.
 function FilesBelow(folder, prefix = "") {
     return fs.readdirSync(folder, { withFileTypes: true }).flatMap((entry) =>
         entry.isDirectory() ? FilesBelow(path.join(folder, entry.name), `${prefix}${entry.name}/`) : [`${prefix}${entry.name}`]);
@@ -100,6 +103,6 @@ const hash = createHash("sha256");
 for (const file of files) hash.update(file).update(fs.readFileSync(path.join(out, file)));
 const worker = fs.readFileSync(path.join(web, "page/sw.js"), "utf8")
     .replace('"@VERSION@"', JSON.stringify(hash.digest("hex").slice(0, 16)))
-    .replace('["@FILES@"]', JSON.stringify(["./", ...files]));
+    .replace('["@FILES@"]', JSON.stringify(["./", ...files.filter((file) => !file.startsWith("i18n/"))]));
 fs.writeFileSync(path.join(out, "sw.js"), worker);
 console.log(`built the page into ${out}`);
