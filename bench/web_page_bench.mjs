@@ -10,17 +10,17 @@
 //   process, start-up included).
 // Medians of RUNS runs each. Usage, after tools/build-web.sh:
 //   node bench/web_page_bench.mjs [RUNS]
-import { execFileSync, spawn, spawnSync } from "node:child_process";
+import { spawnSync } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { createRequire } from "node:module";
 import { fileURLToPath } from "node:url";
 import zlib from "node:zlib";
+import { LaunchChromium, ServeFolder } from "../web/tools/local_browser.mjs";
 
 const project = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..");
 const require = createRequire(path.join(project, "web/package.json"));
-const { chromium } = require("playwright");
 const { Rom } = require(path.join(project, "web/tests/synthetic_roms.cjs"));
 const runs = Number(process.argv[2] ?? 15);
 const site = path.join(project, "build-web");
@@ -57,11 +57,10 @@ fs.copyFileSync(path.join(project, "bench/web/static_form.html"), path.join(work
 fs.copyFileSync(path.join(project, "bench/web/static_form.js"), path.join(work, "static_form.js"));
 const romFile = path.join(work, "bench.nes");
 fs.writeFileSync(romFile, Rom());
-const server = spawn("node", [path.join(project, "web/tools/serve.mjs"), work, "0"], { stdio: ["ignore", "pipe", "inherit"] });
-const address = await new Promise((resolve) => server.stdout.once("data", (data) => resolve(/http:\S+/.exec(String(data))[0])));
+const server = await ServeFolder(work);
+const address = server.address;
 
-const chromiumPath = execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim();
-const browser = await chromium.launch({ executablePath: chromiumPath, args: ["--disable-background-networking", "--disable-component-update", "--no-first-run"] });
+const browser = await LaunchChromium();
 
 // Navigation start to the last field showing the ROM's value, and the span
 // from the file chosen to the fields shown, in a fresh context each run.
@@ -94,7 +93,7 @@ for (let i = 0; i < runs; ++i) {
     form.push(await Measure(`${address}static_form.html`));
 }
 await browser.close();
-server.kill();
+server.stop();
 
 const zembrit = path.join(project, "build/zembrit");
 const native = [];

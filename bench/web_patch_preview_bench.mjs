@@ -6,16 +6,16 @@
 // the same run. The patches are those of bench/patch_stack_bench.sh: each
 // changes 100 bytes in its own 400 KiB stretch and one fighter's HP.
 // Usage, after tools/build-web.sh: node bench/web_patch_preview_bench.mjs [RUNS]
-import { execFileSync, spawn, spawnSync } from "node:child_process";
+import { execFileSync, spawnSync } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { createRequire } from "node:module";
 import { fileURLToPath } from "node:url";
+import { LaunchChromium, ServeFolder } from "../web/tools/local_browser.mjs";
 
 const project = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..");
 const require = createRequire(path.join(project, "web/package.json"));
-const { chromium } = require("playwright");
 const { Bytes, Rom, StatOffsets } = require(path.join(project, "web/tests/synthetic_roms.cjs"));
 const runs = Number(process.argv[2] ?? 11);
 const zembrit = path.join(project, "build/zembrit");
@@ -51,10 +51,9 @@ for (let i = 0; i < runs; ++i) {
     native.push(Number(process.hrtime.bigint() - start) / 1e6);
 }
 
-const server = spawn("node", [path.join(project, "web/tools/serve.mjs"), path.join(project, "build-web"), "0"], { stdio: ["ignore", "pipe", "inherit"] });
-const address = await new Promise((resolve) => server.stdout.once("data", (data) => resolve(/http:\S+/.exec(String(data))[0])));
-const executablePath = execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim();
-const browser = await chromium.launch({ executablePath, args: ["--disable-background-networking", "--no-first-run"] });
+const server = await ServeFolder(path.join(project, "build-web"));
+const address = server.address;
+const browser = await LaunchChromium();
 const page = await browser.newPage();
 await page.addInitScript(() => { delete window.showOpenFilePicker; });
 await page.goto(address);
@@ -81,7 +80,7 @@ for (let i = 0; i < runs; ++i) {
     await page.click("#apply-cancel");
 }
 await browser.close();
-server.kill();
+server.stop();
 fs.rmSync(work, { recursive: true, force: true });
 
 const pageTime = Median(inPage);

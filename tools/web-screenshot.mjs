@@ -5,16 +5,14 @@
 // ("overview"). Needs the page built (bash tools/build-web.sh) and the
 // ordinary build's tools (build/).
 // Usage: node tools/web-screenshot.mjs [OUT.png] [light|dark] [LANGUAGE CODE] [form|patches|overview]
-import { execFileSync, spawn } from "node:child_process";
+import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
-import { createRequire } from "node:module";
 import { fileURLToPath } from "node:url";
+import { LaunchChromium, ServeFolder } from "../web/tools/local_browser.mjs";
 
 const project = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..");
-const require = createRequire(path.join(project, "web/package.json"));
-const { chromium } = require("playwright");
 const out = path.resolve(process.argv[2] ?? path.join(project, "docs/web-page.png"));
 const scheme = process.argv[3] ?? "light";
 const language = process.argv[4] ?? "en";
@@ -23,11 +21,10 @@ const scene = process.argv[5] ?? "form";
 const work = fs.mkdtempSync(path.join(os.tmpdir(), "zembrit-web-shot-"));
 const demo = path.join(work, "demo.nes");
 execFileSync(path.join(project, "build/tools/make_demo_rom"), [demo]);
-const server = spawn("node", [path.join(project, "web/tools/serve.mjs"), path.join(project, "build-web"), "0"], { stdio: ["ignore", "pipe", "inherit"] });
+const server = await ServeFolder(path.join(project, "build-web"));
 try {
-    const address = await new Promise((resolve) => server.stdout.once("data", (data) => resolve(/http:\S+/.exec(String(data))[0])));
-    const executablePath = execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim();
-    const browser = await chromium.launch({ executablePath, args: ["--disable-background-networking", "--no-first-run"] });
+    const address = server.address;
+    const browser = await LaunchChromium();
     const page = await browser.newPage({ viewport: { width: 860, height: scene === "form" ? 560 : 900 }, colorScheme: scheme, deviceScaleFactor: 1 });
     // The chooser's way in, the same in every browser.
     await page.addInitScript(() => { delete window.showOpenFilePicker; });
@@ -71,6 +68,6 @@ try {
     await browser.close();
     console.log(`wrote ${out}`);
 } finally {
-    server.kill();
+    server.stop();
     fs.rmSync(work, { recursive: true, force: true });
 }

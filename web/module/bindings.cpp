@@ -18,7 +18,6 @@ EMSCRIPTEN_BINDINGS(zembrit_core) {
     class_<web::TWebDocument>("Document")
         .constructor<std::string>()
         .function("open", &web::TWebDocument::Open)
-        .function("putFile", &web::TWebDocument::PutFile)
         .function("isOpen", &web::TWebDocument::IsOpen)
         .function("teamFields", &web::TWebDocument::TeamFields)
         .function("stats", &web::TWebDocument::Stats)

@@ -4,7 +4,6 @@
 #include <filesystem>
 
 #include "file_io/whole_file.h"
-#include "file_io/new_file.h"
 #include "patch_stack/shared_link.h"
 #include "roster/field_text.h"
 #include "roster/rom_backups.h"
@@ -13,6 +12,7 @@
 #include "roster/stat_differences.h"
 #include "table/pasted_block.h"
 #include "table/pasted_records.h"
+#include "web/module/memory_file.h"
 #include "web/module/message_json.h"
 #include "web/module/web_result.h"
 #include "web/module/web_tasks.h"
@@ -35,11 +35,6 @@ std::string SafeFileName(const std::string& shownName) {
         name = "rom.nes";
     }
     return name.substr(0, 200);
-}
-
-void WriteCopy(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    static_cast<void>(file_io::WriteNewFile(path, bytes, true, {}));
 }
 
 val ArrayOf(const std::vector<int>& numbers) {
@@ -82,13 +77,6 @@ val TWebDocument::Open(const val& header, const val& area, double fileSize, cons
         backupKept_ = false;
         result.set("opened", true);
         return result;
-    });
-}
-
-val TWebDocument::PutFile(const val& bytes) {
-    return Guarded([&] {
-        WriteCopy(document_.Path(), BytesOf(bytes));
-        return ArrayOf(document_.EditedImage().changedOutside);
     });
 }
 
@@ -180,7 +168,7 @@ val TWebDocument::Redo() {
 
 val TWebDocument::TakeFileAsItIsNow(const val& bytes) {
     return Guarded([&] {
-        WriteCopy(document_.Path(), BytesOf(bytes));
+        WriteMemoryFile(document_.Path(), BytesOf(bytes));
         return ArrayOf(document_.EditedImage().changedOutside);
     });
 }

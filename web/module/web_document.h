@@ -23,13 +23,9 @@ public:
     // end, and its size) as a load does: {opened: true}, or {opened: false,
     // doubts} when it does not look like this game's ROM and acceptDoubts is
     // false. Load errors (too short, header-less) are errors; the open ROM
-    // stays as it was. Then PutFile gives the document its copy.
+    // stays as it was. Then TakeFileAsItIsNow gives the document its copy.
     emscripten::val Open(const emscripten::val& header, const emscripten::val& area, double fileSize,
                          const std::string& shownName, bool acceptDoubts);
-    // The whole file opened, as the copy saves work on: the teams whose
-    // records differ from those judged (another program's change between
-    // the reads); RomReplaced where its size or header differ.
-    emscripten::val PutFile(const emscripten::val& bytes);
     emscripten::val IsOpen() const;
 
     // The 32 fields of team as a field shows each: {shown, stored, original}.
@@ -51,9 +47,10 @@ public:
     emscripten::val Undo();
     emscripten::val Redo();
 
-    // Puts bytes, what the real file holds now, into the copy, and returns
-    // the teams another program changed there since the file was last read
-    // or written here. RomReplaced where its size or header differ.
+    // Puts bytes, what the real file holds now, into the copy (after an open,
+    // the first copy, which saves work on), and returns the teams another
+    // program changed there since the file was last read or written here
+    // (or judged). RomReplaced where its size or header differ.
     emscripten::val TakeFileAsItIsNow(const emscripten::val& bytes);
     // Keeps a backup of the copy as it is now, the first time after an
     // open; returns the backup's path, or "" when one was kept already.

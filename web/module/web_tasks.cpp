@@ -4,8 +4,6 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "file_io/new_file.h"
-#include "file_io/whole_file.h"
 #include "patch/patch_maker.h"
 #include "patch/crc32.h"
 #include "patch_stack/patch_stack.h"
@@ -14,6 +12,7 @@
 #include "roster/rom_judgement.h"
 #include "table/table_import.h"
 #include "table/table_writer.h"
+#include "web/module/memory_file.h"
 #include "web/module/message_json.h"
 #include "web/module/web_result.h"
 
@@ -25,10 +24,8 @@ using emscripten::val;
 // Where the core reads the bytes it is given as files: one name per task,
 // written anew each time.
 std::string TaskFile(const std::string& name, std::span<const std::uint8_t> bytes) {
-    const std::string folder = "/task";
-    std::filesystem::create_directories(folder);
-    const std::string path = folder + "/" + name;
-    static_cast<void>(file_io::WriteNewFile(path, bytes, true, {}));
+    const std::string path = "/task/" + name;
+    WriteMemoryFile(path, bytes);
     return path;
 }
 

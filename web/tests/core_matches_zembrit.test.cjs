@@ -206,7 +206,7 @@ test("a document saves exactly the team's records, and sees another program's ch
     const document = new core.Document("/backups-test");
     const area = core.judgedArea();
     assert.equal(Value(document.open(rom.subarray(0, 16), rom.subarray(area.start, area.end), rom.length, "game.nes", false)).opened, true);
-    assert.deepEqual(Value(document.putFile(rom)), []);
+    assert.deepEqual(Value(document.takeFileAsItIsNow(rom)), []);
     Value(document.typeIntoField(8, "300"));  // Wrestler 2's HP
     Value(document.leaveField());
     Value(document.typeIntoField(40, "$10"));  // Street Fighter 2's HP, in hexadecimal

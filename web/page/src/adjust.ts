@@ -4,6 +4,9 @@ import { ButtonText, Fill, tr } from "./catalogue";
 import type { CoreDocument } from "./core";
 import { unwrap } from "./core";
 import { StepOf } from "./edit_commands";
+import { TModalAnswer } from "./dialogs";
+import { SetText } from "./elements";
+import { Guarded } from "./errors";
 import { StatName, StatsPerFighter, TeamName } from "./names";
 import { PageTexts } from "./page_texts.js";
 
@@ -21,27 +24,19 @@ export class TAdjustStats {
     private document_: CoreDocument | null = null;
     private team = 0;
     private member = 0;
-    private answer: ((adjusted: boolean) => void) | null = null;
+    private readonly modal = new TModalAnswer<boolean>(this.dialog, false);
 
-    constructor(private readonly showError: (error: unknown) => void) {
-        const guarded = (task: () => void) => () => {
-            try {
-                task();
-            } catch (error) {
-                this.showError(error);
-            }
-        };
-        this.operation.addEventListener("change", guarded(() => this.OperationChosen()));
+    constructor() {
+        this.operation.addEventListener("change", Guarded(() => this.OperationChosen()));
         for (const control of [this.stat, this.amount, ...document.querySelectorAll<HTMLInputElement>('input[name="adjust-scope"]')]) {
-            control.addEventListener("input", guarded(() => this.ShowPreview()));
-            control.addEventListener("change", guarded(() => this.ShowPreview()));
+            control.addEventListener("input", Guarded(() => this.ShowPreview()));
+            control.addEventListener("change", Guarded(() => this.ShowPreview()));
         }
-        this.ok.addEventListener("click", guarded(() => {
+        this.ok.addEventListener("click", Guarded(() => {
             unwrap(this.document_!.adjustStats(this.Adjustment(), StepOf("ui::TEditFeature", "Adjust Stats"), true));
-            this.Close(true);
+            this.modal.Close(true);
         }));
-        (document.getElementById("adjust-cancel") as HTMLButtonElement).addEventListener("click", () => this.Close(false));
-        this.dialog.addEventListener("close", () => this.Close(false));
+        (document.getElementById("adjust-cancel") as HTMLButtonElement).addEventListener("click", () => this.modal.Close(false));
     }
 
     // Whether the stats were adjusted.
@@ -51,31 +46,20 @@ export class TAdjustStats {
         this.member = member;
         this.Name();
         this.OperationChosen();
-        return new Promise((resolve) => {
-            this.answer = resolve;
-            this.dialog.showModal();
-        });
-    }
-
-    private Close(adjusted: boolean): void {
-        const answer = this.answer;
-        this.answer = null;
-        if (this.dialog.open) this.dialog.close();
-        answer?.(adjusted);
+        return this.modal.Show();
     }
 
     private Name(): void {
-        const set = (id: string, text: string) => ((document.getElementById(id) as HTMLElement).textContent = text);
-        set("adjust-title", tr(Form, "Adjust Stats"));
-        set("adjust-stat-label", ButtonText(tr(Form, "&Stat:")));
-        set("adjust-scope-label", tr(Form, "Of:"));
-        set("adjust-fighter-text", ButtonText(Fill(tr(Dialog, "&Fighter: %1 %2"), [TeamName(this.team), this.member + 1])));
-        set("adjust-team-text", ButtonText(Fill(tr(Dialog, "&Team: %1"), [TeamName(this.team)])));
-        set("adjust-all-text", ButtonText(tr(Form, "A&ll teams")));
-        set("adjust-operation-label", ButtonText(tr(Form, "&Change:")));
-        set("adjust-amount-label", ButtonText(tr(Form, "&Amount:")));
-        set("adjust-ok", tr(Dialog, "Adjust"));
-        set("adjust-cancel", tr("Web", PageTexts.cancel));
+        SetText("adjust-title", tr(Form, "Adjust Stats"));
+        SetText("adjust-stat-label", ButtonText(tr(Form, "&Stat:")));
+        SetText("adjust-scope-label", tr(Form, "Of:"));
+        SetText("adjust-fighter-text", ButtonText(Fill(tr(Dialog, "&Fighter: %1 %2"), [TeamName(this.team), this.member + 1])));
+        SetText("adjust-team-text", ButtonText(Fill(tr(Dialog, "&Team: %1"), [TeamName(this.team)])));
+        SetText("adjust-all-text", ButtonText(tr(Form, "A&ll teams")));
+        SetText("adjust-operation-label", ButtonText(tr(Form, "&Change:")));
+        SetText("adjust-amount-label", ButtonText(tr(Form, "&Amount:")));
+        SetText("adjust-ok", tr(Dialog, "Adjust"));
+        SetText("adjust-cancel", tr("Web", PageTexts.cancel));
         const chosen = this.stat.selectedIndex;
         this.stat.replaceChildren(new Option(tr(Form, "All stats"), ""),
             ...Array.from({ length: StatsPerFighter }, (_, stat) => new Option(StatName(stat), String(stat))));

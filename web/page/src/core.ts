@@ -50,7 +50,6 @@ export interface RecordWrite {
 
 export interface CoreDocument {
     open(header: Uint8Array, area: Uint8Array, fileSize: number, shownName: string, acceptDoubts: boolean): CoreResult<{ opened: boolean; doubts?: MessageTree }>;
-    putFile(bytes: Uint8Array): CoreResult<number[]>;
     isOpen(): boolean;
     teamFields(team: number): CoreResult<FieldState[]>;
     stats(): CoreResult<{ edited: Bytes; file: Bytes; original: Bytes }>;

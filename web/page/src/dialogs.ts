@@ -1,5 +1,6 @@
 // Questions and messages in the page's one modal dialog.
-import { ButtonText, tr } from "./catalogue";
+import { ButtonText, Fill, Translated, tr } from "./catalogue";
+import type { MessageTree } from "./catalogue";
 import { PageTexts } from "./page_texts.js";
 
 export interface Choice<T> {
@@ -42,4 +43,35 @@ export function Confirm(question: string, yes: string): Promise<boolean> {
         { text: yes, value: true },
         { text: tr("Web", PageTexts.cancel), value: false, default: true },
     ], false);
+}
+
+// The window's question for a file that does not look like this game's ROM.
+export function AskToOpenAnyway(name: string, doubts: MessageTree): Promise<boolean> {
+    return Confirm(Fill(tr("Questions", "%1 does not look like a ROM of this game: %2. Open it anyway?"), [name, Translated(doubts)]),
+        tr("Questions", "Open Anyway"));
+}
+
+// A dialog of the page's own that gives one answer each time it is shown:
+// the value it is closed with, or cancelled's when it is closed otherwise
+// (Escape, or the page closing it).
+export class TModalAnswer<T> {
+    private answer: ((value: T) => void) | null = null;
+
+    constructor(private readonly dialog: HTMLDialogElement, cancelled: T) {
+        dialog.addEventListener("close", () => this.Close(cancelled));
+    }
+
+    Show(): Promise<T> {
+        return new Promise((resolve) => {
+            this.answer = resolve;
+            this.dialog.showModal();
+        });
+    }
+
+    Close(value: T): void {
+        const answer = this.answer;
+        this.answer = null;
+        if (this.dialog.open) this.dialog.close();
+        answer?.(value);
+    }
 }

@@ -4,10 +4,9 @@ import { Fill, tr } from "./catalogue";
 import type { Core, CoreDocument } from "./core";
 import { CoreError, unwrap } from "./core";
 import { ChooseFiles } from "./chosen_files";
-import { Confirm } from "./dialogs";
+import { AskToOpenAnyway } from "./dialogs";
 import { ErrorText } from "./errors";
 import { CellsPerTeam, MembersPerTeam, StatsPerFighter } from "./names";
-import { Translated } from "./catalogue";
 
 // A step's name as the document keeps it: the text's context and English
 // source, so that Undo names it in the language shown when it is named.
@@ -29,11 +28,7 @@ export async function CompareWithOriginal(core: Core, document_: CoreDocument, i
     }
     const bytes = new Uint8Array(await file.arrayBuffer());
     const judged = unwrap(core.judgeRom(bytes, file.name));
-    if (judged.doubts) {
-        const question = Fill(tr("Questions", "%1 does not look like a ROM of this game: %2. Open it anyway?"),
-            [file.name, Translated(judged.doubts)]);
-        if (!(await Confirm(question, tr("Questions", "Open Anyway")))) return null;
-    }
+    if (judged.doubts && !(await AskToOpenAnyway(file.name, judged.doubts))) return null;
     unwrap(document_.setOriginal(judged.stats));
     return bytes;
 }

@@ -1,9 +1,10 @@
 // The form as the window has it: four rows of a portrait and eight number
 // fields, one row per member of the team shown. Every value shown, kept or
 // stored comes from the core's document; the form only draws it.
-import { Fill, tr } from "./catalogue";
+import { tr } from "./catalogue";
 import type { Core, CoreDocument, FieldState } from "./core";
 import { unwrap } from "./core";
+import { MarkField } from "./field_notes";
 import { ShowPortrait } from "./portraits";
 import {
     CellsPerTeam, ColumnCaptions, ColumnLimits, FieldName, MembersPerTeam, PortraitName,
@@ -135,16 +136,7 @@ export class TForm {
             field.value = String(state.shown);
         }
         field.setAttribute("aria-valuenow", String(state.shown));
-        const kept = state.stored !== state.shown;
-        const changed = state.stored !== state.original;
-        field.classList.toggle("kept", kept);
-        field.classList.toggle("changed", changed);
-        const notes: string[] = [];
-        if (kept) notes.push(Fill(tr("TMainForm", "The file holds %1; it is kept unless you change this field"), [state.stored]));
-        if (changed) notes.push(Fill(tr("TMainForm", "original %1"), [state.original]));
-        field.title = notes.join("\n");
-        if (notes.length > 0) field.setAttribute("aria-description", notes.join(". "));
-        else field.removeAttribute("aria-description");
+        MarkField(field, state.shown, state.stored, state.original);
     }
 
     // A field that does not spell a number shows the value a save would

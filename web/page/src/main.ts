@@ -1,15 +1,16 @@
 // The page: the form, its commands and their keys, wired to the core's
 // document. What a command does lies in the core; here it is shown.
-import { ButtonText, Fill, LanguageInUse, Languages, PreferredLanguage, Translated, tr, UseLanguage } from "./catalogue";
+import { ButtonText, Fill, LanguageInUse, Languages, PreferredLanguage, tr, UseLanguage } from "./catalogue";
 import type { CoreDocument } from "./core";
 import { loadCore, unwrap } from "./core";
 import { BackupFolder, TBackups } from "./backups";
-import { Confirm, Tell } from "./dialogs";
+import { AskToOpenAnyway, Confirm, Tell } from "./dialogs";
 import { ClearError, ErrorText, Guarded, ShowError } from "./errors";
+import { Element } from "./elements";
 import { TForm } from "./form";
 import { CellsPerTeam, StepName, TeamList } from "./names";
 import { PageTexts } from "./page_texts.js";
-import { ChosenRom, DroppedRom, PickRom, ReadJudgedParts, ReadRom } from "./rom_file";
+import { ChosenRom, DroppedRom, JudgedPartsOf, PickRom, ReadJudgedParts, ReadRom } from "./rom_file";
 import { Download, SaveTarget, SaveTeam, WritesInPlace } from "./save";
 import { CreatePatch, TApplyPatches } from "./patches";
 import { ExportTable, ImportTable } from "./tables";
@@ -22,10 +23,6 @@ import { TSharedLink } from "./shared_link";
 
 const Version = "0.1.0";
 const LanguageKey = "zembrit-editor.language";
-
-function Element<T extends HTMLElement>(id: string): T {
-    return document.getElementById(id) as T;
-}
 
 function On<E extends Event>(target: EventTarget, type: string, handler: (event: E) => unknown): void {
     target.addEventListener(type, Guarded(handler) as EventListener);
@@ -41,10 +38,10 @@ async function Start(): Promise<void> {
     // was chosen, else against the file as opened.
     let opened: Uint8Array | null = null;
     let original: Uint8Array | null = null;
-    const applyPatches = new TApplyPatches(core, ShowError);
-    const adjustStats = new TAdjustStats(ShowError);
-    const overview = new TOverview(document_, () => Refresh(), ShowError);
-    const sharedLink = new TSharedLink(core, ShowError);
+    const applyPatches = new TApplyPatches(core);
+    const adjustStats = new TAdjustStats();
+    const overview = new TOverview(document_, () => Refresh());
+    const sharedLink = new TSharedLink(core);
     let romSize = 0;
     // One command at a time: a second click while a save or a load runs waits for it.
     let running: Promise<unknown> = Promise.resolve();
@@ -95,27 +92,34 @@ async function Start(): Promise<void> {
         overview.Show();
     }
 
+    // Each command's caption: the window's text for it, its mnemonic and ellipsis left out.
+    const Captions: ReadonlyArray<[string, string, string]> = [
+        ["about-button", "TMainForm", "&About Zembrit Editor"],
+        ["LoadButton", "TMainForm", "Load Rom"],
+        ["team-label", "TMainForm", "Team Select:"],
+        ["SaveButton", "TMainForm", "Save Current"],
+        ["CreatePatchButton", "TMainForm", "Create &Patch…"],
+        ["ApplyPatchesButton", "TMainForm", "Apply Pa&tches…"],
+        ["ImportTableButton", "TMainForm", "&Import Table…"],
+        ["ExportTableButton", "TMainForm", "&Export Table…"],
+        ["CompareButton", "TMainForm", "Compare With &Original…"],
+        ["CopyFighterButton", "TMainForm", "&Copy Fighter"],
+        ["CopyTeamButton", "TMainForm", "C&opy Team"],
+        ["PasteFighterButton", "TMainForm", "&Paste Fighter"],
+        ["PasteTeamButton", "TMainForm", "Paste T&eam"],
+        ["RevertFighterButton", "TMainForm", "Revert &Fighter to Original"],
+        ["RevertTeamButton", "TMainForm", "Revert &Team to Original"],
+        ["AdjustStatsButton", "TMainForm", "&Adjust Stats…"],
+        ["OverviewButton", "TMainForm", "Roster &Overview"],
+        ["ShareButton", "Web", PageTexts.share],
+    ];
+
     function NameEverything(): void {
         Element("title").textContent = "Zembrit Editor";
         Element("language-label").textContent = tr("Web", PageTexts.language);
-        Element("about-button").textContent = ButtonText(tr("TMainForm", "&About Zembrit Editor"));
-        Element("LoadButton").textContent = tr("TMainForm", "Load Rom");
-        Element("team-label").textContent = tr("TMainForm", "Team Select:");
-        Element("SaveButton").textContent = tr("TMainForm", "Save Current");
-        Element("CreatePatchButton").textContent = ButtonText(tr("TMainForm", "Create &Patch…"));
-        Element("ApplyPatchesButton").textContent = ButtonText(tr("TMainForm", "Apply Pa&tches…"));
-        Element("ImportTableButton").textContent = ButtonText(tr("TMainForm", "&Import Table…"));
-        Element("ExportTableButton").textContent = ButtonText(tr("TMainForm", "&Export Table…"));
-        Element("CompareButton").textContent = ButtonText(tr("TMainForm", "Compare With &Original…"));
-        Element("CopyFighterButton").textContent = ButtonText(tr("TMainForm", "&Copy Fighter"));
-        Element("CopyTeamButton").textContent = ButtonText(tr("TMainForm", "C&opy Team"));
-        Element("PasteFighterButton").textContent = ButtonText(tr("TMainForm", "&Paste Fighter"));
-        Element("PasteTeamButton").textContent = ButtonText(tr("TMainForm", "Paste T&eam"));
-        Element("RevertFighterButton").textContent = ButtonText(tr("TMainForm", "Revert &Fighter to Original"));
-        Element("RevertTeamButton").textContent = ButtonText(tr("TMainForm", "Revert &Team to Original"));
-        Element("AdjustStatsButton").textContent = ButtonText(tr("TMainForm", "&Adjust Stats…"));
-        Element("OverviewButton").textContent = ButtonText(tr("TMainForm", "Roster &Overview"));
-        Element("ShareButton").textContent = tr("Web", PageTexts.share);
+        for (const [id, context, text] of Captions) {
+            Element(id).textContent = ButtonText(tr(context, text));
+        }
         ShowShortcuts(Element("shortcuts-title"), Element("shortcuts"));
         Element("drop-hint").textContent = tr("Web", PageTexts.dropHint);
         Element("backups-title").textContent = tr("Web", PageTexts.backups);
@@ -135,9 +139,7 @@ async function Start(): Promise<void> {
     async function OpenJudged(parts: { header: Uint8Array; area: Uint8Array }, size: number, name: string): Promise<boolean> {
         const result = unwrap(document_.open(parts.header, parts.area, size, name, false));
         if (!result.opened && result.doubts) {
-            const question = Fill(tr("Questions", "%1 does not look like a ROM of this game: %2. Open it anyway?"),
-                [name, Translated(result.doubts)]);
-            if (!(await Confirm(question, tr("Questions", "Open Anyway")))) return false;
+            if (!(await AskToOpenAnyway(name, result.doubts))) return false;
             unwrap(document_.open(parts.header, parts.area, size, name, true));
         }
         return true;
@@ -167,7 +169,7 @@ async function Start(): Promise<void> {
         // The copy saves work on follows; a save waits for it. A change by
         // another program between the two reads is asked about at the save.
         const bytes = await ReadRom(file);
-        unwrap(document_.putFile(bytes));
+        unwrap(document_.takeFileAsItIsNow(bytes));
         opened = bytes;
         const applied = sharedLink.Apply(document_, bytes, file.name);
         if (applied) {
@@ -205,14 +207,12 @@ async function Start(): Promise<void> {
                 Element("status").textContent = Fill(tr("Web", PageTexts.tableDownloaded), [name]);
                 return;
             }
-            const area = core.judgedArea();
-            const parts = { header: result.subarray(0, area.headerSize), area: result.subarray(Math.min(area.start, result.length), area.end) };
-            if (!(await OpenJudged(parts, result.length, name))) return;
+            if (!(await OpenJudged(JudgedPartsOf(result, core.judgedArea()), result.length, name))) return;
         } catch (error) {
             throw new Error(Fill(tr("Web", PageTexts.patchedNotOpened), [name, ErrorText(error)]));
         }
         Opened(name, null, result.length);
-        unwrap(document_.putFile(result));
+        unwrap(document_.takeFileAsItIsNow(result));
         unwrap(document_.setOriginal(baseStats));
         opened = result;
         Element("status").textContent = Fill(tr("Web", PageTexts.patchedDownloaded), [name]);

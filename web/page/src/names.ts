@@ -24,6 +24,11 @@ export function StatName(stat: number): string {
     return tr("Stats", StatTexts[stat]);
 }
 
+// "Wrestler 1": the fighter of a record (team * 4 + member).
+export function FighterName(record: number): string {
+    return Fill(tr("Teams", "%1 %2"), [TeamName(Math.floor(record / MembersPerTeam)), (record % MembersPerTeam) + 1]);
+}
+
 export function CellName(cell: number): string {
     const team = Math.floor(cell / CellsPerTeam);
     const member = Math.floor((cell % CellsPerTeam) / StatsPerFighter);

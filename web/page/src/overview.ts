@@ -7,7 +7,10 @@ import { ButtonText, Fill, tr } from "./catalogue";
 import type { CoreDocument } from "./core";
 import { unwrap } from "./core";
 import { StepOf } from "./edit_commands";
-import { CellName, MembersPerTeam, StatName, StatsPerFighter, TeamCount, TeamImageDirs, TeamName } from "./names";
+import { SetText } from "./elements";
+import { ShowError } from "./errors";
+import { CellName, FighterName, MembersPerTeam, StatName, StatsPerFighter, TeamCount, TeamImageDirs, TeamName } from "./names";
+import { MarkField } from "./field_notes";
 import { ShowPortrait } from "./portraits";
 import { Download } from "./save";
 
@@ -25,10 +28,6 @@ interface OverviewRow {
     original: number[];
     stored: number[];
     storedTotal: number;
-}
-
-function FighterName(record: number): string {
-    return Fill(tr("Teams", "%1 %2"), [TeamName(Math.floor(record / MembersPerTeam)), (record % MembersPerTeam) + 1]);
 }
 
 function ColumnName(column: number): string {
@@ -51,11 +50,11 @@ export class TOverview {
     private records: number[] = [];
     private rows: OverviewRow[] = [];
 
-    constructor(private readonly document_: CoreDocument, private readonly changed: () => void, private readonly showError: (error: unknown) => void) {
+    constructor(private readonly document_: CoreDocument, private readonly changed: () => void) {
         this.filter.addEventListener("change", () => this.Show());
         this.chartStat.addEventListener("change", () => this.Show());
         (document.getElementById("export-chart") as HTMLButtonElement).addEventListener("click", () => {
-            this.ExportChart().catch(this.showError);
+            this.ExportChart().catch(ShowError);
         });
     }
 
@@ -90,11 +89,10 @@ export class TOverview {
     }
 
     private Name(): void {
-        const set = (id: string, text: string) => ((document.getElementById(id) as HTMLElement).textContent = text);
-        set("overview-title", tr(Form, "Roster Overview"));
-        set("overview-filter-label", ButtonText(tr(Form, "&Show:")));
-        set("chart-stat-label", ButtonText(tr(Form, "&Chart:")));
-        set("export-chart", ButtonText(tr(Form, "&Export Chart…")));
+        SetText("overview-title", tr(Form, "Roster Overview"));
+        SetText("overview-filter-label", ButtonText(tr(Form, "&Show:")));
+        SetText("chart-stat-label", ButtonText(tr(Form, "&Chart:")));
+        SetText("export-chart", ButtonText(tr(Form, "&Export Chart…")));
         const filter = this.filter.value || "-1";
         this.filter.replaceChildren(new Option(tr(View, "All teams"), "-1"),
             ...Array.from({ length: TeamCount }, (_, team) => new Option(TeamName(team), String(team))));
@@ -146,15 +144,7 @@ export class TOverview {
                 field.dataset.cell = String(index);
                 field.setAttribute("aria-label", OverviewCellName(record, stat + 1));
                 field.value = String(data.shown[stat]);
-                const kept = data.stored[stat] !== data.shown[stat];
-                const changed = data.shown[stat] !== data.original[stat] || kept && data.stored[stat] !== data.original[stat];
-                field.classList.toggle("kept", kept);
-                field.classList.toggle("changed", data.shown[stat] !== data.original[stat]);
-                const notes: string[] = [];
-                if (kept) notes.push(Fill(tr("TMainForm", "The file holds %1; it is kept unless you change this field"), [data.stored[stat]]));
-                if (changed && data.shown[stat] !== data.original[stat]) notes.push(Fill(tr("TMainForm", "original %1"), [data.original[stat]]));
-                field.title = notes.join("\n");
-                if (notes.length > 0) field.setAttribute("aria-description", notes.join(". "));
+                MarkField(field, data.shown[stat], data.stored[stat], data.original[stat], data.shown[stat]);
                 field.addEventListener("keydown", (event) => {
                     if (event.key === "Enter") {
                         event.preventDefault();
@@ -189,7 +179,7 @@ export class TOverview {
             unwrap(this.document_.leaveField());
             this.changed();
         } catch (error) {
-            this.showError(error);
+            ShowError(error);
         }
     }
 
@@ -211,7 +201,7 @@ export class TOverview {
                 text, StepOf(View, "Paste")));
             this.changed();
         } catch (error) {
-            this.showError(error);
+            ShowError(error);
         }
     }
 

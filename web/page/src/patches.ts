@@ -3,9 +3,11 @@
 import { ButtonText, Fill, Translated, tr } from "./catalogue";
 import type { Bytes, Core, CoreDocument } from "./core";
 import { unwrap } from "./core";
-import { Ask } from "./dialogs";
+import { Ask, TModalAnswer } from "./dialogs";
+import { SetText } from "./elements";
+import { Guarded } from "./errors";
 import { ChooseFiles, ReadAtMost, Stem } from "./chosen_files";
-import { CellsPerTeam, ColumnLimits, MembersPerTeam, StatName, StatsPerFighter, TeamName } from "./names";
+import { ColumnLimits, FighterName, StatName, StatsPerFighter } from "./names";
 import { PageTexts } from "./page_texts.js";
 import { Download } from "./save";
 import type { MessageTree } from "./catalogue";
@@ -39,12 +41,6 @@ function Sentence(message: MessageTree): string {
     const text = Translated(message);
     const stop = tr("Errors", ".");
     return text === "" || text.endsWith(stop) ? text : text + stop;
-}
-
-function FighterName(cell: number): string {
-    const team = Math.floor(cell / CellsPerTeam);
-    const member = Math.floor((cell % CellsPerTeam) / StatsPerFighter) % MembersPerTeam;
-    return Fill(tr("Teams", "%1 %2"), [TeamName(team), member + 1]);
 }
 
 function ValueText(cell: number, value: number): string {
@@ -82,24 +78,16 @@ export class TApplyPatches {
     private preview: Preview | null = null;
     private document_: CoreDocument | null = null;
     private baseName = "";
-    private answer: ((result: Bytes | null) => void) | null = null;
+    private readonly modal = new TModalAnswer<Bytes | null>(this.dialog, null);
 
-    constructor(private readonly core: Core, private readonly showError: (error: unknown) => void) {
-        const guarded = (task: () => void) => () => {
-            try {
-                task();
-            } catch (error) {
-                this.showError(error);
-            }
-        };
-        this.list.addEventListener("change", guarded(() => this.ShowPatch()));
-        this.inOrder.addEventListener("change", guarded(() => this.Restack()));
-        this.ignore.addEventListener("change", guarded(() => this.Restack()));
-        (document.getElementById("apply-up") as HTMLButtonElement).addEventListener("click", guarded(() => this.Move(-1)));
-        (document.getElementById("apply-down") as HTMLButtonElement).addEventListener("click", guarded(() => this.Move(1)));
-        this.apply.addEventListener("click", guarded(() => this.Close(this.Result())));
-        (document.getElementById("apply-cancel") as HTMLButtonElement).addEventListener("click", () => this.Close(null));
-        this.dialog.addEventListener("close", () => this.Close(null));
+    constructor(private readonly core: Core) {
+        this.list.addEventListener("change", Guarded(() => this.ShowPatch()));
+        this.inOrder.addEventListener("change", Guarded(() => this.Restack()));
+        this.ignore.addEventListener("change", Guarded(() => this.Restack()));
+        (document.getElementById("apply-up") as HTMLButtonElement).addEventListener("click", Guarded(() => this.Move(-1)));
+        (document.getElementById("apply-down") as HTMLButtonElement).addEventListener("click", Guarded(() => this.Move(1)));
+        this.apply.addEventListener("click", Guarded(() => this.modal.Close(this.Result())));
+        (document.getElementById("apply-cancel") as HTMLButtonElement).addEventListener("click", () => this.modal.Close(null));
     }
 
     // The patches the user picks, then the dialog; the result of applying
@@ -128,35 +116,24 @@ export class TApplyPatches {
         this.list.selectedIndex = 0;
         this.Restack();
         performance.mark("zembrit-preview-shown");
-        return new Promise((resolve) => {
-            this.answer = resolve;
-            this.dialog.showModal();
-        });
-    }
-
-    private Close(result: Bytes | null): void {
-        const answer = this.answer;
-        this.answer = null;
-        if (this.dialog.open) this.dialog.close();
-        answer?.(result);
+        return this.modal.Show();
     }
 
     private Name(): void {
-        const set = (id: string, text: string) => ((document.getElementById(id) as HTMLElement).textContent = text);
-        set("apply-title", tr(FormContext, "Apply Patches"));
-        set("apply-base", Fill(tr(DialogContext, "Patches for %1, which stays as it is:"), [this.baseName]));
-        set("apply-list-label", ButtonText(tr(FormContext, "&Patches:")));
-        set("apply-up", ButtonText(tr(FormContext, "Move &Up")));
-        set("apply-down", ButtonText(tr(FormContext, "Move &Down")));
-        set("apply-in-order-text", ButtonText(tr(FormContext, "Apply each patch to the result of the one &before")));
-        set("apply-ignore-text", ButtonText(tr(FormContext, "Apply a BPS patch even to a file it was not made for (&ignore the checksum)")));
-        set("apply-stats-label", ButtonText(tr(FormContext, "&Stats this patch changes:")));
-        set("apply-fighter", tr(FormContext, "Fighter"));
-        set("apply-stat", tr(FormContext, "Stat"));
-        set("apply-before", tr(FormContext, "Before"));
-        set("apply-after", tr(FormContext, "After"));
-        set("apply-apply", ButtonText(tr(DialogContext, "&Apply\u2026")));
-        set("apply-cancel", tr("Web", PageTexts.cancel));
+        SetText("apply-title", tr(FormContext, "Apply Patches"));
+        SetText("apply-base", Fill(tr(DialogContext, "Patches for %1, which stays as it is:"), [this.baseName]));
+        SetText("apply-list-label", ButtonText(tr(FormContext, "&Patches:")));
+        SetText("apply-up", ButtonText(tr(FormContext, "Move &Up")));
+        SetText("apply-down", ButtonText(tr(FormContext, "Move &Down")));
+        SetText("apply-in-order-text", ButtonText(tr(FormContext, "Apply each patch to the result of the one &before")));
+        SetText("apply-ignore-text", ButtonText(tr(FormContext, "Apply a BPS patch even to a file it was not made for (&ignore the checksum)")));
+        SetText("apply-stats-label", ButtonText(tr(FormContext, "&Stats this patch changes:")));
+        SetText("apply-fighter", tr(FormContext, "Fighter"));
+        SetText("apply-stat", tr(FormContext, "Stat"));
+        SetText("apply-before", tr(FormContext, "Before"));
+        SetText("apply-after", tr(FormContext, "After"));
+        SetText("apply-apply", ButtonText(tr(DialogContext, "&Apply\u2026")));
+        SetText("apply-cancel", tr("Web", PageTexts.cancel));
     }
 
     // The file each patch applies to: the base, or in order the result of
@@ -218,7 +195,7 @@ export class TApplyPatches {
         if (patch.effect) {
             for (const change of patch.effect.stats) {
                 const row = body.insertRow();
-                for (const text of [FighterName(change.cell), StatName(change.cell % StatsPerFighter), ValueText(change.cell, change.from),
+                for (const text of [FighterName(Math.floor(change.cell / StatsPerFighter)), StatName(change.cell % StatsPerFighter), ValueText(change.cell, change.from),
                                     change.cutOff ? tr(DialogContext, "cut off") : ValueText(change.cell, change.to)]) {
                     row.insertCell().textContent = text;
                 }

@@ -2,6 +2,7 @@
 // has one (a handle that Save Current can write through), the file chooser
 // elsewhere, or a file dropped on the page.
 import { Fill, tr } from "./catalogue";
+import { ChooseFiles } from "./chosen_files";
 import { PageTexts } from "./page_texts.js";
 
 // The core's limit: no ROM of this game comes near it.
@@ -19,15 +20,12 @@ interface PickerWindow {
 
 export class EPageError extends Error {}
 
-export function CanWriteInPlace(): boolean {
-    return typeof (window as PickerWindow).showOpenFilePicker === "function";
-}
-
 // The picker's choice, or null when the user cancelled it.
 export async function PickRom(input: HTMLInputElement): Promise<ChosenRom | null> {
     const picker = (window as PickerWindow).showOpenFilePicker;
     if (typeof picker !== "function") {
-        return ChooseWithInput(input);
+        const [file] = await ChooseFiles(input);
+        return file ? { file, handle: null } : null;
     }
     let handles: FileSystemFileHandle[];
     try {
@@ -40,15 +38,6 @@ export async function PickRom(input: HTMLInputElement): Promise<ChosenRom | null
         throw error;
     }
     return { file: await handles[0].getFile(), handle: handles[0] };
-}
-
-function ChooseWithInput(input: HTMLInputElement): Promise<ChosenRom | null> {
-    return new Promise((resolve) => {
-        input.value = "";
-        input.addEventListener("change", () => resolve(input.files?.[0] ? { file: input.files[0], handle: null } : null), { once: true });
-        input.addEventListener("cancel", () => resolve(null), { once: true });
-        input.click();
-    });
 }
 
 interface HandleItem {
@@ -77,8 +66,12 @@ export interface JudgedParts {
 // one go without the rest, so that the form shows as soon as those bytes are in.
 export async function ReadJudgedParts(file: File, area: { headerSize: number; start: number; end: number }): Promise<JudgedParts> {
     RequireRomSize(file);
-    const first = new Uint8Array(await file.slice(0, area.end).arrayBuffer());
-    return { header: first.subarray(0, area.headerSize), area: first.subarray(Math.min(area.start, first.length)) };
+    return JudgedPartsOf(new Uint8Array(await file.slice(0, area.end).arrayBuffer()), area);
+}
+
+// The parts a load judges of a file's bytes (all of them, or its first ones).
+export function JudgedPartsOf(bytes: Uint8Array, area: { headerSize: number; start: number; end: number }): JudgedParts {
+    return { header: bytes.subarray(0, area.headerSize), area: bytes.subarray(Math.min(area.start, bytes.length), area.end) };
 }
 
 export async function ReadRom(file: File): Promise<Uint8Array> {

@@ -6,6 +6,8 @@ import { ButtonText, Fill, tr } from "./catalogue";
 import type { Core, CoreDocument } from "./core";
 import { unwrap } from "./core";
 import { StepOf } from "./edit_commands";
+import { SetText } from "./elements";
+import { ShowError } from "./errors";
 import { PageTexts } from "./page_texts.js";
 
 const Prefix = "#zembrit";
@@ -16,9 +18,9 @@ export class TSharedLink {
     // The text of a link opened, until its changes are applied.
     private pending: string | null = null;
 
-    constructor(private readonly core: Core, private readonly showError: (error: unknown) => void) {
+    constructor(private readonly core: Core) {
         (document.getElementById("share-copy") as HTMLButtonElement).addEventListener("click", () => {
-            navigator.clipboard.writeText(this.field.value).catch(this.showError);
+            navigator.clipboard.writeText(this.field.value).catch(ShowError);
         });
         (document.getElementById("share-close") as HTMLButtonElement).addEventListener("click", () => this.dialog.close());
     }
@@ -27,12 +29,11 @@ export class TSharedLink {
     Show(document_: CoreDocument, opened: Uint8Array): boolean {
         const text = unwrap(this.core.sharedLinkText(opened, unwrap(document_.stats()).edited));
         if (text.endsWith(".")) return false;
-        const set = (id: string, value: string) => ((document.getElementById(id) as HTMLElement).textContent = value);
-        set("share-title", tr("Web", PageTexts.share));
-        set("share-note", tr("Web", PageTexts.shareNote));
-        set("share-link-label", tr("Web", PageTexts.link));
-        set("share-copy", ButtonText(tr("Web", PageTexts.copyLink)));
-        set("share-close", tr("Web", PageTexts.ok));
+        SetText("share-title", tr("Web", PageTexts.share));
+        SetText("share-note", tr("Web", PageTexts.shareNote));
+        SetText("share-link-label", tr("Web", PageTexts.link));
+        SetText("share-copy", ButtonText(tr("Web", PageTexts.copyLink)));
+        SetText("share-close", tr("Web", PageTexts.ok));
         this.field.value = `${location.origin}${location.pathname}#${text}`;
         this.dialog.showModal();
         this.field.select();
