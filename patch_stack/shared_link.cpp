@@ -81,12 +81,16 @@ TSharedStats ReadSharedLink(std::string_view text) {
         std::string_view change = text.substr(0, comma);
         const int cell = NumberOf<int>(Take(change, ':'), 10);
         const long long value = NumberOf<long long>(change, 10);
-        if (cell < 0 || cell >= roster::CellCount || (!shared.changes.empty() && cell <= shared.changes.back().first)) {
-            if (cell >= 0 && cell < roster::CellCount && cell == shared.changes.back().first) {
+        // NumberOf takes no sign, so a cell is never below 0.
+        if (cell >= roster::CellCount) CutShort();
+        if (!shared.changes.empty()) {
+            const int last = shared.changes.back().first;
+            if (cell == last) {
                 throw ELinkError(text::TMessage(ZEMBRIT_TEXT("Links", "This link changes %1 twice, so nothing was applied"),
                                                 {table::CellNameText(cell)}));
             }
-            CutShort();
+            // Cells come in order: one before the last is no link's.
+            if (cell < last) CutShort();
         }
         const roster::TStatColumn& column = roster::StatColumns[static_cast<std::size_t>(roster::StatOfCell(cell))];
         if (!column.Holds(value)) {
