@@ -195,14 +195,59 @@ bool TRomDocument::KnownBytes(const TRecordSpan& onDisk, int team) const {
     return SameTeamBytes(onDisk, file_, team) || (uncertain && SameTeamBytes(onDisk, *uncertain, team));
 }
 
+TPlannedSave TRomDocument::PlanAgainst(const TRecordSpan& onDisk, const std::vector<int>& teams, bool overwrite) const {
+    TPlannedSave plan;
+    if (teams.empty()) {
+        return plan;
+    }
+    const auto [lowest, highest] = std::minmax_element(teams.begin(), teams.end());
+    const int first = *lowest;
+    const int last = *highest;
+    // The whole span to be written is checked, the bytes between records and
+    // any team lying between the saved ones included: all of it is written.
+    for (int team = first; team <= last; ++team) {
+        if (!KnownBytes(onDisk, team)) {
+            plan.changedOutside.push_back(team);
+        }
+    }
+    if (!plan.changedOutside.empty() && !overwrite) {
+        return plan;
+    }
+    plan.teams = teams;
+    std::copy_if(plan.changedOutside.begin(), plan.changedOutside.end(), std::back_inserter(plan.teams),
+                 [&](int team) { return std::find(teams.begin(), teams.end(), team) == teams.end(); });
+    plan.span = onDisk;
+    for (int team : plan.teams) {
+        for (int member = 0; member < MembersPerTeam; ++member) {
+            PutRecord(plan.span, stats_, team, member, FirstRecordOffset);
+        }
+    }
+    const std::uint32_t begin = TeamSpanStart(first);
+    const std::uint32_t end = RecordOffset(last, MembersPerTeam - 1) + StatsPerFighter - FirstRecordOffset;
+    plan.offset = FirstRecordOffset + begin;
+    plan.bytes.assign(plan.span.begin() + begin, plan.span.begin() + end);
+    return plan;
+}
+
+TPlannedSave TRomDocument::PlanSave(const std::vector<int>& teams, bool overwrite) const {
+    return PlanAgainst(ReadCheckedSpan(), teams, overwrite);
+}
+
+void TRomDocument::TakeWritten(const TPlannedSave& plan) {
+    TakeFileBytes(plan.span, plan.teams);
+}
+
+void TRomDocument::TakeUnknownWrite(const TPlannedSave& plan) {
+    for (int team : plan.teams) {
+        uncertain_[static_cast<std::size_t>(team)] = plan.span;
+    }
+}
+
 TSaveResult TRomDocument::Save(const std::vector<int>& teams, bool overwrite) {
     CloseStep();
     if (teams.empty()) {
         return {};
     }
-    const auto [lowest, highest] = std::minmax_element(teams.begin(), teams.end());
-    const int first = *lowest;
-    const int last = *highest;
     const auto notSaved = [this](const file_io::EInOutError& error) {
         return ESaveError({ZEMBRIT_TEXT("Saves", "%1 was not saved: %2"), {FileName(), error.Message()}});
     };
@@ -221,34 +266,15 @@ TSaveResult TRomDocument::Save(const std::vector<int>& teams, bool overwrite) {
     } catch (const file_io::EInOutError& error) {
         throw notSaved(error);
     }
-    TRecordSpan onDisk;
+    TPlannedSave plan;
     try {
-        onDisk = ReadCheckedSpan();
+        plan = PlanSave(teams, overwrite);
     } catch (const file_io::EInOutError& error) {
         throw notSaved(error);
     }
-    TSaveResult result;
-    // The whole span to be written is checked, the bytes between records and
-    // any team lying between the saved ones included: all of it is written.
-    for (int team = first; team <= last; ++team) {
-        if (!KnownBytes(onDisk, team)) {
-            result.changedOutside.push_back(team);
-        }
+    if (!plan.Writes()) {
+        return {plan.changedOutside};
     }
-    if (!result.Saved() && !overwrite) {
-        return result;
-    }
-    std::vector<int> written = teams;
-    std::copy_if(result.changedOutside.begin(), result.changedOutside.end(), std::back_inserter(written),
-                 [&](int team) { return std::find(teams.begin(), teams.end(), team) == teams.end(); });
-    TRecordSpan bytes = onDisk;
-    for (int team : written) {
-        for (int member = 0; member < MembersPerTeam; ++member) {
-            PutRecord(bytes, stats_, team, member, FirstRecordOffset);
-        }
-    }
-    const std::uint32_t begin = TeamSpanStart(first);
-    const std::uint32_t end = RecordOffset(last, MembersPerTeam - 1) + StatsPerFighter - FirstRecordOffset;
     std::optional<file_io::TFile> file;
     try {
         file.emplace(path_, file_io::TFile::Access::WriteOnly);
@@ -259,16 +285,14 @@ TSaveResult TRomDocument::Save(const std::vector<int>& teams, bool overwrite) {
         throw notSaved(error);
     }
     try {
-        file->WriteAt(FirstRecordOffset + begin, std::span(bytes).subspan(begin, end - begin));
+        file->WriteAt(plan.offset, plan.bytes);
         file->Flush();
         file->Close();
     } catch (const file_io::EInOutError& error) {
         // Some or all of the write may have reached the disk, or none: the
         // teams stay unsaved, and either state of the file is no other
         // program's change at the next save.
-        for (int team : written) {
-            uncertain_[static_cast<std::size_t>(team)] = bytes;
-        }
+        TakeUnknownWrite(plan);
         const std::string backup = BackupOfFile();
         throw ESaveError(
             backup.empty()
@@ -283,7 +307,7 @@ TSaveResult TRomDocument::Save(const std::vector<int>& teams, bool overwrite) {
                                               "this session's first save is kept in %3"),
                                  {FileName(), error.Message(), text::TMessage::Verbatim(backup)}));
     }
-    TakeFileBytes(bytes, written);
+    TakeWritten(plan);
     return {};
 }
 

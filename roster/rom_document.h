@@ -84,6 +84,27 @@ struct TSaveAsResult {
     bool Saved() const { return changedOutside.empty(); }
 };
 
+// A save of teams planned against the span as the file holds it now, for a
+// caller that writes the bytes itself (the web page writes through the
+// browser's file handle, with waits between): nothing counts as saved until
+// the caller says the bytes were written, and what counts as saved then is
+// what was written, whatever was edited meanwhile.
+struct TPlannedSave {
+    // As TSaveResult's: unless the plan was told to overwrite, nothing is
+    // to be written while it is not empty.
+    std::vector<int> changedOutside;
+    // The teams whose records bytes hold (those asked for and, told to
+    // overwrite, those another program changed between them).
+    std::vector<int> teams;
+    // Where bytes go in the file, in one write.
+    std::uint64_t offset = 0;
+    std::vector<std::uint8_t> bytes;
+    // The span as the file holds it once bytes are written.
+    TRecordSpan span{};
+
+    bool Writes() const { return !bytes.empty(); }
+};
+
 class TRomDocument {
 public:
     // Opens the file whose contents a caller read and accepted: the records
@@ -143,6 +164,18 @@ public:
     // teams then still unsaved.
     TSaveResult Save(const std::vector<int>& teams, bool overwrite);
 
+    // Save's check and bytes without its backup or write: the file is read
+    // now (ERomReplaced, or as a read does), the records are the ones edited
+    // now. Then exactly one of TakeWritten, once the bytes are in the file,
+    // or TakeUnknownWrite, when a write failed or may have been cut short.
+    TPlannedSave PlanSave(const std::vector<int>& teams, bool overwrite) const;
+    // The plan's bytes are the file's: its teams are saved as written, and
+    // stay unsaved where they were edited since the plan was made.
+    void TakeWritten(const TPlannedSave& plan);
+    // The plan's teams stay unsaved, and either their old bytes or the
+    // plan's are no other program's change at the next save.
+    void TakeUnknownWrite(const TPlannedSave& plan);
+
     // The file as edited: its bytes as it holds them now, every record as
     // the document has it, and the teams another program changed meanwhile.
     // Where the file is gone, the bytes it held when last read or written
@@ -181,6 +214,7 @@ private:
     // The file's size, first bytes and span as it holds them now, or
     // ERomReplaced when they are no longer those of the file opened.
     TRecordSpan ReadCheckedSpan() const;
+    TPlannedSave PlanAgainst(const TRecordSpan& onDisk, const std::vector<int>& teams, bool overwrite) const;
     // ERomReplaced unless size and header are those opened.
     void RequireOpenedSize(std::uint64_t size) const;
     void RequireOpenedHeader(std::span<const std::uint8_t> header) const;

@@ -230,6 +230,49 @@ TEST_F(RomDocument, AFailedSaveKeepsItsTeamsUnsavedAndSaysWhereTheBackupIs) {
     }
 }
 
+// A caller that writes a save itself, with waits between (the web page),
+// may see the records edited or undone meanwhile: what counts as saved is
+// what was written, so such an edit stays unsaved; and a write that failed
+// leaves either state of the file the document's own.
+TEST_F(RomDocument, APlannedSaveCountsWhatWasWrittenNotWhatWasEditedMeanwhile) {
+    const int cell = EditedCell(1);
+    Edit(cell, 11);
+    ASSERT_TRUE(document.Save({1}, false).Saved());
+    Edit(cell, 22);
+
+    const roster::TPlannedSave plan = document.PlanSave({1}, false);
+    ASSERT_TRUE(plan.Writes());
+    EXPECT_EQ(plan.teams, std::vector<int>{1});
+    EXPECT_EQ(plan.offset, roster::RecordOffset(1, 0));
+    EXPECT_EQ(plan.bytes.size(), roster::RecordOffset(1, 3) + roster::StatsPerFighter - roster::RecordOffset(1, 0));
+    // Undone while the bytes are on their way.
+    document.Undo();
+    ASSERT_EQ(document.Stats()[cell], 11);
+    TBytes written = ReadBytes(path);
+    std::copy(plan.bytes.begin(), plan.bytes.end(), written.begin() + static_cast<std::ptrdiff_t>(plan.offset));
+    WriteBytes(path, written);
+    document.TakeWritten(plan);
+
+    EXPECT_EQ(document.FileStats()[cell], 22);
+    EXPECT_EQ(document.UnsavedTeams(), std::vector<int>{1});
+    // The bytes written are the document's own: no other program's change.
+    EXPECT_TRUE(document.Save({1}, false).Saved());
+    EXPECT_EQ(ReadBytes(path)[FileOffset(cell)], 11);
+    EXPECT_TRUE(document.UnsavedTeams().empty());
+
+    // A write that failed, having written nothing.
+    Edit(cell, 33);
+    const roster::TPlannedSave failed = document.PlanSave({1}, false);
+    document.TakeUnknownWrite(failed);
+    EXPECT_EQ(document.UnsavedTeams(), std::vector<int>{1});
+    EXPECT_TRUE(document.PlanSave({1}, false).changedOutside.empty());
+    // A change by another program is still one.
+    ChangedOutside(FileOffset(cell + 8));
+    EXPECT_EQ(document.PlanSave({1}, false).changedOutside, std::vector<int>{1});
+    EXPECT_FALSE(document.PlanSave({1}, false).Writes());
+    EXPECT_TRUE(document.PlanSave({1}, true).Writes());
+}
+
 // A file that is no longer the one opened is never written, overwrite or
 // not: its records may lie elsewhere now.
 TEST_F(RomDocument, AFileReplacedWhileOpenIsNotWritten) {
