@@ -89,22 +89,40 @@ std::optional<TAge> AgeOf(std::string_view name, const std::string& prefix, cons
     return TAge{std::stoi(std::string(name.substr(0, 8))), std::stoi(std::string(name.substr(9, 6))), number};
 }
 
-// The regular files in folder named as copies of one ROM, each with its age.
-using TNamedCopy = std::pair<TAge, std::filesystem::path>;
-std::vector<TNamedCopy> CopiesIn(const std::string& folder, const std::string& prefix, const std::string& extension) {
-    std::vector<TNamedCopy> copies;
+// The names of the regular files in folder (links and folders are never
+// copies).
+std::vector<std::string> RegularFilesIn(const std::string& folder) {
+    std::vector<std::string> names;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(file_io::FilePath(folder), error)) {
-        const std::string name = file_io::PathText(entry.path().filename());
         std::error_code typeError;
-        if (!entry.is_regular_file(typeError) || entry.is_symlink(typeError)) {
-            continue;
+        if (entry.is_regular_file(typeError) && !entry.is_symlink(typeError)) {
+            names.push_back(file_io::PathText(entry.path().filename()));
         }
+    }
+    return names;
+}
+
+std::string ExtensionOf(const std::string& romPath) {
+    return file_io::PathText(file_io::FilePath(romPath).extension());
+}
+
+// The names among names that are copies of one ROM, each with its age.
+using TNamedCopy = std::pair<TAge, std::string>;
+std::vector<TNamedCopy> CopiesAmong(const std::vector<std::string>& names, const std::string& prefix,
+                                    const std::string& extension) {
+    std::vector<TNamedCopy> copies;
+    for (const std::string& name : names) {
         if (const std::optional<TAge> age = AgeOf(name, prefix, extension)) {
-            copies.emplace_back(*age, entry.path());
+            copies.emplace_back(*age, name);
         }
     }
     return copies;
+}
+
+// The name of a copy made at time, the number-th of its second.
+std::string CopyName(const std::string& prefix, const std::string& time, int number, const std::string& extension) {
+    return prefix + time + (number == 1 ? "" : "-" + std::to_string(number)) + extension;
 }
 
 }  // namespace
@@ -175,37 +193,64 @@ std::string TRomBackups::NamePrefix(const std::string& romPath) {
     return file_io::PathText(rom.stem()) + "-" + tag + "-";
 }
 
+bool TRomBackups::IsCopyOf(const std::string& romPath, const std::string& name) {
+    return AgeOf(name, NamePrefix(romPath), ExtensionOf(romPath)).has_value();
+}
+
+std::string TRomBackups::NewCopyName(const std::string& romPath, std::time_t when,
+                                     const std::vector<std::string>& names) {
+    const std::string prefix = NamePrefix(romPath);
+    const std::string extension = ExtensionOf(romPath);
+    const std::string time = TimeText(when);
+    // Numbered above every copy of this second, never into a gap that
+    // pruning left, so that a name's number keeps the order of making.
+    const TAge now = *AgeOf(prefix + time + extension, prefix, extension);
+    int number = 1;
+    for (const TNamedCopy& copy : CopiesAmong(names, prefix, extension)) {
+        if (std::get<0>(copy.first) == std::get<0>(now) && std::get<1>(copy.first) == std::get<1>(now)) {
+            number = std::max(number, std::get<2>(copy.first) + 1);
+        }
+    }
+    return CopyName(prefix, time, number, extension);
+}
+
+std::vector<std::string> TRomBackups::CopiesBeyondKept(const std::string& romPath, const std::vector<std::string>& names,
+                                                       const std::string& newName, int kept) {
+    // The copy just made stays whatever the clock said before: kept - 1
+    // others, the newest, stay beside it.
+    std::vector<TNamedCopy> others = CopiesAmong(names, NamePrefix(romPath), ExtensionOf(romPath));
+    others.erase(std::remove_if(others.begin(), others.end(), [&](const TNamedCopy& copy) { return copy.second == newName; }),
+                 others.end());
+    std::sort(others.begin(), others.end());
+    std::vector<std::string> beyond;
+    for (std::size_t i = 0; i + static_cast<std::size_t>(std::max(kept, 1)) < others.size() + 1; ++i) {
+        beyond.push_back(others[i].second);
+    }
+    return beyond;
+}
+
 std::string TRomBackups::Keep(const std::string& romPath) const {
     const std::filesystem::path rom = file_io::FilePath(romPath);
-    const std::string prefix = NamePrefix(romPath);
-    const std::string extension = file_io::PathText(rom.extension());
     const text::TMessage shownFolder = ShownFolder(folder_);
     std::string backup;
     std::string backupName;
     try {
         MakeFolder(folder_);
         const file_io::TBytes bytes = file_io::ReadWholeFile(romPath, MaxRomSize, ZEMBRIT_TEXT("Files", "a ROM"));
-        const std::string time = TimeText(clock_());
-        // Numbered above every copy of this second, never into a gap that
-        // pruning left, so that a name's number keeps the order of making.
-        const TAge now = *AgeOf(prefix + time + extension, prefix, extension);
-        int number = 1;
-        for (const TNamedCopy& copy : CopiesIn(folder_, prefix, extension)) {
-            if (std::get<0>(copy.first) == std::get<0>(now) && std::get<1>(copy.first) == std::get<1>(now)) {
-                number = std::max(number, std::get<2>(copy.first) + 1);
-            }
-        }
+        std::vector<std::string> names = RegularFilesIn(folder_);
+        const std::time_t when = clock_();
         // Another program may take the same name meanwhile: the next one.
-        for (const int last = number + 1000;; ++number) {
-            backupName = prefix + time + (number == 1 ? "" : "-" + std::to_string(number)) + extension;
+        for (int tries = 0;; ++tries) {
+            backupName = NewCopyName(romPath, when, names);
             backup = file_io::PathIn(folder_, backupName);
             try {
                 static_cast<void>(file_io::WriteNewFile(backup, bytes, false, {romPath}));
                 break;
             } catch (const file_io::EOutputExists&) {
-                if (number == last) {
+                if (tries == 1000) {
                     throw;
                 }
+                names.push_back(backupName);
             }
         }
     } catch (const std::exception& error) {
@@ -214,21 +259,14 @@ std::string TRomBackups::Keep(const std::string& romPath) const {
                             {text::TMessage::Verbatim(file_io::PathText(rom.filename())), shownFolder,
                              message ? message->Message() : text::TMessage::Verbatim(error.what())}});
     }
-    // The copy just made stays whatever the clock said before: kept - 1
-    // others, the newest, stay beside it. A count that cannot be read
-    // prunes nothing.
+    // A count that cannot be read prunes nothing.
     const std::optional<int> kept = KeptCopies();
     if (!kept) {
         return backup;
     }
-    std::vector<TNamedCopy> others = CopiesIn(folder_, prefix, extension);
-    others.erase(std::remove_if(others.begin(), others.end(),
-                                [&](const TNamedCopy& copy) { return copy.second.filename() == file_io::FilePath(backupName); }),
-                 others.end());
-    std::sort(others.begin(), others.end());
     std::error_code error;
-    for (std::size_t i = 0; i + static_cast<std::size_t>(*kept) < others.size() + 1; ++i) {
-        std::filesystem::remove(others[i].second, error);
+    for (const std::string& name : CopiesBeyondKept(romPath, RegularFilesIn(folder_), backupName, *kept)) {
+        std::filesystem::remove(file_io::FilePath(file_io::PathIn(folder_, name)), error);
     }
     return backup;
 }

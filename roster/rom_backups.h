@@ -23,6 +23,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "roster/rom_check.h"
 #include "text/message.h"
@@ -63,6 +64,18 @@ public:
 
     // "game-1f03a9c2-": how every copy of the ROM at romPath begins.
     static std::string NamePrefix(const std::string& romPath);
+
+    // The rule Keep follows, for a caller that keeps copies elsewhere (the
+    // web page keeps them in the browser's storage), given the names of the
+    // copies there: the name of a new copy of the ROM at romPath made at
+    // when, numbered above every copy of that ROM made in that second; and
+    // of names, those of the ROM's copies that go once newName is kept.
+    // Names of anything else are never among them.
+    static std::string NewCopyName(const std::string& romPath, std::time_t when, const std::vector<std::string>& names);
+    static std::vector<std::string> CopiesBeyondKept(const std::string& romPath, const std::vector<std::string>& names,
+                                                     const std::string& newName, int kept);
+    // Whether name is one of a copy of the ROM at romPath.
+    static bool IsCopyOf(const std::string& romPath, const std::string& name);
 
     // Copies the file at romPath into the folder as it is now, then deletes
     // the oldest of that ROM's copies beyond those kept; the new copy is never one
