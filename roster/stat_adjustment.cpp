@@ -1,6 +1,9 @@
 #include "roster/stat_adjustment.h"
 
 #include <algorithm>
+#include <stdexcept>
+
+#include "roster/field_text.h"
 
 namespace roster {
 namespace {
@@ -34,9 +37,39 @@ bool InScope(int cell, const TStatAdjustment& adjustment) {
     return false;
 }
 
+EAdjustmentError OutsideRange(TAdjustOperation operation) {
+    const TAmountRange range = AmountRange(operation);
+    return EAdjustmentError({ZEMBRIT_TEXT("Adjust", "The amount must be a whole number from %1 to %2"),
+                             {text::TMessage::Number(range.minimum), text::TMessage::Number(range.maximum)}});
+}
+
 }  // namespace
 
+TAmountRange AmountRange(TAdjustOperation operation) {
+    switch (operation) {
+    case TAdjustOperation::Set: return {0, 255, 0};
+    case TAdjustOperation::Add: return {-255, 255, 1};
+    case TAdjustOperation::Scale: return {0, 1000, 100};
+    }
+    throw std::invalid_argument("no such adjustment");
+}
+
+int AmountOf(std::string_view text, TAdjustOperation operation) {
+    const std::optional<std::int32_t> amount = ParseFieldInteger(text);
+    if (!amount || !AmountRange(operation).Holds(*amount)) {
+        throw OutsideRange(operation);
+    }
+    return *amount;
+}
+
 TAdjustedStats AdjustStats(const TStatsTable& before, const TStatAdjustment& adjustment) {
+    if (!AmountRange(adjustment.operation).Holds(adjustment.amount)) {
+        throw OutsideRange(adjustment.operation);
+    }
+    if ((adjustment.stat && (*adjustment.stat < 0 || *adjustment.stat >= StatsPerFighter)) || adjustment.team < 0 ||
+        adjustment.team >= TeamCount || adjustment.member < 0 || adjustment.member >= MembersPerTeam) {
+        throw std::out_of_range("Range check error");
+    }
     TAdjustedStats result{before};
     for (int cell = 0; cell < CellCount; ++cell) {
         if (!InScope(cell, adjustment)) {

@@ -7,8 +7,10 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "roster/roster.h"
+#include "text/message.h"
 
 namespace roster {
 
@@ -26,6 +28,30 @@ struct TStatAdjustment {
     int amount = 0;
 };
 
+// The amounts an operation takes, and the one a dialog starts from: Set
+// any byte, Add up to a byte's reach either way, Scale up to ten times
+// (starting from "unchanged").
+struct TAmountRange {
+    int minimum;
+    int maximum;
+    int start;
+
+    bool Holds(std::int64_t amount) const { return amount >= minimum && amount <= maximum; }
+};
+TAmountRange AmountRange(TAdjustOperation operation);
+
+// An adjustment refused whole, nothing changed: its amount is no whole
+// number within its operation's range. (A stat, team or member that is
+// none of the table's is std::out_of_range.)
+class EAdjustmentError : public text::EMessageError {
+public:
+    using text::EMessageError::EMessageError;
+};
+
+// The amount a dialog's text spells for operation; EAdjustmentError where
+// it spells none within AmountRange(operation).
+int AmountOf(std::string_view text, TAdjustOperation operation);
+
 struct TAdjustedStats {
     TStatsTable after{};
     int changed = 0;       // cells whose value differs from before
@@ -33,6 +59,7 @@ struct TAdjustedStats {
     int keptBeyondRange = 0;  // cells stored beyond their column's range, left so
 };
 
+// Throws EAdjustmentError as above.
 TAdjustedStats AdjustStats(const TStatsTable& before, const TStatAdjustment& adjustment);
 
 }  // namespace roster

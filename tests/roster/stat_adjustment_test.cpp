@@ -86,4 +86,41 @@ TEST(StatAdjustment, AByteBeyondItsRangeStaysUnlessSet) {
     }
 }
 
+// An amount beyond its operation's range is refused whole, never wrapped
+// or held: Add 3000000000 once set every stat to 0 on its way in.
+TEST(StatAdjustment, AnAmountOutsideItsRangeIsRefusedWhole) {
+    const struct {
+        const char* text;
+        TAdjustOperation operation;
+        bool accepted;
+    } cases[] = {
+        {"255", TAdjustOperation::Set, true},
+        {"256", TAdjustOperation::Set, false},
+        {"-1", TAdjustOperation::Set, false},
+        {"-255", TAdjustOperation::Add, true},
+        {"3000000000", TAdjustOperation::Add, false},
+        {"-3000000000", TAdjustOperation::Add, false},
+        {"1000", TAdjustOperation::Scale, true},
+        {"1001", TAdjustOperation::Scale, false},
+        {"", TAdjustOperation::Add, false},
+        {"1e3", TAdjustOperation::Scale, false},
+        {"12.5", TAdjustOperation::Add, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        if (c.accepted) {
+            const int amount = roster::AmountOf(c.text, c.operation);
+            EXPECT_NO_THROW(AdjustStats(Roster(), {Punch, TAdjustScope::AllTeams, 0, 0, c.operation, amount}));
+        } else {
+            EXPECT_THROW(roster::AmountOf(c.text, c.operation), roster::EAdjustmentError);
+        }
+    }
+    try {
+        AdjustStats(Roster(), {std::nullopt, TAdjustScope::AllTeams, 0, 0, TAdjustOperation::Add, 256});
+        ADD_FAILURE() << "an amount of 256 was taken";
+    } catch (const roster::EAdjustmentError& error) {
+        EXPECT_STREQ(error.what(), "The amount must be a whole number from -255 to 255");
+    }
+}
+
 }  // namespace

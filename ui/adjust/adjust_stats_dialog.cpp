@@ -35,21 +35,13 @@ void TAdjustStatsDialog::OperationChosen() {
     // Each operation's own useful range; a percentage starts at "unchanged".
     QSpinBox* amount = form_->AmountEdit;
     const QSignalBlocker quiet(amount);
-    switch (static_cast<roster::TAdjustOperation>(form_->OperationSelect->currentIndex())) {
-    case roster::TAdjustOperation::Set:
-        amount->setRange(0, 255);
-        amount->setSuffix(QString());
-        break;
-    case roster::TAdjustOperation::Add:
-        amount->setRange(-255, 255);
-        amount->setSuffix(QString());
-        amount->setValue(1);
-        break;
-    case roster::TAdjustOperation::Scale:
-        amount->setRange(0, 1000);
-        amount->setSuffix(tr(" %"));
-        amount->setValue(100);
-        break;
+    const auto operation = static_cast<roster::TAdjustOperation>(form_->OperationSelect->currentIndex());
+    const roster::TAmountRange range = roster::AmountRange(operation);
+    amount->setRange(range.minimum, range.maximum);
+    amount->setSuffix(operation == roster::TAdjustOperation::Scale ? tr(" %") : QString());
+    // Set keeps the amount typed, as far as its range allows.
+    if (operation != roster::TAdjustOperation::Set) {
+        amount->setValue(range.start);
     }
     ShowPreview();
 }
