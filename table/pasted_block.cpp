@@ -30,12 +30,6 @@ std::string Trimmed(const std::string& text) {
     return first < last ? std::string(first, last) : std::string();
 }
 
-std::size_t CodePoints(std::string_view text) {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
-}
-
 // At most count code points of text, for a message that quotes it.
 std::string Quoted(const std::string& text, std::size_t count) {
     std::size_t seen = 0;
@@ -82,8 +76,8 @@ int StoredTotal(const roster::TStatsTable& stats, int record) {
 roster::TStatsTable PastedBlock(const roster::TStatsTable& stats, const TBlockPlace& place, const TBlockTexts& texts,
                                 std::string_view text) {
     if (text.size() > MostBlockText) {
-        Refuse(ZEMBRIT_TEXT("Overview", "The clipboard holds %1 characters, far more than the table; nothing was pasted"),
-               {Number(static_cast<long long>(CodePoints(text)))});
+        Refuse(ZEMBRIT_TEXT("Overview", "The clipboard holds over %1 KiB of text, far more than the table; nothing was pasted"),
+               {Number(static_cast<long long>(MostBlockText / 1024))});
     }
     std::string plain(text);
     plain.erase(std::remove(plain.begin(), plain.end(), '\r'), plain.end());

@@ -55,6 +55,10 @@ std::string RecordLine(std::span<const std::uint8_t, roster::StatsPerFighter> va
 
 std::vector<TRecordValues> ParsePastedRecords(std::string_view text, std::span<const TRecordValues> current) {
     const auto records = static_cast<int>(current.size());
+    if (text.size() > MostPastedText) {
+        throw EPasteError({ZEMBRIT_TEXT("Paste", "the clipboard holds over %1 KiB of text, far more than four records"),
+                           {text::TMessage::Number(static_cast<long long>(MostPastedText / 1024))}});
+    }
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     std::vector<std::vector<std::string>> rows;
     for (std::size_t start = 0; start <= text.size();) {

@@ -31,6 +31,10 @@ public:
     using text::EMessageError::EMessageError;
 };
 
+// The longest text a paste reads: far more than sixteen records in any
+// form. A longer one is refused before it is read.
+inline constexpr std::size_t MostPastedText = 64 * 1024;
+
 // One line of eight tab-separated numbers, as a spreadsheet pastes a row.
 std::string RecordLine(std::span<const std::uint8_t, roster::StatsPerFighter> values);
 

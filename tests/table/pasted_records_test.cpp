@@ -53,10 +53,13 @@ TEST(PastedRecords, ATeamIsFourLines) {
 TEST(PastedRecords, AnythingElseIsRefusedWithItsReason) {
     const struct {
         const char* name;
-        const char* text;
+        std::string text;
         int records;
         const char* message;
     } cases[] = {
+        // Refused before it is read, however it would read.
+        {"a fighter among 64 KiB of blanks", "1 2 3 4 5 6 7 8" + std::string(64 * 1024, ' '), 1,
+         "the clipboard holds over 64 KiB of text, far more than four records"},
         {"nothing", "", 1, "the clipboard holds 0 lines, not 1 line of 8 numbers"},
         {"two fighters for one", "1 2 3 4 5 6 7 8\n1 2 3 4 5 6 7 8", 1, "the clipboard holds 2 lines, not 1 line of 8 numbers"},
         {"a fighter for a team", "1 2 3 4 5 6 7 8", 4, "the clipboard holds 1 line, not 4 lines of 8 numbers"},

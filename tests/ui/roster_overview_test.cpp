@@ -231,7 +231,7 @@ private slots:
         QGuiApplication::clipboard()->setText(QString(100000, u'1'));
         QTest::keyClick(overview_->Table(), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(answerer_->TakeMessages(),
-                 QStringList{"The clipboard holds 100000 characters, far more than the table; nothing was pasted."});
+                 QStringList{"The clipboard holds over 64 KiB of text, far more than the table; nothing was pasted."});
 
         // Whole rows come with their header, and go back in, Total and all,
         // even after the form changed one of their values (the Total pasted
