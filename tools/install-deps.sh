@@ -17,6 +17,7 @@ packages=(
     qt6-l10n-tools qt6-translations-l10n fonts-noto-cjk
     fceux
     emscripten chromium
+    firefox-esr webkit2gtk-driver
 )
 # Node.js and npm for the web page: the machine's own where it has them
 # (a newer Node.js brings its npm), else Debian's.

@@ -17,7 +17,7 @@ function Chromium(): string {
 
 export default defineConfig({
     testDir: "tests",
-    testMatch: "*.spec.ts",
+    testMatch: "*.test.ts",
     // A loaded machine gets room; nothing here measures time.
     timeout: 90_000,
     expect: { timeout: 15_000 },

@@ -4,11 +4,20 @@
 #include <emscripten/val.h>
 #include <sys/stat.h>
 
-#include "roster/field_text.h"
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "patch/crc32.h"
 #include "patch/patch_error.h"
+#include "roster/field_text.h"
+#include "roster/stat_adjustment.h"
+#include "table/pasted_block.h"
+#include "table/pasted_records.h"
 #include "roster/rom_check.h"
 #include "table/table_reader.h"
 #include "web/module/web_document.h"
+#include "web/module/web_result.h"
 #include "web/module/web_tasks.h"
 
 EMSCRIPTEN_BINDINGS(zembrit_core) {
@@ -16,7 +25,7 @@ EMSCRIPTEN_BINDINGS(zembrit_core) {
     // Emscripten starts with a umask that leaves every new file unreadable.
     ::umask(022);
     class_<web::TWebDocument>("Document")
-        .constructor<std::string>()
+        .constructor<>()
         .function("open", &web::TWebDocument::Open)
         .function("isOpen", &web::TWebDocument::IsOpen)
         .function("teamFields", &web::TWebDocument::TeamFields)
@@ -28,9 +37,14 @@ EMSCRIPTEN_BINDINGS(zembrit_core) {
         .function("undo", &web::TWebDocument::Undo)
         .function("redo", &web::TWebDocument::Redo)
         .function("takeFileAsItIsNow", &web::TWebDocument::TakeFileAsItIsNow)
-        .function("keepBackup", &web::TWebDocument::KeepBackup)
+        .function("needsBackup", &web::TWebDocument::NeedsBackup)
+        .function("backupSettled", &web::TWebDocument::BackupSettled)
+        .function("planBackup", &web::TWebDocument::PlanBackup)
         .function("recordWrites", &web::TWebDocument::RecordWrites)
         .function("save", &web::TWebDocument::Save)
+        .function("planSave", &web::TWebDocument::PlanSave)
+        .function("plannedSaveWritten", &web::TWebDocument::PlannedSaveWritten)
+        .function("plannedSaveFailed", &web::TWebDocument::PlannedSaveFailed)
         .function("fileBytes", &web::TWebDocument::FileBytes)
         .function("editedImage", &web::TWebDocument::EditedImage)
         .function("previewPatches", &web::TWebDocument::PreviewPatches)
@@ -59,6 +73,8 @@ EMSCRIPTEN_BINDINGS(zembrit_core) {
         emscripten::val limits = emscripten::val::object();
         limits.set("table", static_cast<double>(table::MaxTableSize));
         limits.set("patch", static_cast<double>(patch::MaxImageSize));
+        limits.set("pasted", static_cast<double>(std::min(table::MostPastedText, table::MostBlockText)));
+        limits.set("rom", static_cast<double>(roster::MaxRomSize));
         return limits;
     });
     // What of a file a load reads: its first bytes, and the area from start to end.
@@ -68,6 +84,26 @@ EMSCRIPTEN_BINDINGS(zembrit_core) {
         area.set("start", roster::JudgedAreaStart);
         area.set("end", roster::JudgedAreaStart + roster::JudgedAreaSize);
         return area;
+    });
+    // Each Adjust Stats operation's amounts, and where its field starts.
+    function("adjustRanges", +[] {
+        emscripten::val ranges = emscripten::val::object();
+        for (const auto& [name, operation] : {std::pair{"set", roster::TAdjustOperation::Set},
+                                               std::pair{"add", roster::TAdjustOperation::Add},
+                                               std::pair{"scale", roster::TAdjustOperation::Scale}}) {
+            const roster::TAmountRange range = roster::AmountRange(operation);
+            emscripten::val shown = emscripten::val::object();
+            shown.set("minimum", range.minimum);
+            shown.set("maximum", range.maximum);
+            shown.set("start", range.start);
+            ranges.set(name, shown);
+        }
+        return ranges;
+    });
+    // A backup's CRC32, as eight hexadecimal digits, for the list of backups.
+    function("crc32", +[](const emscripten::val& bytes) {
+        const std::vector<std::uint8_t> read = web::BytesOf(bytes);
+        return patch::FormatCrc32(patch::Crc32(read));
     });
     function("makePatch", &web::MakePatch);
     function("applyPatches", &web::ApplyPatches);

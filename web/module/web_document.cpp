@@ -1,8 +1,12 @@
 #include "web/module/web_document.h"
 
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
+#include <stdexcept>
 
+#include "file_io/file.h"
+#include "file_io/storable_name.h"
 #include "file_io/whole_file.h"
 #include "patch_stack/shared_link.h"
 #include "roster/field_text.h"
@@ -24,19 +28,6 @@ using emscripten::val;
 
 constexpr const char* RomFolder = "/rom";
 
-// A name the browser gives can hold anything; the copy's own name keeps only
-// what a file name may, so no name reaches outside the folder.
-std::string SafeFileName(const std::string& shownName) {
-    std::string name;
-    for (const char c : shownName) {
-        name += (c == '/' || c == '\\' || c == '\0' || static_cast<unsigned char>(c) < 32) ? '_' : c;
-    }
-    if (name.empty() || name == "." || name == "..") {
-        name = "rom.nes";
-    }
-    return name.substr(0, 200);
-}
-
 val ArrayOf(const std::vector<int>& numbers) {
     val array = val::array();
     for (const int number : numbers) {
@@ -46,8 +37,6 @@ val ArrayOf(const std::vector<int>& numbers) {
 }
 
 }  // namespace
-
-TWebDocument::TWebDocument(std::string backupFolder) : backupFolder_(std::move(backupFolder)) {}
 
 val TWebDocument::Open(const val& header, const val& area, double fileSize, const std::string& shownName,
                        bool acceptDoubts) {
@@ -66,7 +55,9 @@ val TWebDocument::Open(const val& header, const val& area, double fileSize, cons
             result.set("doubts", ValOfJson(MessageJson(judged.check.DoubtsText())));
             return result;
         }
-        const std::string path = std::string(RomFolder) + "/" + SafeFileName(shownName);
+        // A name the browser gives can hold anything; the copy's own name
+        // keeps only what a file name may, so no name reaches outside the folder.
+        const std::string path = std::string(RomFolder) + "/" + file_io::StorableFileName(shownName, "rom.nes");
         if (document_.IsOpen()) {
             std::filesystem::remove(document_.Path());
         }
@@ -74,7 +65,8 @@ val TWebDocument::Open(const val& header, const val& area, double fileSize, cons
         roster::TRomDocument opened;
         opened.Open(path, judged.contents);
         document_ = std::move(opened);
-        backupKept_ = false;
+        backupSettled_ = false;
+        planned_.reset();
         result.set("opened", true);
         return result;
     });
@@ -173,14 +165,42 @@ val TWebDocument::TakeFileAsItIsNow(const val& bytes) {
     });
 }
 
-val TWebDocument::KeepBackup() {
+val TWebDocument::NeedsBackup() const {
+    return val(document_.IsOpen() && !backupSettled_);
+}
+
+val TWebDocument::BackupSettled() {
     return Guarded([&] {
-        if (backupKept_) {
-            return val(std::string());
+        RequireOpen();
+        backupSettled_ = true;
+        return val::null();
+    });
+}
+
+val TWebDocument::PlanBackup(const val& names, double time, int kept) const {
+    return Guarded([&] {
+        RequireOpen();
+        std::vector<std::string> existing;
+        const int count = names["length"].as<int>();
+        for (int i = 0; i < count; ++i) {
+            existing.push_back(names[i].as<std::string>());
         }
-        const std::string backup = roster::TRomBackups(backupFolder_).Keep(document_.Path());
-        backupKept_ = true;
-        return val(backup);
+        const std::string name = roster::TRomBackups::NewCopyName(document_.Path(), static_cast<std::time_t>(time), existing);
+        val prune = val::array();
+        for (const std::string& old : roster::TRomBackups::CopiesBeyondKept(document_.Path(), existing, name, kept)) {
+            prune.call<void>("push", old);
+        }
+        val mine = val::array();
+        for (const std::string& old : existing) {
+            if (roster::TRomBackups::IsCopyOf(document_.Path(), old)) {
+                mine.call<void>("push", old);
+            }
+        }
+        val plan = val::object();
+        plan.set("name", name);
+        plan.set("prune", prune);
+        plan.set("mine", mine);
+        return plan;
     });
 }
 
@@ -209,6 +229,55 @@ val TWebDocument::Save(int team, bool overwrite) {
         val result = val::object();
         result.set("changedOutside", ArrayOf(saved.changedOutside));
         return result;
+    });
+}
+
+val TWebDocument::PlanSave(int team, bool overwrite) {
+    return Guarded([&] {
+        RequireOpen();
+        if (team < 0 || team >= roster::TeamCount) {
+            throw std::out_of_range("Range check error");
+        }
+        if (planned_) {
+            throw std::logic_error("a planned save is still being written");
+        }
+        document_.CloseStep();
+        roster::TPlannedSave plan = document_.PlanSave({team}, overwrite);
+        val result = val::object();
+        result.set("changedOutside", ArrayOf(plan.changedOutside));
+        result.set("writes", plan.Writes());
+        result.set("offset", static_cast<double>(plan.offset));
+        result.set("bytes", BytesVal(plan.bytes));
+        if (plan.Writes()) {
+            planned_ = std::move(plan);
+        }
+        return result;
+    });
+}
+
+val TWebDocument::PlannedSaveWritten() {
+    return Guarded([&] {
+        if (!planned_) {
+            throw std::logic_error("no save was planned");
+        }
+        const roster::TPlannedSave plan = std::move(*planned_);
+        planned_.reset();
+        // The copy holds what the file now holds.
+        file_io::TFile copy(document_.Path(), file_io::TFile::Access::WriteOnly);
+        copy.WriteAt(plan.offset, plan.bytes);
+        copy.Close();
+        document_.TakeWritten(plan);
+        return val::null();
+    });
+}
+
+val TWebDocument::PlannedSaveFailed(bool mayHaveWritten) {
+    return Guarded([&] {
+        if (planned_ && mayHaveWritten) {
+            document_.TakeUnknownWrite(*planned_);
+        }
+        planned_.reset();
+        return val::null();
     });
 }
 
@@ -259,25 +328,20 @@ void RequireRecords(int team, int member, int count) {
 roster::TStatAdjustment AdjustmentOf(const val& shown) {
     roster::TStatAdjustment adjustment;
     if (!shown["stat"].isNull()) {
-        adjustment.stat = std::clamp(shown["stat"].as<int>(), 0, roster::StatsPerFighter - 1);
+        adjustment.stat = shown["stat"].as<int>();
     }
     const std::string scope = shown["scope"].as<std::string>();
     adjustment.scope = scope == "fighter" ? roster::TAdjustScope::Fighter
                        : scope == "team"  ? roster::TAdjustScope::Team
                                           : roster::TAdjustScope::AllTeams;
-    adjustment.team = std::clamp(shown["team"].as<int>(), 0, roster::TeamCount - 1);
-    adjustment.member = std::clamp(shown["member"].as<int>(), 0, roster::MembersPerTeam - 1);
+    adjustment.team = shown["team"].as<int>();
+    adjustment.member = shown["member"].as<int>();
     const std::string operation = shown["operation"].as<std::string>();
     adjustment.operation = operation == "set"   ? roster::TAdjustOperation::Set
                            : operation == "add" ? roster::TAdjustOperation::Add
                                                 : roster::TAdjustOperation::Scale;
-    // The window's ranges for each operation.
-    const int amount = shown["amount"].as<int>();
-    switch (adjustment.operation) {
-    case roster::TAdjustOperation::Set: adjustment.amount = std::clamp(amount, 0, 255); break;
-    case roster::TAdjustOperation::Add: adjustment.amount = std::clamp(amount, -255, 255); break;
-    case roster::TAdjustOperation::Scale: adjustment.amount = std::clamp(amount, 0, 1000); break;
-    }
+    // The text as typed: read, and held to its operation's range, by the core.
+    adjustment.amount = roster::AmountOf(shown["amount"].as<std::string>(), adjustment.operation);
     return adjustment;
 }
 

@@ -7,6 +7,7 @@
 
 #include <emscripten/val.h>
 
+#include <optional>
 #include <string>
 
 #include "roster/rom_document.h"
@@ -15,8 +16,7 @@ namespace web {
 
 class TWebDocument {
 public:
-    // Backups go to backupFolder (the page mounts it on IndexedDB).
-    explicit TWebDocument(std::string backupFolder);
+    TWebDocument() = default;
 
     // Judges the file shownName from what a load reads of it (its first 16
     // bytes, its bytes from roster::JudgedAreaStart to the last record's
@@ -52,14 +52,31 @@ public:
     // program changed there since the file was last read or written here
     // (or judged). RomReplaced where its size or header differ.
     emscripten::val TakeFileAsItIsNow(const emscripten::val& bytes);
-    // Keeps a backup of the copy as it is now, the first time after an
-    // open; returns the backup's path, or "" when one was kept already.
-    emscripten::val KeepBackup();
+    // Whether a save in place still needs a copy of the file kept (none was
+    // kept since the open, nor forgone).
+    emscripten::val NeedsBackup() const;
+    // A copy was stored, and committed, or the user chose to save without.
+    emscripten::val BackupSettled();
+    // The core's rule for the copy of the open file before its first save:
+    // {name, prune (the names among names that then go), mine (those that
+    // are copies of this ROM)}, named at time
+    // (seconds since 1970, UTC), kept copies of each ROM staying.
+    emscripten::val PlanBackup(const emscripten::val& names, double time, int kept) const;
     // The four records of team as they go into the file: [{offset, bytes}].
     emscripten::val RecordWrites(int team) const;
     // Writes team's records into the copy: {changedOutside}; unless
     // overwrite, nothing is written where another program changed them.
+    // For a download of the copy.
     emscripten::val Save(int team, bool overwrite);
+    // A save the page writes into the file itself, checked against the copy
+    // as TakeFileAsItIsNow last filled it: {changedOutside, writes, offset,
+    // bytes}. Where writes, exactly one of PlannedSaveWritten, once the bytes
+    // are in the file, or PlannedSaveFailed (mayHaveWritten where a write
+    // was begun) follows: the records count as saved as they were when
+    // planned, whatever is edited meanwhile.
+    emscripten::val PlanSave(int team, bool overwrite);
+    emscripten::val PlannedSaveWritten();
+    emscripten::val PlannedSaveFailed(bool mayHaveWritten);
     // The copy's bytes, for a download.
     emscripten::val FileBytes() const;
     // The file as edited: the copy's bytes with every record as edited, for
@@ -83,8 +100,9 @@ public:
     emscripten::val PasteRecords(int team, int member, int count, const std::string& text, const std::string& name);
     // Adjust Stats: {changed, heldAtLimit, keptBeyondRange} of adjustment
     // ({stat (or null), scope: "fighter", "team" or "all", team, member,
-    // operation: "set", "add" or "scale", amount}); applied as one step named
-    // name unless only previewed.
+    // operation: "set", "add" or "scale", amount (the text typed)}); applied
+    // as one step named name unless only previewed. An amount outside its
+    // operation's range is refused (kind AdjustmentError).
     emscripten::val AdjustStats(const emscripten::val& adjustment, const std::string& name, bool apply);
     // The roster overview's rows, one per record: {shown, original (the ten
     // columns' values after the Fighter's, the Total last), stored (the
@@ -107,9 +125,9 @@ public:
 private:
     void RequireOpen() const;
 
-    std::string backupFolder_;
     roster::TRomDocument document_;
-    bool backupKept_ = false;
+    bool backupSettled_ = false;
+    std::optional<roster::TPlannedSave> planned_;
 };
 
 }  // namespace web

@@ -203,7 +203,7 @@ test("a table is imported as zembrit imports it, and a bad one refused in its wo
 
 test("a document saves exactly the team's records, and sees another program's change", () => {
     const rom = Rom();
-    const document = new core.Document("/backups-test");
+    const document = new core.Document();
     const area = core.judgedArea();
     assert.equal(Value(document.open(rom.subarray(0, 16), rom.subarray(area.start, area.end), rom.length, "game.nes", false)).opened, true);
     assert.deepEqual(Value(document.takeFileAsItIsNow(rom)), []);
@@ -228,6 +228,77 @@ test("a document saves exactly the team's records, and sees another program's ch
 
     const cut = changed.subarray(0, changed.length - 1);
     assert.equal(document.takeFileAsItIsNow(cut).error.kind, "RomReplaced");
+    document.delete();
+});
+
+// The page writes a save through the browser's file handle and waits for
+// it: an Undo or a value typed meanwhile stays unsaved, and a write that
+// failed leaves the team unsaved with no false alarm at the next save.
+test("a save the page writes counts what it wrote, not what was edited meanwhile", () => {
+    const rom = Rom();
+    const document = new core.Document();
+    const area = core.judgedArea();
+    Value(document.open(rom.subarray(0, 16), rom.subarray(area.start, area.end), rom.length, "game.nes", false));
+    Value(document.takeFileAsItIsNow(rom));
+    Value(document.typeIntoField(0, "22"));
+    const plan = Value(document.planSave(0, false));
+    assert.equal(plan.writes, true);
+    assert.equal(plan.offset, StatOffsets[0]);
+    assert.equal(plan.bytes[0], 22);
+    assert.equal(document.planSave(0, false).error.english, "a planned save is still being written");
+    Value(document.undo());
+    Value(document.plannedSaveWritten());
+    assert.deepEqual(Value(document.unsavedTeams()), [0], "the Undo made during the write is unsaved");
+    assert.equal(Value(document.fileBytes())[StatOffsets[0]], 22, "the copy holds what the file holds");
+
+    const written = new Uint8Array(rom);
+    written.set(plan.bytes, plan.offset);
+    Value(document.takeFileAsItIsNow(written));
+    const failed = Value(document.planSave(0, false));
+    assert.deepEqual(failed.changedOutside, []);
+    Value(document.plannedSaveFailed(true));
+    assert.deepEqual(Value(document.unsavedTeams()), [0]);
+    assert.deepEqual(Value(document.planSave(0, false)).changedOutside, [], "either state is the document's own");
+    Value(document.plannedSaveWritten());
+    assert.deepEqual(Value(document.unsavedTeams()), []);
+    document.delete();
+});
+
+test("hostile amounts and names reach the core as they are and are refused or made safe there", () => {
+    const rom = Rom();
+    const area = core.judgedArea();
+    const longName = "\u3042".repeat(100) + ".nes";
+    const document = new core.Document();
+    Value(document.open(rom.subarray(0, 16), rom.subarray(area.start, area.end), rom.length, longName, false));
+    Value(document.takeFileAsItIsNow(rom));
+    const adjustment = (operation, amount) => ({ stat: null, scope: "all", team: 0, member: 0, operation, amount });
+    for (const [operation, amount, accepted] of [["add", "3000000000", false], ["add", "-3000000000", false], ["add", "1e400", false],
+        ["add", "", false], ["add", "12.5", false], ["set", "256", false], ["scale", "1001", false], ["add", "255", true], ["scale", "0", true]]) {
+        const result = document.adjustStats(adjustment(operation, amount), "Adjust Stats", false);
+        assert.equal(result.error === undefined, accepted, `${operation} ${amount}`);
+        if (!accepted) assert.equal(result.error.kind, "AdjustmentError");
+    }
+    assert.equal(document.adjustStats(adjustment("add", "3000000000"), "", false).error.english,
+        "The amount must be a whole number from -255 to 255");
+    assert.deepEqual(core.adjustRanges().scale, { minimum: 0, maximum: 1000, start: 100 });
+    // A backup's name keeps whole letters and the extension.
+    const plan = Value(document.planBackup([], 1767225600, 20));
+    assert.match(plan.name, /^(\u3042)+-[0-9a-f]{8}-20260101T000000Z\.nes$/);
+    assert.ok(Buffer.byteLength(plan.name) < 260);
+    assert.ok(!plan.name.includes("\ufffd"));
+    document.delete();
+});
+
+test("backups are named and pruned by the core's rule", () => {
+    const rom = Rom();
+    const area = core.judgedArea();
+    const document = new core.Document();
+    Value(document.open(rom.subarray(0, 16), rom.subarray(area.start, area.end), rom.length, "game.nes", false));
+    const first = Value(document.planBackup([], 1767225600, 2)).name;
+    const second = Value(document.planBackup([first], 1767225600, 2)).name;
+    assert.equal(second, first.replace(".nes", "-2.nes"), "numbered within its second");
+    const third = Value(document.planBackup([first, second, "other-00000000-20260101T000000Z.nes"], 1767225601, 2));
+    assert.deepEqual(third.prune, [first], "the oldest of this ROM, never another ROM's");
     document.delete();
 });
 

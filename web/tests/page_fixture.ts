@@ -29,6 +29,11 @@ export async function LoadRom(page: Page, bytes: Uint8Array, name = "game.nes"):
     await (await chooser).setFiles({ name, mimeType: "application/octet-stream", buffer: Buffer.from(bytes) });
 }
 
+// Every command given has run its course (the form is busy while one runs).
+export async function Settled(page: Page): Promise<void> {
+    await expect(page.locator("main")).not.toHaveAttribute("aria-busy", "true");
+}
+
 export function Field(page: Page, team: string, member: number, stat: string) {
     return page.getByRole("spinbutton", { name: `${team}, member ${member}, ${stat}`, exact: true });
 }

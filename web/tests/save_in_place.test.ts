@@ -1,37 +1,8 @@
 // Save Current with a File System Access handle: an origin-private file
 // stands in for the file the picker would give.
-import { expect, type Page, test } from "@playwright/test";
+import { expect, test } from "@playwright/test";
+import { ChangeFile, FileBytes, OfferFile } from "./origin_files";
 import { Field, OpenPage, Rom, StatOffsets, Stats } from "./page_fixture";
-
-// Puts bytes in an origin-private file and makes the picker choose it.
-async function OfferFile(page: Page, bytes: Uint8Array, name: string): Promise<void> {
-    await page.evaluate(async ({ data, name }) => {
-        const folder = await navigator.storage.getDirectory();
-        const handle = await folder.getFileHandle(name, { create: true });
-        const writable = await handle.createWritable();
-        await writable.write(new Uint8Array(data));
-        await writable.close();
-        (window as unknown as { showOpenFilePicker: () => Promise<FileSystemFileHandle[]> }).showOpenFilePicker = async () => [handle];
-    }, { data: [...bytes], name });
-}
-
-async function FileBytes(page: Page, name: string): Promise<Buffer> {
-    const data = await page.evaluate(async (name) => {
-        const folder = await navigator.storage.getDirectory();
-        const file = await (await folder.getFileHandle(name)).getFile();
-        return [...new Uint8Array(await file.arrayBuffer())];
-    }, name);
-    return Buffer.from(data);
-}
-
-async function ChangeFile(page: Page, name: string, offset: number, value: number): Promise<void> {
-    await page.evaluate(async ({ name, offset, value }) => {
-        const folder = await navigator.storage.getDirectory();
-        const writable = await (await folder.getFileHandle(name)).createWritable({ keepExistingData: true });
-        await writable.write({ type: "write", position: offset, data: new Uint8Array([value]) });
-        await writable.close();
-    }, { name, offset, value });
-}
 
 test("Save Current writes exactly the shown team's edited bytes into the file, after keeping a backup", async ({ page }) => {
     const rom = Rom({ stats: Stats(8) });

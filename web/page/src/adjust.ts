@@ -1,19 +1,17 @@
 // The window's Adjust Stats dialog: one stat or all, of a fighter, a team or
 // every team, set, raised or scaled; the core's preview counts what changes.
 import { ButtonText, Fill, tr } from "./catalogue";
-import type { CoreDocument } from "./core";
-import { unwrap } from "./core";
+import type { Core, CoreDocument } from "./core";
+import { CoreError, unwrap } from "./core";
 import { StepOf } from "./edit_commands";
 import { TModalAnswer } from "./dialogs";
 import { SetText } from "./elements";
-import { Guarded } from "./errors";
+import { ErrorText, Guarded } from "./errors";
 import { StatName, StatsPerFighter, TeamName } from "./names";
 import { PageTexts } from "./page_texts.js";
 
 const Form = "TAdjustStatsDialog";
 const Dialog = "ui::TAdjustStatsDialog";
-// Each operation's own range, and where its amount starts.
-const Ranges: Record<string, [number, number, number]> = { set: [0, 255, 0], add: [-255, 255, 1], scale: [0, 1000, 100] };
 
 export class TAdjustStats {
     private readonly dialog = document.getElementById("adjust-dialog") as HTMLDialogElement;
@@ -24,23 +22,23 @@ export class TAdjustStats {
     private document_: CoreDocument | null = null;
     private team = 0;
     private member = 0;
-    private readonly modal = new TModalAnswer<boolean>(this.dialog, false);
+    private readonly modal = new TModalAnswer<number | null>(this.dialog, null);
 
-    constructor() {
+    constructor(private readonly core: Core) {
         this.operation.addEventListener("change", Guarded(() => this.OperationChosen()));
         for (const control of [this.stat, this.amount, ...document.querySelectorAll<HTMLInputElement>('input[name="adjust-scope"]')]) {
             control.addEventListener("input", Guarded(() => this.ShowPreview()));
             control.addEventListener("change", Guarded(() => this.ShowPreview()));
         }
         this.ok.addEventListener("click", Guarded(() => {
-            unwrap(this.document_!.adjustStats(this.Adjustment(), StepOf("ui::TEditFeature", "Adjust Stats"), true));
-            this.modal.Close(true);
+            const result = unwrap(this.document_!.adjustStats(this.Adjustment(), StepOf("ui::TEditFeature", "Adjust Stats"), true));
+            this.modal.Close(result.changed);
         }));
-        (document.getElementById("adjust-cancel") as HTMLButtonElement).addEventListener("click", () => this.modal.Close(false));
+        (document.getElementById("adjust-cancel") as HTMLButtonElement).addEventListener("click", () => this.modal.Close(null));
     }
 
-    // Whether the stats were adjusted.
-    Run(document_: CoreDocument, team: number, member: number): Promise<boolean> {
+    // How many values changed, or null when the user cancelled.
+    Run(document_: CoreDocument, team: number, member: number): Promise<number | null> {
         this.document_ = document_;
         this.team = team;
         this.member = member;
@@ -72,38 +70,48 @@ export class TAdjustStats {
     }
 
     private OperationChosen(): void {
-        const [minimum, maximum, start] = Ranges[this.operation.value];
-        this.amount.min = String(minimum);
-        this.amount.max = String(maximum);
-        this.amount.value = String(start);
+        const range = this.core.adjustRanges()[this.operation.value as "set" | "add" | "scale"];
+        this.amount.min = String(range.minimum);
+        this.amount.max = String(range.maximum);
+        this.amount.value = String(range.start);
         (document.getElementById("adjust-suffix") as HTMLElement).textContent =
             this.operation.value === "scale" ? tr(Dialog, " %") : "";
         this.ShowPreview();
     }
 
+    // The amount goes as typed: the core reads it and refuses one outside
+    // its operation's range.
     private Adjustment(): object {
         const scope = document.querySelector<HTMLInputElement>('input[name="adjust-scope"]:checked')?.value ?? "team";
-        const amount = Math.trunc(Number(this.amount.value));
         return {
             stat: this.stat.value === "" ? null : Number(this.stat.value),
             scope,
             team: this.team,
             member: this.member,
             operation: this.operation.value,
-            amount: Number.isFinite(amount) ? amount : 0,
+            amount: this.amount.value,
         };
     }
 
     private ShowPreview(): void {
-        const result = unwrap(this.document_!.adjustStats(this.Adjustment(), "", false));
-        let preview = Fill(tr(Dialog, "Values that change: %1."), [result.changed]);
+        const preview = document.getElementById("adjust-preview") as HTMLElement;
+        let result;
+        try {
+            result = unwrap(this.document_!.adjustStats(this.Adjustment(), "", false));
+        } catch (error) {
+            if (!(error instanceof CoreError && error.kind === "AdjustmentError")) throw error;
+            preview.textContent = ErrorText(error);
+            this.ok.disabled = true;
+            return;
+        }
+        let text = Fill(tr(Dialog, "Values that change: %1."), [result.changed]);
         if (result.heldAtLimit > 0) {
-            preview = Fill(tr("Errors", "%1 %2"), [preview, Fill(tr(Dialog, "Held at a column's limit: %1."), [result.heldAtLimit])]);
+            text = Fill(tr("Errors", "%1 %2"), [text, Fill(tr(Dialog, "Held at a column's limit: %1."), [result.heldAtLimit])]);
         }
         if (result.keptBeyondRange > 0) {
-            preview = Fill(tr("Errors", "%1 %2"), [preview, Fill(tr(Dialog, "Kept as stored, beyond the column's range: %1."), [result.keptBeyondRange])]);
+            text = Fill(tr("Errors", "%1 %2"), [text, Fill(tr(Dialog, "Kept as stored, beyond the column's range: %1."), [result.keptBeyondRange])]);
         }
-        (document.getElementById("adjust-preview") as HTMLElement).textContent = preview;
+        preview.textContent = text;
         this.ok.disabled = result.changed === 0;
     }
 }

@@ -39,7 +39,7 @@ export async function UseLanguage(code: string): Promise<void> {
         catalogue = {};
     } else {
         const response = await fetch(`i18n/${code}.json`);
-        if (!response.ok) throw new Error(`i18n/${code}.json: ${response.status}`);
+        if (!response.ok) throw new DOMException(`HTTP ${response.status}`, `HTTP ${response.status}`);
         catalogue = (await response.json()) as Catalogue;
     }
     language = code;
@@ -74,8 +74,22 @@ export function Fill(pattern: string, values: readonly (string | number)[]): str
     });
 }
 
+// Letters written right to left, and the marks that reorder text.
+const Reordering = /[\u0590-\u08FF\uFB1D-\uFDFF\uFE70-\uFEFF\u200E\u200F\u202A-\u202E\u2066-\u2069]|[\u{10800}-\u{10FFF}\u{1E800}-\u{1EFFF}]/u;
+
+// A name from outside (a file's) inside a sentence, isolated where it could
+// reorder the text around it: a right-to-left letter or a mark such as
+// U+202E would otherwise turn the rest of the sentence around. Isolate
+// marks of its own, which could end the isolation early, are left out;
+// they show nothing anyway.
+export function Named(name: string): string {
+    if (!Reordering.test(name)) return name;
+    return `\u2068${name.replace(/[\u2066-\u2069]/g, "")}\u2069`;
+}
+
 export function Translated(message: MessageTree): string {
-    if ("t" in message) return message.t;
+    // A value shown as it is may be a name from outside.
+    if ("t" in message) return Named(message.t);
     if ("q" in message) return message.q.map(Translated).join("");
     return Fill(tr(message.c, message.s), message.v.map(Translated));
 }

@@ -48,6 +48,20 @@ export interface RecordWrite {
     bytes: Bytes;
 }
 
+// A save the page writes itself: where writes, bytes go at offset.
+export interface PlannedSave {
+    changedOutside: number[];
+    writes: boolean;
+    offset: number;
+    bytes: Bytes;
+}
+
+export interface AmountRange {
+    minimum: number;
+    maximum: number;
+    start: number;
+}
+
 export interface CoreDocument {
     open(header: Uint8Array, area: Uint8Array, fileSize: number, shownName: string, acceptDoubts: boolean): CoreResult<{ opened: boolean; doubts?: MessageTree }>;
     isOpen(): boolean;
@@ -60,9 +74,14 @@ export interface CoreDocument {
     undo(): CoreResult<number | null>;
     redo(): CoreResult<number | null>;
     takeFileAsItIsNow(bytes: Uint8Array): CoreResult<number[]>;
-    keepBackup(): CoreResult<string>;
+    needsBackup(): boolean;
+    backupSettled(): CoreResult<null>;
+    planBackup(names: string[], time: number, kept: number): CoreResult<{ name: string; prune: string[]; mine: string[] }>;
     recordWrites(team: number): CoreResult<RecordWrite[]>;
     save(team: number, overwrite: boolean): CoreResult<{ changedOutside: number[] }>;
+    planSave(team: number, overwrite: boolean): CoreResult<PlannedSave>;
+    plannedSaveWritten(): CoreResult<null>;
+    plannedSaveFailed(mayHaveWritten: boolean): CoreResult<null>;
     fileBytes(): CoreResult<Bytes>;
     editedImage(): CoreResult<Bytes>;
     previewPatches(patches: { name: string; bytes: Uint8Array }[], inOrder: boolean, ignoreChecksum: boolean,
@@ -76,24 +95,17 @@ export interface CoreDocument {
     applySharedLink(text: string, opened: Uint8Array, linkName: string, romName: string, name: string): CoreResult<number>;
     pasteBlock(place: object, texts: object, text: string, name: string): CoreResult<boolean>;
     adjustStats(adjustment: object, name: string, apply: boolean): CoreResult<{ changed: number; heldAtLimit: number; keptBeyondRange: number }>;
-}
-
-export interface EmscriptenFS {
-    mkdir(path: string): void;
-    mount(type: unknown, options: object, path: string): void;
-    syncfs(populate: boolean, done: (error: unknown) => void): void;
-    readdir(path: string): string[];
-    readFile(path: string): Bytes;
+    delete(): void;
 }
 
 export interface Core {
-    Document: new (backupFolder: string) => CoreDocument;
-    FS: EmscriptenFS;
-    IDBFS: unknown;
+    Document: new () => CoreDocument;
     isAcceptedFieldCharacter(codePoint: number): boolean;
     fieldNumber(text: string): number | null;
     judgedArea(): { headerSize: number; start: number; end: number };
-    limits(): { table: number; patch: number };
+    limits(): { table: number; patch: number; pasted: number; rom: number };
+    adjustRanges(): Record<"set" | "add" | "scale", AmountRange>;
+    crc32(bytes: Uint8Array): string;
     sharedLinkText(base: Uint8Array, edited: Uint8Array): CoreResult<string>;
     readSharedLink(text: string): CoreResult<{ size: number; crc: string; changes: number }>;
     makePatch(format: "ips" | "bps", original: Uint8Array, edited: Uint8Array): CoreResult<Bytes>;

@@ -1,5 +1,6 @@
 // Questions and messages in the page's one modal dialog.
-import { ButtonText, Fill, Translated, tr } from "./catalogue";
+import { ButtonText, Fill, Named, Translated, tr } from "./catalogue";
+import { TeamList } from "./names";
 import type { MessageTree } from "./catalogue";
 import { PageTexts } from "./page_texts.js";
 
@@ -47,8 +48,23 @@ export function Confirm(question: string, yes: string): Promise<boolean> {
 
 // The window's question for a file that does not look like this game's ROM.
 export function AskToOpenAnyway(name: string, doubts: MessageTree): Promise<boolean> {
-    return Confirm(Fill(tr("Questions", "%1 does not look like a ROM of this game: %2. Open it anyway?"), [name, Translated(doubts)]),
+    return Confirm(Fill(tr("Questions", "%1 does not look like a ROM of this game: %2. Open it anyway?"), [Named(name), Translated(doubts)]),
         tr("Questions", "Open Anyway"));
+}
+
+export type OutsideChangeAnswer = "overwrite" | "reload" | "cancel";
+
+// The window's question when another program (or another of the page's
+// tabs) changed the teams about to be saved, with the window's answers.
+export function AskAboutOutsideChange(teams: number[], name: string): Promise<OutsideChangeAnswer> {
+    const question = Fill(tr("Questions",
+        "Another program has changed %1 in %2 since it was loaded or saved here. Overwrite the file's records with the ones shown here, or reload the file?"),
+        [TeamList(teams), Named(name)]);
+    return Ask<OutsideChangeAnswer>(question, [
+        { text: tr("Questions", "Overwrite"), value: "overwrite" },
+        { text: tr("Questions", "Reload"), value: "reload" },
+        { text: tr("Web", PageTexts.cancel), value: "cancel", default: true },
+    ], "cancel");
 }
 
 // A dialog of the page's own that gives one answer each time it is shown:

@@ -1,12 +1,13 @@
 // Compare With Original, Revert Fighter and Revert Team, Copy and Paste of a
 // fighter or a team: the window's commands on the core's functions.
-import { Fill, tr } from "./catalogue";
+import { Fill, Named, tr } from "./catalogue";
 import type { Core, CoreDocument } from "./core";
 import { CoreError, unwrap } from "./core";
 import { ChooseFiles } from "./chosen_files";
 import { AskToOpenAnyway } from "./dialogs";
 import { ErrorText } from "./errors";
 import { CellsPerTeam, MembersPerTeam, StatsPerFighter } from "./names";
+import { PageTexts } from "./page_texts.js";
 
 // A step's name as the document keeps it: the text's context and English
 // source, so that Undo names it in the language shown when it is named.
@@ -18,38 +19,50 @@ const Compare = "ui::TCompareFeature";
 const Edit = "ui::TEditFeature";
 
 // The original another file gives: of the same size as the open ROM, judged
-// as a load judges it. Its bytes when one was taken, for Create Patch.
-export async function CompareWithOriginal(core: Core, document_: CoreDocument, input: HTMLInputElement, romName: string, romSize: number): Promise<Uint8Array | null> {
+// as a load judges it. Its bytes and name when one was taken, for Create
+// Patch and Share as Link.
+export async function CompareWithOriginal(core: Core, document_: CoreDocument, input: HTMLInputElement, romName: string,
+                                          romSize: number): Promise<{ bytes: Uint8Array; name: string } | null> {
     const [file] = await ChooseFiles(input);
     if (!file) return null;
     if (file.size !== romSize) {
         throw new Error(Fill(tr(Compare, "%1 cannot be the original of %2: it is %3 bytes long, and %2 is %4 bytes long"),
-            [file.name, romName, file.size, romSize]));
+            [Named(file.name), Named(romName), file.size, romSize]));
     }
-    const bytes = new Uint8Array(await file.arrayBuffer());
+    const bytes = await file.arrayBuffer().then((read) => new Uint8Array(read), (error: unknown) => {
+        throw new Error(Fill(tr("Web", PageTexts.notOpened), [Named(file.name), ErrorText(error)]));
+    });
     const judged = unwrap(core.judgeRom(bytes, file.name));
     if (judged.doubts && !(await AskToOpenAnyway(file.name, judged.doubts))) return null;
     unwrap(document_.setOriginal(judged.stats));
-    return bytes;
+    return { bytes, name: file.name };
 }
 
-export function RevertFighter(document_: CoreDocument, team: number, member: number): void {
-    unwrap(document_.revert(team * CellsPerTeam + member * StatsPerFighter, StatsPerFighter, StepOf(Compare, "Revert Fighter")));
+// Whether a value changed.
+export function RevertFighter(document_: CoreDocument, team: number, member: number): boolean {
+    return unwrap(document_.revert(team * CellsPerTeam + member * StatsPerFighter, StatsPerFighter, StepOf(Compare, "Revert Fighter")));
 }
 
-export function RevertTeam(document_: CoreDocument, team: number): void {
-    unwrap(document_.revert(team * CellsPerTeam, CellsPerTeam, StepOf(Compare, "Revert Team")));
+export function RevertTeam(document_: CoreDocument, team: number): boolean {
+    return unwrap(document_.revert(team * CellsPerTeam, CellsPerTeam, StepOf(Compare, "Revert Team")));
 }
 
 export async function CopyRecords(document_: CoreDocument, team: number, member: number, whole: boolean): Promise<void> {
     const text = unwrap(whole ? document_.copyRecords(team, 0, MembersPerTeam) : document_.copyRecords(team, member, 1));
-    await navigator.clipboard.writeText(text);
+    await navigator.clipboard.writeText(text).catch((error: unknown) => {
+        throw new Error(Fill(tr("Web", PageTexts.notCopied), [ErrorText(error)]));
+    });
 }
 
-export async function PasteRecords(document_: CoreDocument, team: number, member: number, whole: boolean): Promise<void> {
-    const text = await navigator.clipboard.readText();
+// Whether a value changed. A text longer than the core reads is handed on
+// cut just past the limit: the core refuses it in its words, unread.
+export async function PasteRecords(document_: CoreDocument, team: number, member: number, whole: boolean, limit: number): Promise<boolean> {
+    const clipboard = await navigator.clipboard.readText().catch((error: unknown) => {
+        throw new Error(Fill(tr(Edit, "Nothing was pasted: %1"), [ErrorText(error)]));
+    });
+    const text = clipboard.length > limit ? clipboard.slice(0, limit + 1) : clipboard;
     try {
-        unwrap(whole
+        return unwrap(whole
             ? document_.pasteRecords(team, 0, MembersPerTeam, text, StepOf(Edit, "Paste Team"))
             : document_.pasteRecords(team, member, 1, text, StepOf(Edit, "Paste Fighter")));
     } catch (error) {

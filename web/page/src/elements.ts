@@ -6,3 +6,11 @@ export function Element<T extends HTMLElement>(id: string): T {
 export function SetText(id: string, text: string): void {
     Element(id).textContent = text;
 }
+
+// A name from outside (a file's, a backup's) set apart from the text around
+// it, so that right-to-left characters in it never reorder that text.
+export function Isolated(text: string): HTMLElement {
+    const name = document.createElement("bdi");
+    name.textContent = text;
+    return name;
+}

@@ -1,21 +1,36 @@
 // The page's one edge for errors: every handler runs through Guarded, which
 // shows whatever it throws in the reader's language, so none can forget to.
-import { Translated } from "./catalogue";
+// What the page tells stands in one place: the newest message, an outcome
+// (Say) or an error, never an older one beside it.
+import { Fill, Translated, tr } from "./catalogue";
 import { CoreError } from "./core";
+import { BrowserReason } from "./browser_errors";
+import { PageTexts } from "./page_texts.js";
 
 export function ErrorText(error: unknown): string {
     if (error instanceof CoreError) return Translated(error.tree);
+    const reason = BrowserReason(error);
+    if (reason !== null) return reason;
     if (error instanceof Error) return error.message;
     return String(error);
 }
 
 export function ShowError(error: unknown): void {
-    const shown = document.getElementById("error") as HTMLElement;
-    shown.textContent = ErrorText(error);
+    // A failure of the browser's that no command put into words of its own.
+    const reason = error instanceof CoreError ? null : BrowserReason(error);
+    (document.getElementById("status") as HTMLElement).textContent = "";
+    (document.getElementById("error") as HTMLElement).textContent =
+        reason !== null ? Fill(tr("Web", PageTexts.browserFailed), [reason]) : ErrorText(error);
 }
 
 export function ClearError(): void {
     (document.getElementById("error") as HTMLElement).textContent = "";
+}
+
+// What a command did, in place of whatever was said before.
+export function Say(...lines: string[]): void {
+    ClearError();
+    (document.getElementById("status") as HTMLElement).textContent = lines.filter((line) => line !== "").join("\n");
 }
 
 export function Guarded<E extends Event>(handler: (event: E) => unknown): (event: E) => void {

@@ -1,17 +1,18 @@
 // The page: the form, its commands and their keys, wired to the core's
 // document. What a command does lies in the core; here it is shown.
-import { ButtonText, Fill, LanguageInUse, Languages, PreferredLanguage, tr, UseLanguage } from "./catalogue";
+import { ButtonText, Fill, LanguageInUse, Languages, Named, PreferredLanguage, tr, UseLanguage } from "./catalogue";
 import type { CoreDocument } from "./core";
 import { loadCore, unwrap } from "./core";
-import { BackupFolder, TBackups } from "./backups";
+import { TBackups } from "./backups";
 import { AskToOpenAnyway, Confirm, Tell } from "./dialogs";
-import { ClearError, ErrorText, Guarded, ShowError } from "./errors";
-import { Element } from "./elements";
+import { ErrorText, Guarded, Say, ShowError } from "./errors";
+import { Element, Isolated } from "./elements";
 import { TForm } from "./form";
-import { CellsPerTeam, StepName, TeamList } from "./names";
+import { CellsPerTeam, FighterName, MembersPerTeam, StepName, TeamList, TeamName } from "./names";
 import { PageTexts } from "./page_texts.js";
-import { ChosenRom, DroppedRom, JudgedPartsOf, PickRom, ReadJudgedParts, ReadRom } from "./rom_file";
+import { ChosenRom, DroppedRom, EPageError, JudgedPartsOf, PickRom, ReadJudgedParts, ReadRom } from "./rom_file";
 import { Download, SaveTarget, SaveTeam, WritesInPlace } from "./save";
+import { TSaveNews } from "./save_news";
 import { CreatePatch, TApplyPatches } from "./patches";
 import { ExportTable, ImportTable } from "./tables";
 import { Stem } from "./chosen_files";
@@ -28,25 +29,49 @@ function On<E extends Event>(target: EventTarget, type: string, handler: (event:
     target.addEventListener(type, Guarded(handler) as EventListener);
 }
 
+interface PickerWindow {
+    showOpenFilePicker?: unknown;
+}
+
 async function Start(): Promise<void> {
     const core = await loadCore();
-    const backups = new TBackups(core);
-    const document_: CoreDocument = new core.Document(BackupFolder);
+    // The copies' list opens while the form can already be used; saves wait for it.
+    let backups: TBackups | Error | null = null;
+    const backupsReady = TBackups.Open(core).then((opened) => (backups = opened), (error: unknown) => {
+        backups = new Error(ErrorText(error));
+        return backups;
+    });
+    const document_: CoreDocument = new core.Document();
     let target: SaveTarget | null = null;
     // The file as opened, and the original chosen with Compare With
-    // Original: Create Patch makes its patch against the original where one
-    // was chosen, else against the file as opened.
+    // Original (or, after Apply Patches, the ROM the patches were applied
+    // to): Create Patch and Share as Link measure the edits against the
+    // original where there is one, else against the file as opened.
     let opened: Uint8Array | null = null;
     let original: Uint8Array | null = null;
     const applyPatches = new TApplyPatches(core);
-    const adjustStats = new TAdjustStats();
-    const overview = new TOverview(document_, () => Refresh());
+    const adjustStats = new TAdjustStats(core);
+    const overview = new TOverview(document_, core.limits().pasted, (said) => {
+        if (said) Say(said);
+        Refresh();
+    });
     const sharedLink = new TSharedLink(core);
+    const news = new TSaveNews(() => target, (teams) => {
+        if (target) Say(Fill(tr("Web", PageTexts.savedElsewhere), [TeamList(teams), Named(target.name)]));
+    });
     let romSize = 0;
-    // One command at a time: a second click while a save or a load runs waits for it.
+    // One command at a time: a second click while a save or a load runs
+    // waits for it. The form says it is busy while any runs.
     let running: Promise<unknown> = Promise.resolve();
+    let queued = 0;
     const Serial = (task: () => Promise<unknown>) => () => {
-        running = running.then(task, task);
+        const zone = Element("drop-zone");
+        ++queued;
+        zone.setAttribute("aria-busy", "true");
+        const done = () => {
+            if (--queued === 0) zone.removeAttribute("aria-busy");
+        };
+        running = running.then(task, task).finally(done);
         return running;
     };
 
@@ -62,7 +87,28 @@ async function Start(): Promise<void> {
         })(new Event("left")),
     });
 
-    const ShowBackups = () => backups.Show(Element("backups-list"), Element("backups-note"), Download);
+    const DownloadBackup = (name: string) => {
+        if (!(backups instanceof TBackups)) return;
+        backups.Copy(name).then((copy) => Download(copy, name), (error: unknown) =>
+            ShowError(new Error(Fill(tr("Web", PageTexts.backupNotRead), [Named(name), ErrorText(error)]))));
+    };
+    function ShowBackups(): void {
+        const list = Element<HTMLUListElement>("backups-list");
+        const note = Element("backups-note");
+        if (backups instanceof TBackups) {
+            backups.Show(list, note, DownloadBackup);
+        } else {
+            list.replaceChildren();
+            note.textContent = backups ? Fill(tr("Web", PageTexts.noBackupStore), [backups.message]) : "";
+        }
+    }
+
+    // What a save does with the file at hand.
+    function SaveNote(shown: SaveTarget): string {
+        if (WritesInPlace(shown)) return tr("Web", PageTexts.inPlaceNote);
+        if (shown.made) return tr("Web", PageTexts.madeNote);
+        return tr("Web", typeof (window as PickerWindow).showOpenFilePicker === "function" ? PageTexts.givenNote : PageTexts.downloadNote);
+    }
 
     function Refresh(): void {
         form.Show(document_.isOpen() ? document_ : null);
@@ -82,13 +128,13 @@ async function Start(): Promise<void> {
             Element<HTMLButtonElement>(id).disabled = !open;
         }
         const unsaved = open ? unwrap(document_.unsavedTeams()) : [];
+        // An installed app's window puts its own name beside the title.
+        const standalone = window.matchMedia?.("(display-mode: standalone)").matches ?? false;
         document.title = open && target
-            ? `${unsaved.length > 0 ? "*" : ""}${target.name} \u2014 Zembrit Editor`
+            ? `${unsaved.length > 0 ? "*" : ""}${Named(target.name)}${standalone ? "" : " \u2014 Zembrit Editor"}`
             : "Zembrit Editor";
-        Element("rom-name").textContent = target ? target.name : "";
-        Element("save-note").textContent = target
-            ? tr("Web", WritesInPlace(target) ? PageTexts.inPlaceNote : PageTexts.downloadNote)
-            : "";
+        Element("rom-name").replaceChildren(...(target ? [Isolated(target.name)] : []));
+        Element("save-note").textContent = target ? SaveNote(target) : "";
         overview.Show();
     }
 
@@ -145,50 +191,69 @@ async function Start(): Promise<void> {
         return true;
     }
 
-    function Opened(name: string, handle: FileSystemFileHandle | null, size: number): void {
-        target = { name, handle };
+    function Opened(shown: SaveTarget, size: number, keepTeam = false): void {
+        target = shown;
         romSize = size;
         opened = null;
         original = null;
-        form.teamSelect.selectedIndex = 0;
-        Element("status").textContent = "";
+        if (!keepTeam) form.teamSelect.selectedIndex = 0;
+        Say();
         Refresh();
     }
 
-    async function OpenRom(chosen: ChosenRom | null): Promise<void> {
+    // A browser's failure to read a file, named with the file.
+    const NotOpened = (name: string, error: unknown) =>
+        new Error(Fill(tr("Web", PageTexts.notOpened), [Named(name), ErrorText(error)]));
+
+    async function OpenRom(chosen: ChosenRom | null, reloading = false): Promise<void> {
         if (!chosen) return;
         // The span bench/web_page_bench.mjs measures: file chosen to fields shown.
         performance.mark("zembrit-rom-chosen");
-        ClearError();
-        if (!(await MayDropChanges())) return;
+        if (!reloading && !(await MayDropChanges())) return;
         const file = chosen.file;
-        const parts = await ReadJudgedParts(file, core.judgedArea());
+        const parts = await ReadJudgedParts(file, core.judgedArea()).catch((error: unknown) => {
+            throw error instanceof EPageError ? error : NotOpened(file.name, error);
+        });
         if (!(await OpenJudged(parts, file.size, file.name))) return;
-        Opened(file.name, chosen.handle, file.size);
+        Opened({ name: file.name, handle: chosen.handle, file, made: false }, file.size, reloading);
         performance.mark("zembrit-rom-shown");
         // The copy saves work on follows; a save waits for it. A change by
         // another program between the two reads is asked about at the save.
-        const bytes = await ReadRom(file);
+        const bytes = await ReadRom(file).catch((error: unknown) => { throw NotOpened(file.name, error); });
         unwrap(document_.takeFileAsItIsNow(bytes));
         opened = bytes;
         const applied = sharedLink.Apply(document_, bytes, file.name);
         if (applied) {
-            Element("status").textContent = applied;
+            Say(applied);
             Refresh();
         }
+        if (reloading) Say(Fill(tr("Web", PageTexts.reloaded), [Named(file.name)]));
+    }
+
+    // The file read again where the page can read it again, after the
+    // window's question about the changes that go.
+    async function ReloadRom(): Promise<void> {
+        if (!target) return;
+        const unsaved = unwrap(document_.unsavedTeams());
+        if (unsaved.length > 0 && !(await Confirm(Fill(tr("Questions", "Discard changes to %1 and reload the file?"), [TeamList(unsaved)]),
+            tr("Web", PageTexts.dropChangesButton)))) return;
+        const again = target.handle
+            ? { file: await target.handle.getFile().catch((error: unknown) => { throw NotOpened(target!.name, error); }), handle: target.handle }
+            : target.file ? { file: target.file, handle: null } : null;
+        if (!again) throw new Error(Fill(tr("Web", PageTexts.cannotReload), [Named(target.name)]));
+        await OpenRom(again, true);
     }
 
     // A link in the page's address waits for its ROM, or is refused at once.
     function TakeLink(): void {
         const waiting = sharedLink.Take();
-        if (waiting) Element("status").textContent = waiting;
+        if (waiting) Say(waiting);
     }
 
     async function Patch(): Promise<void> {
         if (!document_.isOpen() || !target || !opened) return;
-        ClearError();
         const said = await CreatePatch(core, document_, original ?? opened, target.name);
-        if (said) Element("status").textContent = said;
+        if (said) Say(said);
     }
 
     // The patches applied to the ROM as edited; the result is downloaded and
@@ -196,7 +261,7 @@ async function Start(): Promise<void> {
     // every stat the patches changed is marked. The open file is not written.
     async function ApplyPatches(): Promise<void> {
         if (!document_.isOpen() || !target) return;
-        ClearError();
+        const base = unwrap(document_.editedImage());
         const baseStats = unwrap(document_.stats()).edited;
         const result = await applyPatches.Run(Element<HTMLInputElement>("patch-input"), document_, target.name);
         if (!result) return;
@@ -204,82 +269,118 @@ async function Start(): Promise<void> {
         Download(result, name);
         try {
             if (!(await MayDropChanges())) {
-                Element("status").textContent = Fill(tr("Web", PageTexts.tableDownloaded), [name]);
+                Say(Fill(tr("Web", PageTexts.tableDownloaded), [Named(name)]));
                 return;
             }
             if (!(await OpenJudged(JudgedPartsOf(result, core.judgedArea()), result.length, name))) return;
         } catch (error) {
-            throw new Error(Fill(tr("Web", PageTexts.patchedNotOpened), [name, ErrorText(error)]));
+            throw new Error(Fill(tr("Web", PageTexts.patchedNotOpened), [Named(name), ErrorText(error)]));
         }
-        Opened(name, null, result.length);
+        Opened({ name, handle: null, file: null, made: true }, result.length);
         unwrap(document_.takeFileAsItIsNow(result));
         unwrap(document_.setOriginal(baseStats));
         opened = result;
-        Element("status").textContent = Fill(tr("Web", PageTexts.patchedDownloaded), [name]);
+        original = base;
+        Say(Fill(tr("Web", PageTexts.patchedDownloaded), [Named(name)]));
         Refresh();
     }
 
     async function Table(direction: "import" | "export"): Promise<void> {
         if (!document_.isOpen() || !target) return;
-        ClearError();
         const said = direction === "export"
-            ? await ExportTable(core, document_, target.name).then((name) => name && Fill(tr("Web", PageTexts.tableDownloaded), [name]))
+            ? await ExportTable(core, document_, target.name).then((name) => name && Fill(tr("Web", PageTexts.tableDownloaded), [Named(name)]))
             : await ImportTable(core, document_, Element<HTMLInputElement>("table-input"));
-        if (said) Element("status").textContent = said;
+        if (said) Say(said);
         Refresh();
     }
 
     async function SaveCurrent(): Promise<void> {
         if (!document_.isOpen() || !target) return;
-        ClearError();
-        const said = await SaveTeam(document_, form.Team(), target, backups);
-        if (said) Element("status").textContent = said;
-        ShowBackups();
-        Refresh();
+        const saving = target;
+        const team = form.Team();
+        try {
+            const outcome = await SaveTeam(document_, team, saving, await backupsReady);
+            if (outcome?.reload) {
+                await ReloadRom();
+            } else if (outcome) {
+                Say(...outcome.said);
+                news.Tell(saving, [team]);
+            }
+        } finally {
+            ShowBackups();
+            Refresh();
+        }
     }
 
     function Step(direction: "undo" | "redo"): void {
         if (!document_.isOpen()) return;
+        const name = unwrap(document_.history())[direction];
         const cell = unwrap(direction === "undo" ? document_.undo() : document_.redo());
         if (cell !== null) {
             form.teamSelect.selectedIndex = Math.floor(cell / CellsPerTeam);
             form.Show(document_);
             form.Focus(cell);
+            Say(Fill(tr("Web", direction === "undo" ? PageTexts.undone : PageTexts.redone), [StepName(name)]));
         }
         Refresh();
     }
 
-    // The edit commands change the document in one step each, then show it.
-    const Edit = (task: () => unknown) => async () => {
-        if (!document_.isOpen() || !target) return;
-        ClearError();
-        await task();
-        Refresh();
+    // The edit commands change the document in one step each, then say what
+    // they did. Each takes the team and fighter shown when it is given, not
+    // when it runs, since a command before it or the clipboard's permission
+    // may keep it waiting while the user goes on.
+    interface Place {
+        team: number;
+        member: number;
+    }
+    const Edit = (task: (place: Place) => Promise<string | null> | string | null) => () => {
+        const place = { team: form.Team(), member: form.Member() };
+        return Serial(async () => {
+            if (!document_.isOpen() || !target) return;
+            const said = await task(place);
+            if (said) Say(said);
+            Refresh();
+        })();
     };
-    const CopyFighter = Edit(() => CopyRecords(document_, form.Team(), form.Member(), false));
-    const PasteFighter = Edit(() => PasteRecords(document_, form.Team(), form.Member(), false));
+    const Fighter = (place: Place) => FighterName(place.team * MembersPerTeam + place.member);
+    const CopyFighter = Edit(async (place) => {
+        await CopyRecords(document_, place.team, place.member, false);
+        return Fill(tr("Web", PageTexts.copied), [Fighter(place)]);
+    });
+    const PasteFighter = Edit(async (place) =>
+        Fill(tr("Web", (await PasteRecords(document_, place.team, place.member, false, core.limits().pasted)) ? PageTexts.pasted : PageTexts.pastedSame),
+            [Fighter(place)]));
 
     const input = Element<HTMLInputElement>("rom-input");
-    On(Element("CompareButton"), "click", Serial(Edit(async () => {
-        original = (await CompareWithOriginal(core, document_, Element("original-input"), target!.name, romSize)) ?? original;
-    })));
-    On(Element("CopyFighterButton"), "click", Serial(CopyFighter));
-    On(Element("CopyTeamButton"), "click", Serial(Edit(() => CopyRecords(document_, form.Team(), 0, true))));
-    On(Element("PasteFighterButton"), "click", Serial(PasteFighter));
-    On(Element("PasteTeamButton"), "click", Serial(Edit(() => PasteRecords(document_, form.Team(), 0, true))));
-    On(Element("RevertFighterButton"), "click", Serial(Edit(() => RevertFighter(document_, form.Team(), form.Member()))));
-    On(Element("RevertTeamButton"), "click", Serial(Edit(() => RevertTeam(document_, form.Team()))));
+    On(Element("CompareButton"), "click", Edit(async () => {
+        const chosen = await CompareWithOriginal(core, document_, Element("original-input"), target!.name, romSize);
+        if (!chosen) return null;
+        original = chosen.bytes;
+        return Fill(tr("Web", PageTexts.compared), [Named(chosen.name)]);
+    }));
+    On(Element("CopyFighterButton"), "click", CopyFighter);
+    On(Element("CopyTeamButton"), "click", Edit(async (place) => {
+        await CopyRecords(document_, place.team, 0, true);
+        return Fill(tr("Web", PageTexts.copied), [TeamName(place.team)]);
+    }));
+    On(Element("PasteFighterButton"), "click", PasteFighter);
+    On(Element("PasteTeamButton"), "click", Edit(async (place) =>
+        Fill(tr("Web", (await PasteRecords(document_, place.team, 0, true, core.limits().pasted)) ? PageTexts.pasted : PageTexts.pastedSame),
+            [TeamName(place.team)])));
+    On(Element("RevertFighterButton"), "click", Edit((place) =>
+        Fill(tr("Web", RevertFighter(document_, place.team, place.member) ? PageTexts.reverted : PageTexts.revertedSame), [Fighter(place)])));
+    On(Element("RevertTeamButton"), "click", Edit((place) =>
+        Fill(tr("Web", RevertTeam(document_, place.team) ? PageTexts.reverted : PageTexts.revertedSame), [TeamName(place.team)])));
+    On(Element("AdjustStatsButton"), "click", Edit(async (place) => {
+        const changed = await adjustStats.Run(document_, place.team, place.member);
+        return changed === null ? null : Fill(tr("Web", PageTexts.adjusted), [changed]);
+    }));
     On(Element("ShareButton"), "click", () => {
         if (!document_.isOpen() || !opened) return;
-        ClearError();
-        if (!sharedLink.Show(document_, opened)) Element("status").textContent = tr("Web", PageTexts.nothingToShare);
+        if (!sharedLink.Show(document_, original ?? opened)) Say(tr("Web", PageTexts.nothingToShare));
     });
-    On(window, "hashchange", () => {
-        ClearError();
-        TakeLink();
-    });
+    On(window, "hashchange", () => TakeLink());
     On(Element("OverviewButton"), "click", () => overview.Toggle(Element("OverviewButton")));
-    On(Element("AdjustStatsButton"), "click", Serial(Edit(() => adjustStats.Run(document_, form.Team(), form.Member()))));
     On(Element("LoadButton"), "click", Serial(async () => OpenRom(await PickRom(input))));
     On(Element("SaveButton"), "click", Serial(SaveCurrent));
     On(Element("CreatePatchButton"), "click", Serial(Patch));
@@ -294,10 +395,12 @@ async function Start(): Promise<void> {
     });
     On(document, "keydown", (event: KeyboardEvent) => {
         const key = event.key.toLowerCase();
+        // A key pressed in a dialog is the dialog's.
+        if (document.querySelector("dialog[open]")) return;
         // The browser takes the window's Ctrl+Shift+C for its inspector.
         if (event.altKey && event.shiftKey && !event.ctrlKey && (event.code === "KeyC" || event.code === "KeyV")) {
             event.preventDefault();
-            return Serial(event.code === "KeyC" ? CopyFighter : PasteFighter)();
+            return event.code === "KeyC" ? CopyFighter() : PasteFighter();
         }
         if (!(event.ctrlKey || event.metaKey) || event.altKey) return;
         if (key === "z" && !event.shiftKey) {
@@ -343,8 +446,20 @@ async function Start(): Promise<void> {
         languages.append(option);
     }
     On(languages, "change", async () => {
-        await UseLanguage(languages.value);
-        localStorage.setItem(LanguageKey, LanguageInUse());
+        const asked = languages.value;
+        try {
+            await UseLanguage(asked);
+        } catch (error) {
+            // The page stays in the language it is in, and the menu says so.
+            languages.value = LanguageInUse();
+            const name = Languages.find((l) => l.code === asked)?.name ?? asked;
+            throw new Error(Fill(tr("Web", PageTexts.languageNotLoaded), [name, ErrorText(error)]));
+        }
+        try {
+            localStorage.setItem(LanguageKey, LanguageInUse());
+        } catch {
+            // A browser that keeps nothing chooses again at the next visit.
+        }
         NameEverything();
     });
     On(Element("about-button"), "click", () => Tell(Fill(tr("Web", PageTexts.about),
@@ -366,9 +481,7 @@ async function Start(): Promise<void> {
     }
     document.body.dataset.ready = "true";
     performance.mark("zembrit-ready");
-    // The list of backups needs IndexedDB, which takes a while to open: it
-    // follows once the form can be used. Saves wait for it.
-    running = running.then(() => backups.Load().then(ShowBackups, ShowError));
+    backupsReady.then(ShowBackups, ShowError);
     // The core's code is compiled on its first use: once for a blank file
     // while the user picks one, not when the first ROM is opened.
     setTimeout(() => core.judgeRom(new Uint8Array(0x10bf1), "blank.nes"), 0);

@@ -13,6 +13,7 @@ import { CellName, FighterName, MembersPerTeam, StatName, StatsPerFighter, TeamC
 import { MarkField } from "./field_notes";
 import { ShowPortrait } from "./portraits";
 import { Download } from "./save";
+import { PageTexts } from "./page_texts.js";
 
 const Model = "ui::TOverviewModel";
 const View = "ui::TRosterOverview";
@@ -50,7 +51,9 @@ export class TOverview {
     private records: number[] = [];
     private rows: OverviewRow[] = [];
 
-    constructor(private readonly document_: CoreDocument, private readonly changed: () => void) {
+    // changed gets what a command said it did, or nothing for a typed value.
+    constructor(private readonly document_: CoreDocument, private readonly pastedLimit: number,
+                private readonly changed: (said?: string) => void) {
         this.filter.addEventListener("change", () => this.Show());
         this.chartStat.addEventListener("change", () => this.Show());
         (document.getElementById("export-chart") as HTMLButtonElement).addEventListener("click", () => {
@@ -186,9 +189,11 @@ export class TOverview {
     // A block (tab-separated values, or several lines) from the focused cell
     // on, all or nothing; a single value is typed into the cell as usual.
     private Paste(event: ClipboardEvent, viewRow: number, column: number): void {
-        const text = event.clipboardData?.getData("text/plain") ?? "";
-        if (!text.includes("\t") && !text.trim().includes("\n")) return;
+        const pasted = event.clipboardData?.getData("text/plain") ?? "";
+        if (!pasted.includes("\t") && !pasted.trim().includes("\n")) return;
         event.preventDefault();
+        // Longer than the core reads: cut just past the limit, refused unread.
+        const text = pasted.length > this.pastedLimit ? pasted.slice(0, this.pastedLimit + 1) : pasted;
         try {
             const names = Array.from({ length: TeamCount * MembersPerTeam }, (_, r) => r);
             unwrap(this.document_.pasteBlock(
@@ -199,7 +204,7 @@ export class TOverview {
                     cellNames: names.map((r) => Array.from({ length: ColumnCount }, (_, c) => OverviewCellName(r, c))),
                 },
                 text, StepOf(View, "Paste")));
-            this.changed();
+            this.changed(tr("Web", PageTexts.blockPasted));
         } catch (error) {
             ShowError(error);
         }

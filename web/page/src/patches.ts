@@ -1,6 +1,6 @@
 // Create Patch and Apply Patches: patches of the ROM as edited, and the
 // window's preview of patches stacked, from the same core functions.
-import { ButtonText, Fill, Translated, tr } from "./catalogue";
+import { ButtonText, Fill, Named, Translated, tr } from "./catalogue";
 import type { Bytes, Core, CoreDocument } from "./core";
 import { unwrap } from "./core";
 import { Ask, TModalAnswer } from "./dialogs";
@@ -63,7 +63,7 @@ export async function CreatePatch(core: Core, document_: CoreDocument, opened: U
     const patch = unwrap(core.makePatch(format, opened, edited));
     const name = `${Stem(romName)}.${format}`;
     Download(patch, name);
-    return Fill(tr("Web", PageTexts.patchDownloaded), [name, patch.length]);
+    return Fill(tr("Web", PageTexts.patchDownloaded), [Named(name), patch.length]);
 }
 
 // The dialog: the patches chosen, stacked anew at every change of order or
@@ -103,7 +103,7 @@ export class TApplyPatches {
         read.forEach((bytes, i) => {
             if (bytes.length > limit) {
                 throw new Error(Fill(tr("Files", "%1: too large for %2 (more than %3)"),
-                    [files[i].name, tr("Files", "a patch"), Fill(tr("Files", "%1 MiB"), [limit / (1024 * 1024)])]));
+                    [Named(files[i].name), tr("Files", "a patch"), Fill(tr("Files", "%1 MiB"), [limit / (1024 * 1024)])]));
             }
         });
         this.patches = files.map((file, i) => ({ name: file.name, bytes: read[i] }));
@@ -121,7 +121,7 @@ export class TApplyPatches {
 
     private Name(): void {
         SetText("apply-title", tr(FormContext, "Apply Patches"));
-        SetText("apply-base", Fill(tr(DialogContext, "Patches for %1, which stays as it is:"), [this.baseName]));
+        SetText("apply-base", Fill(tr(DialogContext, "Patches for %1, which stays as it is:"), [Named(this.baseName)]));
         SetText("apply-list-label", ButtonText(tr(FormContext, "&Patches:")));
         SetText("apply-up", ButtonText(tr(FormContext, "Move &Up")));
         SetText("apply-down", ButtonText(tr(FormContext, "Move &Down")));
@@ -140,7 +140,7 @@ export class TApplyPatches {
     // the patch before.
     private BaseNames(): string[] {
         return this.patches.map((_, i) =>
-            i === 0 || !this.inOrder.checked ? this.baseName : Fill(tr(DialogContext, "the result of %1"), [this.patches[i - 1].name]));
+            i === 0 || !this.inOrder.checked ? Named(this.baseName) : Fill(tr(DialogContext, "the result of %1"), [Named(this.patches[i - 1].name)]));
     }
 
     private Restack(): void {

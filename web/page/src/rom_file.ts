@@ -1,7 +1,7 @@
 // Where a ROM comes from: the File System Access picker where the browser
 // has one (a handle that Save Current can write through), the file chooser
 // elsewhere, or a file dropped on the page.
-import { Fill, tr } from "./catalogue";
+import { Fill, Named, tr } from "./catalogue";
 import { ChooseFiles } from "./chosen_files";
 import { PageTexts } from "./page_texts.js";
 
@@ -81,6 +81,6 @@ export async function ReadRom(file: File): Promise<Uint8Array> {
 
 function RequireRomSize(file: File): void {
     if (file.size > MaxRomSize) {
-        throw new EPageError(Fill(tr("Web", PageTexts.tooLarge), [file.name, MaxRomSize]));
+        throw new EPageError(Fill(tr("Web", PageTexts.tooLarge), [Named(file.name), MaxRomSize]));
     }
 }

@@ -3,18 +3,33 @@
 // (the file read back first, a change by another program asked about, a
 // copy kept before the first write); elsewhere into the page's copy of the
 // file, which is then downloaded under the original's name.
-import { Fill, tr } from "./catalogue";
-import type { Bytes, CoreDocument } from "./core";
+//
+// A save in place waits for the browser at every step, and the user goes on
+// editing meanwhile: the core plans the save (the bytes, from the records
+// as they are when it starts) and takes as saved exactly those bytes once
+// they are written, so an edit, Undo or Redo made during the save stays
+// unsaved. Saves of one file from the page's tabs and windows take turns
+// under one lock, each reading the file after the one before wrote it: the
+// browser writes through a copy of the file that replaces it when closed,
+// so two saves at once would put back a copy taken before the other's write.
+import { Fill, Named, tr } from "./catalogue";
+import type { Bytes, CoreDocument, PlannedSave } from "./core";
 import { unwrap } from "./core";
-import type { TBackups } from "./backups";
-import { Confirm } from "./dialogs";
+import type { KeptCopy, TBackups } from "./backups";
+import { Locked } from "./backups";
+import { AskAboutOutsideChange, Confirm } from "./dialogs";
 import { ErrorText } from "./errors";
-import { TeamList, TeamName } from "./names";
+import { TeamName } from "./names";
 import { PageTexts } from "./page_texts.js";
 
 export interface SaveTarget {
     name: string;
+    // Where the browser lets the page write into the file itself.
     handle: FileSystemFileHandle | null;
+    // The file as the browser gave it, where it gave one.
+    file: File | null;
+    // Made here (the result of Apply Patches): no file holds it.
+    made: boolean;
 }
 
 interface PermissionHandle {
@@ -22,12 +37,19 @@ interface PermissionHandle {
     requestPermission?: (options: object) => Promise<PermissionState>;
 }
 
+// What a save did: its message; reload when the user chose to load the file
+// again instead.
+export interface SaveOutcome {
+    said: string[];
+    reload?: boolean;
+}
+
 export function WritesInPlace(target: SaveTarget): boolean {
     return target.handle !== null && typeof target.handle.createWritable === "function";
 }
 
-export function Download(bytes: Bytes, name: string): void {
-    const url = URL.createObjectURL(new Blob([bytes], { type: "application/octet-stream" }));
+export function Download(bytes: Bytes | Blob, name: string): void {
+    const url = URL.createObjectURL(bytes instanceof Blob ? bytes : new Blob([bytes], { type: "application/octet-stream" }));
     const link = document.createElement("a");
     link.href = url;
     link.download = name;
@@ -38,57 +60,108 @@ export function Download(bytes: Bytes, name: string): void {
     setTimeout(() => URL.revokeObjectURL(url), 60_000);
 }
 
-// Whether the save went ahead; the status line's text when it did.
-export async function SaveTeam(document_: CoreDocument, team: number, target: SaveTarget, backups: TBackups): Promise<string | null> {
-    if (!WritesInPlace(target)) {
-        // The page's copy: another program cannot change it, but the file
-        // may have changed between the two reads of an open.
-        const changedOutside = unwrap(document_.save(team, false)).changedOutside;
-        if (changedOutside.length > 0) {
-            if (!(await AskToOverwrite(changedOutside, target))) return null;
-            unwrap(document_.save(team, true));
-        }
-        Download(unwrap(document_.fileBytes()), target.name);
-        return Fill(tr("Web", PageTexts.savedDownload), [TeamName(team), target.name]);
+// The lock of one file's saves: by its name, the one thing every tab knows
+// of it (two files of one name merely take turns).
+export function SaveLockName(target: SaveTarget): string {
+    return `zembrit-save:${target.name}`;
+}
+
+// Whether the save went ahead and what it said, or null when the user
+// cancelled it.
+export async function SaveTeam(document_: CoreDocument, team: number, target: SaveTarget, backups: TBackups | Error): Promise<SaveOutcome | null> {
+    if (!WritesInPlace(target)) return SaveByDownload(document_, team, target);
+    return Locked(SaveLockName(target), () => SaveInPlace(document_, team, target, backups));
+}
+
+async function SaveByDownload(document_: CoreDocument, team: number, target: SaveTarget): Promise<SaveOutcome | null> {
+    // The page's copy: another program cannot change it, but the file may
+    // have changed between the two reads of an open.
+    const changedOutside = unwrap(document_.save(team, false)).changedOutside;
+    if (changedOutside.length > 0) {
+        const answer = await AskAboutOutsideChange(changedOutside, target.name);
+        if (answer === "reload") return { said: [], reload: true };
+        if (answer !== "overwrite") return null;
+        unwrap(document_.save(team, true));
     }
+    Download(unwrap(document_.fileBytes()), target.name);
+    return { said: [Fill(tr("Web", PageTexts.savedDownload), [TeamName(team), Named(target.name)])] };
+}
+
+async function SaveInPlace(document_: CoreDocument, team: number, target: SaveTarget, backups: TBackups | Error): Promise<SaveOutcome | null> {
     const handle = target.handle as FileSystemFileHandle & PermissionHandle;
-    if (handle.requestPermission && (await handle.queryPermission?.({ mode: "readwrite" })) !== "granted") {
-        await handle.requestPermission({ mode: "readwrite" });
-    }
-    const now = new Uint8Array(await (await handle.getFile()).arrayBuffer());
-    const changedOutside = unwrap(document_.takeFileAsItIsNow(now));
-    if (changedOutside.includes(team) && !(await AskToOverwrite([team], target))) return null;
-    if (!(await KeepBackup(document_, backups))) return null;
-    const writable = await handle.createWritable({ keepExistingData: true });
-    try {
-        for (const write of unwrap(document_.recordWrites(team))) {
-            await writable.write({ type: "write", position: write.offset, data: write.bytes });
+    const notSaved = (error: unknown) =>
+        new Error(Fill(tr("Web", PageTexts.notSaved), [TeamName(team), Named(target.name), ErrorText(error)]));
+    let overwrite = false;
+    let now: Uint8Array;
+    let plan: PlannedSave;
+    for (;;) {
+        try {
+            if (handle.requestPermission && (await handle.queryPermission?.({ mode: "readwrite" })) !== "granted") {
+                if ((await handle.requestPermission({ mode: "readwrite" })) !== "granted") {
+                    throw new DOMException("", "NotAllowedError");
+                }
+            }
+            now = new Uint8Array(await (await handle.getFile()).arrayBuffer());
+        } catch (error) {
+            throw notSaved(error);
         }
+        unwrap(document_.takeFileAsItIsNow(now));
+        plan = unwrap(document_.planSave(team, overwrite));
+        if (plan.writes) break;
+        const answer = await AskAboutOutsideChange(plan.changedOutside, target.name);
+        if (answer === "reload") return { said: [], reload: true };
+        if (answer !== "overwrite") return null;
+        // Read again: the file may have changed while the question waited.
+        overwrite = true;
+    }
+    const said: string[] = [];
+    let kept: KeptCopy | null;
+    try {
+        kept = await KeepBackup(document_, backups, now, target.name);
+    } catch (error) {
+        unwrap(document_.plannedSaveFailed(false));
+        throw error;
+    }
+    if (kept === null) {
+        // Cancelled: nothing written, and the next save asks again.
+        unwrap(document_.plannedSaveFailed(false));
+        return null;
+    }
+    if (kept.dropped.length > 0) said.push(Fill(tr("Web", PageTexts.backupsDropped), [kept.dropped.map(Named).join(", ")]));
+    let writable: FileSystemWritableFileStream | null = null;
+    try {
+        writable = await handle.createWritable({ keepExistingData: true });
+        await writable.write({ type: "write", position: plan.offset, data: plan.bytes });
         await writable.close();
     } catch (error) {
-        await writable.abort().catch(() => undefined);
-        throw new Error(Fill(tr("Saves", "%1 was not saved: %2"), [target.name, ErrorText(error)]));
+        await writable?.abort().catch(() => undefined);
+        // Whether the bytes reached the file is unknown: the team stays
+        // unsaved, and either state of the file is the page's own.
+        unwrap(document_.plannedSaveFailed(writable !== null));
+        throw notSaved(error);
     }
-    // The copy now holds what the file holds: the document takes it as saved.
-    unwrap(document_.save(team, true));
-    return Fill(tr("Web", PageTexts.saved), [TeamName(team), target.name]);
+    unwrap(document_.plannedSaveWritten());
+    said.unshift(Fill(tr("Web", PageTexts.saved), [TeamName(team), Named(target.name)]));
+    return { said };
 }
 
-function AskToOverwrite(teams: number[], target: SaveTarget): Promise<boolean> {
-    const question = Fill(tr("Questions",
-        "Another program has changed %1 in %2 since it was loaded or saved here. Overwrite the file's records with the ones shown here, or reload the file?"),
-        [TeamList(teams), target.name]);
-    return Confirm(question, tr("Questions", "Overwrite"));
-}
-
-// The copy of the file before its first write after an open; a copy that
-// cannot be kept is asked about, as the desktop asks.
-async function KeepBackup(document_: CoreDocument, backups: TBackups): Promise<boolean> {
+// The copy of the file before its first write after an open, committed
+// before the write; a copy that cannot be kept is asked about, as the
+// desktop asks. Null when the user cancels.
+async function KeepBackup(document_: CoreDocument, backups: TBackups | Error, now: Uint8Array, name: string): Promise<KeptCopy | null> {
+    if (!document_.needsBackup()) return { name: "", dropped: [] };
     try {
-        await backups.Update(() => unwrap(document_.keepBackup()));
-        return true;
+        if (backups instanceof Error) throw backups;
+        const kept = await backups.Keep(document_, now, name);
+        unwrap(document_.backupSettled());
+        return kept;
     } catch (error) {
-        const why = ErrorText(error);
-        return Confirm(Fill(tr("Questions", "%1 Save without a backup?"), [why]), tr("Questions", "Save Without Backup"));
+        const why = Fill(tr("Web", PageTexts.backupNotKept), [Named(name), ErrorText(error)]);
+        if (!(await Confirm(Fill(tr("Questions", "%1 Save without a backup?"), [why]), tr("Questions", "Save Without Backup")))) {
+            return null;
+        }
+        // The user's answer holds for this file until it is opened again.
+        unwrap(document_.backupSettled());
+        return { name: "", dropped: [] };
     }
 }
