@@ -273,10 +273,26 @@ TStackOutcome StackPatches(TBytes base, const std::vector<TPatchInput>& patches,
             Named(patch, [&] { return patch::ReadBpsHeader(patch.bytes); });
         }
     }
+    // The base's stats, kept before the base becomes the result.
+    std::vector<std::uint8_t> baseStats;
+    if (RecordsReadable(base)) {
+        for (int cell = 0; cell < roster::CellCount; ++cell) {
+            baseStats.push_back(base[CellOffset(cell)]);
+        }
+    }
     TStackOutcome outcome = options.inOrder ? InOrder(std::move(base), patches, formats, options.ignoreChecksum)
                                             : Merged(std::move(base), patches, formats, options.ignoreChecksum);
     if (outcome.result) {
         outcome.judgement = JudgeResult(*outcome.result, resultName);
+        for (int cell = 0; cell < static_cast<int>(baseStats.size()); ++cell) {
+            const std::uint8_t from = baseStats[static_cast<std::size_t>(cell)];
+            const std::uint64_t offset = CellOffset(cell);
+            if (offset >= outcome.result->size()) {
+                outcome.resultStats.push_back({cell, from, 0, true});
+            } else if ((*outcome.result)[offset] != from) {
+                outcome.resultStats.push_back({cell, from, (*outcome.result)[offset], false});
+            }
+        }
     }
     return outcome;
 }

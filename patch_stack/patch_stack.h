@@ -82,6 +82,10 @@ struct TStackOutcome {
     // None where a conflict or an unforgiven checksum stands in the way.
     std::optional<TBytes> result;
     std::optional<TJudgement> judgement;
+    // With a result, every stat it holds otherwise than the base, from the
+    // base's value to the result's: what applying writes. In order, a later
+    // patch's value stands where an earlier one's no longer does.
+    std::vector<TStatChange> resultStats;
 };
 
 // The patch's format from its first bytes; throws patch::EPatchError for

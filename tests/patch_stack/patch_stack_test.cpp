@@ -155,6 +155,28 @@ TEST(PatchStack, EachPatchsEffectIsToldInTheGamesTerms) {
 
 // A patch that cuts the last stat off: that stat is a change, cut off, and
 // the result's judgement names its own length, not the base's.
+// In order, each patch's preview shows its own change; what applying writes
+// is the stack's: a later patch's value stands, an earlier one's does not.
+TEST(PatchStack, TheResultsStatsAreWhatTheWholeStackWrites) {
+    const std::uint8_t before = Base[Wrestler2Punch];
+    const TBytes punch40 = Edited(Base, {{Wrestler2Punch, 40}});
+    const TBytes punch45 = Edited(Base, {{Wrestler2Punch, 45}, {At(3, 3, Speed), 9}});
+    const TStackOutcome outcome = patch_stack::StackPatches(
+        Base, {Ips("a.ips", Base, punch40), Ips("b.ips", Base, punch45)}, {.inOrder = true}, "out.nes");
+    ASSERT_TRUE(outcome.result.has_value());
+    ASSERT_EQ(outcome.patches[0].effect->stats.size(), 1u);
+    EXPECT_EQ(outcome.patches[0].effect->stats[0].to, 40);
+    ASSERT_EQ(outcome.resultStats.size(), 2u);
+    EXPECT_EQ(outcome.resultStats[0].cell, roster::CellIndex(0, 1, Punch));
+    EXPECT_EQ(outcome.resultStats[0].from, before);
+    EXPECT_EQ(outcome.resultStats[0].to, 45);
+    EXPECT_EQ(outcome.resultStats[1].cell, roster::CellIndex(3, 3, Speed));
+    // A patch that puts the value back changes nothing in the result.
+    const TStackOutcome back = patch_stack::StackPatches(
+        Base, {Ips("a.ips", Base, punch40), Ips("b.ips", punch40, Base)}, {.inOrder = true}, "out.nes");
+    EXPECT_TRUE(back.resultStats.empty());
+}
+
 TEST(PatchStack, StatsCutOffAreChangesAndTheResultIsJudgedOnItsOwn) {
     const TBytes cut = Resized(Base, At(3, 3, 7));
     const TStackOutcome outcome = patch_stack::StackPatches(Base, {Ips("cut.ips", Base, cut)}, {}, "the result");
