@@ -38,9 +38,9 @@ std::vector<patch_stack::TPatchInput> PatchInputs(const val& patches) {
     return inputs;
 }
 
-val EffectVal(const patch_stack::TPatchEffect& effect) {
+val StatChangesVal(const std::vector<patch_stack::TStatChange>& changes) {
     val stats = val::array();
-    for (const patch_stack::TStatChange& change : effect.stats) {
+    for (const patch_stack::TStatChange& change : changes) {
         val stat = val::object();
         stat.set("cell", change.cell);
         stat.set("from", change.from);
@@ -48,8 +48,12 @@ val EffectVal(const patch_stack::TPatchEffect& effect) {
         stat.set("cutOff", change.cutOff);
         stats.call<void>("push", stat);
     }
+    return stats;
+}
+
+val EffectVal(const patch_stack::TPatchEffect& effect) {
     val shown = val::object();
-    shown.set("stats", stats);
+    shown.set("stats", StatChangesVal(effect.stats));
     shown.set("otherBytes", static_cast<double>(effect.otherBytes));
     shown.set("ranges", patch_stack::RangesText(effect.otherRanges));
     const text::TMessage size = patch_stack::SizeText(effect);
@@ -121,17 +125,21 @@ val PreviewPatchesOf(std::vector<std::uint8_t> base, const val& patches, bool in
             const std::string baseName = baseNames[static_cast<int>(i)].as<std::string>();
             patch.set("base", ValOfJson(MessageJson(patch_stack::BaseText(applied, baseName))));
             patch.set("effect", applied.effect ? EffectVal(*applied.effect) : val::null());
+            patch.set("conflicts", false);
             shown.call<void>("push", patch);
         }
         val conflicts = val::array();
         for (const patch_stack::TConflict& conflict : outcome.conflicts) {
             conflicts.call<void>("push", ValOfJson(MessageJson(patch_stack::ConflictText(outcome, conflict))));
+            shown[conflict.first].set("conflicts", true);
+            shown[conflict.second].set("conflicts", true);
         }
         val result = val::object();
         result.set("patches", shown);
         result.set("conflicts", conflicts);
         result.set("blocked", patch_stack::Blocked(outcome));
         result.set("applicable", outcome.result.has_value());
+        result.set("resultStats", StatChangesVal(outcome.resultStats));
         result.set("result", outcome.result && withResult ? BytesVal(*outcome.result) : val::null());
         result.set("judgement", outcome.judgement ? ValOfJson(MessageJson(patch_stack::JudgementText(*outcome.judgement))) : val::null());
         return result;

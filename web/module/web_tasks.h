@@ -19,9 +19,10 @@ emscripten::val MakePatch(const std::string& format, const emscripten::val& orig
 emscripten::val ApplyPatches(const emscripten::val& base, const emscripten::val& patches, bool inOrder,
                              bool ignoreChecksum, const std::string& resultName);
 // What applying patches would do, as the window's Apply Patches shows it:
-// {patches: [{name, format, mismatch, base, effect: {stats: [{cell, from, to,
-// cutOff}], otherBytes, ranges, size} or null}], conflicts, blocked, result,
-// judgement}. baseNames names the file each patch applies to (the base, or in
+// {patches: [{name, format, mismatch, base, conflicts (whether a conflict
+// names it), effect: {stats: [{cell, from, to, cutOff}], otherBytes, ranges,
+// size} or null}], conflicts, blocked, result, resultStats (every stat the
+// result holds otherwise than the base: what Apply writes), judgement}. baseNames names the file each patch applies to (the base, or in
 // order the result of the patch before); resultName the result.
 emscripten::val PreviewPatches(const emscripten::val& base, const emscripten::val& patches, bool inOrder,
                                bool ignoreChecksum, const emscripten::val& baseNames, const std::string& resultName);

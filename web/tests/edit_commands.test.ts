@@ -84,6 +84,69 @@ test("Copy and Paste of a fighter and a team go through the clipboard as the win
     await expect.poll(() => page.evaluate(() => navigator.clipboard.readText())).toBe([...stats.subarray(24, 32)].join("\t"));
 });
 
+// A clipboard that makes the page wait (a permission prompt, a slow
+// system) lets the user go on: the paste still lands on the fighter it was
+// given on, as one step of its own.
+test("a paste waiting for the clipboard lands on the fighter it was given on, as one step", async ({ page }) => {
+    const stats = Stats(25);
+    await OpenPage(page);
+    await LoadRom(page, Rom({ stats }));
+    await Type(page, "Wrestler", 1, "Kick", "5");
+    await page.evaluate(() => {
+        const gate = window as unknown as { zembritPaste: (text: string) => void };
+        navigator.clipboard.readText = () => new Promise((resolve) => (gate.zembritPaste = resolve));
+    });
+    await Field(page, "Wrestler", 2, "HP").focus();
+    await page.getByRole("button", { name: "Paste Fighter" }).click();
+    // Meanwhile: another team shown, another fighter chosen, a step undone.
+    await page.getByLabel("Team Select:").selectOption({ label: "Judo Fighter" });
+    await Field(page, "Judo Fighter", 3, "HP").focus();
+    await page.keyboard.press("Control+z");
+    await page.evaluate(() => (window as unknown as { zembritPaste: (text: string) => void }).zembritPaste("1,2,3,4,5,6,7,8"));
+    await expect(page.getByRole("status")).toHaveText("Pasted onto Wrestler 2.");
+    await page.getByLabel("Team Select:").selectOption({ label: "Wrestler" });
+    await expect(Field(page, "Wrestler", 2, "HP")).toHaveValue("1");
+    await expect(Field(page, "Wrestler", 1, "Kick")).toHaveValue(String(stats[2]));
+    await page.getByLabel("Team Select:").selectOption({ label: "Judo Fighter" });
+    await expect(Field(page, "Judo Fighter", 3, "HP")).toHaveValue(String(stats[96 + 16]));
+    await page.getByRole("button", { name: "Undo" }).click();
+    await expect(page.getByRole("status")).toHaveText("Undone: Paste Fighter.");
+    await expect(Field(page, "Wrestler", 2, "HP")).toHaveValue(String(stats[8]));
+});
+
+// Each command says what it did, in place of what was said before.
+test("every command that changes the ROM says what it did, and only the newest message stands", async ({ page }) => {
+    const stats = Stats(26);
+    await OpenPage(page);
+    await LoadRom(page, Rom({ stats }));
+    await Type(page, "Wrestler", 1, "HP", "1");
+    const status = page.getByRole("status");
+    await Field(page, "Wrestler", 1, "HP").focus();
+    const said: Array<[string, string]> = [
+        ["Revert Fighter to Original", "Wrestler 1 reverted to the original."],
+        ["Revert Team to Original", "Wrestler already holds the original's values, so nothing changed."],
+        ["Undo", "Undone: Revert Fighter."],
+        ["Redo", "Redone: Revert Fighter."],
+        ["Copy Team", "Wrestler copied to the clipboard."],
+        ["Paste Team", "Wrestler already holds the values pasted, so nothing changed."],
+    ];
+    for (const [command, says] of said) {
+        await page.getByRole("button", { name: command, exact: true }).click();
+        await expect(status, command).toHaveText(says);
+        await expect(page.getByRole("alert")).toHaveText("");
+    }
+    await page.evaluate(() => navigator.clipboard.writeText("1 2 3"));
+    await page.getByRole("button", { name: "Paste Team" }).click();
+    await expect(page.getByRole("alert")).toContainText("Nothing was pasted: ");
+    await expect(status).toHaveText("");
+    await page.getByRole("button", { name: "Adjust Stats" }).click();
+    const dialog = page.getByRole("dialog", { name: "Adjust Stats" });
+    await dialog.getByLabel("Amount:").fill("1");
+    await dialog.getByRole("button", { name: "Adjust" }).click();
+    await expect(status).toHaveText(/^Adjust Stats changed \d+ values\.$/);
+    await expect(page.getByRole("alert")).toHaveText("");
+});
+
 test("Adjust Stats previews its counts, keeps values beyond a column, and is one undo step", async ({ page }) => {
     const stats = Stats(24);
     stats[8 + 5] = 20;  // Wrestler 2's Speed, beyond 0 to 11

@@ -44,3 +44,14 @@ test("a file larger than any ROM is refused before it is read", async ({ page },
     await expect(page.getByRole("alert")).toHaveText("huge.nes is larger than 67108864 bytes, so it is no ROM of this game");
     await expect(page.getByRole("button", { name: "Save Current" })).toBeDisabled();
 });
+
+test("a file the browser cannot read is named with the reason, in the page's words", async ({ page }) => {
+    await OpenPage(page);
+    await page.evaluate(() => {
+        Blob.prototype.arrayBuffer = () => Promise.reject(new DOMException("The requested file could not be read, typically due to permission problems.", "NotReadableError"));
+    });
+    await LoadRom(page, Rom(), "gone.nes");
+    await expect(page.getByRole("alert")).toHaveText(
+        "gone.nes cannot be opened: the browser cannot read the file (it changed after it was chosen, or it is a link or a file the browser may not read).");
+    await expect(page.getByRole("button", { name: "Save Current" })).toBeDisabled();
+});

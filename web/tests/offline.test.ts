@@ -27,6 +27,13 @@ test("loaded once, the page opens and edits a ROM offline, in the language it wa
     await expect(hp).toHaveValue("42");
     await page.getByLabel("Sprache").selectOption({ label: "English" });
     await expect(page.getByRole("button", { name: "Save Current" })).toBeVisible();
+    // A language never used before cannot come: the page stays in its own,
+    // and the menu says so.
+    await page.getByLabel("Language").selectOption({ label: "Français" });
+    await expect(page.getByRole("alert")).toHaveText(
+        "Français cannot be shown: its texts could not be loaded, because the page's server cannot be reached (this computer may be offline).");
+    await expect(page.getByLabel("Language")).toHaveValue("en");
+    await expect(page.getByRole("button", { name: "Save Current" })).toBeVisible();
 });
 
 test("no request leaves the page's origin", async ({ page, baseURL }) => {

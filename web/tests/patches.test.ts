@@ -33,9 +33,10 @@ test("two patches stacked: the preview names their stats, a third that conflicts
     await dialog.getByRole("button", { name: "Cancel" }).click();
 
     await ChoosePatches(page, [file("hp.ips"), file("day.ips")]);
-    await expect(dialog.getByRole("row", { name: `Wrestler 1 HP ${base[StatOffsets[0]]} 200` })).toBeVisible();
-    await dialog.getByLabel("Patches:").selectOption({ label: "day.ips" });
-    await expect(dialog.getByRole("row", { name: `Judo Fighter 4 Birth day ${base[StatOffsets[15] + 7]} 9` })).toBeVisible();
+    const thisPatch = dialog.getByRole("table", { name: "Stats this patch changes:" });
+    await expect(thisPatch.getByRole("row", { name: `Wrestler 1 HP ${base[StatOffsets[0]]} 200` })).toBeVisible();
+    await dialog.getByLabel("Patches:").selectOption({ label: "day.ips — applies" });
+    await expect(thisPatch.getByRole("row", { name: `Judo Fighter 4 Birth day ${base[StatOffsets[15] + 7]} 9` })).toBeVisible();
     await expect(dialog).toContainText("It changes no other byte.");
     await expect(dialog).toContainText("The result looks like a ROM of this game.");
     const download = page.waitForEvent("download");
@@ -69,6 +70,54 @@ test("two patches stacked: the preview names their stats, a third that conflicts
     const expected = Buffer.from(result);
     expected[StatOffsets[0]] = base[StatOffsets[0]];
     expect(fs.readFileSync(await (await reverted).path()).equals(expected)).toBe(true);
+});
+
+// In order a later patch writes over an earlier one's stat: the preview
+// shows what Apply writes, for each patch and for the stack, and a patch
+// left out is gone from both.
+test("in order, the preview shows the value Apply writes, and Remove leaves a patch out", async ({ page }, testInfo) => {
+    const file = (name: string) => testInfo.outputPath(name);
+    const base = Rom();
+    fs.writeFileSync(file("game.nes"), base);
+    for (const [name, hp, kick] of [["p1.ips", 150, 7], ["p3.ips", 200, null]] as const) {
+        const edited = Buffer.from(base);
+        edited[StatOffsets[0]] = hp;
+        if (kick !== null) edited[StatOffsets[0] + 2] = kick;
+        fs.writeFileSync(file(`${name}.nes`), edited);
+        expect(Zembrit("patch", "--ips", file("game.nes"), file(`${name}.nes`), "-o", file(name), "--force").status).toBe(0);
+    }
+    await OpenPage(page);
+    await LoadRom(page, base);
+    await ChoosePatches(page, [file("p1.ips"), file("p3.ips")]);
+    const dialog = page.getByRole("dialog", { name: "Apply Patches" });
+    const patches = dialog.getByLabel("Patches:");
+    await expect(patches.getByRole("option")).toHaveText(["p1.ips — conflicts", "p3.ips — conflicts"]);
+    await dialog.getByLabel(/result of the one before/).check();
+    await expect(patches.getByRole("option")).toHaveText(["p1.ips — applies", "p3.ips — applies"]);
+    const hp = base[StatOffsets[0]];
+    await patches.selectOption({ label: "p1.ips — applies" });
+    await expect(dialog.getByRole("table", { name: "Stats this patch changes:" }).getByRole("row"))
+        .toHaveText(["FighterStatBeforeAfterWritten", `Wrestler 1HP${hp}150200`, `Wrestler 1Kick${base[StatOffsets[0] + 2]}77`]);
+    const stack = dialog.getByRole("table", { name: "What Apply writes, all patches together:" });
+    await expect(stack.getByRole("row")).toHaveText(["FighterStatBeforeAfter", `Wrestler 1HP${hp}200`, `Wrestler 1Kick${base[StatOffsets[0] + 2]}7`]);
+
+    await patches.selectOption({ label: "p3.ips — applies" });
+    await dialog.getByRole("button", { name: "Remove" }).click();
+    await expect(patches.getByRole("option")).toHaveText(["p1.ips — applies"]);
+    await expect(stack.getByRole("row")).toHaveText(["FighterStatBeforeAfter", `Wrestler 1HP${hp}150`, `Wrestler 1Kick${base[StatOffsets[0] + 2]}7`]);
+    const download = page.waitForEvent("download");
+    await dialog.getByRole("button", { name: "Apply" }).click();
+    expect(Zembrit("apply", file("p1.ips"), file("game.nes"), "-o", file("one.nes"), "--force", "--no-backup").status).toBe(0);
+    expect(fs.readFileSync(await (await download).path()).equals(fs.readFileSync(file("one.nes")))).toBe(true);
+
+    // The link of the result is measured against the ROM it was made from,
+    // so that whoever holds that ROM can use it.
+    await page.getByRole("button", { name: "Share as Link" }).click();
+    const link = await page.getByRole("dialog").getByLabel("Link").inputValue();
+    expect(link).toMatch(/#zembrit1\.262160\./);
+    const crc = Zembrit("info", file("game.nes")).out.toString().match(/CRC32[^0-9A-F]*([0-9A-F]{8})/)?.[1];
+    expect(crc).toBeTruthy();
+    expect(link).toContain(`.${crc}.`);
 });
 
 test("a BPS made for another ROM shows the checksums and applies only with the checksum ignored", async ({ page }, testInfo) => {

@@ -63,6 +63,30 @@ test("a team another program changed is asked about before it is overwritten", a
     expect((await FileBytes(page, "shared.nes")).equals(overwritten)).toBe(true);
 });
 
+test("Reload at the outside-change question loads the file as it is now, after the question about the edits", async ({ page }) => {
+    const rom = Rom({ stats: Stats(10) });
+    await OpenPage(page, { picker: true });
+    await OfferFile(page, rom, "moving.nes");
+    await page.getByRole("button", { name: "Load Rom" }).click();
+    const kick = Field(page, "Wrestler", 2, "Kick");
+    await kick.fill("3");
+    await kick.press("Tab");
+    await ChangeFile(page, "moving.nes", StatOffsets[1] + 2, 60);
+
+    await page.getByRole("button", { name: "Save Current" }).click();
+    const question = page.getByRole("dialog");
+    await expect(question.getByRole("button")).toHaveText(["Overwrite", "Reload", "Cancel"]);
+    await question.getByRole("button", { name: "Reload" }).click();
+    await expect(question).toContainText("Discard changes to Wrestler and reload the file?");
+    await question.getByRole("button", { name: "Drop Changes" }).click();
+    await expect(page.getByRole("status")).toHaveText("moving.nes loaded again.");
+    await expect(kick).toHaveValue("60");
+    await expect(page).toHaveTitle(/^moving\.nes/);
+    const changed = Buffer.from(rom);
+    changed[StatOffsets[1] + 2] = 60;
+    expect((await FileBytes(page, "moving.nes")).equals(changed)).toBe(true);
+});
+
 test("a file another program cut short is not written, in the core's words", async ({ page }) => {
     const rom = Rom();
     await OpenPage(page, { picker: true });

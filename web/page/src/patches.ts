@@ -24,14 +24,39 @@ interface StatChange {
     cutOff: boolean;
 }
 
+interface PatchPreview {
+    name: string;
+    format: string;
+    mismatch: boolean;
+    conflicts: boolean;
+    base: MessageTree;
+    effect: { stats: StatChange[]; otherBytes: number; ranges: string; size: MessageTree | null } | null;
+}
+
 interface Preview {
     applicable: boolean;
-    patches: { name: string; format: string; mismatch: boolean; base: MessageTree;
-               effect: { stats: StatChange[]; otherBytes: number; ranges: string; size: MessageTree | null } | null }[];
+    patches: PatchPreview[];
     conflicts: MessageTree[];
     blocked: boolean;
     result: Bytes | null;
+    // What Apply writes: every stat the result holds otherwise than the base.
+    resultStats: StatChange[];
     judgement: MessageTree | null;
+}
+
+// What became of a patch in the stack, as its entry in the list says.
+function Status(patch: PatchPreview, ignoreChecksum: boolean): string {
+    if (patch.conflicts) return tr("Web", PageTexts.statusConflicts);
+    if (patch.mismatch && !ignoreChecksum) return tr("Web", PageTexts.statusOtherFile);
+    return tr("Web", patch.effect ? PageTexts.statusApplies : PageTexts.statusNotReached);
+}
+
+function StatRow(body: HTMLTableSectionElement, change: StatChange, written?: string): void {
+    const row = body.insertRow();
+    const texts = [FighterName(Math.floor(change.cell / StatsPerFighter)), StatName(change.cell % StatsPerFighter), ValueText(change.cell, change.from),
+                   change.cutOff ? tr(DialogContext, "cut off") : ValueText(change.cell, change.to)];
+    if (written !== undefined) texts.push(written);
+    for (const text of texts) row.insertCell().textContent = text;
 }
 
 const DialogContext = "ui::TApplyPatchesDialog";
@@ -75,17 +100,22 @@ export class TApplyPatches {
     private readonly ignore = document.getElementById("apply-ignore") as HTMLInputElement;
     private readonly apply = document.getElementById("apply-apply") as HTMLButtonElement;
     private patches: PatchInput[] = [];
+    private selected = 0;
     private preview: Preview | null = null;
     private document_: CoreDocument | null = null;
     private baseName = "";
     private readonly modal = new TModalAnswer<Bytes | null>(this.dialog, null);
 
     constructor(private readonly core: Core) {
-        this.list.addEventListener("change", Guarded(() => this.ShowPatch()));
+        this.list.addEventListener("change", Guarded(() => {
+            this.selected = this.list.selectedIndex;
+            this.ShowPatch();
+        }));
         this.inOrder.addEventListener("change", Guarded(() => this.Restack()));
         this.ignore.addEventListener("change", Guarded(() => this.Restack()));
         (document.getElementById("apply-up") as HTMLButtonElement).addEventListener("click", Guarded(() => this.Move(-1)));
         (document.getElementById("apply-down") as HTMLButtonElement).addEventListener("click", Guarded(() => this.Move(1)));
+        (document.getElementById("apply-remove") as HTMLButtonElement).addEventListener("click", Guarded(() => this.Remove()));
         this.apply.addEventListener("click", Guarded(() => this.modal.Close(this.Result())));
         (document.getElementById("apply-cancel") as HTMLButtonElement).addEventListener("click", () => this.modal.Close(null));
     }
@@ -112,8 +142,7 @@ export class TApplyPatches {
         this.inOrder.checked = false;
         this.ignore.checked = false;
         this.Name();
-        this.list.replaceChildren(...this.patches.map((patch) => new Option(patch.name)));
-        this.list.selectedIndex = 0;
+        this.selected = 0;
         this.Restack();
         performance.mark("zembrit-preview-shown");
         return this.modal.Show();
@@ -132,6 +161,13 @@ export class TApplyPatches {
         SetText("apply-stat", tr(FormContext, "Stat"));
         SetText("apply-before", tr(FormContext, "Before"));
         SetText("apply-after", tr(FormContext, "After"));
+        SetText("apply-written", tr("Web", PageTexts.written));
+        SetText("apply-remove", ButtonText(tr("Web", PageTexts.remove)));
+        SetText("apply-stack-label", tr("Web", PageTexts.stackWrites));
+        SetText("apply-stack-fighter", tr(FormContext, "Fighter"));
+        SetText("apply-stack-stat", tr(FormContext, "Stat"));
+        SetText("apply-stack-before", tr(FormContext, "Before"));
+        SetText("apply-stack-after", tr(FormContext, "After"));
         SetText("apply-apply", ButtonText(tr(DialogContext, "&Apply\u2026")));
         SetText("apply-cancel", tr("Web", PageTexts.cancel));
     }
@@ -150,10 +186,27 @@ export class TApplyPatches {
         const movable = this.inOrder.checked && this.patches.length > 1;
         (document.getElementById("apply-up") as HTMLButtonElement).disabled = !movable;
         (document.getElementById("apply-down") as HTMLButtonElement).disabled = !movable;
+        (document.getElementById("apply-remove") as HTMLButtonElement).disabled = this.patches.length === 0;
         const findings = document.getElementById("apply-findings") as HTMLElement;
         findings.textContent = "";
+        (document.getElementById("apply-stack") as HTMLTableElement).tBodies[0].replaceChildren();
+        if (this.patches.length === 0) {
+            this.list.replaceChildren();
+            this.ShowPatch();
+            return;
+        }
         const preview = this.Stack(false);
         this.preview = preview;
+        this.list.replaceChildren(...preview.patches.map((patch) =>
+            new Option(Fill(tr("Web", PageTexts.patchWithStatus), [patch.name, Status(patch, this.ignore.checked)]))));
+        this.selected = Math.min(this.selected, this.patches.length - 1);
+        this.list.selectedIndex = this.selected;
+        const stack = (document.getElementById("apply-stack") as HTMLTableElement).tBodies[0];
+        for (const change of preview.resultStats) StatRow(stack, change);
+        const stackLabel = document.getElementById("apply-stack-label") as HTMLElement;
+        stackLabel.textContent = tr("Web", !preview.applicable ? PageTexts.stackWritesNothing
+            : preview.resultStats.length > 0 ? PageTexts.stackWrites : PageTexts.stackWritesNoStat);
+        (document.getElementById("apply-stack") as HTMLTableElement).hidden = !preview.applicable || preview.resultStats.length === 0;
         const lines: string[] = [];
         preview.patches.forEach((patch) => {
             if (patch.mismatch) lines.push(Sentence(patch.base));
@@ -186,7 +239,11 @@ export class TApplyPatches {
         const body = (document.getElementById("apply-stats") as HTMLTableElement).tBodies[0];
         body.replaceChildren();
         const effectText = document.getElementById("apply-effect") as HTMLElement;
-        const patch = this.preview?.patches[this.list.selectedIndex];
+        const patch = this.patches.length > 0 ? this.preview?.patches[this.list.selectedIndex] : undefined;
+        // In order, a later patch may write over a stat: beside each change,
+        // the value the result holds.
+        const written = this.inOrder.checked && this.preview?.applicable === true;
+        (document.getElementById("apply-written") as HTMLElement).hidden = !written;
         if (!patch) {
             effectText.textContent = "";
             return;
@@ -194,11 +251,10 @@ export class TApplyPatches {
         const lines = [Sentence(patch.base)];
         if (patch.effect) {
             for (const change of patch.effect.stats) {
-                const row = body.insertRow();
-                for (const text of [FighterName(Math.floor(change.cell / StatsPerFighter)), StatName(change.cell % StatsPerFighter), ValueText(change.cell, change.from),
-                                    change.cutOff ? tr(DialogContext, "cut off") : ValueText(change.cell, change.to)]) {
-                    row.insertCell().textContent = text;
-                }
+                const final = this.preview!.resultStats.find((c) => c.cell === change.cell);
+                StatRow(body, change, !written ? undefined
+                    : final ? (final.cutOff ? tr(DialogContext, "cut off") : ValueText(final.cell, final.to))
+                    : ValueText(change.cell, this.BaseValue(change.cell)));
             }
             if (patch.effect.stats.length === 0) lines.push(tr(DialogContext, "It changes no stat."));
             lines.push(patch.effect.otherBytes > 0
@@ -209,13 +265,26 @@ export class TApplyPatches {
         effectText.textContent = lines.join("\n");
     }
 
+    // A stat the stack leaves as the base has it: the base's value.
+    private BaseValue(cell: number): number {
+        return unwrap(this.document_!.stats()).edited[cell];
+    }
+
     private Move(by: number): void {
         const row = this.list.selectedIndex;
         const to = row + by;
         if (row < 0 || to < 0 || to >= this.patches.length) return;
         [this.patches[row], this.patches[to]] = [this.patches[to], this.patches[row]];
-        this.list.replaceChildren(...this.patches.map((patch) => new Option(patch.name)));
-        this.list.selectedIndex = to;
+        this.selected = to;
+        this.Restack();
+    }
+
+    // The selected patch left out of the stack.
+    private Remove(): void {
+        const row = this.list.selectedIndex;
+        if (row < 0 || row >= this.patches.length) return;
+        this.patches.splice(row, 1);
+        this.selected = row;
         this.Restack();
     }
 }
