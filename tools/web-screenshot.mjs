@@ -2,21 +2,23 @@
 // colour scheme and language: the form with one stat edited so that its
 // mark shows ("form"), the Apply Patches preview of two patches made by
 // zembrit patch ("patches"), or the roster overview with its chart
-// ("overview"). Needs the page built (bash tools/build-web.sh) and the
-// ordinary build's tools (build/).
-// Usage: node tools/web-screenshot.mjs [OUT.png] [light|dark] [LANGUAGE CODE] [form|patches|overview]
+// ("overview"); on a desktop, a phone (Playwright's Pixel 7: 412 CSS pixels
+// wide, touch) or a desktop at 200 % zoom. Needs the page built (bash
+// tools/build-web.sh) and the ordinary build's tools (build/).
+// Usage: node tools/web-screenshot.mjs [OUT.png] [light|dark] [LANGUAGE CODE] [form|patches|overview] [desktop|phone|narrow|zoom]
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
-import { LaunchChromium, ServeFolder } from "../web/tools/local_browser.mjs";
+import { Devices, LaunchChromium, ServeFolder } from "../web/tools/local_browser.mjs";
 
 const project = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..");
 const out = path.resolve(process.argv[2] ?? path.join(project, "docs/web-page.png"));
 const scheme = process.argv[3] ?? "light";
 const language = process.argv[4] ?? "en";
 const scene = process.argv[5] ?? "form";
+const device = process.argv[6] ?? "desktop";
 
 const work = fs.mkdtempSync(path.join(os.tmpdir(), "zembrit-web-shot-"));
 const demo = path.join(work, "demo.nes");
@@ -25,7 +27,16 @@ const server = await ServeFolder(path.join(project, "build-web"));
 try {
     const address = server.address;
     const browser = await LaunchChromium();
-    const page = await browser.newPage({ viewport: { width: 860, height: scene === "form" ? 560 : 900 }, colorScheme: scheme, deviceScaleFactor: 1 });
+    const desktop = { viewport: { width: 860, height: scene === "form" ? 560 : 900 }, deviceScaleFactor: 1 };
+    const shapes = {
+        desktop,
+        phone: Devices["Pixel 7"],
+        // The narrowest phone the page is made for.
+        narrow: { ...Devices["Pixel 7"], viewport: { width: 320, height: 640 } },
+        // A 1280 by 800 desktop at 200 %: half as many CSS pixels, each drawn twice.
+        zoom: { viewport: { width: 640, height: 400 }, deviceScaleFactor: 2 },
+    };
+    const page = await browser.newPage({ ...shapes[device], colorScheme: scheme });
     // The chooser's way in, the same in every browser.
     await page.addInitScript(() => { delete window.showOpenFilePicker; });
     await page.goto(address);
@@ -57,7 +68,8 @@ try {
         await page.click("#ApplyPatchesButton");
         await (await patchChooser).setFiles(files);
         await page.waitForSelector("#apply-dialog[open]");
-        await page.locator("#apply-dialog").screenshot({ path: out });
+        if (device === "desktop") await page.locator("#apply-dialog").screenshot({ path: out });
+        else await page.screenshot({ path: out });
     } else if (scene === "overview") {
         await page.click("#OverviewButton");
         await page.waitForSelector("#overview-section:not([hidden])");

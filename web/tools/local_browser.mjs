@@ -8,7 +8,9 @@ import path from "node:path";
 import { fileURLToPath } from "node:url";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-const { chromium } = createRequire(path.join(here, "../package.json"))("playwright");
+const { chromium, devices } = createRequire(path.join(here, "../package.json"))("playwright");
+// Playwright's phones and tablets, by name.
+export const Devices = devices;
 
 // {address, stop}: the page served from folder until stopped.
 export async function ServeFolder(folder) {

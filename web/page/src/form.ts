@@ -93,7 +93,13 @@ export class TForm {
     // The captions and names in the language in use.
     Name(): void {
         ColumnCaptions.forEach((caption, stat) => {
-            (document.getElementById(`caption-${stat}`) as HTMLElement).textContent = tr("TMainForm", caption);
+            const text = tr("TMainForm", caption);
+            (document.getElementById(`caption-${stat}`) as HTMLElement).textContent = text;
+            // A narrow window shows each field with its caption, as a card.
+            for (let member = 0; member < MembersPerTeam; ++member) {
+                const cell = this.fields[member * StatsPerFighter + stat].parentElement as HTMLElement;
+                cell.dataset.caption = text;
+            }
         });
         for (let team = 0; team < TeamCount; ++team) {
             this.teamSelect.options[team].textContent = TeamName(team);
