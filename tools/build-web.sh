@@ -19,5 +19,5 @@ cmake --build --preset default -j "$jobs" --target make_icon zembrit
 icons=build/web-icons
 QT_QPA_PLATFORM=offscreen build/tools/make_icon "$icons" >/dev/null
 
-(cd web && npx tsc -p tsconfig.json)
+(cd web && npx tsc -p tsconfig.json && npx tsc -p tsconfig.tests.json && npx tsc -p tsconfig.worker.json)
 node web/tools/build-page.mjs --module build-wasm/web --icons "$icons" --out build-web

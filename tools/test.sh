@@ -4,7 +4,7 @@
 # build; in between, the fuzz targets (clang, under the same sanitizers)
 # replay their saved inputs and fuzz for a few seconds each, the core built
 # in WebAssembly is held against the native zembrit in node and the web page
-# is driven in Chromium, and the Windows cross build (MinGW-w64, against Qt
+# is driven in Chromium, Firefox ESR and WebKitGTK, and the Windows cross build (MinGW-w64, against Qt
 # for Windows built once from Debian's source and cached) runs its tests
 # under Wine, comparing zembrit.exe's outputs with the ordinary build's
 # zembrit. The ordinary run comes last so its summary closes the output.
@@ -44,7 +44,13 @@ cmake --build --preset default -j "$jobs"
 
 stage "web page: the core in WebAssembly (node) and the page (Chromium)"
 bash tools/build-web.sh
-ctest --preset wasm -j 2
+ctest --preset wasm -j 2 -R "wasm_core|chromium"
+
+stage "web page in Firefox ESR"
+ctest --preset wasm -R firefox
+
+stage "web page in WebKitGTK"
+ctest --preset wasm -R webkit
 
 stage "Qt for Windows (built once, then reused from the cache)"
 bash tools/build-qt-windows.sh

@@ -1,9 +1,17 @@
 // The page's tests in Chromium: the system's browser (no download), the
-// built page served on 127.0.0.1 by the project's own server.
+// built page served on a free port of 127.0.0.1 by the project's own server.
+// Firefox and WebKit run the main paths apart (tests/engines/).
 import { defineConfig } from "@playwright/test";
 import { execFileSync } from "node:child_process";
 
-const port = Number(process.env.ZEMBRIT_WEB_PORT ?? 8471);
+// A port free now, chosen once: the workers inherit it with the environment.
+function FreePort(): string {
+    return execFileSync(process.execPath, ["-e",
+        "const s = require('net').createServer(); s.listen(0, '127.0.0.1', () => { console.log(s.address().port); s.close(); });"],
+    { encoding: "utf8" }).trim();
+}
+process.env.ZEMBRIT_WEB_PORT ??= FreePort();
+const port = Number(process.env.ZEMBRIT_WEB_PORT);
 const site = process.env.ZEMBRIT_WEB_SITE ?? "../build-web";
 
 function Chromium(): string {

@@ -6,22 +6,24 @@
 const Version = "@VERSION@";
 const Files = ["@FILES@"];
 const Store = `zembrit-editor-${Version}`;
+// The worker's own scope (checked by tsconfig.worker.json).
+const worker = /** @type {ServiceWorkerGlobalScope} */ (/** @type {unknown} */ (self));
 
-self.addEventListener("install", (event) => {
-    event.waitUntil(caches.open(Store).then((cache) => cache.addAll(Files)).then(() => self.skipWaiting()));
+worker.addEventListener("install", (event) => {
+    event.waitUntil(caches.open(Store).then((cache) => cache.addAll(Files)).then(() => worker.skipWaiting()));
 });
 
-self.addEventListener("activate", (event) => {
+worker.addEventListener("activate", (event) => {
     event.waitUntil(
         caches.keys()
             .then((keys) => Promise.all(keys.filter((key) => key.startsWith("zembrit-editor-") && key !== Store).map((key) => caches.delete(key))))
-            .then(() => self.clients.claim()),
+            .then(() => worker.clients.claim()),
     );
 });
 
-self.addEventListener("fetch", (event) => {
+worker.addEventListener("fetch", (event) => {
     const request = event.request;
-    if (request.method !== "GET" || new URL(request.url).origin !== self.location.origin) return;
+    if (request.method !== "GET" || new URL(request.url).origin !== worker.location.origin) return;
     event.respondWith(
         caches.open(Store).then((cache) =>
             cache.match(request, { ignoreSearch: true }).then((stored) => stored ?? fetch(request).then((response) => {

@@ -3,7 +3,6 @@
 import { Fill, Named, tr } from "./catalogue";
 import type { Core, CoreDocument } from "./core";
 import { CoreError, unwrap } from "./core";
-import { ChooseFiles } from "./chosen_files";
 import { AskToOpenAnyway } from "./dialogs";
 import { ErrorText } from "./errors";
 import { CellsPerTeam, MembersPerTeam, StatsPerFighter } from "./names";
@@ -21,10 +20,8 @@ const Edit = "ui::TEditFeature";
 // The original another file gives: of the same size as the open ROM, judged
 // as a load judges it. Its bytes and name when one was taken, for Create
 // Patch and Share as Link.
-export async function CompareWithOriginal(core: Core, document_: CoreDocument, input: HTMLInputElement, romName: string,
+export async function CompareWithOriginal(core: Core, document_: CoreDocument, file: File, romName: string,
                                           romSize: number): Promise<{ bytes: Uint8Array; name: string } | null> {
-    const [file] = await ChooseFiles(input);
-    if (!file) return null;
     if (file.size !== romSize) {
         throw new Error(Fill(tr(Compare, "%1 cannot be the original of %2: it is %3 bytes long, and %2 is %4 bytes long"),
             [Named(file.name), Named(romName), file.size, romSize]));

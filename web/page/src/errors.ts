@@ -33,10 +33,10 @@ export function Say(...lines: string[]): void {
     (document.getElementById("status") as HTMLElement).textContent = lines.filter((line) => line !== "").join("\n");
 }
 
-export function Guarded<E extends Event>(handler: (event: E) => unknown): (event: E) => void {
-    return (event: E) => {
+export function Guarded<A>(handler: (argument: A) => unknown): (argument: A) => void {
+    return (argument: A) => {
         try {
-            const result = handler(event);
+            const result = handler(argument);
             if (result instanceof Promise) result.catch(ShowError);
         } catch (error) {
             ShowError(error);

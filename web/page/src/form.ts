@@ -4,6 +4,7 @@
 import { tr } from "./catalogue";
 import type { Core, CoreDocument, FieldState } from "./core";
 import { unwrap } from "./core";
+import { ShowText } from "./elements";
 import { MarkField } from "./field_notes";
 import { ShowPortrait } from "./portraits";
 import {
@@ -94,7 +95,7 @@ export class TForm {
     Name(): void {
         ColumnCaptions.forEach((caption, stat) => {
             const text = tr("TMainForm", caption);
-            (document.getElementById(`caption-${stat}`) as HTMLElement).textContent = text;
+            ShowText(document.getElementById(`caption-${stat}`) as HTMLElement, text);
             // A narrow window shows each field with its caption, as a card.
             for (let member = 0; member < MembersPerTeam; ++member) {
                 const cell = this.fields[member * StatsPerFighter + stat].parentElement as HTMLElement;
@@ -102,7 +103,7 @@ export class TForm {
             }
         });
         for (let team = 0; team < TeamCount; ++team) {
-            this.teamSelect.options[team].textContent = TeamName(team);
+            ShowText(this.teamSelect.options[team], TeamName(team));
         }
         const team = this.Team();
         for (let member = 0; member < MembersPerTeam; ++member) {

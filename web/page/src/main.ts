@@ -6,7 +6,7 @@ import { loadCore, unwrap } from "./core";
 import { TBackups } from "./backups";
 import { AskToOpenAnyway, Confirm, Tell } from "./dialogs";
 import { ErrorText, Guarded, Say, ShowError } from "./errors";
-import { Element, Isolated } from "./elements";
+import { Element, Isolated, SetText, ShowText } from "./elements";
 import { TForm } from "./form";
 import { CellsPerTeam, FighterName, MembersPerTeam, StepName, TeamList, TeamName } from "./names";
 import { PageTexts } from "./page_texts.js";
@@ -15,7 +15,7 @@ import { Download, SaveTarget, SaveTeam, WritesInPlace } from "./save";
 import { TSaveNews } from "./save_news";
 import { CreatePatch, TApplyPatches } from "./patches";
 import { ExportTable, ImportTable } from "./tables";
-import { Stem } from "./chosen_files";
+import { OnFilesChosen, OpenChooser, Stem } from "./chosen_files";
 import { TAdjustStats } from "./adjust";
 import { CompareWithOriginal, CopyRecords, PasteRecords, RevertFighter, RevertTeam } from "./edit_commands";
 import { ShowShortcuts } from "./shortcuts";
@@ -118,8 +118,8 @@ async function Start(): Promise<void> {
         const redo = Element<HTMLButtonElement>("RedoButton");
         undo.disabled = history.undo === "";
         redo.disabled = history.redo === "";
-        undo.textContent = ButtonText(tr("ui::TEditFeature", "&Undo"));
-        redo.textContent = ButtonText(tr("ui::TEditFeature", "&Redo"));
+        ShowText(undo, ButtonText(tr("ui::TEditFeature", "&Undo")));
+        ShowText(redo, ButtonText(tr("ui::TEditFeature", "&Redo")));
         undo.title = history.undo ? ButtonText(Fill(tr("ui::TEditFeature", "&Undo %1"), [StepName(history.undo)])) : "";
         redo.title = history.redo ? ButtonText(Fill(tr("ui::TEditFeature", "&Redo %1"), [StepName(history.redo)])) : "";
         for (const id of ["SaveButton", "CreatePatchButton", "ApplyPatchesButton", "ImportTableButton", "ExportTableButton",
@@ -133,8 +133,9 @@ async function Start(): Promise<void> {
         document.title = open && target
             ? `${unsaved.length > 0 ? "*" : ""}${Named(target.name)}${standalone ? "" : " \u2014 Zembrit Editor"}`
             : "Zembrit Editor";
-        Element("rom-name").replaceChildren(...(target ? [Isolated(target.name)] : []));
-        Element("save-note").textContent = target ? SaveNote(target) : "";
+        const romName = Element("rom-name");
+        if (romName.textContent !== (target?.name ?? "")) romName.replaceChildren(...(target ? [Isolated(target.name)] : []));
+        SetText("save-note", target ? SaveNote(target) : "");
         overview.Show();
     }
 
@@ -164,7 +165,7 @@ async function Start(): Promise<void> {
         Element("title").textContent = "Zembrit Editor";
         Element("language-label").textContent = tr("Web", PageTexts.language);
         for (const [id, context, text] of Captions) {
-            Element(id).textContent = ButtonText(tr(context, text));
+            SetText(id, ButtonText(tr(context, text)));
         }
         ShowShortcuts(Element("shortcuts-title"), Element("shortcuts"));
         Element("drop-hint").textContent = tr("Web", PageTexts.dropHint);
@@ -259,11 +260,11 @@ async function Start(): Promise<void> {
     // The patches applied to the ROM as edited; the result is downloaded and
     // opened here with the ROM it was made from as its original, so that
     // every stat the patches changed is marked. The open file is not written.
-    async function ApplyPatches(): Promise<void> {
+    async function ApplyPatches(files: File[]): Promise<void> {
         if (!document_.isOpen() || !target) return;
         const base = unwrap(document_.editedImage());
         const baseStats = unwrap(document_.stats()).edited;
-        const result = await applyPatches.Run(Element<HTMLInputElement>("patch-input"), document_, target.name);
+        const result = await applyPatches.Run(files, document_, target.name);
         if (!result) return;
         const name = `${Stem(target.name)} (patched).nes`;
         Download(result, name);
@@ -285,12 +286,15 @@ async function Start(): Promise<void> {
         Refresh();
     }
 
-    async function Table(direction: "import" | "export"): Promise<void> {
+    async function Export(): Promise<void> {
         if (!document_.isOpen() || !target) return;
-        const said = direction === "export"
-            ? await ExportTable(core, document_, target.name).then((name) => name && Fill(tr("Web", PageTexts.tableDownloaded), [Named(name)]))
-            : await ImportTable(core, document_, Element<HTMLInputElement>("table-input"));
-        if (said) Say(said);
+        const name = await ExportTable(core, document_, target.name);
+        if (name) Say(Fill(tr("Web", PageTexts.tableDownloaded), [Named(name)]));
+    }
+
+    async function Import(file: File): Promise<void> {
+        if (!document_.isOpen() || !target) return;
+        Say(await ImportTable(core, document_, file));
         Refresh();
     }
 
@@ -351,13 +355,22 @@ async function Start(): Promise<void> {
         Fill(tr("Web", (await PasteRecords(document_, place.team, place.member, false, core.limits().pasted)) ? PageTexts.pasted : PageTexts.pastedSame),
             [Fighter(place)]));
 
+    // Each file input: its button opens the chooser, and what is chosen
+    // goes to its command, in turn with the others.
+    const Chooser = (button: string, input: string, chosen: (files: File[]) => unknown) => {
+        OnFilesChosen(Element<HTMLInputElement>(input), Guarded(chosen));
+        On(Element(button), "click", () => OpenChooser(Element<HTMLInputElement>(input)));
+    };
     const input = Element<HTMLInputElement>("rom-input");
-    On(Element("CompareButton"), "click", Edit(async () => {
-        const chosen = await CompareWithOriginal(core, document_, Element("original-input"), target!.name, romSize);
+    OnFilesChosen(input, Guarded((files: File[]) => Serial(() => OpenRom({ file: files[0], handle: null }))()));
+    Chooser("CompareButton", "original-input", (files) => Edit(async () => {
+        const chosen = await CompareWithOriginal(core, document_, files[0], target!.name, romSize);
         if (!chosen) return null;
         original = chosen.bytes;
         return Fill(tr("Web", PageTexts.compared), [Named(chosen.name)]);
-    }));
+    })());
+    Chooser("ApplyPatchesButton", "patch-input", (files) => Serial(() => ApplyPatches(files))());
+    Chooser("ImportTableButton", "table-input", (files) => Serial(() => Import(files[0]))());
     On(Element("CopyFighterButton"), "click", CopyFighter);
     On(Element("CopyTeamButton"), "click", Edit(async (place) => {
         await CopyRecords(document_, place.team, 0, true);
@@ -384,9 +397,7 @@ async function Start(): Promise<void> {
     On(Element("LoadButton"), "click", Serial(async () => OpenRom(await PickRom(input))));
     On(Element("SaveButton"), "click", Serial(SaveCurrent));
     On(Element("CreatePatchButton"), "click", Serial(Patch));
-    On(Element("ApplyPatchesButton"), "click", Serial(ApplyPatches));
-    On(Element("ImportTableButton"), "click", Serial(() => Table("import")));
-    On(Element("ExportTableButton"), "click", Serial(() => Table("export")));
+    On(Element("ExportTableButton"), "click", Serial(Export));
     On(Element("UndoButton"), "click", () => Step("undo"));
     On(Element("RedoButton"), "click", () => Step("redo"));
     On(form.teamSelect, "change", () => {

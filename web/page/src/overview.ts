@@ -7,7 +7,7 @@ import { ButtonText, Fill, tr } from "./catalogue";
 import type { CoreDocument } from "./core";
 import { unwrap } from "./core";
 import { StepOf } from "./edit_commands";
-import { SetText } from "./elements";
+import { SetText, ShowText } from "./elements";
 import { ShowError } from "./errors";
 import { CellName, FighterName, MembersPerTeam, StatName, StatsPerFighter, TeamCount, TeamImageDirs, TeamName } from "./names";
 import { MarkField } from "./field_notes";
@@ -50,6 +50,8 @@ export class TOverview {
     private ascending = true;
     private records: number[] = [];
     private rows: OverviewRow[] = [];
+    // The records' order as the rows show it.
+    private shownOrder = "";
 
     // changed gets what a command said it did, or nothing for a typed value.
     constructor(private readonly document_: CoreDocument, private readonly pastedLimit: number,
@@ -96,72 +98,66 @@ export class TOverview {
         SetText("overview-filter-label", ButtonText(tr(Form, "&Show:")));
         SetText("chart-stat-label", ButtonText(tr(Form, "&Chart:")));
         SetText("export-chart", ButtonText(tr(Form, "&Export Chart…")));
-        const filter = this.filter.value || "-1";
-        this.filter.replaceChildren(new Option(tr(View, "All teams"), "-1"),
-            ...Array.from({ length: TeamCount }, (_, team) => new Option(TeamName(team), String(team))));
-        this.filter.value = filter;
-        const stat = this.chartStat.value || String(TotalColumn);
-        this.chartStat.replaceChildren(new Option(tr(View, "Total"), String(TotalColumn)),
-            ...Array.from({ length: StatsPerFighter }, (_, s) => new Option(StatName(s), String(s + 1))));
-        this.chartStat.value = stat;
+        // Options and headers are made once and renamed in place: a control
+        // replaced between a press and its release loses the click (WebKit).
+        if (this.filter.options.length === 0) {
+            this.filter.append(new Option("", "-1"), ...Array.from({ length: TeamCount }, (_, team) => new Option("", String(team))));
+            this.chartStat.append(new Option("", String(TotalColumn)),
+                ...Array.from({ length: StatsPerFighter }, (_, s) => new Option("", String(s + 1))));
+        }
+        ShowText(this.filter.options[0], tr(View, "All teams"));
+        for (let team = 0; team < TeamCount; ++team) ShowText(this.filter.options[team + 1], TeamName(team));
+        ShowText(this.chartStat.options[0], tr(View, "Total"));
+        for (let stat = 0; stat < StatsPerFighter; ++stat) ShowText(this.chartStat.options[stat + 1], StatName(stat));
         const head = document.getElementById("overview-head") as HTMLTableRowElement;
-        head.replaceChildren();
+        if (head.cells.length === 0) {
+            for (let column = 0; column < ColumnCount; ++column) {
+                const cell = document.createElement("th");
+                cell.scope = "col";
+                const button = document.createElement("button");
+                button.type = "button";
+                button.addEventListener("click", () => {
+                    this.ascending = column === this.sortColumn ? !this.ascending : true;
+                    this.sortColumn = column;
+                    this.Show();
+                });
+                cell.append(button);
+                head.append(cell);
+            }
+        }
         for (let column = 0; column < ColumnCount; ++column) {
-            const cell = document.createElement("th");
-            cell.scope = "col";
+            const cell = head.cells[column];
             if (column === this.sortColumn) cell.setAttribute("aria-sort", this.ascending ? "ascending" : "descending");
-            const button = document.createElement("button");
-            button.type = "button";
-            button.textContent = ColumnName(column);
-            button.addEventListener("click", () => {
-                this.ascending = column === this.sortColumn ? !this.ascending : true;
-                this.sortColumn = column;
-                this.Show();
-            });
-            cell.append(button);
-            head.append(cell);
+            else cell.removeAttribute("aria-sort");
+            ShowText(cell.firstElementChild as HTMLElement, ColumnName(column));
         }
     }
 
+    // The rows in the order shown; where the order is the one shown already,
+    // each cell is updated in place (a cell replaced as it is clicked would
+    // lose the click), and the cell being typed into keeps its text.
     private ShowRows(): void {
-        const focused = document.activeElement instanceof HTMLInputElement && this.body.contains(document.activeElement)
-            ? document.activeElement.dataset.cell : undefined;
-        this.body.replaceChildren();
+        const order = this.records.join(",");
+        if (order !== this.shownOrder) {
+            this.shownOrder = order;
+            this.BuildRows();
+        }
         this.records.forEach((record, viewRow) => {
-            const row = this.body.insertRow();
+            const row = this.body.rows[viewRow];
             const data = this.rows[record];
-            const name = document.createElement("th");
-            name.scope = "row";
-            const portrait = document.createElement("img");
-            portrait.alt = "";
-            ShowPortrait(portrait, `img/${TeamImageDirs[Math.floor(record / MembersPerTeam)]}/0${(record % MembersPerTeam) + 1}.bmp`);
+            const name = row.cells[0];
             // The member's number stays beside the team's name when a name wraps.
-            name.append(portrait, FighterName(record).replace(/ (\d+)$/, "\u00a0$1"));
-            row.append(name);
+            const fighter = FighterName(record).replace(/ (\d+)$/, "\u00a0$1");
+            if (name.lastChild?.textContent !== fighter) name.lastChild!.textContent = fighter;
             for (let stat = 0; stat < StatsPerFighter; ++stat) {
-                const cell = row.insertCell();
-                const field = document.createElement("input");
-                const index = record * StatsPerFighter + stat;
-                field.type = "text";
-                field.inputMode = "numeric";
-                field.dataset.cell = String(index);
-                field.setAttribute("aria-label", OverviewCellName(record, stat + 1));
-                field.value = String(data.shown[stat]);
+                const field = row.cells[stat + 1].firstElementChild as HTMLInputElement;
+                const label = OverviewCellName(record, stat + 1);
+                if (field.getAttribute("aria-label") !== label) field.setAttribute("aria-label", label);
+                if (document.activeElement !== field || field.value === "") field.value = String(data.shown[stat]);
                 MarkField(field, data.shown[stat], data.stored[stat], data.original[stat], data.shown[stat]);
-                field.addEventListener("keydown", (event) => {
-                    if (event.key === "Enter") {
-                        event.preventDefault();
-                        this.Commit(index, field.value);
-                    }
-                });
-                field.addEventListener("change", () => this.Commit(index, field.value));
-                field.addEventListener("paste", (event) => this.Paste(event, viewRow, stat + 1));
-                cell.append(field);
-                if (String(index) === focused) queueMicrotask(() => field.focus());
             }
-            const total = row.insertCell();
-            total.className = "total";
-            total.textContent = String(data.shown[StatsPerFighter]);
+            const total = row.cells[StatsPerFighter + 1];
+            ShowText(total, String(data.shown[StatsPerFighter]));
             const notes: string[] = [];
             if (data.storedTotal !== data.shown[StatsPerFighter]) {
                 notes.push(Fill(tr(Model, "The file's values add up to %1: some lie beyond their columns' ranges, and the cells show them clamped"), [data.storedTotal]));
@@ -173,13 +169,52 @@ export class TOverview {
         });
     }
 
-    private Commit(cell: number, text: string): void {
+    private BuildRows(): void {
+        const focused = document.activeElement instanceof HTMLInputElement && this.body.contains(document.activeElement)
+            ? document.activeElement.dataset.cell : undefined;
+        this.body.replaceChildren();
+        this.records.forEach((record, viewRow) => {
+            const row = this.body.insertRow();
+            const name = document.createElement("th");
+            name.scope = "row";
+            const portrait = document.createElement("img");
+            portrait.alt = "";
+            ShowPortrait(portrait, `img/${TeamImageDirs[Math.floor(record / MembersPerTeam)]}/0${(record % MembersPerTeam) + 1}.bmp`);
+            name.append(portrait, document.createTextNode(""));
+            row.append(name);
+            for (let stat = 0; stat < StatsPerFighter; ++stat) {
+                const cell = row.insertCell();
+                const field = document.createElement("input");
+                const index = record * StatsPerFighter + stat;
+                field.type = "text";
+                field.inputMode = "numeric";
+                field.dataset.cell = String(index);
+                field.addEventListener("keydown", (event) => {
+                    if (event.key === "Enter") {
+                        event.preventDefault();
+                        this.Commit(index, field);
+                    }
+                });
+                field.addEventListener("change", () => this.Commit(index, field));
+                field.addEventListener("paste", (event) => this.Paste(event, viewRow, stat + 1));
+                cell.append(field);
+                if (String(index) === focused) queueMicrotask(() => field.focus());
+            }
+            row.insertCell().className = "total";
+        });
+    }
+
+    private Commit(cell: number, field: HTMLInputElement): void {
         try {
-            if (!unwrap(this.document_.typeIntoField(cell, text)).valid) {
+            if (!unwrap(this.document_.typeIntoField(cell, field.value)).valid) {
+                // No number: the cell shows its value again.
+                field.value = "";
                 this.Show();
                 return;
             }
             unwrap(this.document_.leaveField());
+            // Shown as stored (300 in HP shows 255), the focus staying.
+            field.value = "";
             this.changed();
         } catch (error) {
             ShowError(error);

@@ -6,7 +6,7 @@ import { unwrap } from "./core";
 import { Ask, TModalAnswer } from "./dialogs";
 import { SetText } from "./elements";
 import { Guarded } from "./errors";
-import { ChooseFiles, ReadAtMost, Stem } from "./chosen_files";
+import { ReadAtMost, Stem } from "./chosen_files";
 import { ColumnLimits, FighterName, StatName, StatsPerFighter } from "./names";
 import { PageTexts } from "./page_texts.js";
 import { Download } from "./save";
@@ -120,11 +120,9 @@ export class TApplyPatches {
         (document.getElementById("apply-cancel") as HTMLButtonElement).addEventListener("click", () => this.modal.Close(null));
     }
 
-    // The patches the user picks, then the dialog; the result of applying
-    // them to the ROM as edited, or null.
-    async Run(input: HTMLInputElement, document_: CoreDocument, baseName: string): Promise<Bytes | null> {
-        const files = await ChooseFiles(input);
-        if (files.length === 0) return null;
+    // The dialog for the patches chosen; the result of applying them to the
+    // ROM as edited, or null.
+    async Run(files: File[], document_: CoreDocument, baseName: string): Promise<Bytes | null> {
         // bench/web_patch_preview_bench.mjs measures from here to the preview shown.
         performance.mark("zembrit-patches-chosen");
         const limit = this.core.limits().patch;

@@ -2,7 +2,7 @@
 // has one (a handle that Save Current can write through), the file chooser
 // elsewhere, or a file dropped on the page.
 import { Fill, Named, tr } from "./catalogue";
-import { ChooseFiles } from "./chosen_files";
+import { OpenChooser } from "./chosen_files";
 import { PageTexts } from "./page_texts.js";
 
 // The core's limit: no ROM of this game comes near it.
@@ -20,12 +20,14 @@ interface PickerWindow {
 
 export class EPageError extends Error {}
 
-// The picker's choice, or null when the user cancelled it.
+// The picker's choice, or null when the user cancelled it; where the
+// browser has no picker, the file input's chooser opens, and its handler
+// takes what is chosen.
 export async function PickRom(input: HTMLInputElement): Promise<ChosenRom | null> {
     const picker = (window as PickerWindow).showOpenFilePicker;
     if (typeof picker !== "function") {
-        const [file] = await ChooseFiles(input);
-        return file ? { file, handle: null } : null;
+        OpenChooser(input);
+        return null;
     }
     let handles: FileSystemFileHandle[];
     try {

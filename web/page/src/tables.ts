@@ -4,7 +4,7 @@ import { ButtonText, tr, trn, Fill } from "./catalogue";
 import type { Core, CoreDocument } from "./core";
 import { unwrap } from "./core";
 import { Ask } from "./dialogs";
-import { ChooseFiles, ReadAtMost, Stem } from "./chosen_files";
+import { ReadAtMost, Stem } from "./chosen_files";
 import { Download } from "./save";
 
 export const ImportStep = "ui::TTablesFeature\nImport Table";
@@ -22,10 +22,8 @@ export async function ExportTable(core: Core, document_: CoreDocument, romName: 
     return name;
 }
 
-// The status line's text once a table is imported, or null when none was chosen.
-export async function ImportTable(core: Core, document_: CoreDocument, input: HTMLInputElement): Promise<string | null> {
-    const [file] = await ChooseFiles(input);
-    if (!file) return null;
+// The status line's text once the table chosen is imported.
+export async function ImportTable(core: Core, document_: CoreDocument, file: File): Promise<string> {
     const bytes = await ReadAtMost(file, core.limits().table);
     const stats = unwrap(document_.stats());
     const imported = unwrap(core.importTable(bytes, file.name, stats.file, stats.edited));
