@@ -33,6 +33,13 @@ Sprache: %4</translation>
     </message>
 </context>
 <context>
+    <name>Adjust</name>
+    <message>
+        <source>The amount must be a whole number from %1 to %2</source>
+        <translation>Erlaubt ist eine ganze Zahl von %1 bis %2</translation>
+    </message>
+</context>
+<context>
     <name>Backups</name>
     <message>
         <source>(no folder: the environment names no home)</source>
@@ -169,10 +176,6 @@ Sprache: %4</translation>
 <context>
     <name>Overview</name>
     <message>
-        <source>The clipboard holds %1 characters, far more than the table; nothing was pasted</source>
-        <translation>Die Zwischenablage enthält %1 Zeichen, weit mehr als die Tabelle; nichts wurde eingefügt</translation>
-    </message>
-    <message>
         <source>The clipboard&apos;s lines do not all hold %1 values; nothing was pasted</source>
         <translation>Nicht alle Zeilen der Zwischenablage enthalten %1 Werte; nichts wurde eingefügt</translation>
     </message>
@@ -192,6 +195,10 @@ Sprache: %4</translation>
         <source>%1: &quot;%2&quot; is not a number from %3 to %4; nothing was pasted</source>
         <translation>%1: „%2“ ist keine Zahl von %3 bis %4; nichts wurde eingefügt</translation>
     </message>
+    <message>
+        <source>The clipboard holds over %1 KiB of text, far more than the table; nothing was pasted</source>
+        <translation>Die Zwischenablage enthält über %1 KiB Text, weit mehr als die Tabelle; nichts wurde eingefügt</translation>
+    </message>
 </context>
 <context>
     <name>Paste</name>
@@ -210,6 +217,10 @@ Sprache: %4</translation>
     <message>
         <source>a fighter is 8 numbers, HP to BirthDay, not %1: %2</source>
         <translation>ein Kämpfer sind 8 Zahlen, LP bis Geburtstag, nicht %1: %2</translation>
+    </message>
+    <message>
+        <source>the clipboard holds over %1 KiB of text, far more than four records</source>
+        <translation>die Zwischenablage enthält über %1 KiB Text, weit mehr als vier Datensätze</translation>
     </message>
 </context>
 <context>
@@ -1209,6 +1220,186 @@ Sprache: %3</translation>
     <message>
         <source>Stat changes applied from the link: %1. They are marked, and nothing is saved until you save.</source>
         <translation>Aus dem Link übernommene Attributänderungen: %1. Sie sind markiert, und nichts wird gespeichert, bevor Sie speichern.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved into %2: %3. Its edits are kept and still marked as unsaved.</source>
+        <translation>Team %1 wurde nicht in %2 gespeichert: %3. Seine Änderungen bleiben erhalten und weiter als nicht gespeichert markiert.</translation>
+    </message>
+    <message>
+        <source>Another tab or window saved %1 into %2, so this page no longer shows what the file holds there. Load the file again to see it; a save here asks before it overwrites that change.</source>
+        <translation>Ein anderer Tab oder ein anderes Fenster hat %1 in %2 gespeichert; diese Seite zeigt daher nicht mehr, was die Datei dort enthält. Laden Sie die Datei neu, um es zu sehen; Speichern hier fragt nach, bevor es diese Änderung überschreibt.</translation>
+    </message>
+    <message>
+        <source>This ROM was made here by applying patches and is in no file yet, so Save Current downloads it under this name, holding every team saved so far.</source>
+        <translation>Dieses ROM ist hier durch Anwenden von Patches entstanden und liegt noch in keiner Datei; „Team speichern“ lädt es daher unter diesem Namen herunter, mit allen bisher gespeicherten Teams.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2.</source>
+        <translation>%1 kann nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 loaded again.</source>
+        <translation>%1 wurde neu geladen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be loaded again here: it is in no file the page can read. Open it again with Load Rom.</source>
+        <translation>%1 kann hier nicht neu geladen werden: Es liegt in keiner Datei, die die Seite lesen kann. Öffnen Sie es erneut mit „ROM laden“.</translation>
+    </message>
+    <message>
+        <source>The browser could not finish this: %1.</source>
+        <translation>Der Browser konnte dies nicht abschließen: %1.</translation>
+    </message>
+    <message>
+        <source>the file is no longer where it was (moved, renamed or deleted)</source>
+        <translation>die Datei ist nicht mehr dort, wo sie war (verschoben, umbenannt oder gelöscht)</translation>
+    </message>
+    <message>
+        <source>the browser cannot read the file (it changed after it was chosen, or it is a link or a file the browser may not read)</source>
+        <translation>der Browser kann die Datei nicht lesen (sie hat sich nach der Auswahl geändert, oder sie ist eine Verknüpfung oder eine Datei, die der Browser nicht lesen darf)</translation>
+    </message>
+    <message>
+        <source>the browser was not allowed to (permission was refused)</source>
+        <translation>der Browser durfte es nicht (die Berechtigung wurde verweigert)</translation>
+    </message>
+    <message>
+        <source>the file cannot be written (it is read-only, or another program holds it)</source>
+        <translation>die Datei kann nicht geschrieben werden (sie ist schreibgeschützt, oder ein anderes Programm hält sie geöffnet)</translation>
+    </message>
+    <message>
+        <source>the file or the browser&apos;s storage changed while it was in use, or the browser keeps no storage here (a private window)</source>
+        <translation>die Datei oder der Speicher des Browsers hat sich während der Nutzung geändert, oder der Browser speichert hier nichts (ein privates Fenster)</translation>
+    </message>
+    <message>
+        <source>the browser&apos;s storage for this page is full</source>
+        <translation>der Speicher des Browsers für diese Seite ist voll</translation>
+    </message>
+    <message>
+        <source>it was interrupted before it finished</source>
+        <translation>der Vorgang wurde vor dem Ende unterbrochen</translation>
+    </message>
+    <message>
+        <source>the page&apos;s server cannot be reached (this computer may be offline)</source>
+        <translation>der Server der Seite ist nicht erreichbar (dieser Computer ist vielleicht offline)</translation>
+    </message>
+    <message>
+        <source>the browser reported a failure (%1)</source>
+        <translation>der Browser meldete einen Fehler (%1)</translation>
+    </message>
+    <message>
+        <source>No backup of %1 could be kept in this browser: %2.</source>
+        <translation>Von %1 konnte keine Sicherung in diesem Browser aufbewahrt werden: %2.</translation>
+    </message>
+    <message>
+        <source>The backup %1 cannot be read: %2.</source>
+        <translation>Die Sicherung %1 kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer kept in this browser</source>
+        <translation>%1 ist in diesem Browser nicht mehr vorhanden</translation>
+    </message>
+    <message>
+        <source>This browser cannot keep backups for the page: %1. A save into a file asks before it goes ahead without one.</source>
+        <translation>Dieser Browser kann für die Seite keine Sicherungen aufbewahren: %1. Speichern in eine Datei fragt nach, bevor es ohne Sicherung geschieht.</translation>
+    </message>
+    <message>
+        <source>(%1 bytes, CRC32 %2)</source>
+        <translation>(%1 Byte, CRC32 %2)</translation>
+    </message>
+    <message>
+        <source>To make room for its backup, the oldest backups of other ROMs were deleted from this browser: %1.</source>
+        <translation>Um Platz für seine Sicherung zu schaffen, wurden die ältesten Sicherungen anderer ROMs aus diesem Browser gelöscht: %1.</translation>
+    </message>
+    <message>
+        <source>Undone: %1.</source>
+        <translation>Rückgängig gemacht: %1.</translation>
+    </message>
+    <message>
+        <source>Redone: %1.</source>
+        <translation>Wiederholt: %1.</translation>
+    </message>
+    <message>
+        <source>%1 copied to the clipboard.</source>
+        <translation>%1 in die Zwischenablage kopiert.</translation>
+    </message>
+    <message>
+        <source>Nothing was copied: %1.</source>
+        <translation>Es wurde nichts kopiert: %1.</translation>
+    </message>
+    <message>
+        <source>Pasted onto %1.</source>
+        <translation>In %1 eingefügt.</translation>
+    </message>
+    <message>
+        <source>%1 already holds the values pasted, so nothing changed.</source>
+        <translation>%1 hat die eingefügten Werte schon; nichts hat sich geändert.</translation>
+    </message>
+    <message>
+        <source>%1 reverted to the original.</source>
+        <translation>%1 auf das Original zurückgesetzt.</translation>
+    </message>
+    <message>
+        <source>%1 already holds the original&apos;s values, so nothing changed.</source>
+        <translation>%1 hat schon die Werte des Originals; nichts hat sich geändert.</translation>
+    </message>
+    <message>
+        <source>Adjust Stats changed %1 values.</source>
+        <translation>„Attribute anpassen“ hat %1 Werte geändert.</translation>
+    </message>
+    <message>
+        <source>The fields are now compared with %1: a changed field shows its value there.</source>
+        <translation>Die Felder werden jetzt mit %1 verglichen: Ein geändertes Feld zeigt seinen Wert dort.</translation>
+    </message>
+    <message>
+        <source>The block was pasted into the overview as one step.</source>
+        <translation>Der Block wurde in einem Schritt in die Übersicht eingefügt.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be shown: its texts could not be loaded, because %2.</source>
+        <translation>%1 kann nicht angezeigt werden: Die Texte konnten nicht geladen werden, denn %2.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation>Geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>applies</source>
+        <translation>wird angewandt</translation>
+    </message>
+    <message>
+        <source>made for another file</source>
+        <translation>für eine andere Datei gemacht</translation>
+    </message>
+    <message>
+        <source>conflicts</source>
+        <translation>im Konflikt</translation>
+    </message>
+    <message>
+        <source>not applied</source>
+        <translation>nicht angewandt</translation>
+    </message>
+    <message>
+        <source>What Apply writes, all patches together:</source>
+        <translation>Was „Anwenden“ schreibt, alle Patches zusammen:</translation>
+    </message>
+    <message>
+        <source>All patches together change no stat.</source>
+        <translation>Alle Patches zusammen ändern kein Attribut.</translation>
+    </message>
+    <message>
+        <source>As they stand, the patches cannot be applied.</source>
+        <translation>So, wie sie sind, können die Patches nicht angewandt werden.</translation>
+    </message>
+    <message>
+        <source>The browser did not give the page the right to write into this file (it was dropped, or chosen without the browser&apos;s file picker), so Save Current downloads a copy named as the original, holding every team saved so far.</source>
+        <translation>Der Browser hat der Seite nicht erlaubt, in diese Datei zu schreiben (sie wurde hierher gezogen oder ohne die Dateiauswahl des Browsers gewählt); „Team speichern“ lädt daher eine Kopie unter dem Namen des Originals herunter, mit allen bisher gespeicherten Teams.</translation>
     </message>
 </context>
 <context>

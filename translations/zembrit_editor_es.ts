@@ -33,6 +33,13 @@ Idioma: %4</translation>
     </message>
 </context>
 <context>
+    <name>Adjust</name>
+    <message>
+        <source>The amount must be a whole number from %1 to %2</source>
+        <translation>La cantidad debe ser un número entero de %1 a %2</translation>
+    </message>
+</context>
+<context>
     <name>Backups</name>
     <message>
         <source>(no folder: the environment names no home)</source>
@@ -169,10 +176,6 @@ Idioma: %4</translation>
 <context>
     <name>Overview</name>
     <message>
-        <source>The clipboard holds %1 characters, far more than the table; nothing was pasted</source>
-        <translation>El portapapeles tiene %1 caracteres, mucho más que la tabla; no se pegó nada</translation>
-    </message>
-    <message>
         <source>The clipboard&apos;s lines do not all hold %1 values; nothing was pasted</source>
         <translation>No todas las líneas del portapapeles tienen %1 valores; no se pegó nada</translation>
     </message>
@@ -192,6 +195,10 @@ Idioma: %4</translation>
         <source>%1: &quot;%2&quot; is not a number from %3 to %4; nothing was pasted</source>
         <translation>%1: «%2» no es un número de %3 a %4; no se pegó nada</translation>
     </message>
+    <message>
+        <source>The clipboard holds over %1 KiB of text, far more than the table; nothing was pasted</source>
+        <translation>El portapapeles contiene más de %1 KiB de texto, mucho más que la tabla; no se pegó nada</translation>
+    </message>
 </context>
 <context>
     <name>Paste</name>
@@ -210,6 +217,10 @@ Idioma: %4</translation>
     <message>
         <source>a fighter is 8 numbers, HP to BirthDay, not %1: %2</source>
         <translation>un combatiente son 8 números, de HP a día de nacimiento, no %1: %2</translation>
+    </message>
+    <message>
+        <source>the clipboard holds over %1 KiB of text, far more than four records</source>
+        <translation>el portapapeles contiene más de %1 KiB de texto, mucho más que cuatro registros</translation>
     </message>
 </context>
 <context>
@@ -1209,6 +1220,186 @@ Idioma: %3</translation>
     <message>
         <source>Stat changes applied from the link: %1. They are marked, and nothing is saved until you save.</source>
         <translation>Cambios de estadísticas aplicados desde el enlace: %1. Están marcados, y no se guarda nada hasta que guardes.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved into %2: %3. Its edits are kept and still marked as unsaved.</source>
+        <translation>El equipo %1 no se guardó en %2: %3. Sus cambios se conservan y siguen marcados como sin guardar.</translation>
+    </message>
+    <message>
+        <source>Another tab or window saved %1 into %2, so this page no longer shows what the file holds there. Load the file again to see it; a save here asks before it overwrites that change.</source>
+        <translation>Otra pestaña o ventana guardó %1 en %2, así que esta página ya no muestra lo que el archivo tiene ahí. Vuelve a cargar el archivo para verlo; guardar aquí pregunta antes de sobrescribir ese cambio.</translation>
+    </message>
+    <message>
+        <source>This ROM was made here by applying patches and is in no file yet, so Save Current downloads it under this name, holding every team saved so far.</source>
+        <translation>Esta ROM se creó aquí aplicando parches y aún no está en ningún archivo, así que Guardar equipo la descarga con este nombre, con todos los equipos guardados hasta ahora.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2.</source>
+        <translation>No se puede abrir %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 loaded again.</source>
+        <translation>%1 se volvió a cargar.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be loaded again here: it is in no file the page can read. Open it again with Load Rom.</source>
+        <translation>%1 no se puede volver a cargar aquí: no está en ningún archivo que la página pueda leer. Ábrelo de nuevo con Cargar ROM.</translation>
+    </message>
+    <message>
+        <source>The browser could not finish this: %1.</source>
+        <translation>El navegador no pudo terminar esto: %1.</translation>
+    </message>
+    <message>
+        <source>the file is no longer where it was (moved, renamed or deleted)</source>
+        <translation>el archivo ya no está donde estaba (se movió, se renombró o se borró)</translation>
+    </message>
+    <message>
+        <source>the browser cannot read the file (it changed after it was chosen, or it is a link or a file the browser may not read)</source>
+        <translation>el navegador no puede leer el archivo (cambió después de elegirlo, o es un enlace o un archivo que el navegador no puede leer)</translation>
+    </message>
+    <message>
+        <source>the browser was not allowed to (permission was refused)</source>
+        <translation>el navegador no tuvo permiso (se denegó)</translation>
+    </message>
+    <message>
+        <source>the file cannot be written (it is read-only, or another program holds it)</source>
+        <translation>no se puede escribir el archivo (es de solo lectura, u otro programa lo tiene abierto)</translation>
+    </message>
+    <message>
+        <source>the file or the browser&apos;s storage changed while it was in use, or the browser keeps no storage here (a private window)</source>
+        <translation>el archivo o el almacenamiento del navegador cambió mientras se usaba, o el navegador no guarda datos aquí (una ventana privada)</translation>
+    </message>
+    <message>
+        <source>the browser&apos;s storage for this page is full</source>
+        <translation>el almacenamiento del navegador para esta página está lleno</translation>
+    </message>
+    <message>
+        <source>it was interrupted before it finished</source>
+        <translation>se interrumpió antes de terminar</translation>
+    </message>
+    <message>
+        <source>the page&apos;s server cannot be reached (this computer may be offline)</source>
+        <translation>no se puede conectar con el servidor de la página (puede que este equipo no tenga conexión)</translation>
+    </message>
+    <message>
+        <source>the browser reported a failure (%1)</source>
+        <translation>el navegador informó de un fallo (%1)</translation>
+    </message>
+    <message>
+        <source>No backup of %1 could be kept in this browser: %2.</source>
+        <translation>No se pudo guardar ninguna copia de seguridad de %1 en este navegador: %2.</translation>
+    </message>
+    <message>
+        <source>The backup %1 cannot be read: %2.</source>
+        <translation>No se puede leer la copia de seguridad %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer kept in this browser</source>
+        <translation>%1 ya no está en este navegador</translation>
+    </message>
+    <message>
+        <source>This browser cannot keep backups for the page: %1. A save into a file asks before it goes ahead without one.</source>
+        <translation>Este navegador no puede guardar copias de seguridad para la página: %1. Al guardar en un archivo, se pregunta antes de seguir sin copia.</translation>
+    </message>
+    <message>
+        <source>(%1 bytes, CRC32 %2)</source>
+        <translation>(%1 bytes, CRC32 %2)</translation>
+    </message>
+    <message>
+        <source>To make room for its backup, the oldest backups of other ROMs were deleted from this browser: %1.</source>
+        <translation>Para hacer sitio a su copia de seguridad, se borraron de este navegador las copias más antiguas de otras ROM: %1.</translation>
+    </message>
+    <message>
+        <source>Undone: %1.</source>
+        <translation>Deshecho: %1.</translation>
+    </message>
+    <message>
+        <source>Redone: %1.</source>
+        <translation>Rehecho: %1.</translation>
+    </message>
+    <message>
+        <source>%1 copied to the clipboard.</source>
+        <translation>%1 copiado al portapapeles.</translation>
+    </message>
+    <message>
+        <source>Nothing was copied: %1.</source>
+        <translation>No se copió nada: %1.</translation>
+    </message>
+    <message>
+        <source>Pasted onto %1.</source>
+        <translation>Pegado en %1.</translation>
+    </message>
+    <message>
+        <source>%1 already holds the values pasted, so nothing changed.</source>
+        <translation>%1 ya tiene los valores pegados, así que nada cambió.</translation>
+    </message>
+    <message>
+        <source>%1 reverted to the original.</source>
+        <translation>%1 restaurado al original.</translation>
+    </message>
+    <message>
+        <source>%1 already holds the original&apos;s values, so nothing changed.</source>
+        <translation>%1 ya tiene los valores del original, así que nada cambió.</translation>
+    </message>
+    <message>
+        <source>Adjust Stats changed %1 values.</source>
+        <translation>Ajustar estadísticas cambió %1 valores.</translation>
+    </message>
+    <message>
+        <source>The fields are now compared with %1: a changed field shows its value there.</source>
+        <translation>Ahora los campos se comparan con %1: un campo cambiado muestra el valor que tiene ahí.</translation>
+    </message>
+    <message>
+        <source>The block was pasted into the overview as one step.</source>
+        <translation>El bloque se pegó en el resumen como un solo paso.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be shown: its texts could not be loaded, because %2.</source>
+        <translation>No se puede mostrar %1: no se pudieron cargar sus textos, porque %2.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation>Escrito</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>applies</source>
+        <translation>se aplica</translation>
+    </message>
+    <message>
+        <source>made for another file</source>
+        <translation>hecho para otro archivo</translation>
+    </message>
+    <message>
+        <source>conflicts</source>
+        <translation>en conflicto</translation>
+    </message>
+    <message>
+        <source>not applied</source>
+        <translation>no se aplica</translation>
+    </message>
+    <message>
+        <source>What Apply writes, all patches together:</source>
+        <translation>Lo que escribe Aplicar, con todos los parches juntos:</translation>
+    </message>
+    <message>
+        <source>All patches together change no stat.</source>
+        <translation>Todos los parches juntos no cambian ninguna estadística.</translation>
+    </message>
+    <message>
+        <source>As they stand, the patches cannot be applied.</source>
+        <translation>Tal como están, los parches no se pueden aplicar.</translation>
+    </message>
+    <message>
+        <source>The browser did not give the page the right to write into this file (it was dropped, or chosen without the browser&apos;s file picker), so Save Current downloads a copy named as the original, holding every team saved so far.</source>
+        <translation>El navegador no le dio a la página permiso para escribir en este archivo (lo soltaste aquí o lo elegiste sin el selector de archivos del navegador), así que Guardar equipo descarga una copia con el nombre del original, con todos los equipos guardados hasta ahora.</translation>
     </message>
 </context>
 <context>

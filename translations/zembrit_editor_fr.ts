@@ -33,6 +33,13 @@ Langue&#xa0;: %4</translation>
     </message>
 </context>
 <context>
+    <name>Adjust</name>
+    <message>
+        <source>The amount must be a whole number from %1 to %2</source>
+        <translation>La valeur doit être un nombre entier de %1 à %2</translation>
+    </message>
+</context>
+<context>
     <name>Backups</name>
     <message>
         <source>(no folder: the environment names no home)</source>
@@ -169,10 +176,6 @@ Langue&#xa0;: %4</translation>
 <context>
     <name>Overview</name>
     <message>
-        <source>The clipboard holds %1 characters, far more than the table; nothing was pasted</source>
-        <translation>Le presse-papiers contient %1 caractères, bien plus que le tableau&#xa0;; rien n’a été collé</translation>
-    </message>
-    <message>
         <source>The clipboard&apos;s lines do not all hold %1 values; nothing was pasted</source>
         <translation>Les lignes du presse-papiers ne contiennent pas toutes %1 valeurs&#xa0;; rien n’a été collé</translation>
     </message>
@@ -192,6 +195,10 @@ Langue&#xa0;: %4</translation>
         <source>%1: &quot;%2&quot; is not a number from %3 to %4; nothing was pasted</source>
         <translation>%1&#xa0;: «&#xa0;%2&#xa0;» n’est pas un nombre de %3 à %4&#xa0;; rien n’a été collé</translation>
     </message>
+    <message>
+        <source>The clipboard holds over %1 KiB of text, far more than the table; nothing was pasted</source>
+        <translation>Le presse-papiers contient plus de %1&#xa0;Kio de texte, bien plus que le tableau&#xa0;; rien n’a été collé</translation>
+    </message>
 </context>
 <context>
     <name>Paste</name>
@@ -210,6 +217,10 @@ Langue&#xa0;: %4</translation>
     <message>
         <source>a fighter is 8 numbers, HP to BirthDay, not %1: %2</source>
         <translation>un combattant, ce sont 8 nombres, des PV au jour de naissance, et non %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the clipboard holds over %1 KiB of text, far more than four records</source>
+        <translation>le presse-papiers contient plus de %1&#xa0;Kio de texte, bien plus que quatre fiches</translation>
     </message>
 </context>
 <context>
@@ -1209,6 +1220,186 @@ Langue&#xa0;: %3</translation>
     <message>
         <source>Stat changes applied from the link: %1. They are marked, and nothing is saved until you save.</source>
         <translation>Modifications de caractéristiques appliquées depuis le lien&#xa0;: %1. Elles sont marquées, et rien n’est enregistré tant que vous n’enregistrez pas.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved into %2: %3. Its edits are kept and still marked as unsaved.</source>
+        <translation>L’équipe %1 n’a pas été enregistrée dans %2&#xa0;: %3. Ses modifications sont conservées et restent marquées comme non enregistrées.</translation>
+    </message>
+    <message>
+        <source>Another tab or window saved %1 into %2, so this page no longer shows what the file holds there. Load the file again to see it; a save here asks before it overwrites that change.</source>
+        <translation>Un autre onglet ou une autre fenêtre a enregistré %1 dans %2&#xa0;: cette page ne montre donc plus ce que le fichier contient à cet endroit. Rechargez le fichier pour le voir&#xa0;; enregistrer ici vous demandera confirmation avant d’écraser cette modification.</translation>
+    </message>
+    <message>
+        <source>This ROM was made here by applying patches and is in no file yet, so Save Current downloads it under this name, holding every team saved so far.</source>
+        <translation>Cette ROM a été créée ici en appliquant des patchs et n’est encore dans aucun fichier&#xa0;; Enregistrer l’équipe la télécharge donc sous ce nom, avec toutes les équipes enregistrées jusqu’ici.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2.</source>
+        <translation>Impossible d’ouvrir %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>%1 loaded again.</source>
+        <translation>%1 a été rechargé.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be loaded again here: it is in no file the page can read. Open it again with Load Rom.</source>
+        <translation>%1 ne peut pas être rechargé ici&#xa0;: il n’est dans aucun fichier que la page peut lire. Rouvrez-le avec Charger la ROM.</translation>
+    </message>
+    <message>
+        <source>The browser could not finish this: %1.</source>
+        <translation>Le navigateur n’a pas pu aller jusqu’au bout&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>the file is no longer where it was (moved, renamed or deleted)</source>
+        <translation>le fichier n’est plus là où il était (déplacé, renommé ou supprimé)</translation>
+    </message>
+    <message>
+        <source>the browser cannot read the file (it changed after it was chosen, or it is a link or a file the browser may not read)</source>
+        <translation>le navigateur ne peut pas lire le fichier (il a changé après avoir été choisi, ou c’est un lien ou un fichier que le navigateur n’a pas le droit de lire)</translation>
+    </message>
+    <message>
+        <source>the browser was not allowed to (permission was refused)</source>
+        <translation>le navigateur n’en a pas eu l’autorisation (elle a été refusée)</translation>
+    </message>
+    <message>
+        <source>the file cannot be written (it is read-only, or another program holds it)</source>
+        <translation>le fichier ne peut pas être écrit (il est en lecture seule, ou un autre programme le tient ouvert)</translation>
+    </message>
+    <message>
+        <source>the file or the browser&apos;s storage changed while it was in use, or the browser keeps no storage here (a private window)</source>
+        <translation>le fichier ou le stockage du navigateur a changé pendant son utilisation, ou le navigateur ne conserve rien ici (une fenêtre de navigation privée)</translation>
+    </message>
+    <message>
+        <source>the browser&apos;s storage for this page is full</source>
+        <translation>le stockage du navigateur pour cette page est plein</translation>
+    </message>
+    <message>
+        <source>it was interrupted before it finished</source>
+        <translation>l’opération a été interrompue avant la fin</translation>
+    </message>
+    <message>
+        <source>the page&apos;s server cannot be reached (this computer may be offline)</source>
+        <translation>le serveur de la page est injoignable (cet ordinateur est peut-être hors ligne)</translation>
+    </message>
+    <message>
+        <source>the browser reported a failure (%1)</source>
+        <translation>le navigateur a signalé un échec (%1)</translation>
+    </message>
+    <message>
+        <source>No backup of %1 could be kept in this browser: %2.</source>
+        <translation>Aucune sauvegarde de %1 n’a pu être conservée dans ce navigateur&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The backup %1 cannot be read: %2.</source>
+        <translation>Impossible de lire la sauvegarde %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer kept in this browser</source>
+        <translation>%1 n’est plus conservée dans ce navigateur</translation>
+    </message>
+    <message>
+        <source>This browser cannot keep backups for the page: %1. A save into a file asks before it goes ahead without one.</source>
+        <translation>Ce navigateur ne peut pas conserver de sauvegardes pour la page&#xa0;: %1. Un enregistrement dans un fichier vous demandera confirmation avant de se faire sans sauvegarde.</translation>
+    </message>
+    <message>
+        <source>(%1 bytes, CRC32 %2)</source>
+        <translation>(%1&#xa0;octets, CRC32 %2)</translation>
+    </message>
+    <message>
+        <source>To make room for its backup, the oldest backups of other ROMs were deleted from this browser: %1.</source>
+        <translation>Pour faire de la place à sa sauvegarde, les plus anciennes sauvegardes d’autres ROM ont été supprimées de ce navigateur&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Undone: %1.</source>
+        <translation>Annulé&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Redone: %1.</source>
+        <translation>Rétabli&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>%1 copied to the clipboard.</source>
+        <translation>%1 copié dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>Nothing was copied: %1.</source>
+        <translation>Rien n’a été copié&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Pasted onto %1.</source>
+        <translation>Collé sur %1.</translation>
+    </message>
+    <message>
+        <source>%1 already holds the values pasted, so nothing changed.</source>
+        <translation>%1 a déjà les valeurs collées&#xa0;; rien n’a changé.</translation>
+    </message>
+    <message>
+        <source>%1 reverted to the original.</source>
+        <translation>%1 restauré d’après l’original.</translation>
+    </message>
+    <message>
+        <source>%1 already holds the original&apos;s values, so nothing changed.</source>
+        <translation>%1 a déjà les valeurs de l’original&#xa0;; rien n’a changé.</translation>
+    </message>
+    <message>
+        <source>Adjust Stats changed %1 values.</source>
+        <translation>Ajuster les caractéristiques a modifié %1 valeurs.</translation>
+    </message>
+    <message>
+        <source>The fields are now compared with %1: a changed field shows its value there.</source>
+        <translation>Les champs sont maintenant comparés à %1&#xa0;: un champ modifié indique sa valeur dans ce fichier.</translation>
+    </message>
+    <message>
+        <source>The block was pasted into the overview as one step.</source>
+        <translation>Le bloc a été collé dans la vue d’ensemble en une seule étape.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be shown: its texts could not be loaded, because %2.</source>
+        <translation>Impossible d’afficher %1&#xa0;: ses textes n’ont pas pu être chargés, car %2.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation>Écrit</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>applies</source>
+        <translation>s’applique</translation>
+    </message>
+    <message>
+        <source>made for another file</source>
+        <translation>fait pour un autre fichier</translation>
+    </message>
+    <message>
+        <source>conflicts</source>
+        <translation>en conflit</translation>
+    </message>
+    <message>
+        <source>not applied</source>
+        <translation>non appliqué</translation>
+    </message>
+    <message>
+        <source>What Apply writes, all patches together:</source>
+        <translation>Ce qu’Appliquer écrit, tous les patchs ensemble&#xa0;:</translation>
+    </message>
+    <message>
+        <source>All patches together change no stat.</source>
+        <translation>Tous les patchs ensemble ne modifient aucune caractéristique.</translation>
+    </message>
+    <message>
+        <source>As they stand, the patches cannot be applied.</source>
+        <translation>En l’état, les patchs ne peuvent pas être appliqués.</translation>
+    </message>
+    <message>
+        <source>The browser did not give the page the right to write into this file (it was dropped, or chosen without the browser&apos;s file picker), so Save Current downloads a copy named as the original, holding every team saved so far.</source>
+        <translation>Le navigateur n’a pas donné à la page le droit d’écrire dans ce fichier (il a été déposé ici, ou choisi sans le sélecteur de fichiers du navigateur)&#xa0;; Enregistrer l’équipe télécharge donc une copie portant le nom de l’original, avec toutes les équipes enregistrées jusqu’ici.</translation>
     </message>
 </context>
 <context>

@@ -33,6 +33,13 @@ Qt %3 (LGPL 3) で動作しています。
     </message>
 </context>
 <context>
+    <name>Adjust</name>
+    <message>
+        <source>The amount must be a whole number from %1 to %2</source>
+        <translation>量には %1 から %2 までの整数を指定してください</translation>
+    </message>
+</context>
+<context>
     <name>Backups</name>
     <message>
         <source>(no folder: the environment names no home)</source>
@@ -169,10 +176,6 @@ Qt %3 (LGPL 3) で動作しています。
 <context>
     <name>Overview</name>
     <message>
-        <source>The clipboard holds %1 characters, far more than the table; nothing was pasted</source>
-        <translation>クリップボードには %1 文字あり、表よりはるかに多いため、何も貼り付けませんでした</translation>
-    </message>
-    <message>
         <source>The clipboard&apos;s lines do not all hold %1 values; nothing was pasted</source>
         <translation>クリップボードの行がすべて %1 個の値を持つわけではありません。何も貼り付けませんでした</translation>
     </message>
@@ -192,6 +195,10 @@ Qt %3 (LGPL 3) で動作しています。
         <source>%1: &quot;%2&quot; is not a number from %3 to %4; nothing was pasted</source>
         <translation>%1：「%2」は %3～%4 の数ではありません。何も貼り付けませんでした</translation>
     </message>
+    <message>
+        <source>The clipboard holds over %1 KiB of text, far more than the table; nothing was pasted</source>
+        <translation>クリップボードのテキストが %1 KiB を超え、表よりはるかに大きいため、何も貼り付けませんでした</translation>
+    </message>
 </context>
 <context>
     <name>Paste</name>
@@ -210,6 +217,10 @@ Qt %3 (LGPL 3) で動作しています。
     <message>
         <source>a fighter is 8 numbers, HP to BirthDay, not %1: %2</source>
         <translation>選手は体力から誕生日までの 8 個の数です。%1 個ではありません：%2</translation>
+    </message>
+    <message>
+        <source>the clipboard holds over %1 KiB of text, far more than four records</source>
+        <translation>クリップボードのテキストが %1 KiB を超え、4 件のレコードよりはるかに大きいです</translation>
     </message>
 </context>
 <context>
@@ -1209,6 +1220,186 @@ MIT ライセンス。Copyright (c) 2026 Zembrit Editor 開発者一同。
     <message>
         <source>Stat changes applied from the link: %1. They are marked, and nothing is saved until you save.</source>
         <translation>リンクから適用した能力値の変更：%1 件。印が付いています。保存するまで何も保存されません。</translation>
+    </message>
+    <message>
+        <source>%1 was not saved into %2: %3. Its edits are kept and still marked as unsaved.</source>
+        <translation>「%1」を「%2」に保存できませんでした：%3。変更はそのまま残り、未保存の印も付いたままです。</translation>
+    </message>
+    <message>
+        <source>Another tab or window saved %1 into %2, so this page no longer shows what the file holds there. Load the file again to see it; a save here asks before it overwrites that change.</source>
+        <translation>別のタブかウィンドウが「%1」を「%2」に保存したため、このページの表示はファイルの内容と違っています。確認するにはファイルを読み込み直してください。ここで保存すると、その変更を上書きする前に確認します。</translation>
+    </message>
+    <message>
+        <source>This ROM was made here by applying patches and is in no file yet, so Save Current downloads it under this name, holding every team saved so far.</source>
+        <translation>この ROM はここでパッチを当てて作ったもので、まだどのファイルにもないため、「表示中のチームを保存」はこの名前でダウンロードします。これまでに保存したすべてのチームが入っています。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2.</source>
+        <translation>「%1」を開けません：%2。</translation>
+    </message>
+    <message>
+        <source>%1 loaded again.</source>
+        <translation>「%1」を読み込み直しました。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be loaded again here: it is in no file the page can read. Open it again with Load Rom.</source>
+        <translation>「%1」はここでは読み込み直せません。ページが読めるファイルにないためです。「ROMを開く」でもう一度開いてください。</translation>
+    </message>
+    <message>
+        <source>The browser could not finish this: %1.</source>
+        <translation>ブラウザーが処理を終えられませんでした：%1。</translation>
+    </message>
+    <message>
+        <source>the file is no longer where it was (moved, renamed or deleted)</source>
+        <translation>ファイルが元の場所にありません（移動、名前の変更、削除のいずれか）</translation>
+    </message>
+    <message>
+        <source>the browser cannot read the file (it changed after it was chosen, or it is a link or a file the browser may not read)</source>
+        <translation>ブラウザーがファイルを読めません（選んだ後に変更されたか、リンクまたはブラウザーが読めないファイルです）</translation>
+    </message>
+    <message>
+        <source>the browser was not allowed to (permission was refused)</source>
+        <translation>ブラウザーに許可がありませんでした（許可が拒否されました）</translation>
+    </message>
+    <message>
+        <source>the file cannot be written (it is read-only, or another program holds it)</source>
+        <translation>ファイルに書き込めません（読み取り専用か、別のプログラムが使用中です）</translation>
+    </message>
+    <message>
+        <source>the file or the browser&apos;s storage changed while it was in use, or the browser keeps no storage here (a private window)</source>
+        <translation>使用中にファイルかブラウザーの保存領域が変わったか、ここではブラウザーが何も保存しません（プライベートウィンドウ）</translation>
+    </message>
+    <message>
+        <source>the browser&apos;s storage for this page is full</source>
+        <translation>このページ用のブラウザーの保存領域がいっぱいです</translation>
+    </message>
+    <message>
+        <source>it was interrupted before it finished</source>
+        <translation>終わる前に中断されました</translation>
+    </message>
+    <message>
+        <source>the page&apos;s server cannot be reached (this computer may be offline)</source>
+        <translation>ページのサーバーに接続できません（このコンピューターがオフラインの可能性があります）</translation>
+    </message>
+    <message>
+        <source>the browser reported a failure (%1)</source>
+        <translation>ブラウザーがエラーを報告しました（%1）</translation>
+    </message>
+    <message>
+        <source>No backup of %1 could be kept in this browser: %2.</source>
+        <translation>このブラウザーに「%1」のバックアップを保存できませんでした：%2。</translation>
+    </message>
+    <message>
+        <source>The backup %1 cannot be read: %2.</source>
+        <translation>バックアップ「%1」を読めません：%2。</translation>
+    </message>
+    <message>
+        <source>%1 is no longer kept in this browser</source>
+        <translation>「%1」はもうこのブラウザーにありません</translation>
+    </message>
+    <message>
+        <source>This browser cannot keep backups for the page: %1. A save into a file asks before it goes ahead without one.</source>
+        <translation>このブラウザーはページのバックアップを保存できません：%1。ファイルに保存するときは、バックアップなしで進める前に確認します。</translation>
+    </message>
+    <message>
+        <source>(%1 bytes, CRC32 %2)</source>
+        <translation>（%1 バイト、CRC32 %2）</translation>
+    </message>
+    <message>
+        <source>To make room for its backup, the oldest backups of other ROMs were deleted from this browser: %1.</source>
+        <translation>バックアップの場所を空けるため、ほかの ROM の最も古いバックアップをこのブラウザーから削除しました：%1。</translation>
+    </message>
+    <message>
+        <source>Undone: %1.</source>
+        <translation>元に戻しました：%1。</translation>
+    </message>
+    <message>
+        <source>Redone: %1.</source>
+        <translation>やり直しました：%1。</translation>
+    </message>
+    <message>
+        <source>%1 copied to the clipboard.</source>
+        <translation>「%1」をクリップボードにコピーしました。</translation>
+    </message>
+    <message>
+        <source>Nothing was copied: %1.</source>
+        <translation>何もコピーしませんでした：%1。</translation>
+    </message>
+    <message>
+        <source>Pasted onto %1.</source>
+        <translation>「%1」に貼り付けました。</translation>
+    </message>
+    <message>
+        <source>%1 already holds the values pasted, so nothing changed.</source>
+        <translation>「%1」はすでに貼り付けた値なので、何も変わりませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 reverted to the original.</source>
+        <translation>「%1」をオリジナルに復元しました。</translation>
+    </message>
+    <message>
+        <source>%1 already holds the original&apos;s values, so nothing changed.</source>
+        <translation>「%1」はすでにオリジナルの値なので、何も変わりませんでした。</translation>
+    </message>
+    <message>
+        <source>Adjust Stats changed %1 values.</source>
+        <translation>「能力値の一括調整」で %1 個の値を変更しました。</translation>
+    </message>
+    <message>
+        <source>The fields are now compared with %1: a changed field shows its value there.</source>
+        <translation>各欄を「%1」と比較しています。変更された欄には「%1」での値が表示されます。</translation>
+    </message>
+    <message>
+        <source>The block was pasted into the overview as one step.</source>
+        <translation>ブロックを一覧に一度の操作として貼り付けました。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be shown: its texts could not be loaded, because %2.</source>
+        <translation>%1で表示できません。テキストを読み込めませんでした：%2。</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>外す</translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation>書き込む値</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>applies</source>
+        <translation>当てられます</translation>
+    </message>
+    <message>
+        <source>made for another file</source>
+        <translation>別のファイル用</translation>
+    </message>
+    <message>
+        <source>conflicts</source>
+        <translation>競合</translation>
+    </message>
+    <message>
+        <source>not applied</source>
+        <translation>当てられません</translation>
+    </message>
+    <message>
+        <source>What Apply writes, all patches together:</source>
+        <translation>「当てる」で書き込む内容（すべてのパッチを合わせて）：</translation>
+    </message>
+    <message>
+        <source>All patches together change no stat.</source>
+        <translation>すべてのパッチを合わせても能力値は変わりません。</translation>
+    </message>
+    <message>
+        <source>As they stand, the patches cannot be applied.</source>
+        <translation>今の状態ではパッチを当てられません。</translation>
+    </message>
+    <message>
+        <source>The browser did not give the page the right to write into this file (it was dropped, or chosen without the browser&apos;s file picker), so Save Current downloads a copy named as the original, holding every team saved so far.</source>
+        <translation>ブラウザーがこのファイルへの書き込みをページに許可していないため（ドロップしたか、ブラウザーのファイル選択を使わずに選んだファイルです）、「表示中のチームを保存」は元のファイルと同じ名前のコピーをダウンロードします。コピーにはこれまでに保存したすべてのチームが入っています。</translation>
     </message>
 </context>
 <context>

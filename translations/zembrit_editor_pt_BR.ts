@@ -33,6 +33,13 @@ Idioma: %4</translation>
     </message>
 </context>
 <context>
+    <name>Adjust</name>
+    <message>
+        <source>The amount must be a whole number from %1 to %2</source>
+        <translation>O valor deve ser um número inteiro de %1 a %2</translation>
+    </message>
+</context>
+<context>
     <name>Backups</name>
     <message>
         <source>(no folder: the environment names no home)</source>
@@ -169,10 +176,6 @@ Idioma: %4</translation>
 <context>
     <name>Overview</name>
     <message>
-        <source>The clipboard holds %1 characters, far more than the table; nothing was pasted</source>
-        <translation>A área de transferência tem %1 caracteres, muito mais que a tabela; nada foi colado</translation>
-    </message>
-    <message>
         <source>The clipboard&apos;s lines do not all hold %1 values; nothing was pasted</source>
         <translation>Nem todas as linhas da área de transferência têm %1 valores; nada foi colado</translation>
     </message>
@@ -192,6 +195,10 @@ Idioma: %4</translation>
         <source>%1: &quot;%2&quot; is not a number from %3 to %4; nothing was pasted</source>
         <translation>%1: &quot;%2&quot; não é um número de %3 a %4; nada foi colado</translation>
     </message>
+    <message>
+        <source>The clipboard holds over %1 KiB of text, far more than the table; nothing was pasted</source>
+        <translation>A área de transferência contém mais de %1 KiB de texto, muito mais que a tabela; nada foi colado</translation>
+    </message>
 </context>
 <context>
     <name>Paste</name>
@@ -210,6 +217,10 @@ Idioma: %4</translation>
     <message>
         <source>a fighter is 8 numbers, HP to BirthDay, not %1: %2</source>
         <translation>um combatente são 8 números, de HP a dia de nascimento, não %1: %2</translation>
+    </message>
+    <message>
+        <source>the clipboard holds over %1 KiB of text, far more than four records</source>
+        <translation>a área de transferência contém mais de %1 KiB de texto, muito mais que quatro registros</translation>
     </message>
 </context>
 <context>
@@ -1209,6 +1220,186 @@ Idioma: %3</translation>
     <message>
         <source>Stat changes applied from the link: %1. They are marked, and nothing is saved until you save.</source>
         <translation>Alterações de atributos aplicadas a partir do link: %1. Estão marcadas, e nada é salvo até você salvar.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved into %2: %3. Its edits are kept and still marked as unsaved.</source>
+        <translation>A equipe %1 não foi salva em %2: %3. As alterações continuam aqui e marcadas como não salvas.</translation>
+    </message>
+    <message>
+        <source>Another tab or window saved %1 into %2, so this page no longer shows what the file holds there. Load the file again to see it; a save here asks before it overwrites that change.</source>
+        <translation>Outra aba ou janela salvou %1 em %2, então esta página não mostra mais o que o arquivo tem ali. Carregue o arquivo de novo para ver; salvar aqui pergunta antes de sobrescrever essa alteração.</translation>
+    </message>
+    <message>
+        <source>This ROM was made here by applying patches and is in no file yet, so Save Current downloads it under this name, holding every team saved so far.</source>
+        <translation>Esta ROM foi criada aqui com patches e ainda não está em nenhum arquivo, então Salvar equipe a baixa com este nome, com todas as equipes salvas até agora.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2.</source>
+        <translation>Não é possível abrir %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 loaded again.</source>
+        <translation>%1 foi carregado de novo.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be loaded again here: it is in no file the page can read. Open it again with Load Rom.</source>
+        <translation>%1 não pode ser carregado de novo aqui: não está em nenhum arquivo que a página possa ler. Abra-o de novo com Carregar ROM.</translation>
+    </message>
+    <message>
+        <source>The browser could not finish this: %1.</source>
+        <translation>O navegador não conseguiu concluir isto: %1.</translation>
+    </message>
+    <message>
+        <source>the file is no longer where it was (moved, renamed or deleted)</source>
+        <translation>o arquivo não está mais onde estava (foi movido, renomeado ou excluído)</translation>
+    </message>
+    <message>
+        <source>the browser cannot read the file (it changed after it was chosen, or it is a link or a file the browser may not read)</source>
+        <translation>o navegador não consegue ler o arquivo (ele mudou depois de escolhido, ou é um link ou um arquivo que o navegador não pode ler)</translation>
+    </message>
+    <message>
+        <source>the browser was not allowed to (permission was refused)</source>
+        <translation>o navegador não teve permissão (ela foi negada)</translation>
+    </message>
+    <message>
+        <source>the file cannot be written (it is read-only, or another program holds it)</source>
+        <translation>não é possível gravar o arquivo (ele é somente leitura, ou outro programa o está usando)</translation>
+    </message>
+    <message>
+        <source>the file or the browser&apos;s storage changed while it was in use, or the browser keeps no storage here (a private window)</source>
+        <translation>o arquivo ou o armazenamento do navegador mudou enquanto estava em uso, ou o navegador não guarda dados aqui (uma janela privada)</translation>
+    </message>
+    <message>
+        <source>the browser&apos;s storage for this page is full</source>
+        <translation>o armazenamento do navegador para esta página está cheio</translation>
+    </message>
+    <message>
+        <source>it was interrupted before it finished</source>
+        <translation>foi interrompido antes de terminar</translation>
+    </message>
+    <message>
+        <source>the page&apos;s server cannot be reached (this computer may be offline)</source>
+        <translation>não é possível acessar o servidor da página (este computador pode estar sem conexão)</translation>
+    </message>
+    <message>
+        <source>the browser reported a failure (%1)</source>
+        <translation>o navegador informou uma falha (%1)</translation>
+    </message>
+    <message>
+        <source>No backup of %1 could be kept in this browser: %2.</source>
+        <translation>Não foi possível manter um backup de %1 neste navegador: %2.</translation>
+    </message>
+    <message>
+        <source>The backup %1 cannot be read: %2.</source>
+        <translation>Não é possível ler o backup %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer kept in this browser</source>
+        <translation>%1 não está mais neste navegador</translation>
+    </message>
+    <message>
+        <source>This browser cannot keep backups for the page: %1. A save into a file asks before it goes ahead without one.</source>
+        <translation>Este navegador não consegue manter backups para a página: %1. Ao salvar em um arquivo, a página pergunta antes de continuar sem backup.</translation>
+    </message>
+    <message>
+        <source>(%1 bytes, CRC32 %2)</source>
+        <translation>(%1 bytes, CRC32 %2)</translation>
+    </message>
+    <message>
+        <source>To make room for its backup, the oldest backups of other ROMs were deleted from this browser: %1.</source>
+        <translation>Para abrir espaço para o backup, os backups mais antigos de outras ROMs foram excluídos deste navegador: %1.</translation>
+    </message>
+    <message>
+        <source>Undone: %1.</source>
+        <translation>Desfeito: %1.</translation>
+    </message>
+    <message>
+        <source>Redone: %1.</source>
+        <translation>Refeito: %1.</translation>
+    </message>
+    <message>
+        <source>%1 copied to the clipboard.</source>
+        <translation>%1 copiado para a área de transferência.</translation>
+    </message>
+    <message>
+        <source>Nothing was copied: %1.</source>
+        <translation>Nada foi copiado: %1.</translation>
+    </message>
+    <message>
+        <source>Pasted onto %1.</source>
+        <translation>Colado em %1.</translation>
+    </message>
+    <message>
+        <source>%1 already holds the values pasted, so nothing changed.</source>
+        <translation>%1 já tem os valores colados, então nada mudou.</translation>
+    </message>
+    <message>
+        <source>%1 reverted to the original.</source>
+        <translation>%1 restaurado para o original.</translation>
+    </message>
+    <message>
+        <source>%1 already holds the original&apos;s values, so nothing changed.</source>
+        <translation>%1 já tem os valores do original, então nada mudou.</translation>
+    </message>
+    <message>
+        <source>Adjust Stats changed %1 values.</source>
+        <translation>Ajustar atributos alterou %1 valores.</translation>
+    </message>
+    <message>
+        <source>The fields are now compared with %1: a changed field shows its value there.</source>
+        <translation>Agora os campos são comparados com %1: um campo alterado mostra o valor que tem ali.</translation>
+    </message>
+    <message>
+        <source>The block was pasted into the overview as one step.</source>
+        <translation>O bloco foi colado na visão geral como uma só etapa.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be shown: its texts could not be loaded, because %2.</source>
+        <translation>Não é possível mostrar %1: os textos não puderam ser carregados, porque %2.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation>Gravado</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>applies</source>
+        <translation>aplica-se</translation>
+    </message>
+    <message>
+        <source>made for another file</source>
+        <translation>feito para outro arquivo</translation>
+    </message>
+    <message>
+        <source>conflicts</source>
+        <translation>em conflito</translation>
+    </message>
+    <message>
+        <source>not applied</source>
+        <translation>não aplicado</translation>
+    </message>
+    <message>
+        <source>What Apply writes, all patches together:</source>
+        <translation>O que Aplicar grava, com todos os patches juntos:</translation>
+    </message>
+    <message>
+        <source>All patches together change no stat.</source>
+        <translation>Todos os patches juntos não alteram nenhum atributo.</translation>
+    </message>
+    <message>
+        <source>As they stand, the patches cannot be applied.</source>
+        <translation>Do jeito que estão, os patches não podem ser aplicados.</translation>
+    </message>
+    <message>
+        <source>The browser did not give the page the right to write into this file (it was dropped, or chosen without the browser&apos;s file picker), so Save Current downloads a copy named as the original, holding every team saved so far.</source>
+        <translation>O navegador não deu à página permissão para gravar neste arquivo (ele foi arrastado para cá ou escolhido sem o seletor de arquivos do navegador), então Salvar equipe baixa uma cópia com o nome do original, com todas as equipes salvas até agora.</translation>
     </message>
 </context>
 <context>

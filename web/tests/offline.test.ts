@@ -58,4 +58,7 @@ test("no request leaves the page's origin", async ({ page, baseURL }) => {
     expect([...origins]).toEqual([new URL(baseURL as string).origin]);
     const policy = await page.locator('meta[http-equiv="Content-Security-Policy"]').getAttribute("content");
     expect(policy).toContain("default-src 'self'");
+    // The server sends it too, with what only a header can say.
+    const response = await page.request.get("./");
+    expect(response.headers()["content-security-policy"]).toBe(`${policy}; frame-ancestors 'none'`);
 });

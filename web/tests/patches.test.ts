@@ -35,7 +35,7 @@ test("two patches stacked: the preview names their stats, a third that conflicts
     await ChoosePatches(page, [file("hp.ips"), file("day.ips")]);
     const thisPatch = dialog.getByRole("table", { name: "Stats this patch changes:" });
     await expect(thisPatch.getByRole("row", { name: `Wrestler 1 HP ${base[StatOffsets[0]]} 200` })).toBeVisible();
-    await dialog.getByLabel("Patches:").selectOption({ label: "day.ips — applies" });
+    await dialog.getByRole("radio", { name: "day.ips — applies" }).check();
     await expect(thisPatch.getByRole("row", { name: `Judo Fighter 4 Birth day ${base[StatOffsets[15] + 7]} 9` })).toBeVisible();
     await expect(dialog).toContainText("It changes no other byte.");
     await expect(dialog).toContainText("The result looks like a ROM of this game.");
@@ -90,20 +90,20 @@ test("in order, the preview shows the value Apply writes, and Remove leaves a pa
     await LoadRom(page, base);
     await ChoosePatches(page, [file("p1.ips"), file("p3.ips")]);
     const dialog = page.getByRole("dialog", { name: "Apply Patches" });
-    const patches = dialog.getByLabel("Patches:");
-    await expect(patches.getByRole("option")).toHaveText(["p1.ips — conflicts", "p3.ips — conflicts"]);
+    const patches = dialog.getByRole("radiogroup", { name: "Patches:" });
+    await expect(patches.locator("label")).toHaveText(["p1.ips — conflicts", "p3.ips — conflicts"]);
     await dialog.getByLabel(/result of the one before/).check();
-    await expect(patches.getByRole("option")).toHaveText(["p1.ips — applies", "p3.ips — applies"]);
+    await expect(patches.locator("label")).toHaveText(["p1.ips — applies", "p3.ips — applies"]);
     const hp = base[StatOffsets[0]];
-    await patches.selectOption({ label: "p1.ips — applies" });
+    await patches.getByRole("radio", { name: "p1.ips — applies" }).check();
     await expect(dialog.getByRole("table", { name: "Stats this patch changes:" }).getByRole("row"))
         .toHaveText(["FighterStatBeforeAfterWritten", `Wrestler 1HP${hp}150200`, `Wrestler 1Kick${base[StatOffsets[0] + 2]}77`]);
     const stack = dialog.getByRole("table", { name: "What Apply writes, all patches together:" });
     await expect(stack.getByRole("row")).toHaveText(["FighterStatBeforeAfter", `Wrestler 1HP${hp}200`, `Wrestler 1Kick${base[StatOffsets[0] + 2]}7`]);
 
-    await patches.selectOption({ label: "p3.ips — applies" });
+    await patches.getByRole("radio", { name: "p3.ips — applies" }).check();
     await dialog.getByRole("button", { name: "Remove" }).click();
-    await expect(patches.getByRole("option")).toHaveText(["p1.ips — applies"]);
+    await expect(patches.locator("label")).toHaveText(["p1.ips — applies"]);
     await expect(stack.getByRole("row")).toHaveText(["FighterStatBeforeAfter", `Wrestler 1HP${hp}150`, `Wrestler 1Kick${base[StatOffsets[0] + 2]}7`]);
     const download = page.waitForEvent("download");
     await dialog.getByRole("button", { name: "Apply" }).click();

@@ -1,5 +1,8 @@
 // Serves a built page from one folder on 127.0.0.1 only, for trying it and
 // for the tests: nothing but GET and HEAD, nothing outside the folder.
+// Every response carries the page's Content-Security-Policy as a header,
+// as a host should send it: the page's own policy (its meta tag) and what
+// a meta tag cannot say, that no other page may frame it.
 // Usage: node serve.mjs FOLDER [PORT]
 import fs from "node:fs";
 import http from "node:http";
@@ -18,6 +21,15 @@ const Types = {
     ".bmp": "image/bmp",
     ".nes": "application/octet-stream",
 };
+
+// The policy the page states, read from the page itself.
+const stated = /<meta http-equiv="Content-Security-Policy" content="([^"]+)">/.exec(
+    fs.readFileSync(path.join(root, "index.html"), "utf8"));
+if (!stated) {
+    console.error(`${root}/index.html states no Content-Security-Policy`);
+    process.exit(2);
+}
+const Policy = `${stated[1]}; frame-ancestors 'none'`;
 
 const server = http.createServer((request, response) => {
     if (request.method !== "GET" && request.method !== "HEAD") {
@@ -46,6 +58,8 @@ const server = http.createServer((request, response) => {
             "Content-Length": info.size,
             "Cache-Control": "no-cache",
             "X-Content-Type-Options": "nosniff",
+            "Content-Security-Policy": Policy,
+            "Referrer-Policy": "no-referrer",
         });
         if (request.method === "HEAD") response.end();
         else fs.createReadStream(file).pipe(response);

@@ -39,7 +39,7 @@ exports.PageTexts = {
     notSaved: QT_TRANSLATE_NOOP("Web", "%1 was not saved into %2: %3. Its edits are kept and still marked as unsaved."),
     savedElsewhere: QT_TRANSLATE_NOOP("Web", "Another tab or window saved %1 into %2, so this page no longer shows what the file holds there. Load the file again to see it; a save here asks before it overwrites that change."),
     madeNote: QT_TRANSLATE_NOOP("Web", "This ROM was made here by applying patches and is in no file yet, so Save Current downloads it under this name, holding every team saved so far."),
-    givenNote: QT_TRANSLATE_NOOP("Web", "The browser gave this file without leave to write into it (it was dropped, or chosen without the browser's file picker), so Save Current downloads a copy named as the original, holding every team saved so far."),
+    givenNote: QT_TRANSLATE_NOOP("Web", "The browser did not give the page the right to write into this file (it was dropped, or chosen without the browser's file picker), so Save Current downloads a copy named as the original, holding every team saved so far."),
     notOpened: QT_TRANSLATE_NOOP("Web", "%1 cannot be opened: %2."),
     reloaded: QT_TRANSLATE_NOOP("Web", "%1 loaded again."),
     cannotReload: QT_TRANSLATE_NOOP("Web", "%1 cannot be loaded again here: it is in no file the page can read. Open it again with Load Rom."),

@@ -95,7 +95,7 @@ export async function CreatePatch(core: Core, document_: CoreDocument, opened: U
 // option; Apply gives the result, or nothing when the user cancels.
 export class TApplyPatches {
     private readonly dialog = document.getElementById("apply-dialog") as HTMLDialogElement;
-    private readonly list = document.getElementById("apply-list") as HTMLSelectElement;
+    private readonly list = document.getElementById("apply-list") as HTMLElement;
     private readonly inOrder = document.getElementById("apply-in-order") as HTMLInputElement;
     private readonly ignore = document.getElementById("apply-ignore") as HTMLInputElement;
     private readonly apply = document.getElementById("apply-apply") as HTMLButtonElement;
@@ -107,8 +107,8 @@ export class TApplyPatches {
     private readonly modal = new TModalAnswer<Bytes | null>(this.dialog, null);
 
     constructor(private readonly core: Core) {
-        this.list.addEventListener("change", Guarded(() => {
-            this.selected = this.list.selectedIndex;
+        this.list.addEventListener("change", Guarded((event: Event) => {
+            this.selected = Number((event.target as HTMLInputElement).value);
             this.ShowPatch();
         }));
         this.inOrder.addEventListener("change", Guarded(() => this.Restack()));
@@ -195,10 +195,19 @@ export class TApplyPatches {
         }
         const preview = this.Stack(false);
         this.preview = preview;
-        this.list.replaceChildren(...preview.patches.map((patch) =>
-            new Option(Fill(tr("Web", PageTexts.patchWithStatus), [patch.name, Status(patch, this.ignore.checked)]))));
         this.selected = Math.min(this.selected, this.patches.length - 1);
-        this.list.selectedIndex = this.selected;
+        // One choice a line, each wrapping as it needs: a name and its status.
+        this.list.replaceChildren(...preview.patches.map((patch, i) => {
+            const choice = document.createElement("label");
+            choice.className = "option";
+            const radio = document.createElement("input");
+            radio.type = "radio";
+            radio.name = "apply-patch";
+            radio.value = String(i);
+            radio.checked = i === this.selected;
+            choice.append(radio, " ", Fill(tr("Web", PageTexts.patchWithStatus), [patch.name, Status(patch, this.ignore.checked)]));
+            return choice;
+        }));
         const stack = (document.getElementById("apply-stack") as HTMLTableElement).tBodies[0];
         for (const change of preview.resultStats) StatRow(stack, change);
         const stackLabel = document.getElementById("apply-stack-label") as HTMLElement;
@@ -237,7 +246,7 @@ export class TApplyPatches {
         const body = (document.getElementById("apply-stats") as HTMLTableElement).tBodies[0];
         body.replaceChildren();
         const effectText = document.getElementById("apply-effect") as HTMLElement;
-        const patch = this.patches.length > 0 ? this.preview?.patches[this.list.selectedIndex] : undefined;
+        const patch = this.patches.length > 0 ? this.preview?.patches[this.selected] : undefined;
         // In order, a later patch may write over a stat: beside each change,
         // the value the result holds.
         const written = this.inOrder.checked && this.preview?.applicable === true;
@@ -269,7 +278,7 @@ export class TApplyPatches {
     }
 
     private Move(by: number): void {
-        const row = this.list.selectedIndex;
+        const row = this.selected;
         const to = row + by;
         if (row < 0 || to < 0 || to >= this.patches.length) return;
         [this.patches[row], this.patches[to]] = [this.patches[to], this.patches[row]];
@@ -279,7 +288,7 @@ export class TApplyPatches {
 
     // The selected patch left out of the stack.
     private Remove(): void {
-        const row = this.list.selectedIndex;
+        const row = this.selected;
         if (row < 0 || row >= this.patches.length) return;
         this.patches.splice(row, 1);
         this.selected = row;
