@@ -75,7 +75,8 @@ try {
         await page.waitForSelector("#overview-section:not([hidden])");
         await page.locator("#overview-section").screenshot({ path: out });
     } else {
-        await page.screenshot({ path: out, fullPage: true });
+        // A phone shows what fits its screen: the form, as a person sees it first.
+        await page.screenshot({ path: out, fullPage: device === "desktop" });
     }
     await browser.close();
     console.log(`wrote ${out}`);
