@@ -3,7 +3,7 @@
 import { expect, type Page, test } from "@playwright/test";
 import fs from "node:fs";
 import { Field, LoadRom, OpenPage, Rom, StatOffsets } from "./page_fixture";
-import { Zembrit } from "./zembrit_runner";
+import { MakePatch, Zembrit } from "./zembrit_runner";
 
 async function ChoosePatches(page: Page, files: string[]): Promise<void> {
     const chooser = page.waitForEvent("filechooser");
@@ -15,13 +15,9 @@ test("two patches stacked: the preview names their stats, a third that conflicts
     const file = (name: string) => testInfo.outputPath(name);
     const base = Rom();
     fs.writeFileSync(file("game.nes"), base);
-    const edits: Array<[string, number, number]> = [["hp.ips", StatOffsets[0], 200], ["day.ips", StatOffsets[15] + 7, 9], ["other-hp.ips", StatOffsets[0], 150]];
-    for (const [name, offset, value] of edits) {
-        const edited = Buffer.from(base);
-        edited[offset] = value;
-        fs.writeFileSync(file(`${name}.nes`), edited);
-        expect(Zembrit("patch", "--ips", file("game.nes"), file(`${name}.nes`), "-o", file(name), "--force").status).toBe(0);
-    }
+    MakePatch(file, "game.nes", base, "hp.ips", [[StatOffsets[0], 200]]);
+    MakePatch(file, "game.nes", base, "day.ips", [[StatOffsets[15] + 7, 9]]);
+    MakePatch(file, "game.nes", base, "other-hp.ips", [[StatOffsets[0], 150]]);
     await OpenPage(page);
     await LoadRom(page, base);
 
@@ -79,13 +75,8 @@ test("in order, the preview shows the value Apply writes, and Remove leaves a pa
     const file = (name: string) => testInfo.outputPath(name);
     const base = Rom();
     fs.writeFileSync(file("game.nes"), base);
-    for (const [name, hp, kick] of [["p1.ips", 150, 7], ["p3.ips", 200, null]] as const) {
-        const edited = Buffer.from(base);
-        edited[StatOffsets[0]] = hp;
-        if (kick !== null) edited[StatOffsets[0] + 2] = kick;
-        fs.writeFileSync(file(`${name}.nes`), edited);
-        expect(Zembrit("patch", "--ips", file("game.nes"), file(`${name}.nes`), "-o", file(name), "--force").status).toBe(0);
-    }
+    MakePatch(file, "game.nes", base, "p1.ips", [[StatOffsets[0], 150], [StatOffsets[0] + 2, 7]]);
+    MakePatch(file, "game.nes", base, "p3.ips", [[StatOffsets[0], 200]]);
     await OpenPage(page);
     await LoadRom(page, base);
     await ChoosePatches(page, [file("p1.ips"), file("p3.ips")]);

@@ -5,7 +5,7 @@
 import { devices, expect, type Page, test } from "@playwright/test";
 import fs from "node:fs";
 import { Field, LoadRom, OpenPage, Rom, Settled, StatOffsets } from "./page_fixture";
-import { Zembrit } from "./zembrit_runner";
+import { MakePatch, Zembrit } from "./zembrit_runner";
 
 // Playwright runs the page in Chromium alone here: an iPhone's screen and
 // touch, without its engine (WebKit runs in its own stage).
@@ -61,12 +61,8 @@ for (const shape of Shapes) {
             const file = (name: string) => testInfo.outputPath(name);
             const base = Rom();
             fs.writeFileSync(file("game.nes"), base);
-            for (const [name, offset, value] of [["hp.ips", StatOffsets[0], 200], ["day.ips", StatOffsets[15] + 7, 9]] as const) {
-                const edited = Buffer.from(base);
-                edited[offset] = value;
-                fs.writeFileSync(file(`${name}.nes`), edited);
-                expect(Zembrit("patch", "--ips", file("game.nes"), file(`${name}.nes`), "-o", file(name), "--force").status).toBe(0);
-            }
+            MakePatch(file, "game.nes", base, "hp.ips", [[StatOffsets[0], 200]]);
+            MakePatch(file, "game.nes", base, "day.ips", [[StatOffsets[15] + 7, 9]]);
             await OpenPage(page);
             await LoadRom(page, base);
             await Settled(page);

@@ -15,3 +15,14 @@ export function Zembrit(...args: string[]): { status: number | null; out: Buffer
         fs.rmSync(home, { recursive: true, force: true });
     }
 }
+
+// A patch of base (saved as file(baseName)) with bytes set at their offsets,
+// made by zembrit patch into file(patchName), its format by its extension.
+export function MakePatch(file: (name: string) => string, baseName: string, base: Uint8Array, patchName: string,
+                          edits: ReadonlyArray<readonly [number, number]>): void {
+    const edited = Buffer.from(base);
+    for (const [offset, value] of edits) edited[offset] = value;
+    fs.writeFileSync(file(`${patchName}.nes`), edited);
+    const made = Zembrit("patch", patchName.endsWith(".bps") ? "--bps" : "--ips", file(baseName), file(`${patchName}.nes`), "-o", file(patchName), "--force");
+    if (made.status !== 0) throw new Error(`zembrit patch: ${made.message}`);
+}

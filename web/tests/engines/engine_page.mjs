@@ -112,6 +112,15 @@ class TEnginePage {
         return Until(`${label} to hold ${expected}`, async () => (await this.Value(label)) === expected);
     }
 
+    // The field's text selected, to be typed over as a person does.
+    async SelectText(id) {
+        await this.Evaluate((id) => {
+            const field = document.getElementById(id);
+            field.focus();
+            field.select();
+        }, id);
+    }
+
     async Attribute(label, attribute) {
         const id = await this.IdOf("input", label);
         return this.Evaluate((id, attribute) => document.getElementById(id).getAttribute(attribute), id, attribute);
@@ -202,11 +211,7 @@ class TFirefoxPage extends TEnginePage {
     // The text selected, then typed over, as a person does.
     async Fill(label, text) {
         const id = await this.IdOf("input", label);
-        await this.Evaluate((id) => {
-            const field = document.getElementById(id);
-            field.focus();
-            field.select();
-        }, id);
+        await this.SelectText(id);
         await this.page.keyboard.type(text);
         await this.page.keyboard.press("Tab");
     }
@@ -322,11 +327,7 @@ class TWebKitPage extends TEnginePage {
     // text: the text is selected, then typed over, as a person does.
     async Fill(label, text) {
         const id = await this.IdOf("input", label);
-        await this.Evaluate((id) => {
-            const field = document.getElementById(id);
-            field.focus();
-            field.select();
-        }, id);
+        await this.SelectText(id);
         await this.driver.actions().sendKeys(text, this.Key.TAB).perform();
     }
 

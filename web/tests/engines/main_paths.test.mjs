@@ -108,12 +108,7 @@ test(`${engine}: the overview commits a value with Enter`, async () => {
     await page.Open(server.address);
     await Load(Rom({ stats: Stats(4) }));
     await page.Click("Roster Overview");
-    const id = await page.IdOf("input", "Punch of Wrestler 2");
-    await page.Evaluate((id) => {
-        const cell = document.getElementById(id);
-        cell.focus();
-        cell.select();
-    }, id);
+    await page.SelectText(await page.IdOf("input", "Punch of Wrestler 2"));
     await page.Type("12");
     await page.Press("Enter");
     await page.WaitValue("Wrestler, member 2, Punch", "12");
