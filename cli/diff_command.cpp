@@ -59,7 +59,7 @@ bool RunDiff(const std::string& a, const std::string& b, std::optional<table::TT
     bool differs = false;
     for (const roster::TStatDifference& difference : roster::DifferingStats(first, second)) {
         const auto i = static_cast<std::size_t>(difference.cell);
-        const std::string_view team = roster::TeamNames[i / roster::CellsPerTeam];
+        const std::string_view team = roster::TeamNames[i / roster::CellsPerTeam].source;
         const int member = difference.cell % roster::CellsPerTeam / roster::StatsPerFighter + 1;
         const std::string_view stat = roster::StatColumns[i % roster::StatsPerFighter].field;
         const int from = difference.a, to = difference.b;

@@ -35,7 +35,7 @@ void RunShow(const std::string& rom, std::ostream& out) {
     const roster::TRoster loaded = LoadRoster(rom);
     bool anyOutside = false;
     for (int team = 0; team < roster::TeamCount; ++team) {
-        out << (team ? "\n" : "") << roster::TeamNames[static_cast<std::size_t>(team)] << '\n';
+        out << (team ? "\n" : "") << roster::TeamNames[static_cast<std::size_t>(team)].source << '\n';
         out << "  member";
         for (const roster::TStatColumn& column : roster::StatColumns) {
             out << std::right << std::setw(9) << column.label;

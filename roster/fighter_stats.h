@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "text/message.h"
+
 namespace roster {
 
 inline constexpr int StatsPerFighter = 8;
@@ -28,6 +30,7 @@ static_assert(sizeof(TFighterStats) == StatsPerFighter, "the record is 8 packed 
 struct TStatColumn {
     std::string_view field;  // member name of TFighterStats
     std::string_view label;  // caption above the column in the window
+    text::TPattern name;     // the stat as sentences and lists name it
     int minimum;
     int maximum;
 
@@ -36,14 +39,14 @@ struct TStatColumn {
 
 // Indexed by stat (byte position within the record).
 inline constexpr std::array<TStatColumn, StatsPerFighter> StatColumns{{
-    {"HP", "HP", 0, 255},
-    {"Punch", "Punch", 0, 99},
-    {"Kick", "Kick", 0, 99},
-    {"Throw", "Throw", 0, 99},
-    {"Defense", "Defense", 0, 99},
-    {"Speed", "Speed", 0, 11},
-    {"BirthMonth", "Mon", 0, 255},
-    {"BirthDay", "Day", 0, 255},
+    {"HP", "HP", ZEMBRIT_TEXT("Stats", "HP"), 0, 255},
+    {"Punch", "Punch", ZEMBRIT_TEXT("Stats", "Punch"), 0, 99},
+    {"Kick", "Kick", ZEMBRIT_TEXT("Stats", "Kick"), 0, 99},
+    {"Throw", "Throw", ZEMBRIT_TEXT("Stats", "Throw"), 0, 99},
+    {"Defense", "Defense", ZEMBRIT_TEXT("Stats", "Defense"), 0, 99},
+    {"Speed", "Speed", ZEMBRIT_TEXT("Stats", "Speed"), 0, 11},
+    {"BirthMonth", "Mon", ZEMBRIT_TEXT("Stats", "Birth month"), 0, 255},
+    {"BirthDay", "Day", ZEMBRIT_TEXT("Stats", "Birth day"), 0, 255},
 }};
 
 }  // namespace roster

@@ -50,8 +50,9 @@ inline constexpr std::uint32_t RecordSpanSize = MinimumRomSize - FirstRecordOffs
 static_assert(RecordSpanSize == 248 && FirstRecordOffset / 512 == (MinimumRomSize - 1) / 512);
 
 // Indexed by team; the team's place in the window's team list.
-inline constexpr std::array<std::string_view, TeamCount> TeamNames{
-    "Wrestler", "Street Fighter", "Kung Fu Fighter", "Judo Fighter"};
+inline constexpr std::array<text::TPattern, TeamCount> TeamNames{
+    ZEMBRIT_TEXT("Teams", "Wrestler"), ZEMBRIT_TEXT("Teams", "Street Fighter"),
+    ZEMBRIT_TEXT("Teams", "Kung Fu Fighter"), ZEMBRIT_TEXT("Teams", "Judo Fighter")};
 
 // Portrait folder of each team, below the program's img folder.
 inline constexpr std::array<std::string_view, TeamCount> TeamImageDirs{

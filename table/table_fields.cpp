@@ -50,12 +50,12 @@ std::string FieldName(int field) {
 }
 
 std::string TeamName(int team) {
-    return std::string(roster::TeamNames[static_cast<std::size_t>(team)]);
+    return std::string(roster::TeamNames[static_cast<std::size_t>(team)].source);
 }
 
 text::TMessage TeamNameText(int team) {
     // The window translates it as the team list's own entry.
-    return text::TPattern{"Teams", roster::TeamNames[static_cast<std::size_t>(team)].data()};
+    return roster::TeamNames[static_cast<std::size_t>(team)];
 }
 
 text::TMessage StatNameText(int stat) {

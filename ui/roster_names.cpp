@@ -8,17 +8,6 @@
 namespace ui {
 namespace {
 
-// The same as roster::TeamNames, here for the translation tools to find.
-constexpr std::array<const char*, roster::TeamCount> TeamTexts{
-    QT_TRANSLATE_NOOP("Teams", "Wrestler"), QT_TRANSLATE_NOOP("Teams", "Street Fighter"),
-    QT_TRANSLATE_NOOP("Teams", "Kung Fu Fighter"), QT_TRANSLATE_NOOP("Teams", "Judo Fighter")};
-
-constexpr std::array<const char*, roster::StatsPerFighter> StatTexts{
-    QT_TRANSLATE_NOOP("Stats", "HP"),      QT_TRANSLATE_NOOP("Stats", "Punch"),
-    QT_TRANSLATE_NOOP("Stats", "Kick"),    QT_TRANSLATE_NOOP("Stats", "Throw"),
-    QT_TRANSLATE_NOOP("Stats", "Defense"), QT_TRANSLATE_NOOP("Stats", "Speed"),
-    QT_TRANSLATE_NOOP("Stats", "Birth month"), QT_TRANSLATE_NOOP("Stats", "Birth day")};
-
 // The stats' field names, as messages of the libraries below name a stat.
 [[maybe_unused]] constexpr std::array<const char*, roster::StatsPerFighter> StatFieldTexts{
     QT_TRANSLATE_NOOP("StatFields", "HP"),      QT_TRANSLATE_NOOP("StatFields", "Punch"),
@@ -29,11 +18,13 @@ constexpr std::array<const char*, roster::StatsPerFighter> StatTexts{
 }  // namespace
 
 QString TeamName(int team) {
-    return QCoreApplication::translate("Teams", TeamTexts[static_cast<std::size_t>(team)]);
+    const text::TPattern& name = roster::TeamNames[static_cast<std::size_t>(team)];
+    return QCoreApplication::translate(name.context, name.source);
 }
 
 QString StatName(int stat) {
-    return QCoreApplication::translate("Stats", StatTexts[static_cast<std::size_t>(stat)]);
+    const text::TPattern& name = roster::StatColumns[static_cast<std::size_t>(stat)].name;
+    return QCoreApplication::translate(name.context, name.source);
 }
 
 QString FighterName(int team, int member) {

@@ -136,7 +136,7 @@ private slots:
         }
         QCOMPARE(form.TeamSelect->count(), roster::TeamCount);
         for (int team = 0; team < roster::TeamCount; ++team) {
-            const std::string_view name = roster::TeamNames[static_cast<std::size_t>(team)];
+            const std::string_view name = roster::TeamNames[static_cast<std::size_t>(team)].source;
             QCOMPARE(form.TeamSelect->itemText(team), QString::fromLatin1(name));
         }
     }

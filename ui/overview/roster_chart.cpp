@@ -1,7 +1,8 @@
 #include "ui/overview/roster_chart.h"
 
 #include <QPainter>
-#include <array>
+
+#include "roster/team_colours.h"
 
 namespace ui {
 
@@ -11,10 +12,7 @@ TRosterChart::TRosterChart(QWidget* parent) : QWidget(parent) {
 }
 
 QColor TRosterChart::TeamColour(int team) {
-    // Mid tones, told apart on light and dark backgrounds alike.
-    static const std::array<QColor, 4> colours{QColor(0xD9, 0x53, 0x4F), QColor(0x3B, 0x82, 0xF6),
-                                               QColor(0x22, 0xA0, 0x6B), QColor(0xE0, 0xA1, 0x00)};
-    return colours[static_cast<std::size_t>(team) % colours.size()];
+    return QColor::fromRgb(roster::TeamColours[static_cast<std::size_t>(team) % roster::TeamColours.size()]);
 }
 
 void TRosterChart::SetBars(std::vector<TBar> bars, int scale) {

@@ -5,17 +5,16 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <utility>
 #include <vector>
 
 #include "patch/crc32.h"
 #include "patch/patch_error.h"
 #include "roster/field_text.h"
-#include "roster/stat_adjustment.h"
 #include "table/pasted_block.h"
 #include "table/pasted_records.h"
 #include "roster/rom_check.h"
 #include "table/table_reader.h"
+#include "web/module/core_tables.h"
 #include "web/module/web_document.h"
 #include "web/module/web_result.h"
 #include "web/module/web_tasks.h"
@@ -74,7 +73,6 @@ EMSCRIPTEN_BINDINGS(zembrit_core) {
         limits.set("table", static_cast<double>(table::MaxTableSize));
         limits.set("patch", static_cast<double>(patch::MaxImageSize));
         limits.set("pasted", static_cast<double>(std::min(table::MostPastedText, table::MostBlockText)));
-        limits.set("rom", static_cast<double>(roster::MaxRomSize));
         return limits;
     });
     // What of a file a load reads: its first bytes, and the area from start to end.
@@ -85,21 +83,7 @@ EMSCRIPTEN_BINDINGS(zembrit_core) {
         area.set("end", roster::JudgedAreaStart + roster::JudgedAreaSize);
         return area;
     });
-    // Each Adjust Stats operation's amounts, and where its field starts.
-    function("adjustRanges", +[] {
-        emscripten::val ranges = emscripten::val::object();
-        for (const auto& [name, operation] : {std::pair{"set", roster::TAdjustOperation::Set},
-                                               std::pair{"add", roster::TAdjustOperation::Add},
-                                               std::pair{"scale", roster::TAdjustOperation::Scale}}) {
-            const roster::TAmountRange range = roster::AmountRange(operation);
-            emscripten::val shown = emscripten::val::object();
-            shown.set("minimum", range.minimum);
-            shown.set("maximum", range.maximum);
-            shown.set("start", range.start);
-            ranges.set(name, shown);
-        }
-        return ranges;
-    });
+    function("tables", &web::CoreTables);
     // A backup's CRC32, as eight hexadecimal digits, for the list of backups.
     function("crc32", +[](const emscripten::val& bytes) {
         const std::vector<std::uint8_t> read = web::BytesOf(bytes);

@@ -7,7 +7,7 @@ import { StepOf } from "./edit_commands";
 import { TModalAnswer } from "./dialogs";
 import { SetText } from "./elements";
 import { ErrorText, Guarded } from "./errors";
-import { StatName, StatsPerFighter, TeamName } from "./names";
+import { StatName, StatsPerFighter, Tables, TeamName } from "./names";
 import { PageTexts } from "./page_texts.js";
 
 const Form = "TAdjustStatsDialog";
@@ -70,7 +70,7 @@ export class TAdjustStats {
     }
 
     private OperationChosen(): void {
-        const range = this.core.adjustRanges()[this.operation.value as "set" | "add" | "scale"];
+        const range = Tables().adjust[this.operation.value as "set" | "add" | "scale"];
         this.amount.min = String(range.minimum);
         this.amount.max = String(range.maximum);
         this.amount.value = String(range.start);

@@ -12,11 +12,9 @@ import { ButtonText, Fill, tr } from "./catalogue";
 import type { Core, CoreDocument } from "./core";
 import { unwrap } from "./core";
 import { Isolated } from "./elements";
+import { Tables } from "./names";
 import { PageTexts } from "./page_texts.js";
 
-// How many copies of each ROM stay: the core's count, which the page has no
-// setting to change.
-export const KeptCopies = 20;
 // Room left beside a new copy for the rest of the page's storage.
 const Margin = 4 * 1024 * 1024;
 
@@ -94,7 +92,7 @@ export class TBackups {
         navigator.storage?.persist?.().catch(() => undefined);
         return Locked("zembrit-backups", async () => {
             await this.Reread();
-            const plan = unwrap(document_.planBackup(this.records.map((r) => r.name), Math.floor(Date.now() / 1000), KeptCopies));
+            const plan = unwrap(document_.planBackup(this.records.map((r) => r.name), Math.floor(Date.now() / 1000), Tables().keptBackups));
             const record: BackupRecord = {
                 name: plan.name, rom: romName, time: Date.now(), size: bytes.length, crc32: this.core.crc32(bytes),
             };
@@ -140,7 +138,8 @@ export class TBackups {
     }
 
     Show(list: HTMLUListElement, note: HTMLElement, download: (name: string) => void): void {
-        note.textContent = Fill(tr("Web", PageTexts.backupsNote), [KeptCopies]);
+        // The core's count, which the page has no setting to change.
+        note.textContent = Fill(tr("Web", PageTexts.backupsNote), [Tables().keptBackups]);
         list.replaceChildren();
         if (this.records.length === 0) {
             const item = document.createElement("li");

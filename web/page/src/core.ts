@@ -2,6 +2,7 @@
 // or {error}; `unwrap` turns an error into a CoreError carrying the core's
 // message (for translation), its English text and its kind.
 import type { MessageTree } from "./catalogue";
+import type { CoreTables } from "./names";
 
 export interface CoreFailure {
     kind: string;
@@ -56,12 +57,6 @@ export interface PlannedSave {
     bytes: Bytes;
 }
 
-export interface AmountRange {
-    minimum: number;
-    maximum: number;
-    start: number;
-}
-
 export interface CoreDocument {
     open(header: Uint8Array, area: Uint8Array, fileSize: number, shownName: string, acceptDoubts: boolean): CoreResult<{ opened: boolean; doubts?: MessageTree }>;
     isOpen(): boolean;
@@ -103,8 +98,8 @@ export interface Core {
     isAcceptedFieldCharacter(codePoint: number): boolean;
     fieldNumber(text: string): number | null;
     judgedArea(): { headerSize: number; start: number; end: number };
-    limits(): { table: number; patch: number; pasted: number; rom: number };
-    adjustRanges(): Record<"set" | "add" | "scale", AmountRange>;
+    limits(): { table: number; patch: number; pasted: number };
+    tables(): CoreTables;
     crc32(bytes: Uint8Array): string;
     sharedLinkText(base: Uint8Array, edited: Uint8Array): CoreResult<string>;
     readSharedLink(text: string): CoreResult<{ size: number; crc: string; changes: number }>;

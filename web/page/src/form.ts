@@ -8,8 +8,8 @@ import { ShowText } from "./elements";
 import { MarkField } from "./field_notes";
 import { ShowPortrait } from "./portraits";
 import {
-    CellsPerTeam, ColumnCaptions, ColumnLimits, FieldName, MembersPerTeam, PortraitName,
-    StatsPerFighter, TeamCount, TeamImageDirs, TeamName,
+    CellsPerTeam, ColumnCaption, ColumnLimits, FieldName, MembersPerTeam, PortraitName, PortraitPath,
+    StatsPerFighter, TeamCount, TeamName,
 } from "./names";
 
 export interface FormEvents {
@@ -57,8 +57,8 @@ export class TForm {
                 field.spellcheck = false;
                 field.id = `StatsEdit${k + 1}`;
                 field.setAttribute("role", "spinbutton");
-                field.setAttribute("aria-valuemin", String(ColumnLimits[stat][0]));
-                field.setAttribute("aria-valuemax", String(ColumnLimits[stat][1]));
+                field.setAttribute("aria-valuemin", String(ColumnLimits(stat)[0]));
+                field.setAttribute("aria-valuemax", String(ColumnLimits(stat)[1]));
                 field.disabled = true;
                 field.addEventListener("beforeinput", (event) => {
                     if (event.data && [...event.data].some((c) => !core.isAcceptedFieldCharacter(c.codePointAt(0) ?? 0))) {
@@ -93,15 +93,15 @@ export class TForm {
 
     // The captions and names in the language in use.
     Name(): void {
-        ColumnCaptions.forEach((caption, stat) => {
-            const text = tr("TMainForm", caption);
+        for (let stat = 0; stat < StatsPerFighter; ++stat) {
+            const text = ColumnCaption(stat);
             ShowText(document.getElementById(`caption-${stat}`) as HTMLElement, text);
             // A narrow window shows each field with its caption, as a card.
             for (let member = 0; member < MembersPerTeam; ++member) {
                 const cell = this.fields[member * StatsPerFighter + stat].parentElement as HTMLElement;
                 cell.dataset.caption = text;
             }
-        });
+        }
         for (let team = 0; team < TeamCount; ++team) {
             ShowText(this.teamSelect.options[team], TeamName(team));
         }
@@ -121,7 +121,7 @@ export class TForm {
         this.teamSelect.disabled = !open;
         const team = this.Team();
         for (let member = 0; member < MembersPerTeam; ++member) {
-            ShowPortrait(this.portraits[member], `img/${TeamImageDirs[team]}/0${member + 1}.bmp`);
+            ShowPortrait(this.portraits[member], PortraitPath(team, member));
         }
         this.Name();
         if (!open) {
@@ -137,7 +137,7 @@ export class TForm {
         // The field being typed into keeps its text while it spells no number
         // (yet) or one that shows as the value does.
         const typed = this.core.fieldNumber(field.value);
-        const [minimum, maximum] = ColumnLimits[state.cell % StatsPerFighter];
+        const [minimum, maximum] = ColumnLimits(state.cell % StatsPerFighter);
         const typedShows = typed === null ? null : Math.min(Math.max(typed, minimum), maximum);
         if (document.activeElement !== field || (typedShows !== null && typedShows !== state.shown)) {
             field.value = String(state.shown);
@@ -167,7 +167,7 @@ export class TForm {
         if (event.key !== "ArrowUp" && event.key !== "ArrowDown") return;
         event.preventDefault();
         const field = this.fields[k];
-        const [minimum, maximum] = ColumnLimits[k % StatsPerFighter];
+        const [minimum, maximum] = ColumnLimits(k % StatsPerFighter);
         const now = Number(field.getAttribute("aria-valuenow") ?? minimum);
         const next = Math.min(Math.max(now + (event.key === "ArrowUp" ? 1 : -1), minimum), maximum);
         field.value = String(next);

@@ -8,7 +8,7 @@ import { AskToOpenAnyway, Confirm, Tell } from "./dialogs";
 import { ErrorText, Guarded, Say, ShowError } from "./errors";
 import { Element, Isolated, SetText, ShowText } from "./elements";
 import { TForm } from "./form";
-import { CellsPerTeam, FighterName, MembersPerTeam, StepName, TeamList, TeamName } from "./names";
+import { CellsPerTeam, FighterName, MembersPerTeam, StepName, TeamList, TeamName, UseTables } from "./names";
 import { PageTexts } from "./page_texts.js";
 import { ChosenRom, DroppedRom, EPageError, JudgedPartsOf, PickRom, ReadJudgedParts, ReadRom } from "./rom_file";
 import { Download, SaveTarget, SaveTeam, WritesInPlace } from "./save";
@@ -35,6 +35,7 @@ interface PickerWindow {
 
 async function Start(): Promise<void> {
     const core = await loadCore();
+    UseTables(core.tables());
     // The copies' list opens while the form can already be used; saves wait for it.
     let backups: TBackups | Error | null = null;
     const backupsReady = TBackups.Open(core).then((opened) => (backups = opened), (error: unknown) => {

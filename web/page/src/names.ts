@@ -1,27 +1,63 @@
-// The game's names in the reader's language, as the window names them.
-import { Fill, tr } from "./catalogue";
+// The game's names in the reader's language, as the window names them, and
+// the layout they belong to: all of it from the core's tables (UseTables,
+// once the module is loaded, before anything is shown).
+import { Fill, Translated, tr } from "./catalogue";
+import type { MessageTree } from "./catalogue";
 
-export const TeamCount = 4;
-export const MembersPerTeam = 4;
-export const StatsPerFighter = 8;
-export const CellsPerTeam = MembersPerTeam * StatsPerFighter;
+export interface CoreTables {
+    teams: { name: MessageTree; portraits: string; colour: string }[];
+    membersPerTeam: number;
+    columns: { field: string; caption: MessageTree; name: MessageTree; minimum: number; maximum: number }[];
+    totalledStats: number;
+    maxRomSize: number;
+    keptBackups: number;
+    adjust: Record<"set" | "add" | "scale", { minimum: number; maximum: number; start: number }>;
+}
 
-const TeamTexts = ["Wrestler", "Street Fighter", "Kung Fu Fighter", "Judo Fighter"];
-const StatTexts = ["HP", "Punch", "Kick", "Throw", "Defense", "Speed", "Birth month", "Birth day"];
-// The grid's column captions.
-export const ColumnCaptions = ["HP", "Punch", "Kick", "Throw", "Defense", "Speed", "Mon", "Day"];
-export const ColumnLimits: ReadonlyArray<[number, number]> = [
-    [0, 255], [0, 99], [0, 99], [0, 99], [0, 99], [0, 11], [0, 255], [0, 255],
-];
-// The portraits' folders below img/.
-export const TeamImageDirs = ["wrestlers", "street", "kung_fu", "judo"];
+let tables: CoreTables;
+export let TeamCount = 0;
+export let MembersPerTeam = 0;
+export let StatsPerFighter = 0;
+export let CellsPerTeam = 0;
+
+export function UseTables(core: CoreTables): void {
+    tables = core;
+    TeamCount = core.teams.length;
+    MembersPerTeam = core.membersPerTeam;
+    StatsPerFighter = core.columns.length;
+    CellsPerTeam = MembersPerTeam * StatsPerFighter;
+}
+
+export function Tables(): CoreTables {
+    return tables;
+}
+
+// [minimum, maximum] of a stat's column.
+export function ColumnLimits(stat: number): [number, number] {
+    const column = tables.columns[stat];
+    return [column.minimum, column.maximum];
+}
+
+// The grid's caption above a stat's column.
+export function ColumnCaption(stat: number): string {
+    return Translated(tables.columns[stat].caption);
+}
 
 export function TeamName(team: number): string {
-    return tr("Teams", TeamTexts[team]);
+    return Translated(tables.teams[team].name);
 }
 
 export function StatName(stat: number): string {
-    return tr("Stats", StatTexts[stat]);
+    return Translated(tables.columns[stat].name);
+}
+
+// The portrait of a record's fighter, below the page.
+export function PortraitPath(team: number, member: number): string {
+    return `img/${tables.teams[team].portraits}/0${member + 1}.bmp`;
+}
+
+export function TeamColour(team: number): string {
+    return tables.teams[team].colour;
 }
 
 // "Wrestler 1": the fighter of a record (team * 4 + member).

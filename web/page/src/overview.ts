@@ -9,7 +9,7 @@ import { unwrap } from "./core";
 import { StepOf } from "./edit_commands";
 import { SetText, ShowText } from "./elements";
 import { ShowError } from "./errors";
-import { CellName, FighterName, MembersPerTeam, StatName, StatsPerFighter, TeamCount, TeamImageDirs, TeamName } from "./names";
+import { CellName, FighterName, MembersPerTeam, PortraitPath, StatName, StatsPerFighter, TeamColour, TeamCount, TeamName } from "./names";
 import { MarkField } from "./field_notes";
 import { ShowPortrait } from "./portraits";
 import { Download } from "./save";
@@ -18,11 +18,11 @@ import { PageTexts } from "./page_texts.js";
 const Model = "ui::TOverviewModel";
 const View = "ui::TRosterOverview";
 const Form = "TRosterOverview";
+// The overview's columns: the fighter, the stats, the Total (known once
+// the core's tables are).
 const FighterColumn = 0;
-const TotalColumn = StatsPerFighter + 1;
-const ColumnCount = TotalColumn + 1;
-// The window's team colours.
-const TeamColours = ["#d9534f", "#3b82f6", "#22a06b", "#e0a100"];
+const TotalColumn = () => StatsPerFighter + 1;
+const ColumnCount = () => TotalColumn() + 1;
 
 interface OverviewRow {
     shown: number[];      // the eight stats, then the Total
@@ -32,12 +32,12 @@ interface OverviewRow {
 }
 
 function ColumnName(column: number): string {
-    return column === FighterColumn ? tr(Model, "Fighter") : column === TotalColumn ? tr(Model, "Total") : StatName(column - 1);
+    return column === FighterColumn ? tr(Model, "Fighter") : column === TotalColumn() ? tr(Model, "Total") : StatName(column - 1);
 }
 
 function OverviewCellName(record: number, column: number): string {
     if (column === FighterColumn) return FighterName(record);
-    if (column === TotalColumn) return Fill(tr(Model, "Total of %1"), [FighterName(record)]);
+    if (column === TotalColumn()) return Fill(tr(Model, "Total of %1"), [FighterName(record)]);
     return CellName(record * StatsPerFighter + column - 1);
 }
 
@@ -102,7 +102,7 @@ export class TOverview {
         // replaced between a press and its release loses the click (WebKit).
         if (this.filter.options.length === 0) {
             this.filter.append(new Option("", "-1"), ...Array.from({ length: TeamCount }, (_, team) => new Option("", String(team))));
-            this.chartStat.append(new Option("", String(TotalColumn)),
+            this.chartStat.append(new Option("", String(TotalColumn())),
                 ...Array.from({ length: StatsPerFighter }, (_, s) => new Option("", String(s + 1))));
         }
         ShowText(this.filter.options[0], tr(View, "All teams"));
@@ -111,7 +111,7 @@ export class TOverview {
         for (let stat = 0; stat < StatsPerFighter; ++stat) ShowText(this.chartStat.options[stat + 1], StatName(stat));
         const head = document.getElementById("overview-head") as HTMLTableRowElement;
         if (head.cells.length === 0) {
-            for (let column = 0; column < ColumnCount; ++column) {
+            for (let column = 0; column < ColumnCount(); ++column) {
                 const cell = document.createElement("th");
                 cell.scope = "col";
                 const button = document.createElement("button");
@@ -125,7 +125,7 @@ export class TOverview {
                 head.append(cell);
             }
         }
-        for (let column = 0; column < ColumnCount; ++column) {
+        for (let column = 0; column < ColumnCount(); ++column) {
             const cell = head.cells[column];
             if (column === this.sortColumn) cell.setAttribute("aria-sort", this.ascending ? "ascending" : "descending");
             else cell.removeAttribute("aria-sort");
@@ -179,7 +179,7 @@ export class TOverview {
             name.scope = "row";
             const portrait = document.createElement("img");
             portrait.alt = "";
-            ShowPortrait(portrait, `img/${TeamImageDirs[Math.floor(record / MembersPerTeam)]}/0${(record % MembersPerTeam) + 1}.bmp`);
+            ShowPortrait(portrait, PortraitPath(Math.floor(record / MembersPerTeam), record % MembersPerTeam));
             name.append(portrait, document.createTextNode(""));
             row.append(name);
             for (let stat = 0; stat < StatsPerFighter; ++stat) {
@@ -234,9 +234,9 @@ export class TOverview {
             unwrap(this.document_.pasteBlock(
                 { records: this.records, top: viewRow, bottom: viewRow, left: column, right: column },
                 {
-                    header: Array.from({ length: ColumnCount }, (_, c) => ColumnName(c)),
+                    header: Array.from({ length: ColumnCount() }, (_, c) => ColumnName(c)),
                     fighters: names.map(FighterName),
-                    cellNames: names.map((r) => Array.from({ length: ColumnCount }, (_, c) => OverviewCellName(r, c))),
+                    cellNames: names.map((r) => Array.from({ length: ColumnCount() }, (_, c) => OverviewCellName(r, c))),
                 },
                 text, StepOf(View, "Paste")));
             this.changed(tr("Web", PageTexts.blockPasted));
@@ -282,7 +282,7 @@ export class TOverview {
             const x = left + slot * i + slot * 0.15;
             const width = slot * 0.7;
             const bar_ = element("rect", { x, y: bottom - height(bar.value), width, height: height(bar.value),
-                                           fill: TeamColours[Math.floor(bar.record / MembersPerTeam)], "data-record": bar.record });
+                                           fill: TeamColour(Math.floor(bar.record / MembersPerTeam)), "data-record": bar.record });
             bar_.append(element("title", {}, `${FighterName(bar.record)}: ${bar.value}`));
             svg.append(bar_);
             if (bar.original !== bar.value) {

@@ -69,7 +69,7 @@ function Sentence(message: MessageTree): string {
 }
 
 function ValueText(cell: number, value: number): string {
-    const [minimum, maximum] = ColumnLimits[cell % StatsPerFighter];
+    const [minimum, maximum] = ColumnLimits(cell % StatsPerFighter);
     return value >= minimum && value <= maximum
         ? String(value)
         : Fill(tr(DialogContext, "%1 (outside the range %2\u2013%3)"), [value, minimum, maximum]);

@@ -3,10 +3,9 @@
 // elsewhere, or a file dropped on the page.
 import { Fill, Named, tr } from "./catalogue";
 import { OpenChooser } from "./chosen_files";
+import { Tables } from "./names";
 import { PageTexts } from "./page_texts.js";
 
-// The core's limit: no ROM of this game comes near it.
-export const MaxRomSize = 64 * 1024 * 1024;
 
 export interface ChosenRom {
     file: File;
@@ -82,7 +81,9 @@ export async function ReadRom(file: File): Promise<Uint8Array> {
 }
 
 function RequireRomSize(file: File): void {
-    if (file.size > MaxRomSize) {
-        throw new EPageError(Fill(tr("Web", PageTexts.tooLarge), [Named(file.name), MaxRomSize]));
+    // The core's limit: no ROM of this game comes near it.
+    const largest = Tables().maxRomSize;
+    if (file.size > largest) {
+        throw new EPageError(Fill(tr("Web", PageTexts.tooLarge), [Named(file.name), largest]));
     }
 }
