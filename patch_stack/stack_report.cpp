@@ -128,4 +128,17 @@ TMessage JudgementText(const TJudgement& judgement) {
 
 bool Blocked(const TStackOutcome& outcome) { return !outcome.result; }
 
+text::TMessage StatValueText(int cell, std::uint8_t value) {
+    if (!BeyondRange(cell, value)) {
+        return text::TMessage::Number(value);
+    }
+    const roster::TStatColumn& column = roster::StatColumns[static_cast<std::size_t>(cell % roster::StatsPerFighter)];
+    return {ZEMBRIT_TEXT("Patches", "%1 (outside the range %2–%3)"),
+            {text::TMessage::Number(value), text::TMessage::Number(column.minimum), text::TMessage::Number(column.maximum)}};
+}
+
+text::TMessage ChangedValueText(const TStatChange& change) {
+    return change.cutOff ? text::TMessage(ZEMBRIT_TEXT("Patches", "cut off")) : StatValueText(change.cell, change.to);
+}
+
 }  // namespace patch_stack

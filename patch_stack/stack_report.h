@@ -22,6 +22,13 @@ text::TMessage ConflictText(const TStackOutcome& outcome, const TConflict& confl
 text::TMessage SizeText(const TPatchEffect& effect);
 text::TMessage JudgementText(const TJudgement& judgement);
 
+// A stat's value as a preview shows it: "150", or "150 (outside the range
+// 0–99)" where its column cannot hold it.
+text::TMessage StatValueText(int cell, std::uint8_t value);
+// What a change leaves of its stat: the value, or "cut off" where the patch
+// cuts the file short of it.
+text::TMessage ChangedValueText(const TStatChange& change);
+
 // Whether there is nothing to write: a conflict, or a base a patch was not
 // made for, stands in the way.
 bool Blocked(const TStackOutcome& outcome);

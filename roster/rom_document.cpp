@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <filesystem>
 #include <iterator>
+#include <stdexcept>
 #include <system_error>
 
 #include "file_io/file.h"
 #include "file_io/file_path.h"
 #include "file_io/in_out_error.h"
 #include "file_io/whole_file.h"
+#include "roster/field_text.h"
 #include "roster/new_rom_file.h"
 #include "roster/rom_image.h"
 #include "roster/stats_io.h"
@@ -96,6 +98,15 @@ bool TRomDocument::Change(const std::string& name, const TStatsTable& after, con
     }
     done_ = history_.size();
     return true;
+}
+
+bool TRomDocument::TypeIntoField(int cell, std::int64_t value, const std::string& stepName) {
+    if (cell < 0 || cell >= CellCount) {
+        throw std::out_of_range("Range check error");
+    }
+    TStatsTable after = stats_;
+    after[static_cast<std::size_t>(cell)] = ClampToColumn(value, StatOfCell(cell));
+    return Change(stepName, after, "cell " + std::to_string(cell));
 }
 
 std::string TRomDocument::UndoName() const {

@@ -134,6 +134,11 @@ public:
     bool Change(const std::string& name, const TStatsTable& after, const std::string& mergeKey = {});
     // Ends the joining of changes into the last step.
     void CloseStep() { mergeOpen_ = false; }
+    // A value typed into cell's field, every front end's rule: stored
+    // clamped to its column, never wrapped ("300" in HP is 255, not 44), and
+    // every change to one field while it keeps the focus one step named
+    // stepName, until CloseStep. Returns whether the value changed.
+    bool TypeIntoField(int cell, std::int64_t value, const std::string& stepName);
 
     bool CanUndo() const { return done_ > 0; }
     bool CanRedo() const { return done_ < history_.size(); }
@@ -153,6 +158,11 @@ public:
     // The open file is written without a copy for as long as the document
     // lives: the user's answer when the copy cannot be made.
     void ForgoBackup() { backupOf_.emplace(path_, std::string()); }
+    // For a front end that keeps its copies itself (the web page): whether
+    // the open file still wants one before its first write, and that it
+    // has one now, or none by the user's choice (an empty name).
+    bool NeedsBackup() const { return !backupOf_.contains(path_); }
+    void TakeBackup(std::string backup) { backupOf_.emplace(path_, std::move(backup)); }
     // The copy the last save kept, or empty.
     const std::string& LastBackup() const { return lastBackup_; }
     // The copy kept of the open file in this document's life, or empty.

@@ -59,6 +59,13 @@ Sprache: %4</translation>
     </message>
 </context>
 <context>
+    <name>Compare</name>
+    <message>
+        <source>%1 cannot be the original of %2: it is %3 bytes long, and %2 is %4 bytes long</source>
+        <translation>%1 kann nicht das Original von %2 sein: es ist %3 Byte groß, %2 aber %4 Byte</translation>
+    </message>
+</context>
+<context>
     <name>Errors</name>
     <message>
         <source>Unknown error</source>
@@ -300,6 +307,14 @@ Sprache: %4</translation>
     <message>
         <source>The patch made does not reproduce %1; nothing was written</source>
         <translation>Der erstellte Patch ergibt nicht %1; es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 (outside the range %2–%3)</source>
+        <translation>%1 (außerhalb des Bereichs %2–%3)</translation>
+    </message>
+    <message>
+        <source>cut off</source>
+        <translation>abgeschnitten</translation>
     </message>
 </context>
 <context>
@@ -1471,21 +1486,9 @@ Sprache: %3</translation>
         <source>The patches conflict, so they cannot be applied together. Leave one of them out, or apply them in order if each was made for the result of the one before: in order, a later patch&apos;s bytes replace an earlier one&apos;s without a word.</source>
         <translation>Die Patches widersprechen sich und können daher nicht zusammen angewandt werden. Lassen Sie einen davon weg, oder wenden Sie sie der Reihe nach an, wenn jeder für das Ergebnis des vorigen gemacht wurde: der Reihe nach ersetzen die Bytes eines späteren Patches die eines früheren ohne Hinweis.</translation>
     </message>
-    <message>
-        <source>cut off</source>
-        <translation>abgeschnitten</translation>
-    </message>
-    <message>
-        <source>%1 (outside the range %2–%3)</source>
-        <translation>%1 (außerhalb des Bereichs %2–%3)</translation>
-    </message>
 </context>
 <context>
     <name>ui::TCompareFeature</name>
-    <message>
-        <source>%1 cannot be the original of %2: it is %3 bytes long, and %2 is %4 bytes long</source>
-        <translation>%1 kann nicht das Original von %2 sein: es ist %3 Byte groß, %2 aber %4 Byte</translation>
-    </message>
     <message>
         <source>%1, the original chosen for %2, has changed or cannot be read since it was chosen, so %2 is compared with the file as it was opened. Choose the original again with Compare With Original.</source>
         <translation>%1, das für %2 gewählte Original, hat sich seit der Wahl geändert oder ist nicht mehr lesbar; %2 wird daher mit der Datei verglichen, wie sie geöffnet wurde. Wählen Sie das Original erneut mit „Mit Original vergleichen“.</translation>

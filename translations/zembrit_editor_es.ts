@@ -59,6 +59,13 @@ Idioma: %4</translation>
     </message>
 </context>
 <context>
+    <name>Compare</name>
+    <message>
+        <source>%1 cannot be the original of %2: it is %3 bytes long, and %2 is %4 bytes long</source>
+        <translation>%1 no puede ser el original de %2: ocupa %3 bytes y %2 ocupa %4 bytes</translation>
+    </message>
+</context>
+<context>
     <name>Errors</name>
     <message>
         <source>Unknown error</source>
@@ -300,6 +307,14 @@ Idioma: %4</translation>
     <message>
         <source>The patch made does not reproduce %1; nothing was written</source>
         <translation>El parche creado no reproduce %1; no se escribió nada</translation>
+    </message>
+    <message>
+        <source>%1 (outside the range %2–%3)</source>
+        <translation>%1 (fuera del rango %2–%3)</translation>
+    </message>
+    <message>
+        <source>cut off</source>
+        <translation>recortado</translation>
     </message>
 </context>
 <context>
@@ -1471,21 +1486,9 @@ Idioma: %3</translation>
         <source>The patches conflict, so they cannot be applied together. Leave one of them out, or apply them in order if each was made for the result of the one before: in order, a later patch&apos;s bytes replace an earlier one&apos;s without a word.</source>
         <translation>Los parches entran en conflicto, así que no se pueden aplicar juntos. Deja uno fuera, o aplícalos en orden si cada uno se hizo para el resultado del anterior: en orden, los bytes de un parche posterior sustituyen sin aviso a los de uno anterior.</translation>
     </message>
-    <message>
-        <source>cut off</source>
-        <translation>recortado</translation>
-    </message>
-    <message>
-        <source>%1 (outside the range %2–%3)</source>
-        <translation>%1 (fuera del rango %2–%3)</translation>
-    </message>
 </context>
 <context>
     <name>ui::TCompareFeature</name>
-    <message>
-        <source>%1 cannot be the original of %2: it is %3 bytes long, and %2 is %4 bytes long</source>
-        <translation>%1 no puede ser el original de %2: ocupa %3 bytes y %2 ocupa %4 bytes</translation>
-    </message>
     <message>
         <source>%1, the original chosen for %2, has changed or cannot be read since it was chosen, so %2 is compared with the file as it was opened. Choose the original again with Compare With Original.</source>
         <translation>%1, el original elegido para %2, ha cambiado o no se puede leer desde que se eligió, así que %2 se compara con el archivo tal como se abrió. Vuelve a elegir el original con Comparar con el original.</translation>

@@ -59,6 +59,13 @@ Langue&#xa0;: %4</translation>
     </message>
 </context>
 <context>
+    <name>Compare</name>
+    <message>
+        <source>%1 cannot be the original of %2: it is %3 bytes long, and %2 is %4 bytes long</source>
+        <translation>%1 ne peut pas être l’original de %2&#xa0;: il fait %3 octets, et %2 en fait %4</translation>
+    </message>
+</context>
+<context>
     <name>Errors</name>
     <message>
         <source>Unknown error</source>
@@ -300,6 +307,14 @@ Langue&#xa0;: %4</translation>
     <message>
         <source>The patch made does not reproduce %1; nothing was written</source>
         <translation>Le patch créé ne reproduit pas %1&#xa0;; rien n’a été écrit</translation>
+    </message>
+    <message>
+        <source>%1 (outside the range %2–%3)</source>
+        <translation>%1 (hors de la plage %2–%3)</translation>
+    </message>
+    <message>
+        <source>cut off</source>
+        <translation>coupé</translation>
     </message>
 </context>
 <context>
@@ -1471,21 +1486,9 @@ Langue&#xa0;: %3</translation>
         <source>The patches conflict, so they cannot be applied together. Leave one of them out, or apply them in order if each was made for the result of the one before: in order, a later patch&apos;s bytes replace an earlier one&apos;s without a word.</source>
         <translation>Les patchs sont en conflit et ne peuvent donc pas être appliqués ensemble. Écartez-en un, ou appliquez-les dans l’ordre si chacun a été fait pour le résultat du précédent&#xa0;: dans l’ordre, les octets d’un patch suivant remplacent sans avertissement ceux d’un patch précédent.</translation>
     </message>
-    <message>
-        <source>cut off</source>
-        <translation>coupé</translation>
-    </message>
-    <message>
-        <source>%1 (outside the range %2–%3)</source>
-        <translation>%1 (hors de la plage %2–%3)</translation>
-    </message>
 </context>
 <context>
     <name>ui::TCompareFeature</name>
-    <message>
-        <source>%1 cannot be the original of %2: it is %3 bytes long, and %2 is %4 bytes long</source>
-        <translation>%1 ne peut pas être l’original de %2&#xa0;: il fait %3 octets, et %2 en fait %4</translation>
-    </message>
     <message>
         <source>%1, the original chosen for %2, has changed or cannot be read since it was chosen, so %2 is compared with the file as it was opened. Choose the original again with Compare With Original.</source>
         <translation>%1, l’original choisi pour %2, a changé ou ne peut plus être lu depuis ce choix&#xa0;; %2 est donc comparé au fichier tel qu’il a été ouvert. Choisissez à nouveau l’original avec Comparer avec l’original.</translation>

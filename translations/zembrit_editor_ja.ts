@@ -59,6 +59,13 @@ Qt %3 (LGPL 3) で動作しています。
     </message>
 </context>
 <context>
+    <name>Compare</name>
+    <message>
+        <source>%1 cannot be the original of %2: it is %3 bytes long, and %2 is %4 bytes long</source>
+        <translation>「%1」は「%2」の元の ROM ではありません。「%1」は %3 バイト、「%2」は %4 バイトです</translation>
+    </message>
+</context>
+<context>
     <name>Errors</name>
     <message>
         <source>Unknown error</source>
@@ -300,6 +307,14 @@ Qt %3 (LGPL 3) で動作しています。
     <message>
         <source>The patch made does not reproduce %1; nothing was written</source>
         <translation>作成したパッチでは「%1」を再現できません。何も書き込みませんでした</translation>
+    </message>
+    <message>
+        <source>%1 (outside the range %2–%3)</source>
+        <translation>%1（%2～%3 の範囲外）</translation>
+    </message>
+    <message>
+        <source>cut off</source>
+        <translation>切り捨て</translation>
     </message>
 </context>
 <context>
@@ -1471,21 +1486,9 @@ MIT ライセンス。Copyright (c) 2026 Zembrit Editor 開発者一同。
         <source>The patches conflict, so they cannot be applied together. Leave one of them out, or apply them in order if each was made for the result of the one before: in order, a later patch&apos;s bytes replace an earlier one&apos;s without a word.</source>
         <translation>パッチ同士が競合するため、一緒には当てられません。どれか一つを外すか、各パッチが前のパッチの結果用に作られている場合は順に当ててください。順に当てると、後のパッチのバイトが前のパッチのバイトを警告なしに置き換えます。</translation>
     </message>
-    <message>
-        <source>cut off</source>
-        <translation>切り捨て</translation>
-    </message>
-    <message>
-        <source>%1 (outside the range %2–%3)</source>
-        <translation>%1（%2～%3 の範囲外）</translation>
-    </message>
 </context>
 <context>
     <name>ui::TCompareFeature</name>
-    <message>
-        <source>%1 cannot be the original of %2: it is %3 bytes long, and %2 is %4 bytes long</source>
-        <translation>「%1」は「%2」の元の ROM ではありません。「%1」は %3 バイト、「%2」は %4 バイトです</translation>
-    </message>
     <message>
         <source>%1, the original chosen for %2, has changed or cannot be read since it was chosen, so %2 is compared with the file as it was opened. Choose the original again with Compare With Original.</source>
         <translation>「%2」の元の ROM として選んだ %1 は、選んだ後に変更されたか読めなくなったため、「%2」は開いたときのファイルと比較します。「元の ROM と比較」でもう一度選んでください。</translation>

@@ -59,6 +59,13 @@ Idioma: %4</translation>
     </message>
 </context>
 <context>
+    <name>Compare</name>
+    <message>
+        <source>%1 cannot be the original of %2: it is %3 bytes long, and %2 is %4 bytes long</source>
+        <translation>%1 não pode ser o original de %2: tem %3 bytes, e %2 tem %4 bytes</translation>
+    </message>
+</context>
+<context>
     <name>Errors</name>
     <message>
         <source>Unknown error</source>
@@ -300,6 +307,14 @@ Idioma: %4</translation>
     <message>
         <source>The patch made does not reproduce %1; nothing was written</source>
         <translation>O patch criado não reproduz %1; nada foi gravado</translation>
+    </message>
+    <message>
+        <source>%1 (outside the range %2–%3)</source>
+        <translation>%1 (fora da faixa %2–%3)</translation>
+    </message>
+    <message>
+        <source>cut off</source>
+        <translation>cortado</translation>
     </message>
 </context>
 <context>
@@ -1471,21 +1486,9 @@ Idioma: %3</translation>
         <source>The patches conflict, so they cannot be applied together. Leave one of them out, or apply them in order if each was made for the result of the one before: in order, a later patch&apos;s bytes replace an earlier one&apos;s without a word.</source>
         <translation>Os patches entram em conflito, então não podem ser aplicados juntos. Deixe um deles de fora ou aplique-os em ordem se cada um foi feito para o resultado do anterior: em ordem, os bytes de um patch posterior substituem os de um anterior sem aviso.</translation>
     </message>
-    <message>
-        <source>cut off</source>
-        <translation>cortado</translation>
-    </message>
-    <message>
-        <source>%1 (outside the range %2–%3)</source>
-        <translation>%1 (fora da faixa %2–%3)</translation>
-    </message>
 </context>
 <context>
     <name>ui::TCompareFeature</name>
-    <message>
-        <source>%1 cannot be the original of %2: it is %3 bytes long, and %2 is %4 bytes long</source>
-        <translation>%1 não pode ser o original de %2: tem %3 bytes, e %2 tem %4 bytes</translation>
-    </message>
     <message>
         <source>%1, the original chosen for %2, has changed or cannot be read since it was chosen, so %2 is compared with the file as it was opened. Choose the original again with Compare With Original.</source>
         <translation>%1, o original escolhido para %2, mudou ou não pode ser lido desde que foi escolhido, então %2 é comparado com o arquivo como foi aberto. Escolha o original de novo com Comparar com o original.</translation>

@@ -1,3 +1,4 @@
+#include "file_io/labelled_name.h"
 #include "ui/save_dialog.h"
 
 #include <QFileDialog>
@@ -32,8 +33,8 @@ int TypeOfName(const QString& pairs, const QString& name, int fallback) {
 QString FreeFileName(const QString& folder, const QString& base, const QString& label, const QString& extension) {
     const QDir dir(folder);
     for (int number = 1;; ++number) {
-        const QString name = number == 1 ? QStringLiteral("%1 (%2).%3").arg(base, label, extension)
-                                         : QStringLiteral("%1 (%2 %3).%4").arg(base, label).arg(number).arg(extension);
+        const QString name = QString::fromStdString(
+            file_io::LabelledName(QStringLiteral("%1.%2").arg(base, extension).toStdString(), label.toStdString(), number));
         // A link, even a broken one, takes its name as a file does.
         if (!QFileInfo(dir.filePath(name)).exists() && !QFileInfo(dir.filePath(name)).isSymLink()) {
             return dir.filePath(name);

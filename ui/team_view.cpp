@@ -92,13 +92,9 @@ void TMainForm::StatsEdit1Change(QObject* sender) {
     if (field->Text().isEmpty()) {
         return;
     }
-    // Stored clamped, never wrapped: "300" in HP is 255, not 44.
-    roster::TStatsTable after = document_.Stats();
-    after[static_cast<std::size_t>(cell)] = ui::ClampedToField(field->Value(), field);
-    // Every keystroke or step changes the value; all of them while the field
-    // keeps the focus are one step ("HP of Wrestler 1").
+    // The core's rule for a field ("HP of Wrestler 1" is the step's name).
     session_->Modify(ui::TSessionChange::Records | ui::TSessionChange::History, [&](roster::TRomDocument& document) {
-        document.Change(ui::CellName(cell).toStdString(), after, "cell " + std::to_string(cell));
+        document.TypeIntoField(cell, field->Value(), ui::CellName(cell).toStdString());
     });
 }
 

@@ -177,6 +177,14 @@ TEST(PatchStack, TheResultsStatsAreWhatTheWholeStackWrites) {
     EXPECT_TRUE(back.resultStats.empty());
 }
 
+TEST(PatchStack, AValueBeyondItsColumnAndACutStatAreNamedSo) {
+    const int punch = roster::CellIndex(0, 1, Punch);
+    EXPECT_EQ(patch_stack::StatValueText(punch, 99).English(), "99");
+    EXPECT_EQ(patch_stack::StatValueText(punch, 150).English(), "150 (outside the range 0–99)");
+    EXPECT_EQ(patch_stack::ChangedValueText({punch, 40, 0, true}).English(), "cut off");
+    EXPECT_EQ(patch_stack::ChangedValueText({punch, 40, 200, false}).English(), "200 (outside the range 0–99)");
+}
+
 TEST(PatchStack, StatsCutOffAreChangesAndTheResultIsJudgedOnItsOwn) {
     const TBytes cut = Resized(Base, At(3, 3, 7));
     const TStackOutcome outcome = patch_stack::StackPatches(Base, {Ips("cut.ips", Base, cut)}, {}, "the result");

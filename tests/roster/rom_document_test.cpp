@@ -469,6 +469,27 @@ TEST_F(RomDocument, UndoAndRedoFollowTheStepsAndTheUnsavedMarkFollowsTheValues) 
     EXPECT_EQ(document.RedoName(), "");
 }
 
+// The field rule every front end takes: clamped, never wrapped, and all
+// typing into one field one step until the field is left.
+TEST_F(RomDocument, TypingIntoAFieldStoresTheValueClampedAsOneStep) {
+    const int hp = EditedCell(2) - 1;
+    const int speed = hp + 5;
+    EXPECT_TRUE(document.TypeIntoField(hp, 3, "HP"));
+    EXPECT_TRUE(document.TypeIntoField(hp, 300, "HP"));
+    EXPECT_EQ(document.Stats()[hp], 255);
+    EXPECT_TRUE(document.TypeIntoField(speed, -4, "Speed"));
+    EXPECT_EQ(document.Stats()[speed], 0);
+    document.CloseStep();
+    EXPECT_TRUE(document.TypeIntoField(speed, 20, "Speed"));
+    EXPECT_EQ(document.Stats()[speed], 11);
+    EXPECT_FALSE(document.TypeIntoField(speed, 99, "Speed"));
+    document.Undo();
+    document.Undo();
+    EXPECT_EQ(document.Stats()[speed], original[FileOffset(speed)]);
+    EXPECT_EQ(document.UndoName(), "HP");
+    EXPECT_THROW(document.TypeIntoField(roster::CellCount, 1, "none"), std::out_of_range);
+}
+
 TEST_F(RomDocument, TypingBackToTheFirstValueLeavesNoStep) {
     const std::uint8_t first = document.Stats()[3];
     Edit(3, 9, "Throw of Wrestler 1", "cell 3");

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "patch/crc32.h"
+#include "roster/original_rom.h"
 #include "roster/rom_check.h"
 #include "roster/stats_io.h"
 #include "roster/rom_layout.h"
@@ -23,24 +24,6 @@
 #include "ui/roster_path.h"
 
 namespace ui {
-
-namespace {
-
-// A file is the original of another only where both have the same size: a
-// game's versions and its hacks with more room differ in it.
-void RequireSameSize(const roster::TRomContents& original, const QString& originalName,
-                     const roster::TRomDocument& document, const QString& romName) {
-    if (original.fileSize != document.FileSize()) {
-        throw std::runtime_error(TCompareFeature::tr(
-                                     "%1 cannot be the original of %2: it is %3 bytes long, and %2 is %4 bytes long")
-                                     .arg(originalName, romName)
-                                     .arg(original.fileSize)
-                                     .arg(document.FileSize())
-                                     .toStdString());
-    }
-}
-
-}  // namespace
 
 namespace {
 
@@ -123,7 +106,8 @@ void TCompareFeature::CompareWithOriginal() {
     const std::string path = RosterPath(QFileInfo(*picked).absoluteFilePath());
     const std::optional<roster::TRomContents> contents =
         AcceptedRom(window_.Widget(), path, [this](const roster::TRomContents& original, const QString& shownName) {
-            RequireSameSize(original, shownName, window_.Session().Document(), window_.RomDisplayName());
+            roster::RequireOriginalSize(original.fileSize, shownName.toStdString(), window_.Session().Document().FileSize(),
+                                        window_.RomDisplayName().toStdString());
         });
     if (!contents) {
         return;

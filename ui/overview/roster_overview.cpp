@@ -1,3 +1,4 @@
+#include "table/team_totals.h"
 #include "ui/overview/roster_overview.h"
 
 #include <QApplication>
@@ -149,11 +150,7 @@ void TRosterOverview::ShowTotalsAndChart() {
     const roster::TRomDocument& document = model_->Document();
     QStringList totals;
     for (int team = 0; team < roster::TeamCount; ++team) {
-        int sum = 0;
-        for (int member = 0; member < roster::MembersPerTeam; ++member) {
-            sum += TOverviewModel::Total(document.Stats(), team * roster::MembersPerTeam + member);
-        }
-        totals << tr("%1 %2").arg(TeamName(team)).arg(sum);
+        totals << tr("%1 %2").arg(TeamName(team)).arg(table::TeamTotal(document.Stats(), team));
     }
     form_->TeamTotalsText->setText(tr("Team totals (HP to Speed): %1").arg(totals.join(QStringLiteral(" \u00B7 "))));
 

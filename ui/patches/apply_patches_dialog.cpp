@@ -19,11 +19,7 @@ QString Sentence(const text::TMessage& message) { return WithClosingFullStop(Tra
 
 // A value as the table shows it: one beyond its column's range says so.
 QString ValueText(int cell, std::uint8_t value) {
-    if (!patch_stack::BeyondRange(cell, value)) {
-        return QString::number(value);
-    }
-    const roster::TStatColumn& column = roster::StatColumns[static_cast<std::size_t>(cell % roster::StatsPerFighter)];
-    return TApplyPatchesDialog::tr("%1 (outside the range %2–%3)").arg(value).arg(column.minimum).arg(column.maximum);
+    return Translated(patch_stack::StatValueText(cell, value));
 }
 
 }  // namespace
@@ -114,7 +110,7 @@ void TApplyPatchesDialog::ShowPatch() {
                                                                               roster::MemberOfCell(change.cell))));
             table->setItem(i, StatColumn, new QTableWidgetItem(StatName(roster::StatOfCell(change.cell))));
             table->setItem(i, FromColumn, new QTableWidgetItem(ValueText(change.cell, change.from)));
-            table->setItem(i, ToColumn, new QTableWidgetItem(change.cutOff ? tr("cut off") : ValueText(change.cell, change.to)));
+            table->setItem(i, ToColumn, new QTableWidgetItem(Translated(patch_stack::ChangedValueText(change))));
         }
         table->resizeColumnsToContents();
         if (effect.stats.empty()) {

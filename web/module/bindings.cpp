@@ -5,16 +5,22 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "file_io/labelled_name.h"
 #include "patch/crc32.h"
 #include "patch/patch_error.h"
+#include "patch_stack/stack_report.h"
 #include "roster/field_text.h"
 #include "table/pasted_block.h"
 #include "table/pasted_records.h"
 #include "roster/rom_check.h"
 #include "table/table_reader.h"
 #include "web/module/core_tables.h"
+#include "web/module/message_json.h"
 #include "web/module/web_document.h"
 #include "web/module/web_result.h"
 #include "web/module/web_tasks.h"
@@ -39,6 +45,8 @@ EMSCRIPTEN_BINDINGS(zembrit_core) {
         .function("needsBackup", &web::TWebDocument::NeedsBackup)
         .function("backupSettled", &web::TWebDocument::BackupSettled)
         .function("planBackup", &web::TWebDocument::PlanBackup)
+        .function("checkOriginalSize", &web::TWebDocument::CheckOriginalSize)
+        .function("teamTotals", &web::TWebDocument::TeamTotals)
         .function("recordWrites", &web::TWebDocument::RecordWrites)
         .function("save", &web::TWebDocument::Save)
         .function("planSave", &web::TWebDocument::PlanSave)
@@ -88,6 +96,23 @@ EMSCRIPTEN_BINDINGS(zembrit_core) {
     function("crc32", +[](const emscripten::val& bytes) {
         const std::vector<std::uint8_t> read = web::BytesOf(bytes);
         return patch::FormatCrc32(patch::Crc32(read));
+    });
+    // The names the editor gives the files it makes beside another.
+    function("labelledName", +[](const std::string& name, const std::string& label) { return file_io::LabelledName(name, label); });
+    function("withExtension", +[](const std::string& name, const std::string& extension) {
+        return file_io::WithExtension(name, extension);
+    });
+    // The value a field's text shows in a stat's column (typed, clamped), or null.
+    function("shownValue", +[](const std::string& text, int stat) {
+        const std::optional<std::int32_t> number = roster::ParseFieldInteger(text);
+        return number && stat >= 0 && stat < roster::StatsPerFighter
+                   ? emscripten::val(static_cast<int>(roster::ClampToColumn(*number, stat)))
+                   : emscripten::val::null();
+    });
+    // A stat's value as the patch preview shows it.
+    function("statValueText", +[](int cell, int value) {
+        return web::ValOfJson(web::MessageJson(patch_stack::StatValueText(
+            std::clamp(cell, 0, roster::CellCount - 1), static_cast<std::uint8_t>(std::clamp(value, 0, 255)))));
     });
     function("makePatch", &web::MakePatch);
     function("applyPatches", &web::ApplyPatches);

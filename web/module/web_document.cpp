@@ -10,12 +10,14 @@
 #include "file_io/whole_file.h"
 #include "patch_stack/shared_link.h"
 #include "roster/field_text.h"
+#include "roster/original_rom.h"
 #include "roster/rom_backups.h"
 #include "roster/rom_judgement.h"
 #include "roster/stat_adjustment.h"
 #include "roster/stat_differences.h"
 #include "table/pasted_block.h"
 #include "table/pasted_records.h"
+#include "table/team_totals.h"
 #include "web/module/memory_file.h"
 #include "web/module/message_json.h"
 #include "web/module/web_result.h"
@@ -65,7 +67,6 @@ val TWebDocument::Open(const val& header, const val& area, double fileSize, cons
         roster::TRomDocument opened;
         opened.Open(path, judged.contents);
         document_ = std::move(opened);
-        backupSettled_ = false;
         planned_.reset();
         result.set("opened", true);
         return result;
@@ -115,15 +116,9 @@ val TWebDocument::TypeIntoField(int cell, const std::string& text) {
         const std::optional<std::int32_t> typed = roster::ParseFieldInteger(text);
         val result = val::object();
         result.set("valid", typed.has_value());
-        bool changed = false;
-        if (typed) {
-            // Stored clamped, never wrapped: "300" in HP is 255, not 44.
-            roster::TStatsTable after = document_.Stats();
-            after[static_cast<std::size_t>(cell)] = roster::ClampToColumn(*typed, roster::StatOfCell(cell));
-            const std::string key = "cell " + std::to_string(cell);
-            changed = document_.Change(key, after, key);
-        }
-        result.set("changed", changed);
+        // The page names a field's step by its cell, in the language shown
+        // when it is named.
+        result.set("changed", typed && document_.TypeIntoField(cell, *typed, "cell " + std::to_string(cell)));
         return result;
     });
 }
@@ -166,14 +161,32 @@ val TWebDocument::TakeFileAsItIsNow(const val& bytes) {
 }
 
 val TWebDocument::NeedsBackup() const {
-    return val(document_.IsOpen() && !backupSettled_);
+    return val(document_.IsOpen() && document_.NeedsBackup());
 }
 
-val TWebDocument::BackupSettled() {
+val TWebDocument::BackupSettled(const std::string& backup) {
     return Guarded([&] {
         RequireOpen();
-        backupSettled_ = true;
+        document_.TakeBackup(backup);
         return val::null();
+    });
+}
+
+val TWebDocument::CheckOriginalSize(double size, const std::string& name, const std::string& romName) const {
+    return Guarded([&] {
+        RequireOpen();
+        roster::RequireOriginalSize(static_cast<std::uint64_t>(size), name, document_.FileSize(), romName);
+        return val::null();
+    });
+}
+
+val TWebDocument::TeamTotals() const {
+    return Guarded([&] {
+        val totals = val::array();
+        for (int team = 0; team < roster::TeamCount; ++team) {
+            totals.call<void>("push", table::TeamTotal(document_.Stats(), team));
+        }
+        return totals;
     });
 }
 

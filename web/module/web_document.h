@@ -55,8 +55,15 @@ public:
     // Whether a save in place still needs a copy of the file kept (none was
     // kept since the open, nor forgone).
     emscripten::val NeedsBackup() const;
-    // A copy was stored, and committed, or the user chose to save without.
-    emscripten::val BackupSettled();
+    // A copy was stored, and committed, as backup (its name), or the user
+    // chose to save without one (""); it holds until the next open.
+    emscripten::val BackupSettled(const std::string& backup);
+    // The original-size rule of Compare With Original, for a file of size
+    // bytes named name against the open ROM named romName; an error
+    // (kind NotTheOriginal) where the sizes differ.
+    emscripten::val CheckOriginalSize(double size, const std::string& name, const std::string& romName) const;
+    // Each team's total as the roster overview shows it.
+    emscripten::val TeamTotals() const;
     // The core's rule for the copy of the open file before its first save:
     // {name, prune (the names among names that then go), mine (those that
     // are copies of this ROM)}, named at time
@@ -126,7 +133,6 @@ private:
     void RequireOpen() const;
 
     roster::TRomDocument document_;
-    bool backupSettled_ = false;
     std::optional<roster::TPlannedSave> planned_;
 };
 

@@ -13,6 +13,7 @@
 #include "roster/rom_backups.h"
 #include "roster/rom_check.h"
 #include "roster/rom_document.h"
+#include "roster/original_rom.h"
 #include "roster/stat_adjustment.h"
 #include "table/pasted_records.h"
 #include "table/table_error.h"
@@ -34,6 +35,7 @@ std::string KindOf(const text::EMessageError& error) {
     if (dynamic_cast<const table::ETableError*>(&error)) return "TableError";
     if (dynamic_cast<const table::EPasteError*>(&error)) return "PasteError";
     if (dynamic_cast<const roster::EAdjustmentError*>(&error)) return "AdjustmentError";
+    if (dynamic_cast<const roster::ENotTheOriginal*>(&error)) return "NotTheOriginal";
     if (dynamic_cast<const patch_stack::ELinkError*>(&error)) return "LinkError";
     if (dynamic_cast<const file_io::EFileError*>(&error)) return "FileError";
     if (dynamic_cast<const file_io::EInOutError*>(&error)) return "InOutError";

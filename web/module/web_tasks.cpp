@@ -46,6 +46,9 @@ val StatChangesVal(const std::vector<patch_stack::TStatChange>& changes) {
         stat.set("from", change.from);
         stat.set("to", change.to);
         stat.set("cutOff", change.cutOff);
+        // As the preview shows them: a value beyond its column, or cut off, named so.
+        stat.set("fromText", ValOfJson(MessageJson(patch_stack::StatValueText(change.cell, change.from))));
+        stat.set("toText", ValOfJson(MessageJson(patch_stack::ChangedValueText(change))));
         stats.call<void>("push", stat);
     }
     return stats;

@@ -280,7 +280,7 @@ test("hostile amounts and names reach the core as they are and are refused or ma
     }
     assert.equal(document.adjustStats(adjustment("add", "3000000000"), "", false).error.english,
         "The amount must be a whole number from -255 to 255");
-    assert.deepEqual(core.adjustRanges().scale, { minimum: 0, maximum: 1000, start: 100 });
+    assert.deepEqual(core.tables().adjust.scale, { minimum: 0, maximum: 1000, start: 100 });
     // A backup's name keeps whole letters and the extension.
     const plan = Value(document.planBackup([], 1767225600, 20));
     assert.match(plan.name, /^(\u3042)+-[0-9a-f]{8}-20260101T000000Z\.nes$/);

@@ -22,9 +22,3 @@ export function OpenChooser(input: HTMLInputElement): void {
 export async function ReadAtMost(file: File, limit: number): Promise<Uint8Array> {
     return new Uint8Array(await file.slice(0, limit + 1).arrayBuffer());
 }
-
-// "game.nes" -> "game"
-export function Stem(name: string): string {
-    const dot = name.lastIndexOf(".");
-    return dot > 0 ? name.slice(0, dot) : name;
-}

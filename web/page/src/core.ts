@@ -70,7 +70,9 @@ export interface CoreDocument {
     redo(): CoreResult<number | null>;
     takeFileAsItIsNow(bytes: Uint8Array): CoreResult<number[]>;
     needsBackup(): boolean;
-    backupSettled(): CoreResult<null>;
+    backupSettled(backup: string): CoreResult<null>;
+    checkOriginalSize(size: number, name: string, romName: string): CoreResult<null>;
+    teamTotals(): CoreResult<number[]>;
     planBackup(names: string[], time: number, kept: number): CoreResult<{ name: string; prune: string[]; mine: string[] }>;
     recordWrites(team: number): CoreResult<RecordWrite[]>;
     save(team: number, overwrite: boolean): CoreResult<{ changedOutside: number[] }>;
@@ -100,6 +102,10 @@ export interface Core {
     judgedArea(): { headerSize: number; start: number; end: number };
     limits(): { table: number; patch: number; pasted: number };
     tables(): CoreTables;
+    labelledName(name: string, label: string): string;
+    withExtension(name: string, extension: string): string;
+    shownValue(text: string, stat: number): number | null;
+    statValueText(cell: number, value: number): MessageTree;
     crc32(bytes: Uint8Array): string;
     sharedLinkText(base: Uint8Array, edited: Uint8Array): CoreResult<string>;
     readSharedLink(text: string): CoreResult<{ size: number; crc: string; changes: number }>;

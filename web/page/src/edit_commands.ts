@@ -20,12 +20,9 @@ const Edit = "ui::TEditFeature";
 // The original another file gives: of the same size as the open ROM, judged
 // as a load judges it. Its bytes and name when one was taken, for Create
 // Patch and Share as Link.
-export async function CompareWithOriginal(core: Core, document_: CoreDocument, file: File, romName: string,
-                                          romSize: number): Promise<{ bytes: Uint8Array; name: string } | null> {
-    if (file.size !== romSize) {
-        throw new Error(Fill(tr(Compare, "%1 cannot be the original of %2: it is %3 bytes long, and %2 is %4 bytes long"),
-            [Named(file.name), Named(romName), file.size, romSize]));
-    }
+export async function CompareWithOriginal(core: Core, document_: CoreDocument, file: File,
+                                          romName: string): Promise<{ bytes: Uint8Array; name: string } | null> {
+    unwrap(document_.checkOriginalSize(file.size, file.name, romName));
     const bytes = await file.arrayBuffer().then((read) => new Uint8Array(read), (error: unknown) => {
         throw new Error(Fill(tr("Web", PageTexts.notOpened), [Named(file.name), ErrorText(error)]));
     });

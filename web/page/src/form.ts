@@ -136,9 +136,7 @@ export class TForm {
         field.disabled = false;
         // The field being typed into keeps its text while it spells no number
         // (yet) or one that shows as the value does.
-        const typed = this.core.fieldNumber(field.value);
-        const [minimum, maximum] = ColumnLimits(state.cell % StatsPerFighter);
-        const typedShows = typed === null ? null : Math.min(Math.max(typed, minimum), maximum);
+        const typedShows = this.core.shownValue(field.value, state.cell % StatsPerFighter);
         if (document.activeElement !== field || (typedShows !== null && typedShows !== state.shown)) {
             field.value = String(state.shown);
         }

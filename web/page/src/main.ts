@@ -15,7 +15,7 @@ import { Download, SaveTarget, SaveTeam, WritesInPlace } from "./save";
 import { TSaveNews } from "./save_news";
 import { CreatePatch, TApplyPatches } from "./patches";
 import { ExportTable, ImportTable } from "./tables";
-import { OnFilesChosen, OpenChooser, Stem } from "./chosen_files";
+import { OnFilesChosen, OpenChooser } from "./chosen_files";
 import { TAdjustStats } from "./adjust";
 import { CompareWithOriginal, CopyRecords, PasteRecords, RevertFighter, RevertTeam } from "./edit_commands";
 import { ShowShortcuts } from "./shortcuts";
@@ -52,7 +52,7 @@ async function Start(): Promise<void> {
     let original: Uint8Array | null = null;
     const applyPatches = new TApplyPatches(core);
     const adjustStats = new TAdjustStats(core);
-    const overview = new TOverview(document_, core.limits().pasted, (said) => {
+    const overview = new TOverview(core, document_, (said) => {
         if (said) Say(said);
         Refresh();
     });
@@ -60,7 +60,6 @@ async function Start(): Promise<void> {
     const news = new TSaveNews(() => target, (teams) => {
         if (target) Say(Fill(tr("Web", PageTexts.savedElsewhere), [TeamList(teams), Named(target.name)]));
     });
-    let romSize = 0;
     // One command at a time: a second click while a save or a load runs
     // waits for it. The form says it is busy while any runs.
     let running: Promise<unknown> = Promise.resolve();
@@ -193,9 +192,8 @@ async function Start(): Promise<void> {
         return true;
     }
 
-    function Opened(shown: SaveTarget, size: number, keepTeam = false): void {
+    function Opened(shown: SaveTarget, keepTeam = false): void {
         target = shown;
-        romSize = size;
         opened = null;
         original = null;
         if (!keepTeam) form.teamSelect.selectedIndex = 0;
@@ -217,7 +215,7 @@ async function Start(): Promise<void> {
             throw error instanceof EPageError ? error : NotOpened(file.name, error);
         });
         if (!(await OpenJudged(parts, file.size, file.name))) return;
-        Opened({ name: file.name, handle: chosen.handle, file, made: false }, file.size, reloading);
+        Opened({ name: file.name, handle: chosen.handle, file, made: false }, reloading);
         performance.mark("zembrit-rom-shown");
         // The copy saves work on follows; a save waits for it. A change by
         // another program between the two reads is asked about at the save.
@@ -267,7 +265,7 @@ async function Start(): Promise<void> {
         const baseStats = unwrap(document_.stats()).edited;
         const result = await applyPatches.Run(files, document_, target.name);
         if (!result) return;
-        const name = `${Stem(target.name)} (patched).nes`;
+        const name = core.labelledName(target.name, "patched");
         Download(result, name);
         try {
             if (!(await MayDropChanges())) {
@@ -278,7 +276,7 @@ async function Start(): Promise<void> {
         } catch (error) {
             throw new Error(Fill(tr("Web", PageTexts.patchedNotOpened), [Named(name), ErrorText(error)]));
         }
-        Opened({ name, handle: null, file: null, made: true }, result.length);
+        Opened({ name, handle: null, file: null, made: true });
         unwrap(document_.takeFileAsItIsNow(result));
         unwrap(document_.setOriginal(baseStats));
         opened = result;
@@ -365,7 +363,7 @@ async function Start(): Promise<void> {
     const input = Element<HTMLInputElement>("rom-input");
     OnFilesChosen(input, Guarded((files: File[]) => Serial(() => OpenRom({ file: files[0], handle: null }))()));
     Chooser("CompareButton", "original-input", (files) => Edit(async () => {
-        const chosen = await CompareWithOriginal(core, document_, files[0], target!.name, romSize);
+        const chosen = await CompareWithOriginal(core, document_, files[0], target!.name);
         if (!chosen) return null;
         original = chosen.bytes;
         return Fill(tr("Web", PageTexts.compared), [Named(chosen.name)]);

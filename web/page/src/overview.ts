@@ -4,7 +4,7 @@
 // nothing; marks against the original; and the chart of one stat or the
 // Total, a bar per fighter in the team's colour, the original as an outline.
 import { ButtonText, Fill, tr } from "./catalogue";
-import type { CoreDocument } from "./core";
+import type { Core, CoreDocument } from "./core";
 import { unwrap } from "./core";
 import { StepOf } from "./edit_commands";
 import { SetText, ShowText } from "./elements";
@@ -54,7 +54,7 @@ export class TOverview {
     private shownOrder = "";
 
     // changed gets what a command said it did, or nothing for a typed value.
-    constructor(private readonly document_: CoreDocument, private readonly pastedLimit: number,
+    constructor(private readonly core: Core, private readonly document_: CoreDocument,
                 private readonly changed: (said?: string) => void) {
         this.filter.addEventListener("change", () => this.Show());
         this.chartStat.addEventListener("change", () => this.Show());
@@ -228,7 +228,8 @@ export class TOverview {
         if (!pasted.includes("\t") && !pasted.trim().includes("\n")) return;
         event.preventDefault();
         // Longer than the core reads: cut just past the limit, refused unread.
-        const text = pasted.length > this.pastedLimit ? pasted.slice(0, this.pastedLimit + 1) : pasted;
+        const limit = this.core.limits().pasted;
+        const text = pasted.length > limit ? pasted.slice(0, limit + 1) : pasted;
         try {
             const names = Array.from({ length: TeamCount * MembersPerTeam }, (_, r) => r);
             unwrap(this.document_.pasteBlock(
@@ -246,11 +247,7 @@ export class TOverview {
     }
 
     private ShowTotals(): void {
-        const totals = Array.from({ length: TeamCount }, (_, team) => {
-            let sum = 0;
-            for (let m = 0; m < MembersPerTeam; ++m) sum += this.rows[team * MembersPerTeam + m].shown[StatsPerFighter];
-            return Fill(tr(View, "%1 %2"), [TeamName(team), sum]);
-        });
+        const totals = unwrap(this.document_.teamTotals()).map((sum, team) => Fill(tr(View, "%1 %2"), [TeamName(team), sum]));
         (document.getElementById("team-totals") as HTMLElement).textContent =
             Fill(tr(View, "Team totals (HP to Speed): %1"), [totals.join(" \u00B7 ")]);
     }
@@ -323,7 +320,7 @@ export class TOverview {
             const png = await new Promise<Blob | null>((resolve) => canvas.toBlob(resolve, "image/png"));
             if (!png) throw new Error("the chart cannot be drawn");
             const name = (document.getElementById("rom-name") as HTMLElement).textContent ?? "chart";
-            Download(new Uint8Array(await png.arrayBuffer()), `${name.replace(/\.[^.]*$/, "")}.png`);
+            Download(new Uint8Array(await png.arrayBuffer()), this.core.withExtension(name, "png"));
         } finally {
             URL.revokeObjectURL(url);
         }

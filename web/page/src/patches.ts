@@ -6,8 +6,8 @@ import { unwrap } from "./core";
 import { Ask, TModalAnswer } from "./dialogs";
 import { SetText } from "./elements";
 import { Guarded } from "./errors";
-import { ReadAtMost, Stem } from "./chosen_files";
-import { ColumnLimits, FighterName, StatName, StatsPerFighter } from "./names";
+import { ReadAtMost } from "./chosen_files";
+import { FighterName, StatName, StatsPerFighter } from "./names";
 import { PageTexts } from "./page_texts.js";
 import { Download } from "./save";
 import type { MessageTree } from "./catalogue";
@@ -22,6 +22,9 @@ interface StatChange {
     from: number;
     to: number;
     cutOff: boolean;
+    // The values as the preview shows them (beyond a column, or cut off, named so).
+    fromText: MessageTree;
+    toText: MessageTree;
 }
 
 interface PatchPreview {
@@ -53,8 +56,8 @@ function Status(patch: PatchPreview, ignoreChecksum: boolean): string {
 
 function StatRow(body: HTMLTableSectionElement, change: StatChange, written?: string): void {
     const row = body.insertRow();
-    const texts = [FighterName(Math.floor(change.cell / StatsPerFighter)), StatName(change.cell % StatsPerFighter), ValueText(change.cell, change.from),
-                   change.cutOff ? tr(DialogContext, "cut off") : ValueText(change.cell, change.to)];
+    const texts = [FighterName(Math.floor(change.cell / StatsPerFighter)), StatName(change.cell % StatsPerFighter),
+                   Translated(change.fromText), Translated(change.toText)];
     if (written !== undefined) texts.push(written);
     for (const text of texts) row.insertCell().textContent = text;
 }
@@ -68,12 +71,6 @@ function Sentence(message: MessageTree): string {
     return text === "" || text.endsWith(stop) ? text : text + stop;
 }
 
-function ValueText(cell: number, value: number): string {
-    const [minimum, maximum] = ColumnLimits(cell % StatsPerFighter);
-    return value >= minimum && value <= maximum
-        ? String(value)
-        : Fill(tr(DialogContext, "%1 (outside the range %2\u2013%3)"), [value, minimum, maximum]);
-}
 
 // The ROM as edited against the file as opened: the status line's text, or
 // null when no format was chosen.
@@ -86,7 +83,7 @@ export async function CreatePatch(core: Core, document_: CoreDocument, opened: U
     if (!format) return null;
     const edited = unwrap(document_.editedImage());
     const patch = unwrap(core.makePatch(format, opened, edited));
-    const name = `${Stem(romName)}.${format}`;
+    const name = core.withExtension(romName, format);
     Download(patch, name);
     return Fill(tr("Web", PageTexts.patchDownloaded), [Named(name), patch.length]);
 }
@@ -260,8 +257,7 @@ export class TApplyPatches {
             for (const change of patch.effect.stats) {
                 const final = this.preview!.resultStats.find((c) => c.cell === change.cell);
                 StatRow(body, change, !written ? undefined
-                    : final ? (final.cutOff ? tr(DialogContext, "cut off") : ValueText(final.cell, final.to))
-                    : ValueText(change.cell, this.BaseValue(change.cell)));
+                    : Translated(final ? final.toText : this.core.statValueText(change.cell, this.BaseValue(change.cell))));
             }
             if (patch.effect.stats.length === 0) lines.push(tr(DialogContext, "It changes no stat."));
             lines.push(patch.effect.otherBytes > 0

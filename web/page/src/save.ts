@@ -153,7 +153,7 @@ async function KeepBackup(document_: CoreDocument, backups: TBackups | Error, no
     try {
         if (backups instanceof Error) throw backups;
         const kept = await backups.Keep(document_, now, name);
-        unwrap(document_.backupSettled());
+        unwrap(document_.backupSettled(kept.name));
         return kept;
     } catch (error) {
         const why = Fill(tr("Web", PageTexts.backupNotKept), [Named(name), ErrorText(error)]);
@@ -161,7 +161,7 @@ async function KeepBackup(document_: CoreDocument, backups: TBackups | Error, no
             return null;
         }
         // The user's answer holds for this file until it is opened again.
-        unwrap(document_.backupSettled());
+        unwrap(document_.backupSettled(""));
         return { name: "", dropped: [] };
     }
 }

@@ -4,7 +4,7 @@ import { ButtonText, tr, trn, Fill } from "./catalogue";
 import type { Core, CoreDocument } from "./core";
 import { unwrap } from "./core";
 import { Ask } from "./dialogs";
-import { ReadAtMost, Stem } from "./chosen_files";
+import { ReadAtMost } from "./chosen_files";
 import { Download } from "./save";
 
 export const ImportStep = "ui::TTablesFeature\nImport Table";
@@ -17,7 +17,7 @@ export async function ExportTable(core: Core, document_: CoreDocument, romName: 
     ], null);
     if (!format) return null;
     const text = unwrap(core.exportTable(unwrap(document_.stats()).edited, format));
-    const name = `${Stem(romName)}.${format}`;
+    const name = core.withExtension(romName, format);
     Download(new TextEncoder().encode(text), name);
     return name;
 }
