@@ -10,6 +10,12 @@ cd "$(dirname "$0")/.."
 lupdate=$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)
 ts_files=("$folder"/zembrit_editor_*.ts)
 # The libraries below the window mark their texts with ZEMBRIT_TEXT; the web
-# page marks its own in page_texts.js.
+# page marks its own in page_texts.js, and every other text its TypeScript
+# asks for is listed by web/tools/page-texts.mjs (lupdate reads no
+# TypeScript).
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+node web/tools/page-texts.mjs web/page/src "$work/page_texts_asked.cpp"
 "$lupdate" -silent -I . -locations none -no-obsolete -extensions cpp,h,ui,js -tr-function-alias QT_TRANSLATE_NOOP+=ZEMBRIT_TEXT \
-    ui file_io roster table patch patch_stack zembrit_editor.cpp web/page/src/page_texts.js -ts "${ts_files[@]}"
+    ui file_io roster table patch patch_stack zembrit_editor.cpp web/page/src/page_texts.js "$work/page_texts_asked.cpp" \
+    -ts "${ts_files[@]}"

@@ -62,10 +62,12 @@ export class TAdjustStats {
         this.stat.replaceChildren(new Option(tr(Form, "All stats"), ""),
             ...Array.from({ length: StatsPerFighter }, (_, stat) => new Option(StatName(stat), String(stat))));
         this.stat.selectedIndex = Math.max(0, chosen);
-        const operations: Array<[string, string]> = [["set", "Set to"], ["add", "Add"], ["scale", "Scale by percentage"]];
+        const operations: Array<[string, string]> = [
+            ["set", tr(Form, "Set to")], ["add", tr(Form, "Add")], ["scale", tr(Form, "Scale by percentage")],
+        ];
         operations.forEach(([value, text], i) => {
             this.operation.options[i].value = value;
-            this.operation.options[i].textContent = tr(Form, text);
+            this.operation.options[i].textContent = text;
         });
     }
 

@@ -494,7 +494,7 @@ async function Start(): Promise<void> {
     backupsReady.then(ShowBackups, ShowError);
     // The core's code is compiled on its first use: once for a blank file
     // while the user picks one, not when the first ROM is opened.
-    setTimeout(() => core.judgeRom(new Uint8Array(0x10bf1), "blank.nes"), 0);
+    setTimeout(() => core.judgeRom(new Uint8Array(core.judgedArea().end), "blank.nes"), 0);
 
     if ("serviceWorker" in navigator && location.protocol !== "file:") {
         navigator.serviceWorker.register("sw.js").catch(() => undefined);

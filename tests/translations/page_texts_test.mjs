@@ -1,0 +1,40 @@
+// Every text the page asks the catalogues for is one lupdate is given
+// (web/tools/page-texts.mjs reads them out of the TypeScript), so a text
+// missing from a catalogue, or one the window rewords, fails
+// translations_up_to_date or translations_test. Only these few places hand
+// on a text the script cannot read; each gets its texts from a table that
+// is read: the core's messages, the steps' names, the page's own texts,
+// and the tables of captions and keys.
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import test from "node:test";
+import { fileURLToPath } from "node:url";
+
+const project = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
+
+test("the page's texts are all read out of its sources, but for the places that hand one on", () => {
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), "zembrit-page-texts-"));
+    try {
+        const out = path.join(folder, "asked.cpp");
+        const unread = execFileSync(process.execPath, [path.join(project, "web/tools/page-texts.mjs"), path.join(project, "web/page/src"), out],
+            { encoding: "utf8" }).trim().split("\n").map((line) => line.replace(/:\d+:/, ":"));
+        assert.deepEqual(unread, [
+            'browser_errors.ts: tr("Web", reason)',
+            "catalogue.ts: tr(message.c, message.s)",
+            "main.ts: tr(context, text)",
+            "names.ts: tr(context, source)",
+            "shortcuts.ts: tr(context, text)",
+        ]);
+        const asked = fs.readFileSync(out, "utf8");
+        // A literal call, a file's constant, a row of a table and a plural.
+        for (const mark of ['QT_TRANSLATE_NOOP("Questions", "Save Without Backup")', 'QT_TRANSLATE_NOOP("ui::TApplyPatchesDialog", "&Apply…")',
+            'QT_TRANSLATE_NOOP("TMainForm", "Roster &Overview")', 'QT_TRANSLATE_N_NOOP("ui::TTablesFeature", "%n records imported, %1 of them changed.")']) {
+            assert.ok(asked.includes(mark), mark);
+        }
+    } finally {
+        fs.rmSync(folder, { recursive: true, force: true });
+    }
+});
