@@ -120,14 +120,14 @@ public:
     // fighters, cellNames: a name per record and column}) as the page shows
     // them; one step named name. A block that does not fit or holds anything
     // else is refused whole (kind PasteError).
+    emscripten::val PasteBlock(const emscripten::val& place, const emscripten::val& texts, const std::string& text,
+                               const std::string& name);
     // A shared link's changes laid over the records as one step named name,
     // after the link's base is checked against opened, the file as opened
     // (named romName): the number of changes. ELinkError (kind LinkError)
     // for a link that is not well formed or was made for another ROM.
     emscripten::val ApplySharedLink(const std::string& text, const emscripten::val& opened, const std::string& linkName,
                                     const std::string& romName, const std::string& name);
-    emscripten::val PasteBlock(const emscripten::val& place, const emscripten::val& texts, const std::string& text,
-                               const std::string& name);
 
 private:
     void RequireOpen() const;
