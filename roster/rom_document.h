@@ -157,7 +157,7 @@ public:
     const std::optional<TRomBackups>& Backups() const { return backups_; }
     // The open file is written without a copy for as long as the document
     // lives: the user's answer when the copy cannot be made.
-    void ForgoBackup() { backupOf_.emplace(path_, std::string()); }
+    void ForgoBackup() { TakeBackup(std::string()); }
     // For a front end that keeps its copies itself (the web page): whether
     // the open file still wants one before its first write, and that it
     // has one now, or none by the user's choice (an empty name).

@@ -75,9 +75,11 @@ int StoredTotal(const roster::TStatsTable& stats, int record) {
 
 roster::TStatsTable PastedBlock(const roster::TStatsTable& stats, const TBlockPlace& place, const TBlockTexts& texts,
                                 std::string_view text) {
-    if (text.size() > MostBlockText) {
+    // The whole table as text is a few hundred characters; anything far
+    // larger is no block of it, and is not split up to find that out.
+    if (text.size() > MostPastedText) {
         Refuse(ZEMBRIT_TEXT("Overview", "The clipboard holds over %1 KiB of text, far more than the table; nothing was pasted"),
-               {Number(static_cast<long long>(MostBlockText / 1024))});
+               {Number(static_cast<long long>(MostPastedText / 1024))});
     }
     std::string plain(text);
     plain.erase(std::remove(plain.begin(), plain.end(), '\r'), plain.end());

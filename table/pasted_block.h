@@ -26,10 +26,6 @@ inline constexpr int BlockColumnCount = BlockTotalColumn + 1;
 // The fighting stats a Total sums: HP to Speed.
 inline constexpr int TotalledStats = 6;
 
-// The whole table as text is a few hundred characters; anything far larger
-// is no block of it, and is not split up to find that out.
-inline constexpr std::size_t MostBlockText = 64 * 1024;
-
 // Where the block goes, in the rows and columns the overview shows (sorted
 // and filtered as it shows them); bottom above top for no selection.
 struct TBlockPlace {

@@ -31,8 +31,9 @@ public:
     using text::EMessageError::EMessageError;
 };
 
-// The longest text a paste reads: far more than sixteen records in any
-// form. A longer one is refused before it is read.
+// The longest text a paste reads, of records or of the overview's block:
+// far more than sixteen records in any form. A longer one is refused before
+// it is read.
 inline constexpr std::size_t MostPastedText = 64 * 1024;
 
 // One line of eight tab-separated numbers, as a spreadsheet pastes a row.

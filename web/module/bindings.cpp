@@ -80,7 +80,7 @@ EMSCRIPTEN_BINDINGS(zembrit_core) {
         emscripten::val limits = emscripten::val::object();
         limits.set("table", static_cast<double>(table::MaxTableSize));
         limits.set("patch", static_cast<double>(patch::MaxImageSize));
-        limits.set("pasted", static_cast<double>(std::min(table::MostPastedText, table::MostBlockText)));
+        limits.set("pasted", static_cast<double>(table::MostPastedText));
         return limits;
     });
     // What of a file a load reads: its first bytes, and the area from start to end.

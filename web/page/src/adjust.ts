@@ -1,7 +1,7 @@
 // The window's Adjust Stats dialog: one stat or all, of a fighter, a team or
 // every team, set, raised or scaled; the core's preview counts what changes.
 import { ButtonText, Fill, tr } from "./catalogue";
-import type { Core, CoreDocument } from "./core";
+import type { CoreDocument } from "./core";
 import { CoreError, unwrap } from "./core";
 import { StepOf } from "./edit_commands";
 import { TModalAnswer } from "./dialogs";
@@ -24,7 +24,7 @@ export class TAdjustStats {
     private member = 0;
     private readonly modal = new TModalAnswer<number | null>(this.dialog, null);
 
-    constructor(private readonly core: Core) {
+    constructor() {
         this.operation.addEventListener("change", Guarded(() => this.OperationChosen()));
         for (const control of [this.stat, this.amount, ...document.querySelectorAll<HTMLInputElement>('input[name="adjust-scope"]')]) {
             control.addEventListener("input", Guarded(() => this.ShowPreview()));

@@ -13,6 +13,7 @@ import type { Core, CoreDocument } from "./core";
 import { unwrap } from "./core";
 import { Isolated } from "./elements";
 import { Tables } from "./names";
+import { Locked } from "./tab_locks";
 import { PageTexts } from "./page_texts.js";
 
 // Room left beside a new copy for the rest of the page's storage.
@@ -36,16 +37,6 @@ interface BackupSchema extends DBSchema {
 export interface KeptCopy {
     name: string;
     dropped: string[];
-}
-
-interface LockingNavigator {
-    locks?: { request<T>(name: string, task: () => Promise<T>): Promise<T> };
-}
-
-// The page's tabs take turns at the store.
-export function Locked<T>(name: string, task: () => Promise<T>): Promise<T> {
-    const locks = (navigator as LockingNavigator).locks;
-    return locks ? locks.request(name, task) : task();
 }
 
 const DatabaseName = "zembrit-editor-backups";
@@ -100,10 +91,12 @@ export class TBackups {
             // Other ROMs' copies, oldest first: what may make room.
             const others = this.records.filter((r) => !mine.has(r.name)).sort((a, b) => -Newest(a, b));
             const dropped: string[] = [];
-            while (others.length > 0 && !(await Fits(bytes.length))) {
-                dropped.push(others.shift()!.name);
-                await this.Delete(dropped.slice(-1));
-            }
+            const DropOldestOther = async () => {
+                const oldest = others.shift()!.name;
+                dropped.push(oldest);
+                await this.Delete([oldest]);
+            };
+            while (others.length > 0 && !(await Fits(bytes.length))) await DropOldestOther();
             for (;;) {
                 try {
                     const transaction = this.database.transaction(["records", "copies"], "readwrite");
@@ -117,8 +110,7 @@ export class TBackups {
                     break;
                 } catch (error) {
                     if (!(error instanceof DOMException && error.name === "QuotaExceededError") || others.length === 0) throw error;
-                    dropped.push(others.shift()!.name);
-                    await this.Delete(dropped.slice(-1));
+                    await DropOldestOther();
                 }
             }
             await this.Reread();

@@ -44,11 +44,6 @@ export interface FieldState {
     original: number;
 }
 
-export interface RecordWrite {
-    offset: number;
-    bytes: Bytes;
-}
-
 // A save the page writes itself: where writes, bytes go at offset.
 export interface PlannedSave {
     changedOutside: number[];
@@ -74,7 +69,6 @@ export interface CoreDocument {
     checkOriginalSize(size: number, name: string, romName: string): CoreResult<null>;
     teamTotals(): CoreResult<number[]>;
     planBackup(names: string[], time: number, kept: number): CoreResult<{ name: string; prune: string[]; mine: string[] }>;
-    recordWrites(team: number): CoreResult<RecordWrite[]>;
     save(team: number, overwrite: boolean): CoreResult<{ changedOutside: number[] }>;
     planSave(team: number, overwrite: boolean): CoreResult<PlannedSave>;
     plannedSaveWritten(): CoreResult<null>;

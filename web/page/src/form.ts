@@ -1,7 +1,6 @@
 // The form as the window has it: four rows of a portrait and eight number
 // fields, one row per member of the team shown. Every value shown, kept or
 // stored comes from the core's document; the form only draws it.
-import { tr } from "./catalogue";
 import type { Core, CoreDocument, FieldState } from "./core";
 import { unwrap } from "./core";
 import { ShowText } from "./elements";

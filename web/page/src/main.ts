@@ -10,7 +10,7 @@ import { Element, Isolated, SetText, ShowText } from "./elements";
 import { TForm } from "./form";
 import { CellsPerTeam, FighterName, MembersPerTeam, StepName, TeamList, TeamName, UseTables } from "./names";
 import { PageTexts } from "./page_texts.js";
-import { ChosenRom, DroppedRom, EPageError, JudgedPartsOf, PickRom, ReadJudgedParts, ReadRom } from "./rom_file";
+import { ChosenRom, DroppedRom, EPageError, HasFilePicker, JudgedPartsOf, PickRom, ReadJudgedParts, ReadRom } from "./rom_file";
 import { Download, SaveTarget, SaveTeam, WritesInPlace } from "./save";
 import { TSaveNews } from "./save_news";
 import { CreatePatch, TApplyPatches } from "./patches";
@@ -27,10 +27,6 @@ const LanguageKey = "zembrit-editor.language";
 
 function On<E extends Event>(target: EventTarget, type: string, handler: (event: E) => unknown): void {
     target.addEventListener(type, Guarded(handler) as EventListener);
-}
-
-interface PickerWindow {
-    showOpenFilePicker?: unknown;
 }
 
 async function Start(): Promise<void> {
@@ -51,7 +47,7 @@ async function Start(): Promise<void> {
     let opened: Uint8Array | null = null;
     let original: Uint8Array | null = null;
     const applyPatches = new TApplyPatches(core);
-    const adjustStats = new TAdjustStats(core);
+    const adjustStats = new TAdjustStats();
     const overview = new TOverview(core, document_, (said) => {
         if (said) Say(said);
         Refresh();
@@ -107,7 +103,7 @@ async function Start(): Promise<void> {
     function SaveNote(shown: SaveTarget): string {
         if (WritesInPlace(shown)) return tr("Web", PageTexts.inPlaceNote);
         if (shown.made) return tr("Web", PageTexts.madeNote);
-        return tr("Web", typeof (window as PickerWindow).showOpenFilePicker === "function" ? PageTexts.givenNote : PageTexts.downloadNote);
+        return tr("Web", HasFilePicker() ? PageTexts.givenNote : PageTexts.downloadNote);
     }
 
     function Refresh(): void {

@@ -19,6 +19,12 @@ interface PickerWindow {
 
 export class EPageError extends Error {}
 
+// Whether the browser has the File System Access picker, whose handles a
+// save can write through.
+export function HasFilePicker(): boolean {
+    return typeof (window as PickerWindow).showOpenFilePicker === "function";
+}
+
 // The picker's choice, or null when the user cancelled it; where the
 // browser has no picker, the file input's chooser opens, and its handler
 // takes what is chosen.

@@ -16,11 +16,11 @@ import { Fill, Named, tr } from "./catalogue";
 import type { Bytes, CoreDocument, PlannedSave } from "./core";
 import { unwrap } from "./core";
 import type { KeptCopy, TBackups } from "./backups";
-import { Locked } from "./backups";
 import { AskAboutOutsideChange, Confirm } from "./dialogs";
 import { ErrorText } from "./errors";
 import { TeamName } from "./names";
 import { PageTexts } from "./page_texts.js";
+import { Locked } from "./tab_locks";
 
 export interface SaveTarget {
     name: string;

@@ -139,8 +139,7 @@ class TEnginePage {
 
     // The next download the page starts: {name, bytes}.
     async Download() {
-        const caught = await Until("a download", () => this.Evaluate(() => window.zembritDownloads.length > 0));
-        void caught;
+        await Until("a download", () => this.Evaluate(() => window.zembritDownloads.length > 0));
         const { name, bytes } = await this.Evaluate(async () => window.zembritDownloads.shift());
         return { name, bytes: Buffer.from(bytes) };
     }
