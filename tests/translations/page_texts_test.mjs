@@ -4,7 +4,7 @@
 // translations_up_to_date or translations_test. Only these few places hand
 // on a text the script cannot read; each gets its texts from a table that
 // is read: the core's messages, the steps' names, the page's own texts,
-// and the tables of captions and keys.
+// and the commands' captions.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
@@ -24,9 +24,8 @@ test("the page's texts are all read out of its sources, but for the places that 
         assert.deepEqual(unread, [
             'browser_errors.ts: tr("Web", reason)',
             "catalogue.ts: tr(message.c, message.s)",
-            "main.ts: tr(context, text)",
+            "commands.ts: tr(caption.context, caption.source)",
             "names.ts: tr(context, source)",
-            "shortcuts.ts: tr(context, text)",
         ]);
         const asked = fs.readFileSync(out, "utf8");
         // A literal call, a file's constant, a row of a table and a plural.

@@ -1,14 +1,14 @@
 // The window's Adjust Stats dialog: one stat or all, of a fighter, a team or
 // every team, set, raised or scaled; the core's preview counts what changes.
 import { ButtonText, Fill, tr } from "./catalogue";
-import type { CoreDocument } from "./core";
 import { CoreError, unwrap } from "./core";
-import { StepOf } from "./edit_commands";
+import { StepOf } from "./names";
 import { TModalAnswer } from "./dialogs";
 import { SetText } from "./elements";
-import { ErrorText, Guarded } from "./errors";
+import { ErrorText, Guarded, ShowError } from "./errors";
 import { StatName, StatsPerFighter, Tables, TeamName } from "./names";
 import { PageTexts } from "./page_texts.js";
+import type { TSession } from "./session";
 
 const Form = "TAdjustStatsDialog";
 const Dialog = "ui::TAdjustStatsDialog";
@@ -19,31 +19,31 @@ export class TAdjustStats {
     private readonly operation = document.getElementById("adjust-operation") as HTMLSelectElement;
     private readonly amount = document.getElementById("adjust-amount") as HTMLInputElement;
     private readonly ok = document.getElementById("adjust-ok") as HTMLButtonElement;
-    private document_: CoreDocument | null = null;
     private team = 0;
     private member = 0;
     private readonly modal = new TModalAnswer<number | null>(this.dialog, null);
 
-    constructor() {
+    constructor(private readonly session: TSession) {
         this.operation.addEventListener("change", Guarded(() => this.OperationChosen()));
         for (const control of [this.stat, this.amount, ...document.querySelectorAll<HTMLInputElement>('input[name="adjust-scope"]')]) {
             control.addEventListener("input", Guarded(() => this.ShowPreview()));
             control.addEventListener("change", Guarded(() => this.ShowPreview()));
         }
-        this.ok.addEventListener("click", Guarded(() => {
-            const result = unwrap(this.document_!.adjustStats(this.Adjustment(), StepOf("ui::TEditFeature", "Adjust Stats"), true));
+        this.ok.addEventListener("click", Guarded(async () => {
+            const adjustment = this.Adjustment();
+            const result = await session.Step((document_) =>
+                unwrap(document_.adjustStats(adjustment, StepOf("ui::TEditFeature", "Adjust Stats"), true)));
             this.modal.Close(result.changed);
         }));
         (document.getElementById("adjust-cancel") as HTMLButtonElement).addEventListener("click", () => this.modal.Close(null));
     }
 
     // How many values changed, or null when the user cancelled.
-    Run(document_: CoreDocument, team: number, member: number): Promise<number | null> {
-        this.document_ = document_;
+    Run(team: number, member: number): Promise<number | null> {
         this.team = team;
         this.member = member;
         this.Name();
-        this.OperationChosen();
+        this.OperationChosen().catch(ShowError);
         return this.modal.Show();
     }
 
@@ -71,14 +71,14 @@ export class TAdjustStats {
         });
     }
 
-    private OperationChosen(): void {
+    private OperationChosen(): Promise<void> {
         const range = Tables().adjust[this.operation.value as "set" | "add" | "scale"];
         this.amount.min = String(range.minimum);
         this.amount.max = String(range.maximum);
         this.amount.value = String(range.start);
         (document.getElementById("adjust-suffix") as HTMLElement).textContent =
             this.operation.value === "scale" ? tr(Dialog, " %") : "";
-        this.ShowPreview();
+        return this.ShowPreview();
     }
 
     // The amount goes as typed: the core reads it and refuses one outside
@@ -95,11 +95,12 @@ export class TAdjustStats {
         };
     }
 
-    private ShowPreview(): void {
+    private async ShowPreview(): Promise<void> {
         const preview = document.getElementById("adjust-preview") as HTMLElement;
+        const adjustment = this.Adjustment();
         let result;
         try {
-            result = unwrap(this.document_!.adjustStats(this.Adjustment(), "", false));
+            result = await this.session.Read((document_) => unwrap(document_.adjustStats(adjustment, "", false)));
         } catch (error) {
             if (!(error instanceof CoreError && error.kind === "AdjustmentError")) throw error;
             preview.textContent = ErrorText(error);

@@ -9,8 +9,7 @@
 // Every change runs under a lock that the page's other tabs share.
 import { openDB, type DBSchema, type IDBPDatabase } from "idb";
 import { ButtonText, Fill, tr } from "./catalogue";
-import type { Core, CoreDocument } from "./core";
-import { unwrap } from "./core";
+import type { Core, TBackupPlan } from "./core";
 import { Isolated } from "./elements";
 import { Tables } from "./names";
 import { Locked } from "./tab_locks";
@@ -77,13 +76,14 @@ export class TBackups {
 
     // A copy of bytes, the file as it is before the open document's first
     // save, named by the core's rule; settles once the copy is committed.
-    async Keep(document_: CoreDocument, bytes: Uint8Array, romName: string): Promise<KeptCopy> {
+    // plan gives the core's names for it, of the copies there are.
+    async Keep(plan_: (names: string[], time: number, kept: number) => Promise<TBackupPlan>, bytes: Uint8Array, romName: string): Promise<KeptCopy> {
         // Asked once; never awaited, since a browser may ask the user and
         // the save must not wait for an answer.
         navigator.storage?.persist?.().catch(() => undefined);
         return Locked("zembrit-backups", async () => {
             await this.Reread();
-            const plan = unwrap(document_.planBackup(this.records.map((r) => r.name), Math.floor(Date.now() / 1000), Tables().keptBackups));
+            const plan = await plan_(this.records.map((r) => r.name), Math.floor(Date.now() / 1000), Tables().keptBackups);
             const record: BackupRecord = {
                 name: plan.name, rom: romName, time: Date.now(), size: bytes.length, crc32: this.core.crc32(bytes),
             };

@@ -52,6 +52,13 @@ export interface PlannedSave {
     bytes: Bytes;
 }
 
+// A new copy's name, the copies it makes too many, and the copies of this ROM.
+export interface TBackupPlan {
+    name: string;
+    prune: string[];
+    mine: string[];
+}
+
 export interface CoreDocument {
     open(header: Uint8Array, area: Uint8Array, fileSize: number, shownName: string, acceptDoubts: boolean): CoreResult<{ opened: boolean; doubts?: MessageTree }>;
     isOpen(): boolean;
@@ -68,7 +75,7 @@ export interface CoreDocument {
     backupSettled(backup: string): CoreResult<null>;
     checkOriginalSize(size: number, name: string, romName: string): CoreResult<null>;
     teamTotals(): CoreResult<number[]>;
-    planBackup(names: string[], time: number, kept: number): CoreResult<{ name: string; prune: string[]; mine: string[] }>;
+    planBackup(names: string[], time: number, kept: number): CoreResult<TBackupPlan>;
     save(team: number, overwrite: boolean): CoreResult<{ changedOutside: number[] }>;
     planSave(team: number, overwrite: boolean): CoreResult<PlannedSave>;
     plannedSaveWritten(): CoreResult<null>;

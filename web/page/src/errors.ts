@@ -1,7 +1,7 @@
 // The page's one edge for errors: every handler runs through Guarded, which
 // shows whatever it throws in the reader's language, so none can forget to.
 // What the page tells stands in one place: the newest message, an outcome
-// (Say) or an error, never an older one beside it.
+// (the session's Say) or an error, never an older one beside it.
 import { Fill, Translated, tr } from "./catalogue";
 import { CoreError } from "./core";
 import { BrowserReason } from "./browser_errors";
@@ -25,12 +25,6 @@ export function ShowError(error: unknown): void {
 
 export function ClearError(): void {
     (document.getElementById("error") as HTMLElement).textContent = "";
-}
-
-// What a command did, in place of whatever was said before.
-export function Say(...lines: string[]): void {
-    ClearError();
-    (document.getElementById("status") as HTMLElement).textContent = lines.filter((line) => line !== "").join("\n");
 }
 
 export function Guarded<A>(handler: (argument: A) => unknown): (argument: A) => void {

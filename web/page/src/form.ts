@@ -1,22 +1,20 @@
 // The form as the window has it: four rows of a portrait and eight number
 // fields, one row per member of the team shown. Every value shown, kept or
-// stored comes from the core's document; the form only draws it.
-import type { Core, CoreDocument, FieldState } from "./core";
+// stored comes from the session's state; the form draws it, and hands what
+// is typed to the document as the session's steps.
+import { tr } from "./catalogue";
+import type { Core, FieldState } from "./core";
 import { unwrap } from "./core";
-import { ShowText } from "./elements";
+import { SetText, ShowText } from "./elements";
+import { Guarded } from "./errors";
 import { MarkField } from "./field_notes";
 import { ShowPortrait } from "./portraits";
+import type { TSession, TSessionState } from "./session";
+import { Touches } from "./session";
 import {
     CellsPerTeam, ColumnCaption, ColumnLimits, FieldName, MembersPerTeam, PortraitName, PortraitPath,
     StatsPerFighter, TeamCount, TeamName,
 } from "./names";
-
-export interface FormEvents {
-    // A field's text changed; the document decides what it stores.
-    typed(cell: number, text: string): void;
-    // A field lost the focus.
-    left(cell: number): void;
-}
 
 export class TForm {
     private readonly fields: HTMLInputElement[] = [];
@@ -26,7 +24,7 @@ export class TForm {
     // Revert Fighter's fighter, as the window's focused field gives it.
     private member = 0;
 
-    constructor(private readonly core: Core, events: FormEvents) {
+    constructor(private readonly core: Core, private readonly session: TSession) {
         const captions = document.getElementById("captions") as HTMLTableRowElement;
         const body = document.getElementById("fighters") as HTMLTableSectionElement;
         for (let stat = 0; stat < StatsPerFighter; ++stat) {
@@ -64,11 +62,11 @@ export class TForm {
                         event.preventDefault();
                     }
                 });
-                field.addEventListener("input", () => events.typed(this.CellOf(k), field.value));
+                field.addEventListener("input", Guarded(() => this.Typed(this.CellOf(k), field.value)));
                 field.addEventListener("focus", () => (this.member = member));
-                field.addEventListener("change", () => events.left(this.CellOf(k)));
-                field.addEventListener("blur", () => events.left(this.CellOf(k)));
-                field.addEventListener("keydown", (event) => this.Step(event, k, events));
+                field.addEventListener("change", Guarded(() => this.Left(this.CellOf(k))));
+                field.addEventListener("blur", Guarded(() => this.Left(this.CellOf(k))));
+                field.addEventListener("keydown", Guarded((event: KeyboardEvent) => this.Step(event, k)));
                 cell.append(field);
                 row.append(cell);
                 this.fields.push(field);
@@ -80,6 +78,29 @@ export class TForm {
             option.value = String(team);
             this.teamSelect.append(option);
         }
+        // Another team shown closes the field's step, as leaving it does.
+        this.teamSelect.addEventListener("change", Guarded(async () => {
+            await session.Step((document_) => unwrap(document_.leaveField()));
+            this.Show(session.state);
+        }));
+        session.Follow((news) => {
+            if (news.changed.has("language")) this.Name();
+            if (Touches(news, ["language", "records", "file", "original"])) this.Show(news.state);
+        });
+    }
+
+    // A team shown, and one of its fields focused: where Undo and Redo
+    // changed a value.
+    ShowCell(cell: number): void {
+        this.teamSelect.selectedIndex = Math.floor(cell / CellsPerTeam);
+        this.Show(this.session.state);
+        this.fields[cell % CellsPerTeam].focus();
+    }
+
+    // The first team, for a file about to be opened.
+    ShowFirstTeam(): void {
+        this.teamSelect.selectedIndex = 0;
+        this.Show(this.session.state);
     }
 
     Team(): number {
@@ -92,6 +113,7 @@ export class TForm {
 
     // The captions and names in the language in use.
     Name(): void {
+        SetText("team-label", tr("TMainForm", "Team Select:"));
         for (let stat = 0; stat < StatsPerFighter; ++stat) {
             const text = ColumnCaption(stat);
             ShowText(document.getElementById(`caption-${stat}`) as HTMLElement, text);
@@ -115,8 +137,8 @@ export class TForm {
 
     // Shows the team's fields as the document has them. A field that has the
     // focus and already shows its value keeps its text as typed.
-    Show(document_: CoreDocument | null): void {
-        const open = document_ !== null && document_.isOpen();
+    private Show(state: TSessionState): void {
+        const open = state.open;
         this.teamSelect.disabled = !open;
         const team = this.Team();
         for (let member = 0; member < MembersPerTeam; ++member) {
@@ -127,8 +149,7 @@ export class TForm {
             for (const field of this.fields) field.disabled = true;
             return;
         }
-        const states = unwrap(document_.teamFields(team));
-        states.forEach((state, k) => this.ShowField(this.fields[k], state));
+        state.fields.slice(team * CellsPerTeam, (team + 1) * CellsPerTeam).forEach((field, k) => this.ShowField(this.fields[k], field));
     }
 
     private ShowField(field: HTMLInputElement, state: FieldState): void {
@@ -143,16 +164,21 @@ export class TForm {
         MarkField(field, state.shown, state.stored, state.original);
     }
 
-    // A field that does not spell a number shows the value a save would
-    // write again once it is left, without making that an edit.
-    ShowStoredIfNoNumber(document_: CoreDocument, cell: number, valid: boolean): void {
-        if (valid || Math.floor(cell / CellsPerTeam) !== this.Team()) return;
-        const k = cell % CellsPerTeam;
-        this.fields[k].value = String(unwrap(document_.teamFields(this.Team()))[k].shown);
+    // The document decides what a field's text stores.
+    private Typed(cell: number, text: string): Promise<unknown> {
+        return this.session.Step((document_) => unwrap(document_.typeIntoField(cell, text)));
     }
 
-    Focus(cell: number): void {
-        this.fields[cell % CellsPerTeam].focus();
+    // Leaving a field closes its step, and the field left shows its value
+    // as stored (300 in HP shows 255); one that does not spell a number
+    // shows the value a save would write again, without making that an edit.
+    private async Left(cell: number): Promise<void> {
+        const k = cell % CellsPerTeam;
+        const valid = this.core.fieldNumber(this.fields[k].value) !== null;
+        await this.session.Step((document_) => unwrap(document_.leaveField()));
+        if (Math.floor(cell / CellsPerTeam) !== this.Team()) return;
+        if (!valid) this.fields[k].value = String(this.session.state.fields[cell].shown);
+        this.Show(this.session.state);
     }
 
     private CellOf(k: number): number {
@@ -160,7 +186,7 @@ export class TForm {
     }
 
     // Up and Down step the value within the column's limits, as a spin box does.
-    private Step(event: KeyboardEvent, k: number, events: FormEvents): void {
+    private Step(event: KeyboardEvent, k: number): Promise<unknown> | undefined {
         if (event.key !== "ArrowUp" && event.key !== "ArrowDown") return;
         event.preventDefault();
         const field = this.fields[k];
@@ -168,6 +194,6 @@ export class TForm {
         const now = Number(field.getAttribute("aria-valuenow") ?? minimum);
         const next = Math.min(Math.max(now + (event.key === "ArrowUp" ? 1 : -1), minimum), maximum);
         field.value = String(next);
-        events.typed(this.CellOf(k), field.value);
+        return this.Typed(this.CellOf(k), field.value);
     }
 }

@@ -4,11 +4,15 @@
 // nothing; marks against the original; and the chart of one stat or the
 // Total, a bar per fighter in the team's colour, the original as an outline.
 import { ButtonText, Fill, tr } from "./catalogue";
-import type { Core, CoreDocument } from "./core";
+import type { TCommand } from "./commands";
+import { Caption } from "./commands";
 import { unwrap } from "./core";
-import { StepOf } from "./edit_commands";
-import { SetText, ShowText } from "./elements";
-import { ShowError } from "./errors";
+import { StepOf } from "./names";
+import { Element, SetText, ShowText } from "./elements";
+import { Guarded, ShowError } from "./errors";
+import type { TPage } from "./page";
+import type { TOverviewRow } from "./session";
+import { Touches } from "./session";
 import { CellName, FighterName, MembersPerTeam, PortraitPath, StatName, StatsPerFighter, TeamColour, TeamCount, TeamName } from "./names";
 import { MarkField } from "./field_notes";
 import { ShowPortrait } from "./portraits";
@@ -23,13 +27,6 @@ const Form = "TRosterOverview";
 const FighterColumn = 0;
 const TotalColumn = () => StatsPerFighter + 1;
 const ColumnCount = () => TotalColumn() + 1;
-
-interface OverviewRow {
-    shown: number[];      // the eight stats, then the Total
-    original: number[];
-    stored: number[];
-    storedTotal: number;
-}
 
 function ColumnName(column: number): string {
     return column === FighterColumn ? tr(Model, "Fighter") : column === TotalColumn() ? tr(Model, "Total") : StatName(column - 1);
@@ -49,36 +46,38 @@ export class TOverview {
     private sortColumn = FighterColumn;
     private ascending = true;
     private records: number[] = [];
-    private rows: OverviewRow[] = [];
+    private rows: readonly TOverviewRow[] = [];
     // The records' order as the rows show it.
     private shownOrder = "";
 
-    // changed gets what a command said it did, or nothing for a typed value.
-    constructor(private readonly core: Core, private readonly document_: CoreDocument,
-                private readonly changed: (said?: string) => void) {
-        this.filter.addEventListener("change", () => this.Show());
-        this.chartStat.addEventListener("change", () => this.Show());
+    constructor(private readonly page: TPage) {
+        this.filter.addEventListener("change", Guarded(() => this.Show()));
+        this.chartStat.addEventListener("change", Guarded(() => this.Show()));
         (document.getElementById("export-chart") as HTMLButtonElement).addEventListener("click", () => {
             this.ExportChart().catch(ShowError);
         });
+        page.session.Follow((news) => {
+            if (Touches(news, ["language", "records", "file", "original"])) this.Show();
+        });
     }
 
-    Visible(): boolean {
-        return !this.section.hidden;
+    Commands(): TCommand[] {
+        return [{ id: "OverviewButton", caption: Caption("TMainForm", "Roster &Overview"), beside: true, run: () => this.Toggle() }];
     }
 
-    Toggle(button: HTMLElement): void {
+    private Toggle(): void {
         this.section.hidden = !this.section.hidden;
-        button.setAttribute("aria-expanded", String(!this.section.hidden));
+        Element("OverviewButton").setAttribute("aria-expanded", String(!this.section.hidden));
         this.Show();
     }
 
     // Everything anew, in the language in use; the cell being typed into
     // keeps its text.
     Show(): void {
-        if (this.section.hidden || !this.document_.isOpen()) return;
+        const state = this.page.session.state;
+        if (this.section.hidden || !state.open) return;
         this.Name();
-        this.rows = unwrap(this.document_.overview()) as OverviewRow[];
+        this.rows = state.overview;
         const team = Number(this.filter.value);
         this.records = Array.from({ length: TeamCount * MembersPerTeam }, (_, r) => r)
             .filter((r) => team < 0 || Math.floor(r / MembersPerTeam) === team);
@@ -192,11 +191,11 @@ export class TOverview {
                 field.addEventListener("keydown", (event) => {
                     if (event.key === "Enter") {
                         event.preventDefault();
-                        this.Commit(index, field);
+                        this.Commit(index, field).catch(ShowError);
                     }
                 });
-                field.addEventListener("change", () => this.Commit(index, field));
-                field.addEventListener("paste", (event) => this.Paste(event, viewRow, stat + 1));
+                field.addEventListener("change", Guarded(() => this.Commit(index, field)));
+                field.addEventListener("paste", Guarded((event: ClipboardEvent) => this.Paste(event, viewRow, stat + 1)));
                 cell.append(field);
                 if (String(index) === focused) queueMicrotask(() => field.focus());
             }
@@ -204,50 +203,40 @@ export class TOverview {
         });
     }
 
-    private Commit(cell: number, field: HTMLInputElement): void {
-        try {
-            if (!unwrap(this.document_.typeIntoField(cell, field.value)).valid) {
-                // No number: the cell shows its value again.
-                field.value = "";
-                this.Show();
-                return;
-            }
-            unwrap(this.document_.leaveField());
-            // Shown as stored (300 in HP shows 255), the focus staying.
-            field.value = "";
-            this.changed();
-        } catch (error) {
-            ShowError(error);
-        }
+    private async Commit(cell: number, field: HTMLInputElement): Promise<void> {
+        // Shown as stored (300 in HP shows 255) or, for no number, as it
+        // was, the focus staying.
+        const text = field.value;
+        field.value = "";
+        await this.page.session.Step((document_) => {
+            unwrap(document_.typeIntoField(cell, text));
+            unwrap(document_.leaveField());
+        });
+        this.Show();
     }
 
     // A block (tab-separated values, or several lines) from the focused cell
     // on, all or nothing; a single value is typed into the cell as usual.
-    private Paste(event: ClipboardEvent, viewRow: number, column: number): void {
+    private async Paste(event: ClipboardEvent, viewRow: number, column: number): Promise<void> {
         const pasted = event.clipboardData?.getData("text/plain") ?? "";
         if (!pasted.includes("\t") && !pasted.trim().includes("\n")) return;
         event.preventDefault();
         // Longer than the core reads: cut just past the limit, refused unread.
-        const limit = this.core.limits().pasted;
+        const limit = this.page.core.limits().pasted;
         const text = pasted.length > limit ? pasted.slice(0, limit + 1) : pasted;
-        try {
-            const names = Array.from({ length: TeamCount * MembersPerTeam }, (_, r) => r);
-            unwrap(this.document_.pasteBlock(
-                { records: this.records, top: viewRow, bottom: viewRow, left: column, right: column },
-                {
-                    header: Array.from({ length: ColumnCount() }, (_, c) => ColumnName(c)),
-                    fighters: names.map(FighterName),
-                    cellNames: names.map((r) => Array.from({ length: ColumnCount() }, (_, c) => OverviewCellName(r, c))),
-                },
-                text, StepOf(View, "Paste")));
-            this.changed(tr("Web", PageTexts.blockPasted));
-        } catch (error) {
-            ShowError(error);
-        }
+        const names = Array.from({ length: TeamCount * MembersPerTeam }, (_, r) => r);
+        const place = { records: [...this.records], top: viewRow, bottom: viewRow, left: column, right: column };
+        const texts = {
+            header: Array.from({ length: ColumnCount() }, (_, c) => ColumnName(c)),
+            fighters: names.map(FighterName),
+            cellNames: names.map((r) => Array.from({ length: ColumnCount() }, (_, c) => OverviewCellName(r, c))),
+        };
+        await this.page.session.Step((document_) => unwrap(document_.pasteBlock(place, texts, text, StepOf(View, "Paste"))));
+        this.page.session.Say(tr("Web", PageTexts.blockPasted));
     }
 
     private ShowTotals(): void {
-        const totals = unwrap(this.document_.teamTotals()).map((sum, team) => Fill(tr(View, "%1 %2"), [TeamName(team), sum]));
+        const totals = this.page.session.state.teamTotals.map((sum, team) => Fill(tr(View, "%1 %2"), [TeamName(team), sum]));
         (document.getElementById("team-totals") as HTMLElement).textContent =
             Fill(tr(View, "Team totals (HP to Speed): %1"), [totals.join(" \u00B7 ")]);
     }
@@ -319,8 +308,8 @@ export class TOverview {
             canvas.getContext("2d")?.drawImage(picture, 0, 0);
             const png = await new Promise<Blob | null>((resolve) => canvas.toBlob(resolve, "image/png"));
             if (!png) throw new Error("the chart cannot be drawn");
-            const name = (document.getElementById("rom-name") as HTMLElement).textContent ?? "chart";
-            Download(new Uint8Array(await png.arrayBuffer()), this.core.withExtension(name, "png"));
+            const name = this.page.session.state.target?.name ?? "chart";
+            Download(new Uint8Array(await png.arrayBuffer()), this.page.core.withExtension(name, "png"));
         } finally {
             URL.revokeObjectURL(url);
         }

@@ -1,16 +1,22 @@
 // Create Patch and Apply Patches: patches of the ROM as edited, and the
 // window's preview of patches stacked, from the same core functions.
 import { ButtonText, Fill, Named, Translated, tr } from "./catalogue";
-import type { Bytes, Core, CoreDocument } from "./core";
+import type { MessageTree } from "./catalogue";
+import type { TCommand } from "./commands";
+import { Caption } from "./commands";
+import type { Bytes, Core } from "./core";
 import { unwrap } from "./core";
 import { Ask, TModalAnswer } from "./dialogs";
-import { SetText } from "./elements";
-import { Guarded } from "./errors";
-import { ReadAtMost } from "./chosen_files";
+import { Element, SetText } from "./elements";
+import { ErrorText, Guarded } from "./errors";
+import { OnFilesChosen, OpenChooser, ReadAtMost } from "./chosen_files";
+import { MayDropChanges, OpenJudged } from "./files";
 import { FighterName, StatName, StatsPerFighter } from "./names";
+import type { TPage } from "./page";
 import { PageTexts } from "./page_texts.js";
+import { JudgedPartsOf } from "./rom_file";
 import { Download } from "./save";
-import type { MessageTree } from "./catalogue";
+import type { TSession } from "./session";
 
 interface PatchInput {
     name: string;
@@ -72,25 +78,71 @@ function Sentence(message: MessageTree): string {
 }
 
 
-// The ROM as edited against the file as opened: the status line's text, or
-// null when no format was chosen.
-export async function CreatePatch(core: Core, document_: CoreDocument, opened: Uint8Array, romName: string): Promise<string | null> {
+// The ROM as edited against the original where there is one, else against
+// the file as opened.
+async function CreatePatch(page: TPage): Promise<void> {
+    const { core, session } = page;
+    const { opened, original, target } = session.state;
+    const base = original ?? opened;
+    if (!base || !target) return;
     const format = await Ask<"ips" | "bps" | null>(ButtonText(tr("ui::TPatchesFeature", "Create Patch")), [
         { text: tr("ui::TPatchesFeature", "IPS patch (*.ips)"), value: "ips", default: true },
         { text: tr("ui::TPatchesFeature", "BPS patch (*.bps)"), value: "bps" },
         { text: tr("Web", PageTexts.cancel), value: null },
     ], null);
-    if (!format) return null;
-    const edited = unwrap(document_.editedImage());
-    const patch = unwrap(core.makePatch(format, opened, edited));
-    const name = core.withExtension(romName, format);
+    if (!format) return;
+    const edited = await session.Read((document_) => unwrap(document_.editedImage()));
+    const patch = unwrap(core.makePatch(format, base, edited));
+    const name = core.withExtension(target.name, format);
     Download(patch, name);
-    return Fill(tr("Web", PageTexts.patchDownloaded), [Named(name), patch.length]);
+    session.Say(Fill(tr("Web", PageTexts.patchDownloaded), [Named(name), patch.length]));
+}
+
+// The patches applied to the ROM as edited; the result is downloaded and
+// opened here with the ROM it was made from as its original, so that
+// every stat the patches changed is marked. The open file is not written.
+async function ApplyPatches(page: TPage, dialog: TApplyPatches, files: File[]): Promise<void> {
+    const { core, session } = page;
+    const target = session.state.target;
+    if (!target) return;
+    const [base, baseStats] = await session.Read((document_) => [unwrap(document_.editedImage()), unwrap(document_.stats()).edited]);
+    const result = await dialog.Run(files, target.name);
+    if (!result) return;
+    const name = core.labelledName(target.name, "patched");
+    Download(result, name);
+    try {
+        if (!(await MayDropChanges(session))) {
+            session.Say(Fill(tr("Web", PageTexts.tableDownloaded), [Named(name)]));
+            return;
+        }
+        page.form.ShowFirstTeam();
+        if (!(await OpenJudged(session, JudgedPartsOf(result, core.judgedArea()), result.length,
+            { name, handle: null, file: null, made: true }))) return;
+    } catch (error) {
+        throw new Error(Fill(tr("Web", PageTexts.patchedNotOpened), [Named(name), ErrorText(error)]));
+    }
+    await session.Step((document_, working) => {
+        unwrap(document_.takeFileAsItIsNow(result));
+        unwrap(document_.setOriginal(baseStats));
+        working.opened = result;
+        working.original = base;
+    });
+    session.Say(Fill(tr("Web", PageTexts.patchedDownloaded), [Named(name)]));
+}
+
+export function PatchesCommands(page: TPage): TCommand[] {
+    const dialog = new TApplyPatches(page.core, page.session);
+    const input = Element<HTMLInputElement>("patch-input");
+    OnFilesChosen(input, Guarded((files: File[]) => page.session.Command(() => ApplyPatches(page, dialog, files))));
+    return [
+        { id: "CreatePatchButton", caption: Caption("TMainForm", "Create &Patch…"), run: () => CreatePatch(page) },
+        { id: "ApplyPatchesButton", caption: Caption("TMainForm", "Apply Pa&tches…"), beside: true, run: () => OpenChooser(input) },
+    ];
 }
 
 // The dialog: the patches chosen, stacked anew at every change of order or
 // option; Apply gives the result, or nothing when the user cancels.
-export class TApplyPatches {
+class TApplyPatches {
     private readonly dialog = document.getElementById("apply-dialog") as HTMLDialogElement;
     private readonly list = document.getElementById("apply-list") as HTMLElement;
     private readonly inOrder = document.getElementById("apply-in-order") as HTMLInputElement;
@@ -99,11 +151,12 @@ export class TApplyPatches {
     private patches: PatchInput[] = [];
     private selected = 0;
     private preview: Preview | null = null;
-    private document_: CoreDocument | null = null;
+    // How many stacks were asked for.
+    private stacked = 0;
     private baseName = "";
     private readonly modal = new TModalAnswer<Bytes | null>(this.dialog, null);
 
-    constructor(private readonly core: Core) {
+    constructor(private readonly core: Core, private readonly session: TSession) {
         this.list.addEventListener("change", Guarded((event: Event) => {
             this.selected = Number((event.target as HTMLInputElement).value);
             this.ShowPatch();
@@ -113,13 +166,13 @@ export class TApplyPatches {
         (document.getElementById("apply-up") as HTMLButtonElement).addEventListener("click", Guarded(() => this.Move(-1)));
         (document.getElementById("apply-down") as HTMLButtonElement).addEventListener("click", Guarded(() => this.Move(1)));
         (document.getElementById("apply-remove") as HTMLButtonElement).addEventListener("click", Guarded(() => this.Remove()));
-        this.apply.addEventListener("click", Guarded(() => this.modal.Close(this.Result())));
+        this.apply.addEventListener("click", Guarded(async () => this.modal.Close(await this.Result())));
         (document.getElementById("apply-cancel") as HTMLButtonElement).addEventListener("click", () => this.modal.Close(null));
     }
 
     // The dialog for the patches chosen; the result of applying them to the
     // ROM as edited, or null.
-    async Run(files: File[], document_: CoreDocument, baseName: string): Promise<Bytes | null> {
+    async Run(files: File[], baseName: string): Promise<Bytes | null> {
         // bench/web_patch_preview_bench.mjs measures from here to the preview shown.
         performance.mark("zembrit-patches-chosen");
         const limit = this.core.limits().patch;
@@ -132,13 +185,12 @@ export class TApplyPatches {
             }
         });
         this.patches = files.map((file, i) => ({ name: file.name, bytes: read[i] }));
-        this.document_ = document_;
         this.baseName = baseName;
         this.inOrder.checked = false;
         this.ignore.checked = false;
         this.Name();
         this.selected = 0;
-        this.Restack();
+        await this.Restack();
         performance.mark("zembrit-preview-shown");
         return this.modal.Show();
     }
@@ -174,8 +226,9 @@ export class TApplyPatches {
             i === 0 || !this.inOrder.checked ? Named(this.baseName) : Fill(tr(DialogContext, "the result of %1"), [Named(this.patches[i - 1].name)]));
     }
 
-    private Restack(): void {
+    private async Restack(): Promise<void> {
         // Until the patches as now ordered have been stacked, nothing can be applied.
+        const asked = ++this.stacked;
         this.preview = null;
         this.apply.disabled = true;
         const movable = this.inOrder.checked && this.patches.length > 1;
@@ -190,7 +243,9 @@ export class TApplyPatches {
             this.ShowPatch();
             return;
         }
-        const preview = this.Stack(false);
+        const preview = await this.Stack(false);
+        // A later change of order or option stacks anew: this one is past.
+        if (asked !== this.stacked) return;
         this.preview = preview;
         this.selected = Math.min(this.selected, this.patches.length - 1);
         // One choice a line, each wrapping as it needs: a name and its status.
@@ -230,13 +285,14 @@ export class TApplyPatches {
 
     // The patches stacked on the ROM as edited; the result's bytes only when
     // asked, since a preview needs none.
-    private Stack(withResult: boolean): Preview {
-        return unwrap(this.document_!.previewPatches(this.patches, this.inOrder.checked, this.ignore.checked,
-            this.BaseNames(), tr(DialogContext, "the result"), withResult)) as Preview;
+    private Stack(withResult: boolean): Promise<Preview> {
+        const [patches, inOrder, ignore, baseNames] = [[...this.patches], this.inOrder.checked, this.ignore.checked, this.BaseNames()];
+        return this.session.Read((document_) => unwrap(document_.previewPatches(patches, inOrder, ignore,
+            baseNames, tr(DialogContext, "the result"), withResult)) as Preview);
     }
 
-    private Result(): Bytes | null {
-        return this.preview?.applicable ? this.Stack(true).result : null;
+    private async Result(): Promise<Bytes | null> {
+        return this.preview?.applicable ? (await this.Stack(true)).result : null;
     }
 
     private ShowPatch(): void {
@@ -270,24 +326,24 @@ export class TApplyPatches {
 
     // A stat the stack leaves as the base has it: the base's value.
     private BaseValue(cell: number): number {
-        return unwrap(this.document_!.stats()).edited[cell];
+        return this.session.state.stats?.edited[cell] ?? 0;
     }
 
-    private Move(by: number): void {
+    private Move(by: number): Promise<void> | undefined {
         const row = this.selected;
         const to = row + by;
         if (row < 0 || to < 0 || to >= this.patches.length) return;
         [this.patches[row], this.patches[to]] = [this.patches[to], this.patches[row]];
         this.selected = to;
-        this.Restack();
+        return this.Restack();
     }
 
     // The selected patch left out of the stack.
-    private Remove(): void {
+    private Remove(): Promise<void> | undefined {
         const row = this.selected;
         if (row < 0 || row >= this.patches.length) return;
         this.patches.splice(row, 1);
         this.selected = row;
-        this.Restack();
+        return this.Restack();
     }
 }

@@ -13,13 +13,14 @@
 // browser writes through a copy of the file that replaces it when closed,
 // so two saves at once would put back a copy taken before the other's write.
 import { Fill, Named, tr } from "./catalogue";
-import type { Bytes, CoreDocument, PlannedSave } from "./core";
+import type { Bytes, PlannedSave } from "./core";
 import { unwrap } from "./core";
-import type { KeptCopy, TBackups } from "./backups";
+import type { KeptCopy } from "./backups";
 import { AskAboutOutsideChange, Confirm } from "./dialogs";
 import { ErrorText } from "./errors";
 import { TeamName } from "./names";
 import { PageTexts } from "./page_texts.js";
+import type { TSession } from "./session";
 import { Locked } from "./tab_locks";
 
 export interface SaveTarget {
@@ -68,26 +69,26 @@ export function SaveLockName(target: SaveTarget): string {
 
 // Whether the save went ahead and what it said, or null when the user
 // cancelled it.
-export async function SaveTeam(document_: CoreDocument, team: number, target: SaveTarget, backups: TBackups | Error): Promise<SaveOutcome | null> {
-    if (!WritesInPlace(target)) return SaveByDownload(document_, team, target);
-    return Locked(SaveLockName(target), () => SaveInPlace(document_, team, target, backups));
+export async function SaveTeam(session: TSession, team: number, target: SaveTarget): Promise<SaveOutcome | null> {
+    if (!WritesInPlace(target)) return SaveByDownload(session, team, target);
+    return Locked(SaveLockName(target), () => SaveInPlace(session, team, target));
 }
 
-async function SaveByDownload(document_: CoreDocument, team: number, target: SaveTarget): Promise<SaveOutcome | null> {
+async function SaveByDownload(session: TSession, team: number, target: SaveTarget): Promise<SaveOutcome | null> {
     // The page's copy: another program cannot change it, but the file may
     // have changed between the two reads of an open.
-    const changedOutside = unwrap(document_.save(team, false)).changedOutside;
+    const changedOutside = await session.Step((document_) => unwrap(document_.save(team, false)).changedOutside);
     if (changedOutside.length > 0) {
         const answer = await AskAboutOutsideChange(changedOutside, target.name);
         if (answer === "reload") return { said: [], reload: true };
         if (answer !== "overwrite") return null;
-        unwrap(document_.save(team, true));
+        await session.Step((document_) => unwrap(document_.save(team, true)));
     }
-    Download(unwrap(document_.fileBytes()), target.name);
+    Download(await session.Read((document_) => unwrap(document_.fileBytes())), target.name);
     return { said: [Fill(tr("Web", PageTexts.savedDownload), [TeamName(team), Named(target.name)])] };
 }
 
-async function SaveInPlace(document_: CoreDocument, team: number, target: SaveTarget, backups: TBackups | Error): Promise<SaveOutcome | null> {
+async function SaveInPlace(session: TSession, team: number, target: SaveTarget): Promise<SaveOutcome | null> {
     const handle = target.handle as FileSystemFileHandle & PermissionHandle;
     const notSaved = (error: unknown) =>
         new Error(Fill(tr("Web", PageTexts.notSaved), [TeamName(team), Named(target.name), ErrorText(error)]));
@@ -105,8 +106,11 @@ async function SaveInPlace(document_: CoreDocument, team: number, target: SaveTa
         } catch (error) {
             throw notSaved(error);
         }
-        unwrap(document_.takeFileAsItIsNow(now));
-        plan = unwrap(document_.planSave(team, overwrite));
+        const read = now;
+        plan = await session.Step((document_) => {
+            unwrap(document_.takeFileAsItIsNow(read));
+            return unwrap(document_.planSave(team, overwrite));
+        });
         if (plan.writes) break;
         const answer = await AskAboutOutsideChange(plan.changedOutside, target.name);
         if (answer === "reload") return { said: [], reload: true };
@@ -115,16 +119,17 @@ async function SaveInPlace(document_: CoreDocument, team: number, target: SaveTa
         overwrite = true;
     }
     const said: string[] = [];
+    const NotWritten = () => session.Step((document_) => unwrap(document_.plannedSaveFailed(false)));
     let kept: KeptCopy | null;
     try {
-        kept = await KeepBackup(document_, backups, now, target.name);
+        kept = await KeepBackup(session, now, target.name);
     } catch (error) {
-        unwrap(document_.plannedSaveFailed(false));
+        await NotWritten();
         throw error;
     }
     if (kept === null) {
         // Cancelled: nothing written, and the next save asks again.
-        unwrap(document_.plannedSaveFailed(false));
+        await NotWritten();
         return null;
     }
     if (kept.dropped.length > 0) said.push(Fill(tr("Web", PageTexts.backupsDropped), [kept.dropped.map(Named).join(", ")]));
@@ -137,10 +142,11 @@ async function SaveInPlace(document_: CoreDocument, team: number, target: SaveTa
         await writable?.abort().catch(() => undefined);
         // Whether the bytes reached the file is unknown: the team stays
         // unsaved, and either state of the file is the page's own.
-        unwrap(document_.plannedSaveFailed(writable !== null));
+        const mayHaveWritten = writable !== null;
+        await session.Step((document_) => unwrap(document_.plannedSaveFailed(mayHaveWritten)));
         throw notSaved(error);
     }
-    unwrap(document_.plannedSaveWritten());
+    await session.Step((document_) => unwrap(document_.plannedSaveWritten()));
     said.unshift(Fill(tr("Web", PageTexts.saved), [TeamName(team), Named(target.name)]));
     return { said };
 }
@@ -148,12 +154,15 @@ async function SaveInPlace(document_: CoreDocument, team: number, target: SaveTa
 // The copy of the file before its first write after an open, committed
 // before the write; a copy that cannot be kept is asked about, as the
 // desktop asks. Null when the user cancels.
-async function KeepBackup(document_: CoreDocument, backups: TBackups | Error, now: Uint8Array, name: string): Promise<KeptCopy | null> {
-    if (!document_.needsBackup()) return { name: "", dropped: [] };
+async function KeepBackup(session: TSession, now: Uint8Array, name: string): Promise<KeptCopy | null> {
+    if (!(await session.Read((document_) => document_.needsBackup()))) return { name: "", dropped: [] };
     try {
+        const backups = await session.backups;
         if (backups instanceof Error) throw backups;
-        const kept = await backups.Keep(document_, now, name);
-        unwrap(document_.backupSettled(kept.name));
+        const kept = await backups.Keep((names, time, count) => session.Read((document_) => unwrap(document_.planBackup(names, time, count))),
+            now, name);
+        await session.Step((document_) => unwrap(document_.backupSettled(kept.name)));
+        session.Changed("backups");
         return kept;
     } catch (error) {
         const why = Fill(tr("Web", PageTexts.backupNotKept), [Named(name), ErrorText(error)]);
@@ -161,7 +170,7 @@ async function KeepBackup(document_: CoreDocument, backups: TBackups | Error, no
             return null;
         }
         // The user's answer holds for this file until it is opened again.
-        unwrap(document_.backupSettled(""));
+        await session.Step((document_) => unwrap(document_.backupSettled("")));
         return { name: "", dropped: [] };
     }
 }

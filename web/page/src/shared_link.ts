@@ -3,11 +3,13 @@
 // whose changes wait for the ROM they were made for, are checked against it
 // as a BPS patch's source is, and are applied and marked, not saved.
 import { ButtonText, Fill, tr } from "./catalogue";
-import type { Core, CoreDocument } from "./core";
+import type { TCommand } from "./commands";
+import { Caption } from "./commands";
 import { unwrap } from "./core";
-import { StepOf } from "./edit_commands";
+import { StepOf } from "./names";
 import { SetText } from "./elements";
-import { ShowError } from "./errors";
+import { Guarded, ShowError } from "./errors";
+import type { TPage } from "./page";
 import { PageTexts } from "./page_texts.js";
 
 const Prefix = "#zembrit";
@@ -18,17 +20,37 @@ export class TSharedLink {
     // The text of a link opened, until its changes are applied.
     private pending: string | null = null;
 
-    constructor(private readonly core: Core) {
+    constructor(private readonly page: TPage) {
         (document.getElementById("share-copy") as HTMLButtonElement).addEventListener("click", () => {
             navigator.clipboard.writeText(this.field.value).catch(ShowError);
         });
         (document.getElementById("share-close") as HTMLButtonElement).addEventListener("click", () => this.dialog.close());
+        window.addEventListener("hashchange", Guarded(() => this.Take()));
+        // A ROM just read, as opened (not a patched result, whose original is
+        // set with it), takes the waiting link's changes.
+        page.session.Follow((news) => {
+            if (this.pending && news.changed.has("original") && news.state.opened && !news.state.original) {
+                this.Apply(news.state.opened, news.state.target?.name ?? "").catch(ShowError);
+            }
+        });
     }
 
-    // The link of the ROM's changes; false when there are none to share.
-    Show(document_: CoreDocument, opened: Uint8Array): boolean {
-        const text = unwrap(this.core.sharedLinkText(opened, unwrap(document_.stats()).edited));
-        if (text.endsWith(".")) return false;
+    Commands(): TCommand[] {
+        return [{ id: "ShareButton", caption: Caption("Web", PageTexts.share), beside: true, run: () => this.Show() }];
+    }
+
+    // The link of the ROM's changes against the original where there is
+    // one, else against the file as opened.
+    private Show(): void {
+        const { core, session } = this.page;
+        const base = session.state.original ?? session.state.opened;
+        const edited = session.state.stats?.edited;
+        if (!base || !edited) return;
+        const text = unwrap(core.sharedLinkText(base, edited));
+        if (text.endsWith(".")) {
+            session.Say(tr("Web", PageTexts.nothingToShare));
+            return;
+        }
         SetText("share-title", tr("Web", PageTexts.share));
         SetText("share-note", tr("Web", PageTexts.shareNote));
         SetText("share-link-label", tr("Web", PageTexts.link));
@@ -37,29 +59,29 @@ export class TSharedLink {
         this.field.value = `${location.origin}${location.pathname}#${text}`;
         this.dialog.showModal();
         this.field.select();
-        return true;
     }
 
     // A link in the page's address: what it waits for, said on the status
     // line; a link that is not well formed is refused at once.
-    Take(): string | null {
+    Take(): void {
         const hash = location.hash;
-        if (!hash.startsWith(Prefix)) return null;
+        if (!hash.startsWith(Prefix)) return;
         this.pending = null;
         const text = hash.slice(1);
-        const held = unwrap(this.core.readSharedLink(text));
+        const held = unwrap(this.page.core.readSharedLink(text));
         this.pending = text;
-        return Fill(tr("Web", PageTexts.linkWaiting), [held.changes, held.size, held.crc]);
+        this.page.session.Say(Fill(tr("Web", PageTexts.linkWaiting), [held.changes, held.size, held.crc]));
     }
 
     // The waiting link's changes on the ROM just opened, if it is the one
-    // they were made for: the status line's text, or null with none waiting.
-    Apply(document_: CoreDocument, opened: Uint8Array, romName: string): string | null {
-        if (!this.pending) return null;
-        const applied = unwrap(document_.applySharedLink(this.pending, opened, tr("Web", PageTexts.linkName), romName,
-            StepOf("Web", PageTexts.share)));
+    // they were made for.
+    private async Apply(opened: Uint8Array, romName: string): Promise<void> {
+        const text = this.pending!;
+        const { session } = this.page;
+        const applied = await session.Step((document_) => unwrap(document_.applySharedLink(text, opened, tr("Web", PageTexts.linkName),
+            romName, StepOf("Web", PageTexts.share))));
         this.pending = null;
         history.replaceState(null, "", location.pathname + location.search);
-        return Fill(tr("Web", PageTexts.linkApplied), [applied]);
+        session.Say(Fill(tr("Web", PageTexts.linkApplied), [applied]));
     }
 }

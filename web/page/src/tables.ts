@@ -1,32 +1,53 @@
 // Export Table and Import Table: the same text as zembrit export, and the
 // same checks and messages as the window's Import Table, as one undo step.
-import { ButtonText, tr, trn, Fill } from "./catalogue";
-import type { Core, CoreDocument } from "./core";
+import { ButtonText, Fill, Named, tr, trn } from "./catalogue";
+import type { TCommand } from "./commands";
+import { Caption } from "./commands";
 import { unwrap } from "./core";
 import { Ask } from "./dialogs";
-import { ReadAtMost } from "./chosen_files";
+import { OnFilesChosen, OpenChooser, ReadAtMost } from "./chosen_files";
+import { Element } from "./elements";
+import { Guarded } from "./errors";
+import { StepOf } from "./names";
+import type { TPage } from "./page";
+import { PageTexts } from "./page_texts.js";
 import { Download } from "./save";
 
-export const ImportStep = "ui::TTablesFeature\nImport Table";
+const Tables = "ui::TTablesFeature";
 
-export async function ExportTable(core: Core, document_: CoreDocument, romName: string): Promise<string | null> {
-    const format = await Ask<"csv" | "json" | null>(ButtonText(tr("ui::TTablesFeature", "Export Table")), [
-        { text: tr("ui::TTablesFeature", "CSV table (*.csv)"), value: "csv", default: true },
-        { text: tr("ui::TTablesFeature", "JSON table (*.json)"), value: "json" },
+async function ExportTable(page: TPage): Promise<void> {
+    const { core, session } = page;
+    const romName = session.state.target?.name ?? "";
+    const format = await Ask<"csv" | "json" | null>(ButtonText(tr(Tables, "Export Table")), [
+        { text: tr(Tables, "CSV table (*.csv)"), value: "csv", default: true },
+        { text: tr(Tables, "JSON table (*.json)"), value: "json" },
         { text: tr("Web", "Cancel"), value: null },
     ], null);
-    if (!format) return null;
-    const text = unwrap(core.exportTable(unwrap(document_.stats()).edited, format));
+    if (!format) return;
+    const edited = await session.Read((document_) => unwrap(document_.stats()).edited);
+    const text = unwrap(core.exportTable(edited, format));
     const name = core.withExtension(romName, format);
     Download(new TextEncoder().encode(text), name);
-    return name;
+    session.Say(Fill(tr("Web", PageTexts.tableDownloaded), [Named(name)]));
 }
 
-// The status line's text once the table chosen is imported.
-export async function ImportTable(core: Core, document_: CoreDocument, file: File): Promise<string> {
+async function ImportTable(page: TPage, file: File): Promise<void> {
+    const { core, session } = page;
     const bytes = await ReadAtMost(file, core.limits().table);
-    const stats = unwrap(document_.stats());
-    const imported = unwrap(core.importTable(bytes, file.name, stats.file, stats.edited));
-    unwrap(document_.changeAll(ImportStep, imported.stats));
-    return Fill(trn("ui::TTablesFeature", "%n records imported, %1 of them changed.", imported.rows), [imported.changed]);
+    const imported = await session.Step((document_) => {
+        const stats = unwrap(document_.stats());
+        const read = unwrap(core.importTable(bytes, file.name, stats.file, stats.edited));
+        unwrap(document_.changeAll(StepOf(Tables, "Import Table"), read.stats));
+        return read;
+    });
+    session.Say(Fill(trn(Tables, "%n records imported, %1 of them changed.", imported.rows), [imported.changed]));
+}
+
+export function TablesCommands(page: TPage): TCommand[] {
+    const input = Element<HTMLInputElement>("table-input");
+    OnFilesChosen(input, Guarded((files: File[]) => page.session.Command(() => ImportTable(page, files[0]))));
+    return [
+        { id: "ImportTableButton", caption: Caption("TMainForm", "&Import Table…"), beside: true, run: () => OpenChooser(input) },
+        { id: "ExportTableButton", caption: Caption("TMainForm", "&Export Table…"), run: () => ExportTable(page) },
+    ];
 }
