@@ -22,6 +22,7 @@
 #include "web/module/core_tables.h"
 #include "web/module/message_json.h"
 #include "web/module/web_document.h"
+#include "web/module/web_inputs.h"
 #include "web/module/web_result.h"
 #include "web/module/web_tasks.h"
 
@@ -29,6 +30,24 @@ EMSCRIPTEN_BINDINGS(zembrit_core) {
     using namespace emscripten;
     // Emscripten starts with a umask that leaves every new file unreadable.
     ::umask(022);
+    value_object<web::TPatchInputVal>("PatchInput").field("name", &web::TPatchInputVal::name).field("bytes", &web::TPatchInputVal::bytes);
+    value_object<web::TAdjustmentInput>("AdjustmentInput")
+        .field("stat", &web::TAdjustmentInput::stat)
+        .field("scope", &web::TAdjustmentInput::scope)
+        .field("team", &web::TAdjustmentInput::team)
+        .field("member", &web::TAdjustmentInput::member)
+        .field("operation", &web::TAdjustmentInput::operation)
+        .field("amount", &web::TAdjustmentInput::amount);
+    value_object<web::TBlockPlaceInput>("BlockPlace")
+        .field("records", &web::TBlockPlaceInput::records)
+        .field("top", &web::TBlockPlaceInput::top)
+        .field("bottom", &web::TBlockPlaceInput::bottom)
+        .field("left", &web::TBlockPlaceInput::left)
+        .field("right", &web::TBlockPlaceInput::right);
+    value_object<web::TBlockTextsInput>("BlockTexts")
+        .field("header", &web::TBlockTextsInput::header)
+        .field("fighters", &web::TBlockTextsInput::fighters)
+        .field("cellNames", &web::TBlockTextsInput::cellNames);
     class_<web::TWebDocument>("Document")
         .constructor<>()
         .function("open", &web::TWebDocument::Open)

@@ -338,23 +338,21 @@ void RequireRecords(int team, int member, int count) {
     }
 }
 
-roster::TStatAdjustment AdjustmentOf(const val& shown) {
+roster::TStatAdjustment AdjustmentOf(const TAdjustmentInput& shown) {
     roster::TStatAdjustment adjustment;
-    if (!shown["stat"].isNull()) {
-        adjustment.stat = shown["stat"].as<int>();
+    if (!shown.stat.isNull()) {
+        adjustment.stat = shown.stat.as<int>();
     }
-    const std::string scope = shown["scope"].as<std::string>();
-    adjustment.scope = scope == "fighter" ? roster::TAdjustScope::Fighter
-                       : scope == "team"  ? roster::TAdjustScope::Team
-                                          : roster::TAdjustScope::AllTeams;
-    adjustment.team = shown["team"].as<int>();
-    adjustment.member = shown["member"].as<int>();
-    const std::string operation = shown["operation"].as<std::string>();
-    adjustment.operation = operation == "set"   ? roster::TAdjustOperation::Set
-                           : operation == "add" ? roster::TAdjustOperation::Add
-                                                : roster::TAdjustOperation::Scale;
+    adjustment.scope = shown.scope == "fighter" ? roster::TAdjustScope::Fighter
+                       : shown.scope == "team"  ? roster::TAdjustScope::Team
+                                                : roster::TAdjustScope::AllTeams;
+    adjustment.team = shown.team;
+    adjustment.member = shown.member;
+    adjustment.operation = shown.operation == "set"   ? roster::TAdjustOperation::Set
+                           : shown.operation == "add" ? roster::TAdjustOperation::Add
+                                                      : roster::TAdjustOperation::Scale;
     // The text as typed: read, and held to its operation's range, by the core.
-    adjustment.amount = roster::AmountOf(shown["amount"].as<std::string>(), adjustment.operation);
+    adjustment.amount = roster::AmountOf(shown.amount, adjustment.operation);
     return adjustment;
 }
 
@@ -385,7 +383,7 @@ val TWebDocument::PasteRecords(int team, int member, int count, const std::strin
     });
 }
 
-val TWebDocument::AdjustStats(const val& adjustment, const std::string& name, bool apply) {
+val TWebDocument::AdjustStats(const TAdjustmentInput& adjustment, const std::string& name, bool apply) {
     return Guarded([&] {
         RequireOpen();
         const roster::TAdjustedStats adjusted = roster::AdjustStats(document_.Stats(), AdjustmentOf(adjustment));
@@ -426,27 +424,28 @@ val TWebDocument::Overview() const {
     });
 }
 
-val TWebDocument::PasteBlock(const val& place, const val& texts, const std::string& text, const std::string& name) {
+val TWebDocument::PasteBlock(const TBlockPlaceInput& place, const TBlockTextsInput& texts, const std::string& text,
+                             const std::string& name) {
     return Guarded([&] {
         RequireOpen();
         table::TBlockPlace block;
-        const int count = place["records"]["length"].as<int>();
+        const int count = place.records["length"].as<int>();
         for (int i = 0; i < count && i < roster::RecordCount; ++i) {
-            block.records.push_back(std::clamp(place["records"][i].as<int>(), 0, roster::RecordCount - 1));
+            block.records.push_back(std::clamp(place.records[i].as<int>(), 0, roster::RecordCount - 1));
         }
-        block.top = place["top"].as<int>();
-        block.bottom = place["bottom"].as<int>();
-        block.left = place["left"].as<int>();
-        block.right = place["right"].as<int>();
+        block.top = place.top;
+        block.bottom = place.bottom;
+        block.left = place.left;
+        block.right = place.right;
         table::TBlockTexts shown;
-        for (int i = 0; i < texts["header"]["length"].as<int>(); ++i) {
-            shown.header.push_back(texts["header"][i].as<std::string>());
+        for (int i = 0; i < texts.header["length"].as<int>(); ++i) {
+            shown.header.push_back(texts.header[i].as<std::string>());
         }
         std::vector<std::vector<std::string>> cellNames(roster::RecordCount);
         for (int record = 0; record < roster::RecordCount; ++record) {
-            shown.fighters.push_back(texts["fighters"][record].as<std::string>());
+            shown.fighters.push_back(texts.fighters[record].as<std::string>());
             for (int column = 0; column < table::BlockColumnCount; ++column) {
-                cellNames[static_cast<std::size_t>(record)].push_back(texts["cellNames"][record][column].as<std::string>());
+                cellNames[static_cast<std::size_t>(record)].push_back(texts.cellNames[record][column].as<std::string>());
             }
         }
         shown.cellName = [&](int record, int column) {

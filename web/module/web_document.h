@@ -11,6 +11,7 @@
 #include <string>
 
 #include "roster/rom_document.h"
+#include "web/module/web_inputs.h"
 
 namespace web {
 
@@ -110,7 +111,7 @@ public:
     // operation: "set", "add" or "scale", amount (the text typed)}); applied
     // as one step named name unless only previewed. An amount outside its
     // operation's range is refused (kind AdjustmentError).
-    emscripten::val AdjustStats(const emscripten::val& adjustment, const std::string& name, bool apply);
+    emscripten::val AdjustStats(const TAdjustmentInput& adjustment, const std::string& name, bool apply);
     // The roster overview's rows, one per record: {shown, original (the ten
     // columns' values after the Fighter's, the Total last), stored (the
     // eight bytes), storedTotal}.
@@ -120,7 +121,7 @@ public:
     // fighters, cellNames: a name per record and column}) as the page shows
     // them; one step named name. A block that does not fit or holds anything
     // else is refused whole (kind PasteError).
-    emscripten::val PasteBlock(const emscripten::val& place, const emscripten::val& texts, const std::string& text,
+    emscripten::val PasteBlock(const TBlockPlaceInput& place, const TBlockTextsInput& texts, const std::string& text,
                                const std::string& name);
     // A shared link's changes laid over the records as one step named name,
     // after the link's base is checked against opened, the file as opened

@@ -14,6 +14,7 @@
 #include "table/table_writer.h"
 #include "web/module/memory_file.h"
 #include "web/module/message_json.h"
+#include "web/module/web_inputs.h"
 #include "web/module/web_result.h"
 
 namespace web {
@@ -33,7 +34,8 @@ std::vector<patch_stack::TPatchInput> PatchInputs(const val& patches) {
     std::vector<patch_stack::TPatchInput> inputs;
     const int count = patches["length"].as<int>();
     for (int i = 0; i < count; ++i) {
-        inputs.push_back({patches[i]["name"].as<std::string>(), BytesOf(patches[i]["bytes"])});
+        const TPatchInputVal patch = patches[i].as<TPatchInputVal>();
+        inputs.push_back({patch.name, BytesOf(patch.bytes)});
     }
     return inputs;
 }

@@ -1,6 +1,7 @@
 // The window's Adjust Stats dialog: one stat or all, of a fighter, a team or
 // every team, set, raised or scaled; the core's preview counts what changes.
 import { ButtonText, Fill, tr } from "./catalogue";
+import type { TAdjustmentInput } from "./core";
 import { CoreError, unwrap } from "./core";
 import { StepOf } from "./names";
 import { TModalAnswer } from "./dialogs";
@@ -83,14 +84,14 @@ export class TAdjustStats {
 
     // The amount goes as typed: the core reads it and refuses one outside
     // its operation's range.
-    private Adjustment(): object {
-        const scope = document.querySelector<HTMLInputElement>('input[name="adjust-scope"]:checked')?.value ?? "team";
+    private Adjustment(): TAdjustmentInput {
+        const scope = (document.querySelector<HTMLInputElement>('input[name="adjust-scope"]:checked')?.value ?? "team") as TAdjustmentInput["scope"];
         return {
             stat: this.stat.value === "" ? null : Number(this.stat.value),
             scope,
             team: this.team,
             member: this.member,
-            operation: this.operation.value,
+            operation: this.operation.value as TAdjustmentInput["operation"],
             amount: this.amount.value,
         };
     }

@@ -52,6 +52,77 @@ export interface PlannedSave {
     bytes: Bytes;
 }
 
+// A patch chosen, as the module reads it.
+export interface TPatchInput {
+    name: string;
+    bytes: Uint8Array;
+}
+
+export interface TStatChange {
+    cell: number;
+    from: number;
+    to: number;
+    cutOff: boolean;
+    // The values as the preview shows them (beyond a column, or cut off, named so).
+    fromText: MessageTree;
+    toText: MessageTree;
+}
+
+export interface TPatchPreview {
+    name: string;
+    format: "ips" | "bps";
+    mismatch: boolean;
+    conflicts: boolean;
+    base: MessageTree;
+    effect: { stats: TStatChange[]; otherBytes: number; ranges: string; size: MessageTree | null } | null;
+}
+
+// Patches stacked: each patch's part, the conflicts, and the result's bytes
+// where they were asked for.
+export interface TStackPreview {
+    applicable: boolean;
+    patches: TPatchPreview[];
+    conflicts: MessageTree[];
+    blocked: boolean;
+    result: Bytes | null;
+    // What Apply writes: every stat the result holds otherwise than the base.
+    resultStats: TStatChange[];
+    judgement: MessageTree | null;
+}
+
+// A fighter's row of the overview.
+export interface TOverviewRow {
+    shown: number[];      // the eight stats, then the Total
+    original: number[];
+    stored: number[];
+    storedTotal: number;
+}
+
+// Adjust Stats as the dialog stands; the amount as typed, read by the core.
+export interface TAdjustmentInput {
+    stat: number | null;
+    scope: "fighter" | "team" | "all";
+    team: number;
+    member: number;
+    operation: "set" | "add" | "scale";
+    amount: string;
+}
+
+// Where a block is pasted in the overview, and its names in the language shown.
+export interface TBlockPlace {
+    records: number[];
+    top: number;
+    bottom: number;
+    left: number;
+    right: number;
+}
+
+export interface TBlockTexts {
+    header: string[];
+    fighters: string[];
+    cellNames: string[][];
+}
+
 // A new copy's name, the copies it makes too many, and the copies of this ROM.
 export interface TBackupPlan {
     name: string;
@@ -76,23 +147,25 @@ export interface CoreDocument {
     checkOriginalSize(size: number, name: string, romName: string): CoreResult<null>;
     teamTotals(): CoreResult<number[]>;
     planBackup(names: string[], time: number, kept: number): CoreResult<TBackupPlan>;
+    // Where a save of team would write, and what: for the node tests.
+    recordWrites(team: number): CoreResult<{ offset: number; bytes: Bytes }[]>;
     save(team: number, overwrite: boolean): CoreResult<{ changedOutside: number[] }>;
     planSave(team: number, overwrite: boolean): CoreResult<PlannedSave>;
     plannedSaveWritten(): CoreResult<null>;
     plannedSaveFailed(mayHaveWritten: boolean): CoreResult<null>;
     fileBytes(): CoreResult<Bytes>;
     editedImage(): CoreResult<Bytes>;
-    previewPatches(patches: { name: string; bytes: Uint8Array }[], inOrder: boolean, ignoreChecksum: boolean,
-                   baseNames: string[], resultName: string, withResult: boolean): CoreResult<unknown>;
+    previewPatches(patches: TPatchInput[], inOrder: boolean, ignoreChecksum: boolean,
+                   baseNames: string[], resultName: string, withResult: boolean): CoreResult<TStackPreview>;
     changeAll(name: string, stats: Uint8Array): CoreResult<boolean>;
     setOriginal(stats: Uint8Array): CoreResult<null>;
     revert(firstCell: number, count: number, name: string): CoreResult<boolean>;
     copyRecords(team: number, member: number, count: number): CoreResult<string>;
     pasteRecords(team: number, member: number, count: number, text: string, name: string): CoreResult<boolean>;
-    overview(): CoreResult<unknown>;
+    overview(): CoreResult<TOverviewRow[]>;
     applySharedLink(text: string, opened: Uint8Array, linkName: string, romName: string, name: string): CoreResult<number>;
-    pasteBlock(place: object, texts: object, text: string, name: string): CoreResult<boolean>;
-    adjustStats(adjustment: object, name: string, apply: boolean): CoreResult<{ changed: number; heldAtLimit: number; keptBeyondRange: number }>;
+    pasteBlock(place: TBlockPlace, texts: TBlockTexts, text: string, name: string): CoreResult<boolean>;
+    adjustStats(adjustment: TAdjustmentInput, name: string, apply: boolean): CoreResult<{ changed: number; heldAtLimit: number; keptBeyondRange: number }>;
     delete(): void;
 }
 
@@ -111,8 +184,10 @@ export interface Core {
     sharedLinkText(base: Uint8Array, edited: Uint8Array): CoreResult<string>;
     readSharedLink(text: string): CoreResult<{ size: number; crc: string; changes: number }>;
     makePatch(format: "ips" | "bps", original: Uint8Array, edited: Uint8Array): CoreResult<Bytes>;
-    previewPatches(base: Uint8Array, patches: { name: string; bytes: Uint8Array }[], inOrder: boolean, ignoreChecksum: boolean,
-                   baseNames: string[], resultName: string): CoreResult<unknown>;
+    applyPatches(base: Uint8Array, patches: TPatchInput[], inOrder: boolean, ignoreChecksum: boolean,
+                 resultName: string): CoreResult<{ result: Bytes | null; conflicts: number }>;
+    previewPatches(base: Uint8Array, patches: TPatchInput[], inOrder: boolean, ignoreChecksum: boolean,
+                   baseNames: string[], resultName: string): CoreResult<TStackPreview>;
     exportTable(stats: Uint8Array, format: "csv" | "json"): CoreResult<string>;
     importTable(bytes: Uint8Array, shownName: string, fileStats: Uint8Array, records: Uint8Array): CoreResult<{ stats: Bytes; rows: number; changed: number }>;
     judgeRom(bytes: Uint8Array, shownName: string): CoreResult<{ stats: Uint8Array; statsOutside: number; doubts: MessageTree | null }>;

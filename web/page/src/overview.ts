@@ -11,7 +11,7 @@ import { StepOf } from "./names";
 import { Element, SetText, ShowText } from "./elements";
 import { Guarded, ShowError } from "./errors";
 import type { TPage } from "./page";
-import type { TOverviewRow } from "./session";
+import type { TOverviewRow } from "./core";
 import { Touches } from "./session";
 import { CellName, FighterName, MembersPerTeam, PortraitPath, StatName, StatsPerFighter, TeamColour, TeamCount, TeamName } from "./names";
 import { MarkField } from "./field_notes";

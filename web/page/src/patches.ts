@@ -4,7 +4,7 @@ import { ButtonText, Fill, Named, Translated, tr } from "./catalogue";
 import type { MessageTree } from "./catalogue";
 import type { TCommand } from "./commands";
 import { Caption } from "./commands";
-import type { Bytes, Core } from "./core";
+import type { Bytes, Core, TPatchInput, TPatchPreview, TStackPreview, TStatChange } from "./core";
 import { unwrap } from "./core";
 import { Ask, TModalAnswer } from "./dialogs";
 import { Element, SetText } from "./elements";
@@ -18,49 +18,14 @@ import { JudgedPartsOf } from "./rom_file";
 import { Download } from "./save";
 import type { TSession } from "./session";
 
-interface PatchInput {
-    name: string;
-    bytes: Uint8Array;
-}
-
-interface StatChange {
-    cell: number;
-    from: number;
-    to: number;
-    cutOff: boolean;
-    // The values as the preview shows them (beyond a column, or cut off, named so).
-    fromText: MessageTree;
-    toText: MessageTree;
-}
-
-interface PatchPreview {
-    name: string;
-    format: string;
-    mismatch: boolean;
-    conflicts: boolean;
-    base: MessageTree;
-    effect: { stats: StatChange[]; otherBytes: number; ranges: string; size: MessageTree | null } | null;
-}
-
-interface Preview {
-    applicable: boolean;
-    patches: PatchPreview[];
-    conflicts: MessageTree[];
-    blocked: boolean;
-    result: Bytes | null;
-    // What Apply writes: every stat the result holds otherwise than the base.
-    resultStats: StatChange[];
-    judgement: MessageTree | null;
-}
-
 // What became of a patch in the stack, as its entry in the list says.
-function Status(patch: PatchPreview, ignoreChecksum: boolean): string {
+function Status(patch: TPatchPreview, ignoreChecksum: boolean): string {
     if (patch.conflicts) return tr("Web", PageTexts.statusConflicts);
     if (patch.mismatch && !ignoreChecksum) return tr("Web", PageTexts.statusOtherFile);
     return tr("Web", patch.effect ? PageTexts.statusApplies : PageTexts.statusNotReached);
 }
 
-function StatRow(body: HTMLTableSectionElement, change: StatChange, written?: string): void {
+function StatRow(body: HTMLTableSectionElement, change: TStatChange, written?: string): void {
     const row = body.insertRow();
     const texts = [FighterName(Math.floor(change.cell / StatsPerFighter)), StatName(change.cell % StatsPerFighter),
                    Translated(change.fromText), Translated(change.toText)];
@@ -148,9 +113,9 @@ class TApplyPatches {
     private readonly inOrder = document.getElementById("apply-in-order") as HTMLInputElement;
     private readonly ignore = document.getElementById("apply-ignore") as HTMLInputElement;
     private readonly apply = document.getElementById("apply-apply") as HTMLButtonElement;
-    private patches: PatchInput[] = [];
+    private patches: TPatchInput[] = [];
     private selected = 0;
-    private preview: Preview | null = null;
+    private preview: TStackPreview | null = null;
     // How many stacks were asked for.
     private stacked = 0;
     private baseName = "";
@@ -285,10 +250,10 @@ class TApplyPatches {
 
     // The patches stacked on the ROM as edited; the result's bytes only when
     // asked, since a preview needs none.
-    private Stack(withResult: boolean): Promise<Preview> {
+    private Stack(withResult: boolean): Promise<TStackPreview> {
         const [patches, inOrder, ignore, baseNames] = [[...this.patches], this.inOrder.checked, this.ignore.checked, this.BaseNames()];
         return this.session.Read((document_) => unwrap(document_.previewPatches(patches, inOrder, ignore,
-            baseNames, tr(DialogContext, "the result"), withResult)) as Preview);
+            baseNames, tr(DialogContext, "the result"), withResult)));
     }
 
     private async Result(): Promise<Bytes | null> {

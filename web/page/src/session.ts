@@ -11,7 +11,7 @@
 // document meanwhile. A command that waits for the user or the browser
 // (a dialog, a file being read or written) does so between its steps,
 // never inside one: typing goes on while a save writes.
-import type { Bytes, CoreDocument, FieldState } from "./core";
+import type { Bytes, CoreDocument, FieldState, TOverviewRow } from "./core";
 import { unwrap } from "./core";
 import type { TBackups } from "./backups";
 import type { SaveTarget } from "./save";
@@ -27,13 +27,6 @@ export interface TWorkingFile {
     // The original chosen with Compare With Original or, after Apply
     // Patches, the ROM the patches were applied to.
     original: Uint8Array | null;
-}
-
-export interface TOverviewRow {
-    shown: number[];      // the eight stats, then the Total
-    original: number[];
-    stored: number[];
-    storedTotal: number;
 }
 
 // What the views show, as of the last step.
@@ -160,7 +153,7 @@ export class TSession {
             stats: unwrap(document_.stats()),
             unsaved: unwrap(document_.unsavedTeams()),
             history: unwrap(document_.history()),
-            overview: unwrap(document_.overview()) as TOverviewRow[],
+            overview: unwrap(document_.overview()),
             teamTotals: unwrap(document_.teamTotals()),
             busy,
         };
