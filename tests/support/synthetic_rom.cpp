@@ -5,6 +5,7 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "roster/fighter_stats.h"
 #include "roster/rom_layout.h"
 #include "tests/support/temp_dir.h"
 
@@ -50,8 +51,31 @@ TBytes InRangeStats() {
     return table;
 }
 
-TBytes RomWithStats(std::size_t length, const TBytes& table) {
-    TBytes rom = PatternBytes(length);
+TBytes VariedStats(unsigned seed) {
+    TBytes table(roster::CellCount);
+    for (std::size_t cell = 0; cell < table.size(); ++cell) {
+        const auto limit = static_cast<std::size_t>(roster::StatColumns[cell % roster::StatsPerFighter].maximum) + 1;
+        table[cell] = static_cast<std::uint8_t>((cell * 37 + std::size_t{seed} * 11) % limit);
+    }
+    return table;
+}
+
+TBytes DemoStats() {
+    TBytes table(roster::CellCount);
+    for (int n = 0; n < roster::RecordCount; ++n) {
+        const std::uint8_t stats[roster::StatsPerFighter] = {
+            static_cast<std::uint8_t>(96 + (n * 37) % 150), static_cast<std::uint8_t>(30 + (n * 13) % 60),
+            static_cast<std::uint8_t>(25 + (n * 29) % 70),  static_cast<std::uint8_t>(20 + (n * 17) % 75),
+            static_cast<std::uint8_t>(35 + (n * 11) % 55),  static_cast<std::uint8_t>(1 + (n * 5) % 11),
+            static_cast<std::uint8_t>(1 + (n * 7) % 12),    static_cast<std::uint8_t>(1 + (n * 19) % 28),
+        };
+        std::copy_n(stats, roster::StatsPerFighter, table.begin() + n * roster::StatsPerFighter);
+    }
+    return table;
+}
+
+TBytes RomWithStats(std::size_t length, const TBytes& table, std::uint8_t seed) {
+    TBytes rom = PatternBytes(length, seed);
     // An iNES header as this game's has: 128 KiB of program data, 128 KiB
     // of graphics, mapper 1.
     static constexpr std::uint8_t Header[] = {'N', 'E', 'S', 0x1A, 8, 16, 0x10, 0, 0, 0, 0, 0, 0, 0, 0, 0};

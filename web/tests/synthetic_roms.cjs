@@ -1,9 +1,19 @@
-// Synthetic ROMs for the web tests: an iNES image of the game's size with
-// the records at their places, built here from numbers; no real game's byte.
-const StatOffsets = Array.from({ length: 16 }, (_, i) => 0x10af9 + 0x10 * i);
-const Limits = [255, 99, 99, 99, 99, 11, 255, 255];
+// Synthetic ROMs for the page's tests, from the tests' one fixture
+// (tests/support/synthetic_rom), which make_demo_rom writes out: an iNES
+// image of the game's size with the records at their places, and no real
+// game's byte. The layout, too, is the fixture's, read from it once.
+// ZEMBRIT_MAKE_ROM names the tool; by default, the native build's.
+const { execFileSync } = require("node:child_process");
+const path = require("node:path");
 
-// A small deterministic generator, so that every run builds the same bytes.
+const tool = process.env.ZEMBRIT_MAKE_ROM || path.resolve(__dirname, "../../build/tools/make_demo_rom");
+const Run = (args, encoding) => execFileSync(tool, args, { encoding, maxBuffer: 1 << 26 });
+
+const layout = JSON.parse(Run(["--print-layout"], "utf8"));
+const StatOffsets = layout.offsets;
+const Limits = layout.maxima;
+
+// Noise of a given size, the same for each seed: a file that is no ROM.
 function Bytes(size, seed) {
     const bytes = new Uint8Array(size);
     let state = seed >>> 0;
@@ -14,21 +24,19 @@ function Bytes(size, seed) {
     return bytes;
 }
 
-// Values within their columns, different for every cell.
+const Hex = (bytes) => Buffer.from(bytes).toString("hex");
+const stats = new Map();
+
+// Values within their columns, different for every cell and every seed.
 function Stats(seed = 1) {
-    const stats = new Uint8Array(128);
-    for (let cell = 0; cell < 128; ++cell) {
-        stats[cell] = (cell * 37 + seed * 11) % (Limits[cell % 8] + 1);
-    }
-    return stats;
+    if (!stats.has(seed)) stats.set(seed, Buffer.from(Run(["--print-table", "--varied", String(seed)], "utf8").trim(), "hex"));
+    return new Uint8Array(stats.get(seed));
 }
 
-// An iNES file (128 KiB of program, 128 KiB of graphics, mapper 1) holding stats.
+// An iNES file (128 KiB of program, 128 KiB of graphics, mapper 1) holding
+// stats, its other bytes the fixture's pattern for seed.
 function Rom({ stats = Stats(), seed = 7 } = {}) {
-    const rom = Bytes(16 + 0x20000 + 0x20000, seed);
-    rom.set([0x4e, 0x45, 0x53, 0x1a, 8, 16, 0x10, 0, 0, 0, 0, 0, 0, 0, 0, 0], 0);
-    StatOffsets.forEach((offset, record) => rom.set(stats.subarray(record * 8, record * 8 + 8), offset));
-    return rom;
+    return new Uint8Array(Run(["--table", Hex(stats), "--seed", String(seed), "-"]));
 }
 
 module.exports = { Bytes, Limits, Rom, StatOffsets, Stats };
