@@ -1,9 +1,10 @@
 // The window as its features see it: the session they change, the parent of
-// their dialogs, the team and fighter the form shows, and the form's actions
-// (main.ui places every command in the menus). Features depend on this and
-// on the session, never on the form itself.
+// their dialogs, the team and fighter the form shows, and the menus their
+// commands stand in. Features depend on this and on the session, never on
+// the form itself.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <vector>
 
@@ -15,6 +16,7 @@ namespace ui {
 
 class TOpenDialog;
 class TRomSession;
+struct TMenuPlace;
 
 class TEditorWindow {
 public:
@@ -30,10 +32,11 @@ public:
     virtual void ShowTeam(int team) = 0;
     // The fighter's team in the form, its first field focused.
     virtual void ShowFighter(int team, int member) = 0;
-    // The form's action of that name; a name the form lacks is a fault of
-    // the program (std::logic_error).
-    virtual QAction* FormAction(const QString& name) = 0;
-    virtual QMenu* FormMenu(const QString& name) = 0;
+    // A feature's command (or a submenu's action) in its place in the
+    // menus; with everyWindow, its keys work in the editor's other windows.
+    virtual void PlaceCommand(QAction* action, const TMenuPlace& place, bool everyWindow = false) = 0;
+    // The commands whose keys work in every window of the editor.
+    virtual QList<QAction*> CommandsOfEveryWindow() const = 0;
     // Load Rom's dialog, the form's OpenRom.
     virtual TOpenDialog& RomDialog() = 0;
     // The folder of the portraits, ending in a separator.

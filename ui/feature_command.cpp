@@ -1,6 +1,7 @@
 #include "ui/feature_command.h"
 
-#include <QAction>
+#include <QCoreApplication>
+#include <QWidget>
 #include <utility>
 
 #include "ui/editor_window.h"
@@ -9,17 +10,21 @@
 
 namespace ui {
 
-QAction* AddCommand(TEditorWindow& window, const QString& name, QObject* owner, std::function<void()> handler,
-                    std::function<bool()> enabled) {
-    QAction* action = window.FormAction(name);
+QAction* AddCommand(TEditorWindow& window, QObject* owner, TCommand command) {
+    auto* action = new QAction(QCoreApplication::translate(command.caption.context, command.caption.source), window.Widget());
+    action->setObjectName(QLatin1String(command.id));
+    action->setShortcuts(command.keys);
+    action->setMenuRole(command.role);
+    std::function<bool()> enabled = std::move(command.enabled);
     if (!enabled) {
         // Most commands need nothing more than a ROM open.
         enabled = [&window] { return window.Session().Document().IsOpen(); };
     }
-    ConnectGuarded(action, &QAction::triggered, owner, std::move(handler));
+    ConnectGuarded(action, &QAction::triggered, owner, std::move(command.run));
     const auto follow = [action, enabled] { action->setEnabled(enabled()); };
     QObject::connect(&window.Session(), &TRomSession::Changed, owner, follow);
     follow();
+    window.PlaceCommand(action, command.place, command.everyWindow);
     return action;
 }
 

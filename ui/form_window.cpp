@@ -7,12 +7,14 @@
 #include <stdexcept>
 
 #include "roster/rom_layout.h"
+#include "ui/feature_command.h"
 #include "ui/files/files_feature.h"
 #include "ui/form_view.h"
 #include "ui/main.h"
 #include "ui/roster_path.h"
 #include "ui/spin_edit.h"
 #include "ui/team_select_box.h"
+#include "ui_main.h"
 
 namespace ui {
 
@@ -49,20 +51,32 @@ void TFormWindow::ShowFighter(int team, int member) {
     form_.StatsEdit(member * roster::StatsPerFighter + 1)->setFocus(Qt::OtherFocusReason);
 }
 
-QAction* TFormWindow::FormAction(const QString& name) {
-    auto* action = form_.findChild<QAction*>(name);
-    if (action == nullptr) {
-        throw std::logic_error("the form has no action " + name.toStdString());
+void TFormWindow::PlaceCommand(QAction* action, const TMenuPlace& place, bool everyWindow) {
+    auto& placed = placed_[static_cast<std::size_t>(place.menu)];
+    if (!placed.emplace(place.order, action).second) {
+        throw std::logic_error("two commands at one place: " + action->objectName().toStdString());
     }
-    return action;
+    // The menu anew, in order, a line between groups.
+    QMenu* menu = place.menu == TMenu::File   ? form_.form_->FileMenu
+                  : place.menu == TMenu::Edit ? form_.form_->EditMenu
+                  : place.menu == TMenu::View ? form_.form_->ViewMenu
+                                              : form_.form_->HelpMenu;
+    menu->clear();
+    int group = -1;
+    for (const auto& [order, command] : placed) {
+        if (group >= 0 && order / 100 != group) {
+            menu->addSeparator();
+        }
+        group = order / 100;
+        menu->addAction(command);
+    }
+    if (everyWindow) {
+        everyWindow_.append(action);
+    }
 }
 
-QMenu* TFormWindow::FormMenu(const QString& name) {
-    auto* menu = form_.findChild<QMenu*>(name);
-    if (menu == nullptr) {
-        throw std::logic_error("the form has no menu " + name.toStdString());
-    }
-    return menu;
+QList<QAction*> TFormWindow::CommandsOfEveryWindow() const {
+    return everyWindow_;
 }
 
 TOpenDialog& TFormWindow::RomDialog() {

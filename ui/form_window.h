@@ -3,6 +3,11 @@
 // features never include it.
 #pragma once
 
+#include <QAction>
+#include <QList>
+#include <array>
+#include <map>
+
 #include "ui/editor_window.h"
 
 class TMainForm;
@@ -19,8 +24,8 @@ public:
     int FocusedMember() const override;
     void ShowTeam(int team) override;
     void ShowFighter(int team, int member) override;
-    QAction* FormAction(const QString& name) override;
-    QMenu* FormMenu(const QString& name) override;
+    void PlaceCommand(QAction* action, const TMenuPlace& place, bool everyWindow) override;
+    QList<QAction*> CommandsOfEveryWindow() const override;
     TOpenDialog& RomDialog() override;
     QString ImageFolder() const override;
     QString RomDisplayName() const override;
@@ -31,6 +36,9 @@ public:
 
 private:
     TMainForm& form_;
+    // Each menu's commands by their order.
+    std::array<std::map<int, QAction*>, 4> placed_;
+    QList<QAction*> everyWindow_;
 };
 
 }  // namespace ui

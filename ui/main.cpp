@@ -142,18 +142,14 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
     auto* preferences = new ui::TPreferencesFeature(*window_, this);
     new ui::TPlayFeature(*window_, *preferences, this);
     new ui::TOverviewFeature(*window_, this);
-    new ui::TEditFeature(*window_, this);
+    edit_ = new ui::TEditFeature(*window_, this);
     compare_ = new ui::TCompareFeature(*window_, this);
     new ui::TPatchesFeature(*window_, *compare_, this);
     files_ = new ui::TFilesFeature(*window_, *compare_, this);
     ui::ConnectGuarded(LoadButton, &QPushButton::clicked, this, [this] { LoadButtonClick(LoadButton); });
     ui::ConnectGuarded(TeamSelect, &ui::TTeamSelectBox::Selected, this, [this] { TeamSelectSelect(TeamSelect); });
     ui::ConnectGuarded(SaveButton, &QPushButton::clicked, this, [this] { SaveButtonClick(SaveButton); });
-    // The buttons' commands in the menu, with the keys they always had.
-    ui::AddCommand(*window_, QStringLiteral("LoadRomAction"), this, [this] { LoadButton->click(); }, [] { return true; });
-    ui::AddCommand(*window_, QStringLiteral("SaveCurrentAction"), this, [this] { SaveButton->click(); });
-    ui::AddCommand(*window_, QStringLiteral("ExitAction"), this, [this] { close(); }, [] { return true; });
-    ui::AddCommand(*window_, QStringLiteral("AboutAction"), this, [this] { ui::ShowAbout(this); }, [] { return true; });
+    AddFormCommands();
     for (int k = 1; k <= roster::CellsPerTeam; ++k) {
         ui::TSpinEdit* field = StatsEdit(k);
         ui::ConnectGuarded(field, &ui::TSpinEdit::Changed, this, [this, field] { StatsEdit1Change(field); });
@@ -162,10 +158,7 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
         // own fighter, wherever the focus is, below them.
         connect(field, &ui::TSpinEdit::ContextMenuOpening, this, [this, field](QMenu* menu) {
             ui::RunGuarded([&] {
-                QAction* first = menu->actions().isEmpty() ? nullptr : menu->actions().front();
-                menu->insertActions(first, {window_->FormAction(QStringLiteral("UndoAction")),
-                                            window_->FormAction(QStringLiteral("RedoAction"))});
-                menu->insertSeparator(first);
+                edit_->AddHistoryItems(menu);
                 menu->addSeparator();
                 compare_->AddRevertItems(menu, ui::CellOfField(field, TeamSelect->currentIndex()));
             });

@@ -42,6 +42,7 @@ class TMainForm;
 
 namespace ui {
 class TCompareFeature;
+class TEditFeature;
 class TFilesFeature;
 class TFormWindow;
 class TImage;
@@ -104,6 +105,9 @@ private:
     // shows it), every mark, and the title, which names the file and is
     // marked while any team is unsaved.
     void FollowSession(ui::TSessionChanges what);
+    // Load Rom and Save Current in the menu, with the keys they always had,
+    // and Exit and About.
+    void AddFormCommands();
 
     friend class ui::TFormWindow;
 
@@ -119,5 +123,6 @@ private:
     // What the features see of the form; they live as the form's children.
     std::unique_ptr<ui::TFormWindow> window_;
     ui::TCompareFeature* compare_ = nullptr;
+    ui::TEditFeature* edit_ = nullptr;
     ui::TFilesFeature* files_ = nullptr;
 };

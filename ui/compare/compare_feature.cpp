@@ -82,9 +82,15 @@ TCompareFeature::TCompareFeature(TEditorWindow& window, QObject* parent) : QObje
     OpenOriginal->FolderKind = QStringLiteral("original");
     OpenOriginal->Title = tr("Original ROM (unedited)");
     OpenOriginal->Filter = tr("NES Rom (*.nes)") + QStringLiteral("|*.nes");
-    AddCommand(window_, QStringLiteral("CompareWithOriginalAction"), this, [this] { CompareWithOriginal(); });
-    AddCommand(window_, QStringLiteral("RevertFighterAction"), this, [this] { RevertFighter(window_.FocusedMember()); });
-    AddCommand(window_, QStringLiteral("RevertTeamAction"), this, [this] { RevertTeam(); });
+    AddCommand(window_, this,
+               {"CompareWithOriginalAction", ZEMBRIT_TEXT("TMainForm", "Compare With &Original…"), {}, {TMenu::File, 310},
+                [this] { CompareWithOriginal(); }});
+    AddCommand(window_, this,
+               {"RevertFighterAction", ZEMBRIT_TEXT("TMainForm", "Revert &Fighter to Original"), {}, {TMenu::Edit, 300},
+                [this] { RevertFighter(window_.FocusedMember()); }});
+    AddCommand(window_, this,
+               {"RevertTeamAction", ZEMBRIT_TEXT("TMainForm", "Revert &Team to Original"), {}, {TMenu::Edit, 310},
+                [this] { RevertTeam(); }});
 }
 
 std::optional<QString> TCompareFeature::PickOriginal() {

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QKeySequence>
+#include <QMenu>
 #include <algorithm>
 #include <stdexcept>
 #include <vector>
@@ -21,30 +22,42 @@ namespace ui {
 
 TEditFeature::TEditFeature(TEditorWindow& window, QObject* parent) : QObject(parent), window_(window) {
     const roster::TRomDocument& document = window_.Session().Document();
-    AddCommand(window_, QStringLiteral("UndoAction"), this, [this] { Undo(); }, [&document] { return document.CanUndo(); });
-    QAction* redo =
-        AddCommand(window_, QStringLiteral("RedoAction"), this, [this] { Redo(); }, [&document] { return document.CanRedo(); });
+    undo_ = AddCommand(window_, this,
+                       {"UndoAction", ZEMBRIT_TEXT("TMainForm", "&Undo"), {QKeySequence(Qt::CTRL | Qt::Key_Z)}, {TMenu::Edit, 100},
+                        [this] { Undo(); }, [&document] { return document.CanUndo(); }, true});
     // Ctrl+Shift+Z as well, the other key most programs take for Redo.
-    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    AddCommand(window_, QStringLiteral("CopyFighterAction"), this, [this] { CopyFighter(); });
-    AddCommand(window_, QStringLiteral("CopyTeamAction"), this, [this] { CopyTeam(); });
-    AddCommand(window_, QStringLiteral("PasteFighterAction"), this, [this] {
-        PasteRecords(roster::CellIndex(window_.ShownTeam(), window_.FocusedMember(), 0), 1, tr("Paste Fighter"));
-    });
-    AddCommand(window_, QStringLiteral("PasteTeamAction"), this, [this] {
-        PasteRecords(roster::CellIndex(window_.ShownTeam(), 0, 0), roster::MembersPerTeam, tr("Paste Team"));
-    });
-    AddCommand(window_, QStringLiteral("AdjustStatsAction"), this, [this] { AdjustStats(); });
+    redo_ = AddCommand(window_, this,
+                       {"RedoAction", ZEMBRIT_TEXT("TMainForm", "&Redo"),
+                        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}, {TMenu::Edit, 110},
+                        [this] { Redo(); }, [&document] { return document.CanRedo(); }, true});
+    AddCommand(window_, this,
+               {"CopyFighterAction", ZEMBRIT_TEXT("TMainForm", "&Copy Fighter"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
+                {TMenu::Edit, 200}, [this] { CopyFighter(); }});
+    AddCommand(window_, this, {"CopyTeamAction", ZEMBRIT_TEXT("TMainForm", "C&opy Team"), {}, {TMenu::Edit, 210}, [this] { CopyTeam(); }});
+    AddCommand(window_, this,
+               {"PasteFighterAction", ZEMBRIT_TEXT("TMainForm", "&Paste Fighter"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V)},
+                {TMenu::Edit, 220}, [this] {
+                    PasteRecords(roster::CellIndex(window_.ShownTeam(), window_.FocusedMember(), 0), 1, tr("Paste Fighter"));
+                }});
+    AddCommand(window_, this, {"PasteTeamAction", ZEMBRIT_TEXT("TMainForm", "Paste T&eam"), {}, {TMenu::Edit, 230}, [this] {
+                                   PasteRecords(roster::CellIndex(window_.ShownTeam(), 0, 0), roster::MembersPerTeam, tr("Paste Team"));
+                               }});
+    AddCommand(window_, this,
+               {"AdjustStatsAction", ZEMBRIT_TEXT("TMainForm", "&Adjust Stats…"), {}, {TMenu::Edit, 400}, [this] { AdjustStats(); }});
     connect(&window_.Session(), &TRomSession::Changed, this, [this] { NameSteps(); });
     NameSteps();
 }
 
+void TEditFeature::AddHistoryItems(QMenu* menu) const {
+    QAction* first = menu->actions().isEmpty() ? nullptr : menu->actions().front();
+    menu->insertActions(first, {undo_, redo_});
+    menu->insertSeparator(first);
+}
+
 void TEditFeature::NameSteps() {
     const roster::TRomDocument& document = window_.Session().Document();
-    window_.FormAction(QStringLiteral("UndoAction"))
-        ->setText(document.CanUndo() ? tr("&Undo %1").arg(QString::fromStdString(document.UndoName())) : tr("&Undo"));
-    window_.FormAction(QStringLiteral("RedoAction"))
-        ->setText(document.CanRedo() ? tr("&Redo %1").arg(QString::fromStdString(document.RedoName())) : tr("&Redo"));
+    undo_->setText(document.CanUndo() ? tr("&Undo %1").arg(QString::fromStdString(document.UndoName())) : tr("&Undo"));
+    redo_->setText(document.CanRedo() ? tr("&Redo %1").arg(QString::fromStdString(document.RedoName())) : tr("&Redo"));
 }
 
 void TEditFeature::Undo() {

@@ -6,6 +6,9 @@
 #include <QObject>
 #include <QString>
 
+class QAction;
+class QMenu;
+
 namespace ui {
 
 class TEditorWindow;
@@ -15,6 +18,9 @@ class TEditFeature : public QObject {
 
 public:
     TEditFeature(TEditorWindow& window, QObject* parent);
+
+    // Undo and Redo at the top of a field's own menu.
+    void AddHistoryItems(QMenu* menu) const;
 
 private:
     // Take the last change back, or bring it back, showing its team.
@@ -32,6 +38,8 @@ private:
     void NameSteps();
 
     TEditorWindow& window_;
+    QAction* undo_ = nullptr;
+    QAction* redo_ = nullptr;
 };
 
 }  // namespace ui

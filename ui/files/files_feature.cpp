@@ -28,20 +28,24 @@ namespace ui {
 
 TFilesFeature::TFilesFeature(TEditorWindow& window, TCompareFeature& compare, QObject* parent)
     : QObject(parent), window_(window), compare_(compare) {
-    RecentMenu = window_.FormMenu(QStringLiteral("RecentMenu"));
+    RecentMenu = new QMenu(QCoreApplication::translate("TMainForm", "Open &Recent"), window_.Widget());
+    RecentMenu->setObjectName(QStringLiteral("RecentMenu"));
+    window_.PlaceCommand(RecentMenu->menuAction(), {TMenu::File, 110});
     SaveRomAs = new TSaveDialog(this);
     SaveRomAs->setObjectName(QStringLiteral("SaveRomAs"));
     SaveRomAs->Title = tr("Save As");
     SaveRomAs->Filter = tr("NES Rom (*.nes)") + QStringLiteral("|*.nes");
     const roster::TRomDocument& document = window_.Session().Document();
-    AddCommand(window_, QStringLiteral("SaveAllTeamsAction"), this,
-               [this, &document] {
-                   if (const std::vector<int> unsaved = document.UnsavedTeams(); !unsaved.empty()) {
-                       SaveTeams(unsaved);
-                   }
-               },
-               [&document] { return document.IsOpen() && !document.UnsavedTeams().empty(); });
-    AddCommand(window_, QStringLiteral("SaveAsAction"), this, [this] { SaveAs(); });
+    AddCommand(window_, this,
+               {"SaveAllTeamsAction", ZEMBRIT_TEXT("TMainForm", "Save &All Teams"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+                {TMenu::File, 130},
+                [this, &document] {
+                    if (const std::vector<int> unsaved = document.UnsavedTeams(); !unsaved.empty()) {
+                        SaveTeams(unsaved);
+                    }
+                },
+                [&document] { return document.IsOpen() && !document.UnsavedTeams().empty(); }, true});
+    AddCommand(window_, this, {"SaveAsAction", ZEMBRIT_TEXT("TMainForm", "Sa&ve As…"), {}, {TMenu::File, 140}, [this] { SaveAs(); }});
     UpdateRecentMenu();
 }
 

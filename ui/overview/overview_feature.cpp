@@ -11,7 +11,8 @@
 namespace ui {
 
 TOverviewFeature::TOverviewFeature(TEditorWindow& window, QObject* parent) : QObject(parent), window_(window) {
-    AddCommand(window_, QStringLiteral("RosterOverviewAction"), this, [this] { ShowOverview(); });
+    AddCommand(window_, this,
+               {"RosterOverviewAction", ZEMBRIT_TEXT("TMainForm", "Roster &Overview"), {}, {TMenu::View, 100}, [this] { ShowOverview(); }});
 }
 
 void TOverviewFeature::ShowOverview() {
@@ -22,12 +23,9 @@ void TOverviewFeature::ShowOverview() {
             [this](int team, int member) { window_.ShowFighter(team, member); }, window_.ImageFolder(),
             window_.Widget());
         overview_->setObjectName(QStringLiteral("RosterOverview"));
-        // The window's own commands, so their keys work in the overview too:
-        // the same actions, enabled and named as in the menu.
-        for (const char* name : {"UndoAction", "RedoAction", "SaveCurrentAction", "SaveAllTeamsAction",
-                                 "PlayInEmulatorAction"}) {
-            overview_->addAction(window_.FormAction(QLatin1String(name)));
-        }
+        // The window's commands that say so, so their keys work in the
+        // overview too: the same actions, enabled and named as in the menu.
+        overview_->addActions(window_.CommandsOfEveryWindow());
         connect(&window_.Session(), &TRomSession::Changed, overview_, &TRosterOverview::Refresh);
         // The form is drawn for a large screen; on a laptop's 768 lines it
         // would reach below the screen, so it keeps to the room the screen

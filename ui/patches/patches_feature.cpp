@@ -45,8 +45,10 @@ TPatchesFeature::TPatchesFeature(TEditorWindow& window, TCompareFeature& compare
     SavePatched->setObjectName(QStringLiteral("SavePatched"));
     SavePatched->Title = tr("Save Patched ROM");
     SavePatched->Filter = tr("NES Rom (*.nes)") + QStringLiteral("|*.nes");
-    AddCommand(window_, QStringLiteral("CreatePatchAction"), this, [this] { CreatePatch(); });
-    AddCommand(window_, QStringLiteral("ApplyPatchesAction"), this, [this] { ApplyPatches(); });
+    AddCommand(window_, this,
+               {"CreatePatchAction", ZEMBRIT_TEXT("TMainForm", "Create &Patch…"), {}, {TMenu::File, 220}, [this] { CreatePatch(); }});
+    AddCommand(window_, this,
+               {"ApplyPatchesAction", ZEMBRIT_TEXT("TMainForm", "Apply Pa&tches…"), {}, {TMenu::File, 230}, [this] { ApplyPatches(); }});
 }
 
 bool TPatchesFeature::SaveEditsFirst(TUnsavedMoment moment) {

@@ -19,7 +19,9 @@ namespace ui {
 
 TPlayFeature::TPlayFeature(TEditorWindow& window, TPreferencesFeature& preferences, QObject* parent)
     : QObject(parent), window_(window), preferences_(preferences) {
-    AddCommand(window_, QStringLiteral("PlayInEmulatorAction"), this, [this] { PlayInEmulator(); });
+    AddCommand(window_, this,
+               {"PlayInEmulatorAction", ZEMBRIT_TEXT("TMainForm", "Play in E&mulator"), {QKeySequence(Qt::Key_F5)}, {TMenu::File, 300},
+                [this] { PlayInEmulator(); }, {}, true});
 }
 
 void TPlayFeature::PlayInEmulator() {

@@ -18,9 +18,13 @@ namespace ui {
 
 TPreferencesFeature::TPreferencesFeature(TEditorWindow& window, QObject* parent) : QObject(parent), window_(window) {
     TakePreferences(TPreferences::Read());
-    AddCommand(window_, QStringLiteral("PreferencesAction"), this, [this] { EditPreferences(false); }, [] { return true; });
-    AddCommand(window_, QStringLiteral("OpenBackupFolderAction"), this, [this] { OpenBackupFolder(); },
-               [] { return true; });
+    const auto always = [] { return true; };
+    AddCommand(window_, this,
+               {"PreferencesAction", ZEMBRIT_TEXT("TMainForm", "Prefere&nces…"), {}, {TMenu::Edit, 500},
+                [this] { EditPreferences(false); }, always, false, QAction::PreferencesRole});
+    AddCommand(window_, this,
+               {"OpenBackupFolderAction", ZEMBRIT_TEXT("TMainForm", "Open &Backup Folder"), {}, {TMenu::File, 400},
+                [this] { OpenBackupFolder(); }, always});
 }
 
 bool TPreferencesFeature::EditPreferences(bool atEmulator) {

@@ -29,8 +29,10 @@ TTablesFeature::TTablesFeature(TEditorWindow& window, QObject* parent) : QObject
     SaveTable->FolderKind = QStringLiteral("table");
     SaveTable->Title = tr("Export Table");
     SaveTable->Filter = tables;
-    AddCommand(window_, QStringLiteral("ImportTableAction"), this, [this] { ImportTable(); });
-    AddCommand(window_, QStringLiteral("ExportTableAction"), this, [this] { ExportTable(); });
+    AddCommand(window_, this,
+               {"ImportTableAction", ZEMBRIT_TEXT("TMainForm", "&Import Table…"), {}, {TMenu::File, 200}, [this] { ImportTable(); }});
+    AddCommand(window_, this,
+               {"ExportTableAction", ZEMBRIT_TEXT("TMainForm", "&Export Table…"), {}, {TMenu::File, 210}, [this] { ExportTable(); }});
 }
 
 void TTablesFeature::ExportTable() {

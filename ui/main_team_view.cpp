@@ -1,5 +1,6 @@
-// Showing one team in the stat fields and portraits, writing every edit of a
-// field into the document as a step of its history, and taking steps back.
+// TMainForm's methods that show one team in the stat fields and portraits,
+// write every edit of a field into the document as a step of its history,
+// and take steps back.
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
