@@ -1,6 +1,5 @@
 #include "cli/command_steps.h"
 
-#include <iostream>
 
 #include "cli/visible_text.h"
 #include "file_io/whole_file.h"
@@ -26,11 +25,15 @@ void CheckOutput(const std::string& path, bool replace, const std::vector<std::s
     WithCliWords([&] { file_io::CheckOutput(path, replace, inputs); });
 }
 
+void Warn(std::ostream& notes, const text::TMessage& warning) {
+    notes << "zembrit: warning: " << VisibleMessage(warning.English()) << '\n';
+}
+
 void WriteNewFile(const std::string& path, std::span<const std::uint8_t> bytes, bool replace,
-                  const std::vector<std::string>& inputs) {
+                  const std::vector<std::string>& inputs, std::ostream& notes) {
     if (const std::optional<text::TMessage> warning =
             WithCliWords([&] { return file_io::WriteNewFile(path, bytes, replace, inputs); })) {
-        std::cerr << "zembrit: warning: " << VisibleMessage(warning->English()) << '\n';
+        Warn(notes, *warning);
     }
 }
 
@@ -59,7 +62,7 @@ void WriteNewRom(const std::string& path, std::span<const std::uint8_t> bytes, b
         throw NoCopyError(error, "replace it");
     }
     if (written.warning) {
-        std::cerr << "zembrit: warning: " << VisibleMessage(written.warning->English()) << '\n';
+        Warn(notes, *written.warning);
     }
     NoteKeptCopy(notes, path, written.backup);
 }

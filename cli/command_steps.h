@@ -18,6 +18,7 @@
 #include "roster/rom_check.h"
 #include "roster/rom_judgement.h"
 #include "roster/roster.h"
+#include "text/message.h"
 
 namespace cli {
 
@@ -54,9 +55,11 @@ void RequireThisGame(const std::string& rom, const roster::TRomCheck& check, boo
 
 // As file_io::CheckOutput, in a command line's words.
 void CheckOutput(const std::string& path, bool replace, const std::vector<std::string>& inputs);
-// A warning of the file layer's goes to standard error; the command succeeds.
+// A warning on notes: the command goes on, and succeeds.
+void Warn(std::ostream& notes, const text::TMessage& warning);
+// A warning of the file layer's goes to notes; the command succeeds.
 void WriteNewFile(const std::string& path, std::span<const std::uint8_t> bytes, bool replace,
-                  const std::vector<std::string>& inputs);
+                  const std::vector<std::string>& inputs, std::ostream& notes);
 // The copy kept of path before a write, said on notes; nothing without one.
 void NoteKeptCopy(std::ostream& notes, const std::string& path, const std::string& copy);
 // A copy that could not be made, and how to go on without it; what names

@@ -12,8 +12,8 @@ namespace {
 
 class TExportCommand : public TCommand {
 public:
-    int Run(std::ostream& out, std::ostream&) override {
-        RunExport(rom_, TableFormatNamed(format_), outFile_, force_, out);
+    int Run(std::ostream& out, std::ostream& notes) override {
+        RunExport(rom_, TableFormatNamed(format_), outFile_, force_, out, notes);
         return Success;
     }
 
@@ -38,7 +38,7 @@ private:
 }  // namespace
 
 void RunExport(const std::string& rom, table::TTableFormat format, const std::optional<std::string>& outFile, bool force,
-               std::ostream& out) {
+               std::ostream& out, std::ostream& notes) {
     if (outFile) {
         CheckOutput(*outFile, force, {rom});
     }
@@ -47,7 +47,7 @@ void RunExport(const std::string& rom, table::TTableFormat format, const std::op
         out << text;
         return;
     }
-    WriteNewFile(*outFile, file_io::AsBytes(text), force, {rom});
+    WriteNewFile(*outFile, file_io::AsBytes(text), force, {rom}, notes);
 }
 
 std::unique_ptr<TCommand> MakeExportCommand() {

@@ -11,9 +11,9 @@
 
 namespace cli {
 
-// To a new file outFile, or to out.
+// To a new file outFile, or to out; a warning to notes.
 void RunExport(const std::string& rom, table::TTableFormat format, const std::optional<std::string>& outFile,
-               bool force, std::ostream& out);
+               bool force, std::ostream& out, std::ostream& notes);
 std::unique_ptr<TCommand> MakeExportCommand();
 
 }  // namespace cli

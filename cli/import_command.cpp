@@ -2,7 +2,6 @@
 
 #include <CLI/CLI.hpp>
 
-#include <iostream>
 
 #include "cli/command_steps.h"
 #include "cli/visible_text.h"
@@ -113,7 +112,7 @@ void RunImport(const std::string& rom, const std::string& tableFile, const TImpo
             throw ECliError(rom + " was changed by another program while the table was read; nothing was written");
         }
         for (const text::TMessage& note : result.notes) {
-            std::cerr << "zembrit: warning: " << VisibleMessage(note.English()) << '\n';
+            Warn(notes, note);
         }
         NoteKeptCopy(notes, *outFile, result.backup);
     } else if (!imported.changed.empty()) {

@@ -2,7 +2,6 @@
 
 #include <CLI/CLI.hpp>
 
-#include <iostream>
 
 #include "cli/command_steps.h"
 #include "cli/visible_text.h"
@@ -57,7 +56,7 @@ void RunPatch(const std::string& original, const std::string& edited, patch::TPa
         throw ECliError(error.what());
     }
     if (written.warning) {
-        std::cerr << "zembrit: warning: " << VisibleMessage(written.warning->English()) << '\n';
+        Warn(warnings, *written.warning);
     }
     out << "wrote " << VisibleName(patchFile) << " (" << written.size << " bytes)\n";
     if (written.identical) {

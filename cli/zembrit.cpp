@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "cli/command.h"
@@ -57,14 +58,8 @@ bool StandardOutputWritten() {
     return false;
 }
 
-}  // namespace
-
-int main(int rawCount, char** rawValues) {
-    cli::TProcessText text(rawCount, rawValues);
-    const int argc = text.Count();
-    char** const argv = text.Values();
-
-    CLI::App app{"Inspect, export, import and patch the fighters' stats of a ROM."};
+// The app: its name, version, help and every command with its options.
+void Define(CLI::App& app, const std::vector<std::unique_ptr<cli::TCommand>>& commands) {
     app.name("zembrit");
     // "/roms/a.nes" is a path on every system, not a Windows-style option;
     // subcommands take this setting from the app when they are added.
@@ -80,21 +75,25 @@ int main(int rawCount, char** rawValues) {
         "or writes its records, --any-rom or not, and info says what it is.\n\n"
         "zembrit writes English whatever the system's language, since scripts read its output; the editor's window "
         "follows the system's language.");
-    const std::vector<std::unique_ptr<cli::TCommand>> commands = cli::AllCommands();
     for (const std::unique_ptr<cli::TCommand>& command : commands) {
         command->AddTo(app);
     }
+}
 
+// The command the command line chose, checked; or the exit status once
+// help, the version or a usage error has been written.
+std::variant<cli::TCommand*, int> Parse(CLI::App& app, const std::vector<std::unique_ptr<cli::TCommand>>& commands,
+                                        int argc, char** argv) {
     // The word that names a command; CLI11 would only say that one is missing.
     const std::string_view word = CommandWord(argc, argv);
     cli::TCommand* const named = CommandNamed(word, commands);
-    cli::TCommand* chosen = nullptr;
     try {
         if (!word.empty() && named == nullptr) {
             throw CLI::ValidationError("unknown command \"" + std::string(word) + "\"; the commands are " +
                                        cli::NamesOf(commands));
         }
         app.parse(argc, argv);
+        cli::TCommand* chosen = nullptr;
         for (const std::unique_ptr<cli::TCommand>& command : commands) {
             if (command->Chosen()) {
                 chosen = command.get();
@@ -103,6 +102,7 @@ int main(int rawCount, char** rawValues) {
         if (chosen != nullptr) {
             chosen->Check();
         }
+        return chosen;
     } catch (const CLI::CallForHelp& help) {
         const int status = app.exit(help);
         return StandardOutputWritten() ? status : DataError;
@@ -110,12 +110,16 @@ int main(int rawCount, char** rawValues) {
         // Not CLI11's exit(), whose std::endl would flush a failure away
         // before StandardOutputWritten() could read its reason.
         std::cout << version.what() << '\n';
-        return StandardOutputWritten() ? 0 : DataError;
+        return StandardOutputWritten() ? cli::Success : DataError;
     } catch (const CLI::ParseError& error) {
         std::cerr << "zembrit: " << cli::VisibleMessage(error.what()) << " (see zembrit --help)\n";
         return named != nullptr ? named->UsageStatus() : UsageError;
     }
+}
 
+// The command's exit status: its report to standard output, its notes and
+// warnings, and any failure, to standard error.
+int Run(cli::TCommand* chosen) {
     int status = cli::Success;
     try {
         if (chosen != nullptr) {
@@ -130,8 +134,19 @@ int main(int rawCount, char** rawValues) {
         std::cerr << "zembrit: " << cli::VisibleMessage(error.what()) << '\n';
         return DataError;
     }
-    if (!StandardOutputWritten()) {
-        return DataError;
+    return StandardOutputWritten() ? status : DataError;
+}
+
+}  // namespace
+
+int main(int rawCount, char** rawValues) {
+    cli::TProcessText text(rawCount, rawValues);
+    CLI::App app{"Inspect, export, import and patch the fighters' stats of a ROM."};
+    const std::vector<std::unique_ptr<cli::TCommand>> commands = cli::AllCommands();
+    Define(app, commands);
+    const std::variant<cli::TCommand*, int> parsed = Parse(app, commands, text.Count(), text.Values());
+    if (const int* status = std::get_if<int>(&parsed)) {
+        return *status;
     }
-    return status;
+    return Run(std::get<cli::TCommand*>(parsed));
 }

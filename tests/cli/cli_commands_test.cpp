@@ -88,7 +88,7 @@ protected:
 
     std::string Export(table::TTableFormat format) {
         std::ostringstream text;
-        cli::RunExport(rom, format, std::nullopt, false, text);
+        cli::RunExport(rom, format, std::nullopt, false, text, text);
         return text.str();
     }
 };
@@ -96,7 +96,7 @@ protected:
 TEST_F(CliCommands, ExportThenImportOfAnUnchangedTableChangesNoByte) {
     for (const auto format : {table::TTableFormat::Csv, table::TTableFormat::Json}) {
         const std::string table = dir.File(format == table::TTableFormat::Csv ? "t.csv" : "t.json");
-        cli::RunExport(rom, format, table, false, out);
+        cli::RunExport(rom, format, table, false, out, out);
         cli::RunImport(rom, table, {std::nullopt, false, false, std::nullopt}, out, out);
         EXPECT_EQ(ReadBytes(rom), original);
         const std::string copy = dir.File(format == table::TTableFormat::Csv ? "copy.nes" : "copy2.nes");
@@ -314,7 +314,7 @@ TEST_F(CliCommands, UnchangedValuesOutsideTheEditorsRangeImportBack) {
     for (const auto format : {table::TTableFormat::Csv, table::TTableFormat::Json}) {
         SCOPED_TRACE(format == table::TTableFormat::Csv ? "csv" : "json");
         const std::string table = dir.File(format == table::TTableFormat::Csv ? "t.csv" : "t.json");
-        cli::RunExport(rom, format, table, false, out);
+        cli::RunExport(rom, format, table, false, out, out);
         cli::RunImport(rom, table, {std::nullopt, false, false, std::nullopt}, out, out);
         EXPECT_EQ(ReadBytes(rom), odd);
         const std::string copy = dir.File(format == table::TTableFormat::Csv ? "copy.nes" : "copy2.nes");
@@ -331,7 +331,7 @@ TEST_F(CliCommands, UnchangedValuesOutsideTheEditorsRangeImportBack) {
 
 TEST_F(CliCommands, AnExistingOutputIsReplacedOnlyWithForceAndKeepsItsPermissions) {
     const std::string table = dir.File("t.csv");
-    cli::RunExport(rom, table::TTableFormat::Csv, table, false, out);
+    cli::RunExport(rom, table::TTableFormat::Csv, table, false, out, out);
     const std::string existing = dir.File("existing.nes");
     WriteText(existing, "keep me");
     std::filesystem::permissions(existing, std::filesystem::perms(0640));
@@ -366,7 +366,7 @@ TEST_F(CliCommands, AnExistingOutputIsReplacedOnlyWithForceAndKeepsItsPermission
 TEST_F(CliCommands, ANewFileThatDoesNotFitLeavesNothingBehind) {
     using TExhausted = testing_support::TFullFileSystem::Exhausted;
     const std::string table = dir.File("t.csv");
-    cli::RunExport(rom, table::TTableFormat::Csv, table, false, out);
+    cli::RunExport(rom, table::TTableFormat::Csv, table, false, out, out);
     for (const TExhausted exhausted : {TExhausted::Blocks, TExhausted::Inodes}) {
         SCOPED_TRACE(exhausted == TExhausted::Blocks ? "no room for data" : "no file can be made");
         const testing_support::TFullFileSystem disk(dir.File("full"), exhausted);
@@ -398,7 +398,7 @@ TEST_F(CliCommands, NewFilesTakeWindowsLongPathForm) {
     std::replace(folder.begin(), folder.end(), '/', '\\');
     const std::string table = folder + "long.csv";
     const std::string copy = folder + "long.nes";
-    cli::RunExport(rom, table::TTableFormat::Csv, table, false, out);
+    cli::RunExport(rom, table::TTableFormat::Csv, table, false, out, out);
     cli::RunImport(rom, table, {copy, false, false, std::nullopt}, out, out);
     cli::RunImport(rom, table, {copy, true, false, std::nullopt}, out, out);
     EXPECT_EQ(ReadBytes(dir.File("long.nes")), original);
@@ -552,7 +552,7 @@ TEST_F(CliCommands, ReadErrorsCarryTheFileNameAndTheRosterText) {
     EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunShow(missing, out); }), missing + ": File not found");
     const std::string shortRom = dir.File("short.nes");
     WriteBytes(shortRom, TBytes(roster::MinimumRomSize - 1));
-    EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunExport(shortRom, table::TTableFormat::Csv, std::nullopt, false, out); }),
+    EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunExport(shortRom, table::TTableFormat::Csv, std::nullopt, false, out, out); }),
               shortRom + ": Read beyond end of file. The records need 68593 bytes; the file has 68592");
 }
 
@@ -622,7 +622,7 @@ TEST_F(CliCommands, ACopyWithoutItsHeaderIsNeverReadOrWrittenAtTheInesPlaces) {
                                       "bytes earlier than in an iNES file. Only iNES files are opened, so that no byte "
                                       "is read or written at the wrong place; add the header to edit it";
     EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunShow(rom, out); }), refusal);
-    EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunExport(rom, table::TTableFormat::Csv, std::nullopt, false, out); }),
+    EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunExport(rom, table::TTableFormat::Csv, std::nullopt, false, out, out); }),
               refusal);
     for (const bool anyRom : {false, true}) {
         EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunImport(rom, table, {std::nullopt, false, anyRom, std::nullopt}, out, out); }),

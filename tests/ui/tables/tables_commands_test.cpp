@@ -36,7 +36,7 @@ private slots:
         QCOMPARE(ReadBytes(path.toStdString()), rom);  // nothing saved
         // zembrit's export of the saved ROM is the window's, less the edit.
         std::ostringstream zembrit;
-        cli::RunExport(path.toStdString(), table::TTableFormat::Csv, std::nullopt, false, zembrit);
+        cli::RunExport(path.toStdString(), table::TTableFormat::Csv, std::nullopt, false, zembrit, zembrit);
         expected[8] = GameTable()[8];
         QCOMPARE(zembrit.str(), table::ExportTable(expected, table::TTableFormat::Csv));
     }
