@@ -8,7 +8,7 @@
 #include "file_io/file.h"
 #include "file_io/storable_name.h"
 #include "file_io/whole_file.h"
-#include "patch_stack/shared_link.h"
+#include "share/shared_link.h"
 #include "roster/field_text.h"
 #include "roster/original_rom.h"
 #include "roster/rom_backups.h"
@@ -459,12 +459,12 @@ val TWebDocument::ApplySharedLink(const std::string& text, const val& opened, co
                                   const std::string& romName, const std::string& name) {
     return Guarded([&] {
         RequireOpen();
-        const patch_stack::TSharedStats shared = patch_stack::ReadSharedLink(text);
-        const patch_stack::TBaseCheck check = patch_stack::CheckSharedBase(shared, BytesOf(opened));
+        const share::TSharedStats shared = share::ReadSharedLink(text);
+        const patch_stack::TBaseCheck check = share::CheckSharedBase(shared, BytesOf(opened));
         if (check.status != patch_stack::TBaseCheck::TStatus::Matches) {
-            throw patch_stack::ELinkError(patch_stack::SharedBaseText(check, linkName, romName));
+            throw share::ELinkError(share::SharedBaseText(check, linkName, romName));
         }
-        document_.Change(name, patch_stack::WithSharedStats(shared, document_.Stats()));
+        document_.Change(name, share::WithSharedStats(shared, document_.Stats()));
         return val(static_cast<int>(shared.changes.size()));
     });
 }

@@ -9,7 +9,7 @@
 #include "file_io/file_error.h"
 #include "file_io/in_out_error.h"
 #include "patch/patch_error.h"
-#include "patch_stack/shared_link.h"
+#include "share/shared_link.h"
 #include "roster/rom_backups.h"
 #include "roster/rom_check.h"
 #include "roster/rom_document.h"
@@ -36,7 +36,7 @@ std::string KindOf(const text::EMessageError& error) {
     if (dynamic_cast<const table::EPasteError*>(&error)) return "PasteError";
     if (dynamic_cast<const roster::EAdjustmentError*>(&error)) return "AdjustmentError";
     if (dynamic_cast<const roster::ENotTheOriginal*>(&error)) return "NotTheOriginal";
-    if (dynamic_cast<const patch_stack::ELinkError*>(&error)) return "LinkError";
+    if (dynamic_cast<const share::ELinkError*>(&error)) return "LinkError";
     if (dynamic_cast<const file_io::EFileError*>(&error)) return "FileError";
     if (dynamic_cast<const file_io::EInOutError*>(&error)) return "InOutError";
     return "Error";

@@ -7,7 +7,7 @@
 #include "patch/patch_maker.h"
 #include "patch/crc32.h"
 #include "patch_stack/patch_stack.h"
-#include "patch_stack/shared_link.h"
+#include "share/shared_link.h"
 #include "patch_stack/stack_report.h"
 #include "roster/rom_judgement.h"
 #include "table/table_import.h"
@@ -152,12 +152,12 @@ val PreviewPatchesOf(std::vector<std::uint8_t> base, const val& patches, bool in
 }
 
 val SharedLinkText(const val& base, const val& edited) {
-    return Guarded([&] { return val(patch_stack::SharedLinkText(BytesOf(base), StatsOf(edited))); });
+    return Guarded([&] { return val(share::SharedLinkText(BytesOf(base), StatsOf(edited))); });
 }
 
 val ReadSharedLink(const std::string& text) {
     return Guarded([&] {
-        const patch_stack::TSharedStats shared = patch_stack::ReadSharedLink(text);
+        const share::TSharedStats shared = share::ReadSharedLink(text);
         val result = val::object();
         result.set("size", static_cast<double>(shared.base.size));
         result.set("crc", patch::FormatCrc32(shared.base.crc));

@@ -1,4 +1,4 @@
-#include "patch_stack/shared_link.h"
+#include "share/shared_link.h"
 
 #include <charconv>
 #include <cstdio>
@@ -11,7 +11,7 @@
 #include "roster/rom_layout.h"
 #include "table/table_fields.h"
 
-namespace patch_stack {
+namespace share {
 namespace {
 
 constexpr std::string_view Prefix = "zembrit1.";
@@ -44,7 +44,7 @@ std::string_view Take(std::string_view& text, char separator) {
 
 std::string SharedLinkText(std::span<const std::uint8_t> base, const roster::TStatsTable& edited) {
     const roster::TStatsTable before = roster::RecordsIn(base);
-    const TFileSum sum = SumOf(base);
+    const TFileSum sum = patch_stack::SumOf(base);
     char crc[9];
     std::snprintf(crc, sizeof crc, "%08X", static_cast<unsigned>(sum.crc));
     std::string text = std::string(Prefix) + std::to_string(sum.size) + "." + crc + ".";
@@ -110,15 +110,15 @@ TBaseCheck CheckSharedBase(const TSharedStats& shared, std::span<const std::uint
     patch::TBpsHeader source;
     source.sourceSize = shared.base.size;
     source.sourceCrc = shared.base.crc;
-    return CheckBase(source, SumsOf(rom), false);
+    return patch_stack::CheckBase(source, patch_stack::SumsOf(rom), false);
 }
 
 text::TMessage SharedBaseText(const TBaseCheck& check, const std::string& linkName, const std::string& romName) {
-    TAppliedPatch link;
+    patch_stack::TAppliedPatch link;
     link.name = linkName;
-    link.format = TPatchFormat::Bps;
+    link.format = patch::TPatchFormat::Bps;
     link.base = check;
-    return BaseText(link, romName);
+    return patch_stack::BaseText(link, romName);
 }
 
 roster::TStatsTable WithSharedStats(const TSharedStats& shared, const roster::TStatsTable& stats) {
@@ -129,4 +129,4 @@ roster::TStatsTable WithSharedStats(const TSharedStats& shared, const roster::TS
     return after;
 }
 
-}  // namespace patch_stack
+}  // namespace share

@@ -22,7 +22,10 @@
 #include "roster/roster.h"
 #include "text/message.h"
 
-namespace patch_stack {
+namespace share {
+
+using patch_stack::TBaseCheck;
+using patch_stack::TFileSum;
 
 // Far more than the 128 changes of a whole roster take.
 inline constexpr std::size_t MostLinkText = 4096;
@@ -56,4 +59,4 @@ text::TMessage SharedBaseText(const TBaseCheck& check, const std::string& linkNa
 // stats with the link's changes laid over them.
 roster::TStatsTable WithSharedStats(const TSharedStats& shared, const roster::TStatsTable& stats);
 
-}  // namespace patch_stack
+}  // namespace share

@@ -3,15 +3,15 @@
 #include <string>
 
 #include "patch/crc32.h"
-#include "patch_stack/shared_link.h"
+#include "share/shared_link.h"
 #include "roster/rom_image.h"
 #include "tests/support/synthetic_rom.h"
 
 namespace {
 
 using patch::TBytes;
-using patch_stack::ELinkError;
-using patch_stack::ReadSharedLink;
+using share::ELinkError;
+using share::ReadSharedLink;
 
 const TBytes Base = testing_support::RomWithStats(testing_support::TypicalRomSize, testing_support::InRangeStats());
 
@@ -23,20 +23,20 @@ TEST(SharedLink, ReadsBackTheChangesItWritesAndAppliesThemToTheSameBase) {
     roster::TStatsTable edited = roster::RecordsIn(Base);
     edited[0] = 250;   // Wrestler 1 HP
     edited[127] = 3;   // Judo Fighter 4 BirthDay
-    const std::string text = patch_stack::SharedLinkText(Base, edited);
+    const std::string text = share::SharedLinkText(Base, edited);
     EXPECT_EQ(text, Link("0:250,127:3"));
-    const patch_stack::TSharedStats shared = ReadSharedLink(text);
-    EXPECT_EQ(patch_stack::CheckSharedBase(shared, Base).status, patch_stack::TBaseCheck::TStatus::Matches);
-    EXPECT_EQ(patch_stack::WithSharedStats(shared, roster::RecordsIn(Base)), edited);
+    const share::TSharedStats shared = ReadSharedLink(text);
+    EXPECT_EQ(share::CheckSharedBase(shared, Base).status, patch_stack::TBaseCheck::TStatus::Matches);
+    EXPECT_EQ(share::WithSharedStats(shared, roster::RecordsIn(Base)), edited);
 }
 
 TEST(SharedLink, AnotherBaseIsRefusedWithWhatWasExpectedAndFound) {
-    const patch_stack::TSharedStats shared = ReadSharedLink(Link("5:1"));
+    const share::TSharedStats shared = ReadSharedLink(Link("5:1"));
     TBytes other = Base;
     other[0x20000] ^= 1;
-    const patch_stack::TBaseCheck check = patch_stack::CheckSharedBase(shared, other);
+    const patch_stack::TBaseCheck check = share::CheckSharedBase(shared, other);
     ASSERT_EQ(check.status, patch_stack::TBaseCheck::TStatus::Mismatch);
-    EXPECT_EQ(patch_stack::SharedBaseText(check, "the link", "mine.nes").English(),
+    EXPECT_EQ(share::SharedBaseText(check, "the link", "mine.nes").English(),
               "the link was made for another ROM: it expects " + std::to_string(Base.size()) + " bytes with CRC32 " +
                   patch::FormatCrc32(patch::Crc32(Base)) + ", and mine.nes has " + std::to_string(other.size()) +
                   " bytes with CRC32 " + patch::FormatCrc32(patch::Crc32(other)) + ", or " + std::to_string(other.size() - 16) +
