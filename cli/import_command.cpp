@@ -7,6 +7,7 @@
 #include "cli/visible_text.h"
 #include "roster/rom_backups.h"
 #include "roster/rom_document.h"
+#include "roster/step_names.h"
 #include "table/table_import.h"
 
 namespace cli {
@@ -22,7 +23,7 @@ void SaveInPlace(const std::string& rom, const roster::TRomContents& contents, c
     if (backupFolder) {
         document.SetBackups(roster::TRomBackups(*backupFolder));
     }
-    document.Change("Import Table", edited);
+    document.Change(roster::StepNamed("Import Table"), edited);
     roster::TSaveResult result;
     try {
         result = OnRom(rom, [&] { return document.Save(document.UnsavedTeams(), false); });
@@ -101,7 +102,7 @@ void RunImport(const std::string& rom, const std::string& tableFile, const TImpo
         if (options.backupFolder) {
             document.SetBackups(roster::TRomBackups(*options.backupFolder));
         }
-        document.Change("Import Table", imported.stats);
+        document.Change(roster::StepNamed("Import Table"), imported.stats);
         roster::TSaveAsResult result;
         try {
             result = WithCliWords([&] { return OnRom(rom, [&] { return document.SaveAs(*outFile, force); }); });

@@ -12,6 +12,7 @@
 #include "file_io/whole_file.h"
 #include "roster/field_text.h"
 #include "roster/new_rom_file.h"
+#include "roster/step_names.h"
 #include "roster/rom_image.h"
 #include "roster/stats_io.h"
 
@@ -62,7 +63,7 @@ std::vector<int> TRomDocument::UnsavedTeams() const {
     return unsaved;
 }
 
-bool TRomDocument::Change(const std::string& name, const TStatsTable& after, const std::string& mergeKey) {
+bool TRomDocument::Change(const text::TMessage& name, const TStatsTable& after, const std::string& mergeKey) {
     std::vector<TCellChange> cells;
     for (int cell = 0; cell < CellCount; ++cell) {
         const auto i = static_cast<std::size_t>(cell);
@@ -100,21 +101,21 @@ bool TRomDocument::Change(const std::string& name, const TStatsTable& after, con
     return true;
 }
 
-bool TRomDocument::TypeIntoField(int cell, std::int64_t value, const std::string& stepName) {
+bool TRomDocument::TypeIntoField(int cell, std::int64_t value) {
     if (cell < 0 || cell >= CellCount) {
         throw std::out_of_range("Range check error");
     }
     TStatsTable after = stats_;
     after[static_cast<std::size_t>(cell)] = ClampToColumn(value, StatOfCell(cell));
-    return Change(stepName, after, "cell " + std::to_string(cell));
+    return Change(FieldStepName(cell), after, "cell " + std::to_string(cell));
 }
 
-std::string TRomDocument::UndoName() const {
-    return CanUndo() ? history_[done_ - 1].name : std::string();
+text::TMessage TRomDocument::UndoName() const {
+    return CanUndo() ? history_[done_ - 1].name : text::TMessage();
 }
 
-std::string TRomDocument::RedoName() const {
-    return CanRedo() ? history_[done_].name : std::string();
+text::TMessage TRomDocument::RedoName() const {
+    return CanRedo() ? history_[done_].name : text::TMessage();
 }
 
 std::optional<int> TRomDocument::Undo() {

@@ -25,6 +25,7 @@
 #include "roster/rom_backups.h"
 #include "roster/rom_check.h"
 #include "roster/roster.h"
+#include "text/message.h"
 
 namespace roster {
 
@@ -127,24 +128,25 @@ public:
     std::vector<int> UnsavedTeams() const;
 
     // Sets cells to the values of after where they differ, as one step named
-    // name ("HP of Wrestler 1", "Import Table"). A change whose mergeKey is
+    // name (one of roster/step_names.h). A change whose mergeKey is
     // not empty and equal to the last step's joins that step while it is
     // open, so that typing into one field is one step. Returns whether any
     // value changed.
-    bool Change(const std::string& name, const TStatsTable& after, const std::string& mergeKey = {});
+    bool Change(const text::TMessage& name, const TStatsTable& after, const std::string& mergeKey = {});
     // Ends the joining of changes into the last step.
     void CloseStep() { mergeOpen_ = false; }
     // A value typed into cell's field, every front end's rule: stored
     // clamped to its column, never wrapped ("300" in HP is 255, not 44), and
-    // every change to one field while it keeps the focus one step named
-    // stepName, until CloseStep. Returns whether the value changed.
-    bool TypeIntoField(int cell, std::int64_t value, const std::string& stepName);
+    // every change to one field while it keeps the focus one step, named
+    // after the field (FieldStepName), until CloseStep. Returns whether the
+    // value changed.
+    bool TypeIntoField(int cell, std::int64_t value);
 
     bool CanUndo() const { return done_ > 0; }
     bool CanRedo() const { return done_ < history_.size(); }
     // The names of the steps Undo and Redo would take; empty when none.
-    std::string UndoName() const;
-    std::string RedoName() const;
+    text::TMessage UndoName() const;
+    text::TMessage RedoName() const;
     // The lowest cell the step changed, for showing its team; nothing when
     // there was no step.
     std::optional<int> Undo();
@@ -216,7 +218,7 @@ private:
         std::uint8_t after;
     };
     struct TStep {
-        std::string name;
+        text::TMessage name;
         std::string mergeKey;
         std::vector<TCellChange> cells;
     };

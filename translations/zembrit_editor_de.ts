@@ -158,29 +158,6 @@ Sprache: %4</translation>
     </message>
 </context>
 <context>
-    <name>Links</name>
-    <message>
-        <source>This link is cut short or damaged, so nothing was applied</source>
-        <translation>Dieser Link ist abgeschnitten oder beschädigt, daher wurde nichts übernommen</translation>
-    </message>
-    <message>
-        <source>This link is longer than %1 characters, far more than one ROM&apos;s changes take, so nothing was applied</source>
-        <translation>Dieser Link ist länger als %1 Zeichen, weit mehr, als die Änderungen eines ROMs brauchen, daher wurde nichts übernommen</translation>
-    </message>
-    <message>
-        <source>This link holds no stat change, so nothing was applied</source>
-        <translation>Dieser Link enthält keine Attributänderung, daher wurde nichts übernommen</translation>
-    </message>
-    <message>
-        <source>This link changes %1 twice, so nothing was applied</source>
-        <translation>Dieser Link ändert %1 zweimal, daher wurde nichts übernommen</translation>
-    </message>
-    <message>
-        <source>This link sets %1 to %2, outside its range of %3 to %4, so nothing was applied</source>
-        <translation>Dieser Link setzt %1 auf %2, außerhalb des Bereichs von %3 bis %4, daher wurde nichts übernommen</translation>
-    </message>
-</context>
-<context>
     <name>Overview</name>
     <message>
         <source>The clipboard&apos;s lines do not all hold %1 values; nothing was pasted</source>
@@ -553,6 +530,49 @@ Sprache: %4</translation>
     <message>
         <source>Birth day</source>
         <translation>Geburtstag</translation>
+    </message>
+</context>
+<context>
+    <name>Steps</name>
+    <message>
+        <source>%1 of %2 %3</source>
+        <translation>%1 von %2 %3</translation>
+    </message>
+    <message>
+        <source>Paste Fighter</source>
+        <translation>Kämpfer einfügen</translation>
+    </message>
+    <message>
+        <source>Paste Team</source>
+        <translation>Team einfügen</translation>
+    </message>
+    <message>
+        <source>Adjust Stats</source>
+        <translation>Attribute anpassen</translation>
+    </message>
+    <message>
+        <source>Import Table</source>
+        <translation>Tabelle importieren</translation>
+    </message>
+    <message>
+        <source>Revert Field</source>
+        <translation>Feld zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Revert Fighter</source>
+        <translation>Kämpfer zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Revert Team</source>
+        <translation>Team zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Share as Link</source>
+        <translation>Als Link teilen</translation>
     </message>
 </context>
 <context>
@@ -1502,20 +1522,8 @@ Sprache: %3</translation>
         <translation>NES-ROM (*.nes)</translation>
     </message>
     <message>
-        <source>Revert Team</source>
-        <translation>Team zurücksetzen</translation>
-    </message>
-    <message>
-        <source>Revert Fighter</source>
-        <translation>Kämpfer zurücksetzen</translation>
-    </message>
-    <message>
         <source>Revert F&amp;ield</source>
         <translation>&amp;Feld zurücksetzen</translation>
-    </message>
-    <message>
-        <source>Revert Field</source>
-        <translation>Feld zurücksetzen</translation>
     </message>
     <message>
         <source>Revert &amp;Fighter</source>
@@ -1528,14 +1536,6 @@ Sprache: %3</translation>
 </context>
 <context>
     <name>ui::TEditFeature</name>
-    <message>
-        <source>Paste Fighter</source>
-        <translation>Kämpfer einfügen</translation>
-    </message>
-    <message>
-        <source>Paste Team</source>
-        <translation>Team einfügen</translation>
-    </message>
     <message>
         <source>&amp;Undo %1</source>
         <translation>%1 &amp;rückgängig machen</translation>
@@ -1555,10 +1555,6 @@ Sprache: %3</translation>
     <message>
         <source>Nothing was pasted: %1</source>
         <translation>Es wurde nichts eingefügt: %1</translation>
-    </message>
-    <message>
-        <source>Adjust Stats</source>
-        <translation>Attribute anpassen</translation>
     </message>
 </context>
 <context>
@@ -1732,10 +1728,6 @@ Sprache: %3</translation>
         <source>Team totals (HP to Speed): %1</source>
         <translation>Summen je Team (LP bis Tempo): %1</translation>
     </message>
-    <message>
-        <source>Paste</source>
-        <translation>Einfügen</translation>
-    </message>
 </context>
 <context>
     <name>ui::TTablesFeature</name>
@@ -1754,10 +1746,6 @@ Sprache: %3</translation>
     <message>
         <source>Export Table</source>
         <translation>Tabelle exportieren</translation>
-    </message>
-    <message>
-        <source>Import Table</source>
-        <translation>Tabelle importieren</translation>
     </message>
     <message numerus="yes">
         <source>%n records imported, %1 of them changed.</source>

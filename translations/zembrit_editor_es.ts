@@ -158,29 +158,6 @@ Idioma: %4</translation>
     </message>
 </context>
 <context>
-    <name>Links</name>
-    <message>
-        <source>This link is cut short or damaged, so nothing was applied</source>
-        <translation>Este enlace está cortado o dañado, así que no se aplicó nada</translation>
-    </message>
-    <message>
-        <source>This link is longer than %1 characters, far more than one ROM&apos;s changes take, so nothing was applied</source>
-        <translation>Este enlace tiene más de %1 caracteres, mucho más de lo que ocupan los cambios de una ROM, así que no se aplicó nada</translation>
-    </message>
-    <message>
-        <source>This link holds no stat change, so nothing was applied</source>
-        <translation>Este enlace no contiene ningún cambio de estadística, así que no se aplicó nada</translation>
-    </message>
-    <message>
-        <source>This link changes %1 twice, so nothing was applied</source>
-        <translation>Este enlace cambia %1 dos veces, así que no se aplicó nada</translation>
-    </message>
-    <message>
-        <source>This link sets %1 to %2, outside its range of %3 to %4, so nothing was applied</source>
-        <translation>Este enlace pone %1 a %2, fuera de su rango de %3 a %4, así que no se aplicó nada</translation>
-    </message>
-</context>
-<context>
     <name>Overview</name>
     <message>
         <source>The clipboard&apos;s lines do not all hold %1 values; nothing was pasted</source>
@@ -553,6 +530,49 @@ Idioma: %4</translation>
     <message>
         <source>Birth day</source>
         <translation>Día de nacimiento</translation>
+    </message>
+</context>
+<context>
+    <name>Steps</name>
+    <message>
+        <source>%1 of %2 %3</source>
+        <translation>%1 de %2 %3</translation>
+    </message>
+    <message>
+        <source>Paste Fighter</source>
+        <translation>Pegar combatiente</translation>
+    </message>
+    <message>
+        <source>Paste Team</source>
+        <translation>Pegar equipo</translation>
+    </message>
+    <message>
+        <source>Adjust Stats</source>
+        <translation>Ajustar estadísticas</translation>
+    </message>
+    <message>
+        <source>Import Table</source>
+        <translation>Importar tabla</translation>
+    </message>
+    <message>
+        <source>Revert Field</source>
+        <translation>Restaurar campo</translation>
+    </message>
+    <message>
+        <source>Revert Fighter</source>
+        <translation>Restaurar combatiente</translation>
+    </message>
+    <message>
+        <source>Revert Team</source>
+        <translation>Restaurar equipo</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Share as Link</source>
+        <translation>Compartir como enlace</translation>
     </message>
 </context>
 <context>
@@ -1502,20 +1522,8 @@ Idioma: %3</translation>
         <translation>ROM de NES (*.nes)</translation>
     </message>
     <message>
-        <source>Revert Team</source>
-        <translation>Restaurar equipo</translation>
-    </message>
-    <message>
-        <source>Revert Fighter</source>
-        <translation>Restaurar combatiente</translation>
-    </message>
-    <message>
         <source>Revert F&amp;ield</source>
         <translation>Restaurar ca&amp;mpo</translation>
-    </message>
-    <message>
-        <source>Revert Field</source>
-        <translation>Restaurar campo</translation>
     </message>
     <message>
         <source>Revert &amp;Fighter</source>
@@ -1528,14 +1536,6 @@ Idioma: %3</translation>
 </context>
 <context>
     <name>ui::TEditFeature</name>
-    <message>
-        <source>Paste Fighter</source>
-        <translation>Pegar combatiente</translation>
-    </message>
-    <message>
-        <source>Paste Team</source>
-        <translation>Pegar equipo</translation>
-    </message>
     <message>
         <source>&amp;Undo %1</source>
         <translation>&amp;Deshacer %1</translation>
@@ -1555,10 +1555,6 @@ Idioma: %3</translation>
     <message>
         <source>Nothing was pasted: %1</source>
         <translation>No se pegó nada: %1</translation>
-    </message>
-    <message>
-        <source>Adjust Stats</source>
-        <translation>Ajustar estadísticas</translation>
     </message>
 </context>
 <context>
@@ -1732,10 +1728,6 @@ Idioma: %3</translation>
         <source>Team totals (HP to Speed): %1</source>
         <translation>Totales por equipo (de HP a Velocidad): %1</translation>
     </message>
-    <message>
-        <source>Paste</source>
-        <translation>Pegar</translation>
-    </message>
 </context>
 <context>
     <name>ui::TTablesFeature</name>
@@ -1754,10 +1746,6 @@ Idioma: %3</translation>
     <message>
         <source>Export Table</source>
         <translation>Exportar tabla</translation>
-    </message>
-    <message>
-        <source>Import Table</source>
-        <translation>Importar tabla</translation>
     </message>
     <message numerus="yes">
         <source>%n records imported, %1 of them changed.</source>

@@ -158,29 +158,6 @@ Langue&#xa0;: %4</translation>
     </message>
 </context>
 <context>
-    <name>Links</name>
-    <message>
-        <source>This link is cut short or damaged, so nothing was applied</source>
-        <translation>Ce lien est tronqué ou abîmé, rien n’a donc été appliqué</translation>
-    </message>
-    <message>
-        <source>This link is longer than %1 characters, far more than one ROM&apos;s changes take, so nothing was applied</source>
-        <translation>Ce lien dépasse %1 caractères, bien plus que les modifications d’une ROM, rien n’a donc été appliqué</translation>
-    </message>
-    <message>
-        <source>This link holds no stat change, so nothing was applied</source>
-        <translation>Ce lien ne contient aucune modification de caractéristique, rien n’a donc été appliqué</translation>
-    </message>
-    <message>
-        <source>This link changes %1 twice, so nothing was applied</source>
-        <translation>Ce lien modifie %1 deux fois, rien n’a donc été appliqué</translation>
-    </message>
-    <message>
-        <source>This link sets %1 to %2, outside its range of %3 to %4, so nothing was applied</source>
-        <translation>Ce lien met %1 à %2, hors de sa plage de %3 à %4, rien n’a donc été appliqué</translation>
-    </message>
-</context>
-<context>
     <name>Overview</name>
     <message>
         <source>The clipboard&apos;s lines do not all hold %1 values; nothing was pasted</source>
@@ -553,6 +530,49 @@ Langue&#xa0;: %4</translation>
     <message>
         <source>Birth day</source>
         <translation>Jour de naissance</translation>
+    </message>
+</context>
+<context>
+    <name>Steps</name>
+    <message>
+        <source>%1 of %2 %3</source>
+        <translation>%1 de %2 %3</translation>
+    </message>
+    <message>
+        <source>Paste Fighter</source>
+        <translation>Coller le combattant</translation>
+    </message>
+    <message>
+        <source>Paste Team</source>
+        <translation>Coller l’équipe</translation>
+    </message>
+    <message>
+        <source>Adjust Stats</source>
+        <translation>Ajuster les caractéristiques</translation>
+    </message>
+    <message>
+        <source>Import Table</source>
+        <translation>Importer un tableau</translation>
+    </message>
+    <message>
+        <source>Revert Field</source>
+        <translation>Restaurer le champ</translation>
+    </message>
+    <message>
+        <source>Revert Fighter</source>
+        <translation>Restaurer le combattant</translation>
+    </message>
+    <message>
+        <source>Revert Team</source>
+        <translation>Restaurer l’équipe</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Share as Link</source>
+        <translation>Partager en lien</translation>
     </message>
 </context>
 <context>
@@ -1502,20 +1522,8 @@ Langue&#xa0;: %3</translation>
         <translation>ROM NES (*.nes)</translation>
     </message>
     <message>
-        <source>Revert Team</source>
-        <translation>Restaurer l’équipe</translation>
-    </message>
-    <message>
-        <source>Revert Fighter</source>
-        <translation>Restaurer le combattant</translation>
-    </message>
-    <message>
         <source>Revert F&amp;ield</source>
         <translation>Restaurer le c&amp;hamp</translation>
-    </message>
-    <message>
-        <source>Revert Field</source>
-        <translation>Restaurer le champ</translation>
     </message>
     <message>
         <source>Revert &amp;Fighter</source>
@@ -1528,14 +1536,6 @@ Langue&#xa0;: %3</translation>
 </context>
 <context>
     <name>ui::TEditFeature</name>
-    <message>
-        <source>Paste Fighter</source>
-        <translation>Coller le combattant</translation>
-    </message>
-    <message>
-        <source>Paste Team</source>
-        <translation>Coller l’équipe</translation>
-    </message>
     <message>
         <source>&amp;Undo %1</source>
         <translation>&amp;Annuler %1</translation>
@@ -1555,10 +1555,6 @@ Langue&#xa0;: %3</translation>
     <message>
         <source>Nothing was pasted: %1</source>
         <translation>Rien n’a été collé&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Adjust Stats</source>
-        <translation>Ajuster les caractéristiques</translation>
     </message>
 </context>
 <context>
@@ -1732,10 +1728,6 @@ Langue&#xa0;: %3</translation>
         <source>Team totals (HP to Speed): %1</source>
         <translation>Totaux par équipe (de PV à Vitesse)&#xa0;: %1</translation>
     </message>
-    <message>
-        <source>Paste</source>
-        <translation>Coller</translation>
-    </message>
 </context>
 <context>
     <name>ui::TTablesFeature</name>
@@ -1754,10 +1746,6 @@ Langue&#xa0;: %3</translation>
     <message>
         <source>Export Table</source>
         <translation>Exporter un tableau</translation>
-    </message>
-    <message>
-        <source>Import Table</source>
-        <translation>Importer un tableau</translation>
     </message>
     <message numerus="yes">
         <source>%n records imported, %1 of them changed.</source>

@@ -158,29 +158,6 @@ Qt %3 (LGPL 3) で動作しています。
     </message>
 </context>
 <context>
-    <name>Links</name>
-    <message>
-        <source>This link is cut short or damaged, so nothing was applied</source>
-        <translation>このリンクは途中で切れているか壊れているため、何も適用しませんでした</translation>
-    </message>
-    <message>
-        <source>This link is longer than %1 characters, far more than one ROM&apos;s changes take, so nothing was applied</source>
-        <translation>このリンクは %1 文字を超えており、1 つの ROM の変更よりはるかに長いため、何も適用しませんでした</translation>
-    </message>
-    <message>
-        <source>This link holds no stat change, so nothing was applied</source>
-        <translation>このリンクには能力値の変更がないため、何も適用しませんでした</translation>
-    </message>
-    <message>
-        <source>This link changes %1 twice, so nothing was applied</source>
-        <translation>このリンクは%1を 2 回変更しているため、何も適用しませんでした</translation>
-    </message>
-    <message>
-        <source>This link sets %1 to %2, outside its range of %3 to %4, so nothing was applied</source>
-        <translation>このリンクは%1を %2 にしますが、範囲 %3～%4 の外にあるため、何も適用しませんでした</translation>
-    </message>
-</context>
-<context>
     <name>Overview</name>
     <message>
         <source>The clipboard&apos;s lines do not all hold %1 values; nothing was pasted</source>
@@ -553,6 +530,49 @@ Qt %3 (LGPL 3) で動作しています。
     <message>
         <source>Birth day</source>
         <translation>誕生日</translation>
+    </message>
+</context>
+<context>
+    <name>Steps</name>
+    <message>
+        <source>%1 of %2 %3</source>
+        <translation>%2 %3 の%1</translation>
+    </message>
+    <message>
+        <source>Paste Fighter</source>
+        <translation>選手に貼り付け</translation>
+    </message>
+    <message>
+        <source>Paste Team</source>
+        <translation>チームに貼り付け</translation>
+    </message>
+    <message>
+        <source>Adjust Stats</source>
+        <translation>能力値の一括調整</translation>
+    </message>
+    <message>
+        <source>Import Table</source>
+        <translation>表の読み込み</translation>
+    </message>
+    <message>
+        <source>Revert Field</source>
+        <translation>欄を復元</translation>
+    </message>
+    <message>
+        <source>Revert Fighter</source>
+        <translation>選手を復元</translation>
+    </message>
+    <message>
+        <source>Revert Team</source>
+        <translation>チームを復元</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <source>Share as Link</source>
+        <translation>リンクで共有</translation>
     </message>
 </context>
 <context>
@@ -1502,20 +1522,8 @@ MIT ライセンス。Copyright (c) 2026 Zembrit Editor 開発者一同。
         <translation>NES ROM (*.nes)</translation>
     </message>
     <message>
-        <source>Revert Team</source>
-        <translation>チームを復元</translation>
-    </message>
-    <message>
-        <source>Revert Fighter</source>
-        <translation>選手を復元</translation>
-    </message>
-    <message>
         <source>Revert F&amp;ield</source>
         <translation>欄を復元(&amp;I)</translation>
-    </message>
-    <message>
-        <source>Revert Field</source>
-        <translation>欄を復元</translation>
     </message>
     <message>
         <source>Revert &amp;Fighter</source>
@@ -1528,14 +1536,6 @@ MIT ライセンス。Copyright (c) 2026 Zembrit Editor 開発者一同。
 </context>
 <context>
     <name>ui::TEditFeature</name>
-    <message>
-        <source>Paste Fighter</source>
-        <translation>選手に貼り付け</translation>
-    </message>
-    <message>
-        <source>Paste Team</source>
-        <translation>チームに貼り付け</translation>
-    </message>
     <message>
         <source>&amp;Undo %1</source>
         <translation>元に戻す(&amp;U): %1</translation>
@@ -1555,10 +1555,6 @@ MIT ライセンス。Copyright (c) 2026 Zembrit Editor 開発者一同。
     <message>
         <source>Nothing was pasted: %1</source>
         <translation>何も貼り付けませんでした：%1</translation>
-    </message>
-    <message>
-        <source>Adjust Stats</source>
-        <translation>能力値の一括調整</translation>
     </message>
 </context>
 <context>
@@ -1732,10 +1728,6 @@ MIT ライセンス。Copyright (c) 2026 Zembrit Editor 開発者一同。
         <source>Team totals (HP to Speed): %1</source>
         <translation>チームごとの合計（体力～速度）：%1</translation>
     </message>
-    <message>
-        <source>Paste</source>
-        <translation>貼り付け</translation>
-    </message>
 </context>
 <context>
     <name>ui::TTablesFeature</name>
@@ -1754,10 +1746,6 @@ MIT ライセンス。Copyright (c) 2026 Zembrit Editor 開発者一同。
     <message>
         <source>Export Table</source>
         <translation>表に書き出す</translation>
-    </message>
-    <message>
-        <source>Import Table</source>
-        <translation>表の読み込み</translation>
     </message>
     <message numerus="yes">
         <source>%n records imported, %1 of them changed.</source>

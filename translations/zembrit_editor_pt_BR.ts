@@ -158,29 +158,6 @@ Idioma: %4</translation>
     </message>
 </context>
 <context>
-    <name>Links</name>
-    <message>
-        <source>This link is cut short or damaged, so nothing was applied</source>
-        <translation>Este link está cortado ou danificado, então nada foi aplicado</translation>
-    </message>
-    <message>
-        <source>This link is longer than %1 characters, far more than one ROM&apos;s changes take, so nothing was applied</source>
-        <translation>Este link tem mais de %1 caracteres, muito mais do que as alterações de uma ROM ocupam, então nada foi aplicado</translation>
-    </message>
-    <message>
-        <source>This link holds no stat change, so nothing was applied</source>
-        <translation>Este link não contém nenhuma alteração de atributo, então nada foi aplicado</translation>
-    </message>
-    <message>
-        <source>This link changes %1 twice, so nothing was applied</source>
-        <translation>Este link altera %1 duas vezes, então nada foi aplicado</translation>
-    </message>
-    <message>
-        <source>This link sets %1 to %2, outside its range of %3 to %4, so nothing was applied</source>
-        <translation>Este link define %1 como %2, fora do intervalo de %3 a %4, então nada foi aplicado</translation>
-    </message>
-</context>
-<context>
     <name>Overview</name>
     <message>
         <source>The clipboard&apos;s lines do not all hold %1 values; nothing was pasted</source>
@@ -553,6 +530,49 @@ Idioma: %4</translation>
     <message>
         <source>Birth day</source>
         <translation>Dia de nascimento</translation>
+    </message>
+</context>
+<context>
+    <name>Steps</name>
+    <message>
+        <source>%1 of %2 %3</source>
+        <translation>%1 de %2 %3</translation>
+    </message>
+    <message>
+        <source>Paste Fighter</source>
+        <translation>Colar combatente</translation>
+    </message>
+    <message>
+        <source>Paste Team</source>
+        <translation>Colar equipe</translation>
+    </message>
+    <message>
+        <source>Adjust Stats</source>
+        <translation>Ajustar atributos</translation>
+    </message>
+    <message>
+        <source>Import Table</source>
+        <translation>Importar tabela</translation>
+    </message>
+    <message>
+        <source>Revert Field</source>
+        <translation>Restaurar campo</translation>
+    </message>
+    <message>
+        <source>Revert Fighter</source>
+        <translation>Restaurar combatente</translation>
+    </message>
+    <message>
+        <source>Revert Team</source>
+        <translation>Restaurar equipe</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Colar</translation>
+    </message>
+    <message>
+        <source>Share as Link</source>
+        <translation>Compartilhar como link</translation>
     </message>
 </context>
 <context>
@@ -1502,20 +1522,8 @@ Idioma: %3</translation>
         <translation>ROM de NES (*.nes)</translation>
     </message>
     <message>
-        <source>Revert Team</source>
-        <translation>Restaurar equipe</translation>
-    </message>
-    <message>
-        <source>Revert Fighter</source>
-        <translation>Restaurar combatente</translation>
-    </message>
-    <message>
         <source>Revert F&amp;ield</source>
         <translation>Restaurar ca&amp;mpo</translation>
-    </message>
-    <message>
-        <source>Revert Field</source>
-        <translation>Restaurar campo</translation>
     </message>
     <message>
         <source>Revert &amp;Fighter</source>
@@ -1528,14 +1536,6 @@ Idioma: %3</translation>
 </context>
 <context>
     <name>ui::TEditFeature</name>
-    <message>
-        <source>Paste Fighter</source>
-        <translation>Colar combatente</translation>
-    </message>
-    <message>
-        <source>Paste Team</source>
-        <translation>Colar equipe</translation>
-    </message>
     <message>
         <source>&amp;Undo %1</source>
         <translation>&amp;Desfazer %1</translation>
@@ -1555,10 +1555,6 @@ Idioma: %3</translation>
     <message>
         <source>Nothing was pasted: %1</source>
         <translation>Nada foi colado: %1</translation>
-    </message>
-    <message>
-        <source>Adjust Stats</source>
-        <translation>Ajustar atributos</translation>
     </message>
 </context>
 <context>
@@ -1732,10 +1728,6 @@ Idioma: %3</translation>
         <source>Team totals (HP to Speed): %1</source>
         <translation>Totais por equipe (de HP a Velocidade): %1</translation>
     </message>
-    <message>
-        <source>Paste</source>
-        <translation>Colar</translation>
-    </message>
 </context>
 <context>
     <name>ui::TTablesFeature</name>
@@ -1754,10 +1746,6 @@ Idioma: %3</translation>
     <message>
         <source>Export Table</source>
         <translation>Exportar tabela</translation>
-    </message>
-    <message>
-        <source>Import Table</source>
-        <translation>Importar tabela</translation>
     </message>
     <message numerus="yes">
         <source>%n records imported, %1 of them changed.</source>

@@ -93,10 +93,9 @@ void TMainForm::StatsEdit1Change(QObject* sender) {
     if (field->Text().isEmpty()) {
         return;
     }
-    // The core's rule for a field ("HP of Wrestler 1" is the step's name).
-    session_->Modify(ui::TSessionChange::Records | ui::TSessionChange::History, [&](roster::TRomDocument& document) {
-        document.TypeIntoField(cell, field->Value(), ui::CellName(cell).toStdString());
-    });
+    // The core's rule for a field, which names the step too ("HP of Wrestler 1").
+    session_->Modify(ui::TSessionChange::Records | ui::TSessionChange::History,
+                     [&](roster::TRomDocument& document) { document.TypeIntoField(cell, field->Value()); });
 }
 
 void TMainForm::StatsEdit1Exit(QObject* sender) {

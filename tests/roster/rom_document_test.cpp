@@ -7,6 +7,8 @@
 #include "file_io/file_error.h"
 #include "file_io/in_out_error.h"
 #include "roster/rom_document.h"
+#include "roster/step_names.h"
+#include "text/message.h"
 #include "roster/rom_image.h"
 #include "roster/stats_io.h"
 #include "tests/support/error_message.h"
@@ -48,7 +50,7 @@ protected:
     void Edit(int cell, int value, const std::string& name = "edit", const std::string& key = {}) {
         roster::TStatsTable after = document.Stats();
         after[static_cast<std::size_t>(cell)] = static_cast<std::uint8_t>(value);
-        document.Change(name, after, key);
+        document.Change(text::TMessage::Verbatim(name), after, key);
     }
     void EditEveryTeam() {
         for (int team = 0; team < roster::TeamCount; ++team) {
@@ -204,7 +206,7 @@ TEST_F(RomDocument, AFailedSaveKeepsItsTeamsUnsavedAndSaysWhereTheBackupIs) {
         if (c.backups) fresh.SetBackups(roster::TRomBackups(dir.File("backups")));
         roster::TStatsTable after = fresh.Stats();
         after[EditedCell(2)] = 50;
-        fresh.Change("edit", after);
+        fresh.Change(text::TMessage::Verbatim("edit"), after);
         std::string message;
         {
             file_io::TInjectedFault fault(c.step, file_io::EInOutError::FromSystemError(5));
@@ -223,7 +225,7 @@ TEST_F(RomDocument, AFailedSaveKeepsItsTeamsUnsavedAndSaysWhereTheBackupIs) {
         EXPECT_EQ(fresh.UnsavedTeams(), std::vector<int>{2});
         // No false alarm: the bytes in the file are the document's own.
         after[EditedCell(2)] = 51;
-        fresh.Change("edit", after);
+        fresh.Change(text::TMessage::Verbatim("edit"), after);
         EXPECT_TRUE(fresh.Save({2}, false).Saved());
         EXPECT_EQ(ReadBytes(path)[FileOffset(EditedCell(2))], 51);
         EXPECT_TRUE(fresh.UnsavedTeams().empty());
@@ -432,7 +434,7 @@ TEST_F(RomDocument, ASaveClosesTheStepBeingTyped) {
     ASSERT_TRUE(document.Save({0}, false).Saved());
     Edit(0, 50, "HP of Wrestler 1", "cell 0");
     EXPECT_TRUE(document.CanUndo());
-    EXPECT_EQ(document.UndoName(), "HP of Wrestler 1");
+    EXPECT_EQ(document.UndoName().English(), "HP of Wrestler 1");
 }
 
 TEST_F(RomDocument, UndoAndRedoFollowTheStepsAndTheUnsavedMarkFollowsTheValues) {
@@ -444,7 +446,7 @@ TEST_F(RomDocument, UndoAndRedoFollowTheStepsAndTheUnsavedMarkFollowsTheValues) 
     document.CloseStep();
     Edit(0, 124, "HP of Wrestler 1", "cell 0");  // the field left and entered again: a step of its own
     Edit(70, 5, "Kick of Kung Fu Fighter 1");
-    EXPECT_EQ(document.UndoName(), "Kick of Kung Fu Fighter 1");
+    EXPECT_EQ(document.UndoName().English(), "Kick of Kung Fu Fighter 1");
 
     EXPECT_EQ(document.Undo(), std::optional<int>{70});
     EXPECT_EQ(document.UnsavedTeams(), std::vector<int>{0});
@@ -456,7 +458,7 @@ TEST_F(RomDocument, UndoAndRedoFollowTheStepsAndTheUnsavedMarkFollowsTheValues) 
     EXPECT_FALSE(document.CanUndo());
     EXPECT_EQ(document.Undo(), std::nullopt);
 
-    EXPECT_EQ(document.RedoName(), "HP of Wrestler 1");
+    EXPECT_EQ(document.RedoName().English(), "HP of Wrestler 1");
     document.Redo();
     EXPECT_EQ(document.Stats()[0], 123);
     ASSERT_TRUE(document.Save({0}, false).Saved());
@@ -466,7 +468,7 @@ TEST_F(RomDocument, UndoAndRedoFollowTheStepsAndTheUnsavedMarkFollowsTheValues) 
 
     Edit(8, 7, "HP of Wrestler 2");  // a new change drops what Redo could bring back
     EXPECT_FALSE(document.CanRedo());
-    EXPECT_EQ(document.RedoName(), "");
+    EXPECT_EQ(document.RedoName().English(), "");
 }
 
 // The field rule every front end takes: clamped, never wrapped, and all
@@ -474,20 +476,30 @@ TEST_F(RomDocument, UndoAndRedoFollowTheStepsAndTheUnsavedMarkFollowsTheValues) 
 TEST_F(RomDocument, TypingIntoAFieldStoresTheValueClampedAsOneStep) {
     const int hp = EditedCell(2) - 1;
     const int speed = hp + 5;
-    EXPECT_TRUE(document.TypeIntoField(hp, 3, "HP"));
-    EXPECT_TRUE(document.TypeIntoField(hp, 300, "HP"));
+    EXPECT_TRUE(document.TypeIntoField(hp, 3));
+    EXPECT_TRUE(document.TypeIntoField(hp, 300));
     EXPECT_EQ(document.Stats()[hp], 255);
-    EXPECT_TRUE(document.TypeIntoField(speed, -4, "Speed"));
+    EXPECT_TRUE(document.TypeIntoField(speed, -4));
     EXPECT_EQ(document.Stats()[speed], 0);
     document.CloseStep();
-    EXPECT_TRUE(document.TypeIntoField(speed, 20, "Speed"));
+    EXPECT_TRUE(document.TypeIntoField(speed, 20));
     EXPECT_EQ(document.Stats()[speed], 11);
-    EXPECT_FALSE(document.TypeIntoField(speed, 99, "Speed"));
+    EXPECT_FALSE(document.TypeIntoField(speed, 99));
     document.Undo();
     document.Undo();
     EXPECT_EQ(document.Stats()[speed], original[FileOffset(speed)]);
-    EXPECT_EQ(document.UndoName(), "HP");
-    EXPECT_THROW(document.TypeIntoField(roster::CellCount, 1, "none"), std::out_of_range);
+    // Named after the field, as every front end names it.
+    EXPECT_EQ(document.UndoName().English(), "HP of Kung Fu Fighter 1");
+    EXPECT_THROW(document.TypeIntoField(roster::CellCount, 1), std::out_of_range);
+}
+
+// Every front end gives its commands' steps the core's names, and the core
+// names a typed field's; a name of no step is the caller's fault.
+TEST(StepNames, EveryStepIsNamedOnceByTheCore) {
+    EXPECT_EQ(roster::StepNamed("Paste Team").English(), "Paste Team");
+    EXPECT_STREQ(roster::StepNamed("Share as Link").Pattern().context, "Steps");
+    EXPECT_THROW(roster::StepNamed("Paste team"), std::invalid_argument);
+    EXPECT_EQ(roster::FieldStepName(roster::CellIndex(3, 2, 5)).English(), "Speed of Judo Fighter 3");
 }
 
 TEST_F(RomDocument, TypingBackToTheFirstValueLeavesNoStep) {
@@ -495,7 +507,7 @@ TEST_F(RomDocument, TypingBackToTheFirstValueLeavesNoStep) {
     Edit(3, 9, "Throw of Wrestler 1", "cell 3");
     Edit(3, first, "Throw of Wrestler 1", "cell 3");
     EXPECT_FALSE(document.CanUndo());
-    EXPECT_FALSE(document.Change("nothing", document.Stats()));
+    EXPECT_FALSE(document.Change(text::TMessage::Verbatim("nothing"), document.Stats()));
     EXPECT_FALSE(document.CanUndo());
 }
 
@@ -553,7 +565,7 @@ protected:
         session.Open(rom, roster::ReadRomContents(rom));
         roster::TStatsTable after = session.Stats();
         after[EditedCell(0)] = static_cast<std::uint8_t>(value);
-        session.Change("edit", after);
+        session.Change(text::TMessage::Verbatim("edit"), after);
         EXPECT_TRUE(session.Save({0}, false).Saved());
         return session.LastBackup();
     }
@@ -588,7 +600,7 @@ TEST_F(RomBackups, TheFileAsItWasIsKeptBeforeTheFirstWriteOnly) {
     now += 60;
     roster::TStatsTable after = next.Stats();
     after[1] = 11;
-    next.Change("edit", after);
+    next.Change(text::TMessage::Verbatim("edit"), after);
     ASSERT_TRUE(next.Save({0}, false).Saved());
     EXPECT_EQ(ReadBytes(next.LastBackup()), saved);
     EXPECT_EQ(Names().size(), 2u);
@@ -627,7 +639,7 @@ TEST_F(RomBackups, TheCountIsTheFoldersOwn) {
         session.Open(path, roster::ReadRomContents(path));
         roster::TStatsTable after = session.Stats();
         after[EditedCell(0)] = static_cast<std::uint8_t>(save);
-        session.Change("edit", after);
+        session.Change(text::TMessage::Verbatim("edit"), after);
         ASSERT_TRUE(session.Save({0}, false).Saved());
     }
     EXPECT_EQ(Names().size(), 3u + 1u);  // and the count's own file

@@ -3,8 +3,8 @@
 // missing from a catalogue, or one the window rewords, fails
 // translations_up_to_date or translations_test. Only these few places hand
 // on a text the script cannot read; each gets its texts from a table that
-// is read: the core's messages, the steps' names, the page's own texts,
-// and the commands' captions.
+// is read: the core's messages (the steps' names among them), the page's
+// own texts, and the commands' captions.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
@@ -25,7 +25,6 @@ test("the page's texts are all read out of its sources, but for the places that 
             'browser_errors.ts: tr("Web", reason)',
             "catalogue.ts: tr(message.c, message.s)",
             "commands.ts: tr(caption.context, caption.source)",
-            "names.ts: tr(context, source)",
         ]);
         const asked = fs.readFileSync(out, "utf8");
         // A literal call, a file's constant, a row of a table and a plural.

@@ -89,7 +89,7 @@ protected:
         form_->findChild<ui::TRomSession*>()->Modify(ui::TSessionChange::Records | ui::TSessionChange::History,
                                                      [&](roster::TRomDocument& document) {
                                                          document.CloseStep();
-                                                         document.Change(name.toStdString(), after);
+                                                         document.Change(text::TMessage::Verbatim(name.toStdString()), after);
                                                      });
     }
 

@@ -304,7 +304,7 @@ private slots:
         dialogFaults(QStringLiteral("Apply Patches"), ui::TApplyPatchesDialog({}, QStringLiteral("rom.nes"), {}, nullptr));
         const roster::TRomDocument document;
         dialogFaults(QStringLiteral("Roster Overview"),
-                     ui::TRosterOverview(document, [](const QString&, const roster::TStatsTable&) {}, [](int, int) {},
+                     ui::TRosterOverview(document, [](const text::TMessage&, const roster::TStatsTable&) {}, [](int, int) {},
                                          QString(), nullptr));
         dialogFaults(QStringLiteral("Preferences"),
                      ui::TPreferencesDialog(ui::TPreferences(), QStringLiteral("/backups"), [] {}, nullptr));
@@ -380,7 +380,7 @@ private slots:
         roster::TRomDocument document;
         const testing_support::TBytes rom = testing_support::RomWithStats(testing_support::TypicalRomSize, testing_support::InRangeStats());
         document.Open("rom.nes", roster::RomContentsOfImage(rom));
-        ui::TRosterOverview overview(document, [](const QString&, const roster::TStatsTable&) {}, [](int, int) {},
+        ui::TRosterOverview overview(document, [](const text::TMessage&, const roster::TStatsTable&) {}, [](int, int) {},
                                      QString(), nullptr);
         check(QStringLiteral("Roster Overview"), overview);
         testing_support::TBytes edited = rom;

@@ -1,4 +1,5 @@
 #include "ui/compare/compare_feature.h"
+#include "roster/step_names.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -122,18 +123,18 @@ void TCompareFeature::CompareWithOriginal() {
 }
 
 void TCompareFeature::RevertTeam() {
-    RevertCells(roster::CellIndex(window_.ShownTeam(), 0, 0), roster::CellsPerTeam, tr("Revert Team"));
+    RevertCells(roster::CellIndex(window_.ShownTeam(), 0, 0), roster::CellsPerTeam, "Revert Team");
 }
 
 void TCompareFeature::RevertFighter(int member) {
-    RevertCells(roster::CellIndex(window_.ShownTeam(), member, 0), roster::StatsPerFighter, tr("Revert Fighter"));
+    RevertCells(roster::CellIndex(window_.ShownTeam(), member, 0), roster::StatsPerFighter, "Revert Fighter");
 }
 
-void TCompareFeature::RevertCells(int firstCell, int count, const QString& stepName) {
+void TCompareFeature::RevertCells(int firstCell, int count, const char* stepName) {
     const roster::TRomDocument& document = window_.Session().Document();
     const roster::TStatsTable after = roster::Reverted(document.Stats(), document.Original(), firstCell, count);
     window_.Session().Modify(TSessionChange::Records | TSessionChange::History,
-                             [&](roster::TRomDocument& edited) { edited.Change(stepName.toStdString(), after); });
+                             [&](roster::TRomDocument& edited) { edited.Change(roster::StepNamed(stepName), after); });
 }
 
 void TCompareFeature::AddRevertItems(QMenu* menu, int cell) {
@@ -144,7 +145,7 @@ void TCompareFeature::AddRevertItems(QMenu* menu, int cell) {
         action->setEnabled(window_.Session().Document().IsOpen());
         connect(action, &QAction::triggered, this, [handler] { RunGuarded(handler); });
     };
-    add(tr("Revert F&ield"), [this, cell] { RevertCells(cell, 1, tr("Revert Field")); });
+    add(tr("Revert F&ield"), [this, cell] { RevertCells(cell, 1, "Revert Field"); });
     add(tr("Revert &Fighter"), [this, member] { RevertFighter(member); });
     add(tr("Revert Te&am"), [this] { RevertTeam(); });
 }

@@ -38,7 +38,7 @@ public:
 
 private:
     void CompareWithOriginal();
-    void RevertCells(int firstCell, int count, const QString& stepName);
+    void RevertCells(int firstCell, int count, const char* stepName);
     void RevertFighter(int member);
     void RevertTeam();
 

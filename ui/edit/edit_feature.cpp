@@ -1,4 +1,5 @@
 #include "ui/edit/edit_feature.h"
+#include "roster/step_names.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -37,10 +38,10 @@ TEditFeature::TEditFeature(TEditorWindow& window, QObject* parent) : QObject(par
     AddCommand(window_, this,
                {"PasteFighterAction", ZEMBRIT_TEXT("TMainForm", "&Paste Fighter"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V)},
                 {TMenu::Edit, 220}, [this] {
-                    PasteRecords(roster::CellIndex(window_.ShownTeam(), window_.FocusedMember(), 0), 1, tr("Paste Fighter"));
+                    PasteRecords(roster::CellIndex(window_.ShownTeam(), window_.FocusedMember(), 0), 1, "Paste Fighter");
                 }});
     AddCommand(window_, this, {"PasteTeamAction", ZEMBRIT_TEXT("TMainForm", "Paste T&eam"), {}, {TMenu::Edit, 230}, [this] {
-                                   PasteRecords(roster::CellIndex(window_.ShownTeam(), 0, 0), roster::MembersPerTeam, tr("Paste Team"));
+                                   PasteRecords(roster::CellIndex(window_.ShownTeam(), 0, 0), roster::MembersPerTeam, "Paste Team");
                                }});
     AddCommand(window_, this,
                {"AdjustStatsAction", ZEMBRIT_TEXT("TMainForm", "&Adjust Stats…"), {}, {TMenu::Edit, 400}, [this] { AdjustStats(); }});
@@ -56,8 +57,8 @@ void TEditFeature::AddHistoryItems(QMenu* menu) const {
 
 void TEditFeature::NameSteps() {
     const roster::TRomDocument& document = window_.Session().Document();
-    undo_->setText(document.CanUndo() ? tr("&Undo %1").arg(QString::fromStdString(document.UndoName())) : tr("&Undo"));
-    redo_->setText(document.CanRedo() ? tr("&Redo %1").arg(QString::fromStdString(document.RedoName())) : tr("&Redo"));
+    undo_->setText(document.CanUndo() ? tr("&Undo %1").arg(Translated(document.UndoName())) : tr("&Undo"));
+    redo_->setText(document.CanRedo() ? tr("&Redo %1").arg(Translated(document.RedoName())) : tr("&Redo"));
 }
 
 void TEditFeature::Undo() {
@@ -84,7 +85,7 @@ void TEditFeature::CopyTeam() {
         table::CopiedRecords(window_.Session().Document().Stats(), window_.ShownTeam(), 0, roster::MembersPerTeam)));
 }
 
-void TEditFeature::PasteRecords(int firstCell, int count, const QString& stepName) {
+void TEditFeature::PasteRecords(int firstCell, int count, const char* stepName) {
     const roster::TStatsTable& stats = window_.Session().Document().Stats();
     roster::TStatsTable after;
     try {
@@ -94,7 +95,7 @@ void TEditFeature::PasteRecords(int firstCell, int count, const QString& stepNam
         throw std::runtime_error(tr("Nothing was pasted: %1").arg(Translated(error.Message())).toStdString());
     }
     window_.Session().Modify(TSessionChange::Records | TSessionChange::History,
-                             [&](roster::TRomDocument& document) { document.Change(stepName.toStdString(), after); });
+                             [&](roster::TRomDocument& document) { document.Change(roster::StepNamed(stepName), after); });
 }
 
 void TEditFeature::AdjustStats() {
@@ -105,7 +106,7 @@ void TEditFeature::AdjustStats() {
     }
     // One step, however many fighters it changed.
     window_.Session().Modify(TSessionChange::Records | TSessionChange::History, [&](roster::TRomDocument& document) {
-        document.Change(tr("Adjust Stats").toStdString(), dialog.Result().after);
+        document.Change(roster::StepNamed("Adjust Stats"), dialog.Result().after);
     });
 }
 

@@ -30,8 +30,9 @@ private:
     // team shown, to and from the clipboard; a paste is all or nothing.
     void CopyFighter();
     void CopyTeam();
-    // The clipboard's records in place of count records from firstCell.
-    void PasteRecords(int firstCell, int count, const QString& stepName);
+    // The clipboard's records in place of count records from firstCell, as
+    // the step of roster/step_names.h named stepName.
+    void PasteRecords(int firstCell, int count, const char* stepName);
     // Set, add or scale many stats at once, asked in a dialog.
     void AdjustStats();
     // "Undo HP of Wrestler 1": the step each would take.

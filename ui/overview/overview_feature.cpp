@@ -19,7 +19,7 @@ void TOverviewFeature::ShowOverview() {
     if (overview_ == nullptr) {
         overview_ = new TRosterOverview(
             window_.Session().Document(),
-            [this](const QString& name, const roster::TStatsTable& after) { ChangeStats(name, after); },
+            [this](const text::TMessage& name, const roster::TStatsTable& after) { ChangeStats(name, after); },
             [this](int team, int member) { window_.ShowFighter(team, member); }, window_.ImageFolder(),
             window_.Widget());
         overview_->setObjectName(QStringLiteral("RosterOverview"));
@@ -39,10 +39,10 @@ void TOverviewFeature::ShowOverview() {
     overview_->activateWindow();
 }
 
-void TOverviewFeature::ChangeStats(const QString& name, const roster::TStatsTable& after) {
+void TOverviewFeature::ChangeStats(const text::TMessage& name, const roster::TStatsTable& after) {
     window_.Session().Modify(TSessionChange::Records | TSessionChange::History, [&](roster::TRomDocument& document) {
         document.CloseStep();
-        document.Change(name.toStdString(), after);
+        document.Change(name, after);
     });
 }
 

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "roster/roster.h"
+#include "text/message.h"
 
 namespace ui {
 
@@ -23,7 +24,7 @@ public:
 private:
     void ShowOverview();
     // after as one step named name.
-    void ChangeStats(const QString& name, const roster::TStatsTable& after);
+    void ChangeStats(const text::TMessage& name, const roster::TStatsTable& after);
 
     TEditorWindow& window_;
     TRosterOverview* overview_ = nullptr;

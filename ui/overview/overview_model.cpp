@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPalette>
 
+#include "roster/step_names.h"
 #include "table/pasted_block.h"
 #include "ui/field_marks.h"
 #include "ui/picture_file.h"
@@ -154,7 +155,7 @@ bool TOverviewModel::setData(const QModelIndex& index, const QVariant& value, in
     if (wanted == Shown(index.row(), column)) return true;
     roster::TStatsTable after = document_.Stats();
     after[static_cast<std::size_t>(CellOf(index.row(), column))] = static_cast<std::uint8_t>(Clamped(wanted, column));
-    change_(CellName(index.row(), column), after);
+    change_(roster::FieldStepName(CellOf(index.row(), column)), after);
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "roster/rom_document.h"
+#include "text/message.h"
 
 namespace ui {
 
@@ -31,7 +32,7 @@ public:
 
     // change makes a step named name of the stats after; portraits are
     // read from imageFolder as the form reads them.
-    using TChange = std::function<void(const QString& name, const roster::TStatsTable& after)>;
+    using TChange = std::function<void(const text::TMessage& name, const roster::TStatsTable& after)>;
     TOverviewModel(const roster::TRomDocument& document, TChange change, const QString& imageFolder,
                    QObject* parent = nullptr);
 
@@ -60,7 +61,7 @@ public:
     QString CellName(int row, int column) const;
     const roster::TRomDocument& Document() const { return document_; }
     // after as one step named name, through the window.
-    void Change(const QString& name, const roster::TStatsTable& after) { change_(name, after); }
+    void Change(const text::TMessage& name, const roster::TStatsTable& after) { change_(name, after); }
 
 private:
     const roster::TRomDocument& document_;

@@ -1,4 +1,3 @@
-#include "table/team_totals.h"
 #include "ui/overview/roster_overview.h"
 
 #include <QApplication>
@@ -13,7 +12,9 @@
 #include <stdexcept>
 
 #include "file_io/whole_file.h"
+#include "roster/step_names.h"
 #include "table/pasted_block.h"
+#include "table/team_totals.h"
 #include "ui/error_display.h"
 #include "ui/guarded_connect.h"
 #include "ui/overview/roster_chart.h"
@@ -236,7 +237,7 @@ void TRosterOverview::PasteText(const QString& text) {
         throw std::runtime_error(Translated(error.Message()).toStdString());
     }
     if (after != model_->Document().Stats()) {
-        model_->Change(tr("Paste"), after);
+        model_->Change(roster::StepNamed("Paste"), after);
     }
 }
 

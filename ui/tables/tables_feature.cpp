@@ -1,4 +1,5 @@
 #include "ui/tables/tables_feature.h"
+#include "roster/step_names.h"
 
 #include <QFileInfo>
 
@@ -62,7 +63,7 @@ void TTablesFeature::ImportTable() {
                                document.FileStats(), document.Stats());
     // One step, however many records it changed.
     window_.Session().Modify(TSessionChange::Records | TSessionChange::History, [&](roster::TRomDocument& edited) {
-        edited.Change(tr("Import Table").toStdString(), imported.stats);
+        edited.Change(roster::StepNamed("Import Table"), imported.stats);
     });
     ShowInformation(window_.Widget(),
                     tr("%n records imported, %1 of them changed.", nullptr, static_cast<int>(imported.rows))

@@ -15,6 +15,7 @@
 #include "roster/rom_judgement.h"
 #include "roster/stat_adjustment.h"
 #include "roster/stat_differences.h"
+#include "roster/step_names.h"
 #include "table/pasted_block.h"
 #include "table/pasted_records.h"
 #include "table/team_totals.h"
@@ -118,7 +119,7 @@ val TWebDocument::TypeIntoField(int cell, const std::string& text) {
         result.set("valid", typed.has_value());
         // The page names a field's step by its cell, in the language shown
         // when it is named.
-        result.set("changed", typed && document_.TypeIntoField(cell, *typed, "cell " + std::to_string(cell)));
+        result.set("changed", typed && document_.TypeIntoField(cell, *typed));
         return result;
     });
 }
@@ -133,8 +134,10 @@ val TWebDocument::LeaveField() {
 val TWebDocument::History() const {
     return Guarded([&] {
         val history = val::object();
-        history.set("undo", document_.UndoName());
-        history.set("redo", document_.RedoName());
+        // Null where there is no step, so that the page needs no rule of its own.
+        const auto Named = [](const text::TMessage& name) { return name.English().empty() ? val::null() : ValOfJson(MessageJson(name)); };
+        history.set("undo", Named(document_.UndoName()));
+        history.set("redo", Named(document_.RedoName()));
         return history;
     });
 }
@@ -317,7 +320,7 @@ val TWebDocument::PreviewPatches(const val& patches, bool inOrder, bool ignoreCh
 val TWebDocument::ChangeAll(const std::string& name, const val& stats) {
     return Guarded([&] {
         RequireOpen();
-        return val(document_.Change(name, StatsOf(stats)));
+        return val(document_.Change(roster::StepNamed(name), StatsOf(stats)));
     });
 }
 
@@ -364,7 +367,7 @@ val TWebDocument::Revert(int firstCell, int count, const std::string& name) {
         if (firstCell < 0 || count < 1 || firstCell + count > roster::CellCount) {
             throw std::out_of_range("Range check error");
         }
-        return val(document_.Change(name, roster::Reverted(document_.Stats(), document_.Original(), firstCell, count)));
+        return val(document_.Change(roster::StepNamed(name), roster::Reverted(document_.Stats(), document_.Original(), firstCell, count)));
     });
 }
 
@@ -379,7 +382,7 @@ val TWebDocument::PasteRecords(int team, int member, int count, const std::strin
     return Guarded([&] {
         RequireOpen();
         RequireRecords(team, member, count);
-        return val(document_.Change(name, table::PastedRecords(document_.Stats(), team, member, count, text)));
+        return val(document_.Change(roster::StepNamed(name), table::PastedRecords(document_.Stats(), team, member, count, text)));
     });
 }
 
@@ -388,7 +391,7 @@ val TWebDocument::AdjustStats(const TAdjustmentInput& adjustment, const std::str
         RequireOpen();
         const roster::TAdjustedStats adjusted = roster::AdjustStats(document_.Stats(), AdjustmentOf(adjustment));
         if (apply && adjusted.changed > 0) {
-            document_.Change(name, adjusted.after);
+            document_.Change(roster::StepNamed(name), adjusted.after);
         }
         val result = val::object();
         result.set("changed", adjusted.changed);
@@ -451,7 +454,7 @@ val TWebDocument::PasteBlock(const TBlockPlaceInput& place, const TBlockTextsInp
         shown.cellName = [&](int record, int column) {
             return text::TMessage::Verbatim(cellNames[static_cast<std::size_t>(record)][static_cast<std::size_t>(column)]);
         };
-        return val(document_.Change(name, table::PastedBlock(document_.Stats(), block, shown, text)));
+        return val(document_.Change(roster::StepNamed(name), table::PastedBlock(document_.Stats(), block, shown, text)));
     });
 }
 
@@ -464,7 +467,7 @@ val TWebDocument::ApplySharedLink(const std::string& text, const val& opened, co
         if (check.status != patch_stack::TBaseCheck::TStatus::Matches) {
             throw share::ELinkError(share::SharedBaseText(check, linkName, romName));
         }
-        document_.Change(name, share::WithSharedStats(shared, document_.Stats()));
+        document_.Change(roster::StepNamed(name), share::WithSharedStats(shared, document_.Stats()));
         return val(static_cast<int>(shared.changes.size()));
     });
 }

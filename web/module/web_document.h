@@ -41,8 +41,9 @@ public:
     emscripten::val TypeIntoField(int cell, const std::string& text);
     emscripten::val LeaveField();
 
-    // {undo, redo}: the names of the steps Undo and Redo would take ("cell 12",
-    // the cell; empty when none).
+    // {undo, redo}: the names of the steps Undo and Redo would take, as
+    // messages (roster/step_names.h), or null for none. Every name a
+    // command gives below is one of roster::StepNames' sources.
     emscripten::val History() const;
     // The lowest cell the step changed, or null.
     emscripten::val Undo();

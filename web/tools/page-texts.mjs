@@ -1,7 +1,7 @@
 // The texts the page's TypeScript asks the catalogues for, written out as
 // the QT_TRANSLATE_NOOP and QT_TRANSLATE_N_NOOP marks of a C++ file that
 // lupdate reads (it reads no TypeScript): each
-// tr("Context", "Source"), trn(...), StepOf(...) and Caption(...) whose arguments are
+// tr("Context", "Source"), trn(...) and Caption(...) whose arguments are
 // string literals or a file's own string constants, and each row of a
 // table of [id, "Context", "Source"]. A text the page shares with the
 // window is then one entry; one the window rewords stays the page's own,
@@ -21,12 +21,12 @@ if (!source || !out) {
     process.exit(2);
 }
 // Any such call, read or not; a text of page_texts.js is read there.
-const AnyCall = /\b(?:tr|trn|StepOf|Caption)\(\s*([^,()]+?)\s*,\s*([^,()]+?)\s*[,)]/g;
+const AnyCall = /\b(?:tr|trn|Caption)\(\s*([^,()]+?)\s*,\s*([^,()]+?)\s*[,)]/g;
 
 // A double-quoted literal's text.
 const Literal = String.raw`"(?:[^"\\\n]|\\.)*"`;
 const Argument = String.raw`(${Literal}|[A-Za-z_][A-Za-z0-9_]*)`;
-const Call = new RegExp(String.raw`\b(tr|trn|StepOf|Caption)\(\s*${Argument}\s*,\s*${Argument}`, "g");
+const Call = new RegExp(String.raw`\b(tr|trn|Caption)\(\s*${Argument}\s*,\s*${Argument}`, "g");
 const Row = new RegExp(String.raw`\[\s*${Literal}\s*,\s*(${Literal})\s*,\s*(${Literal})\s*\]`, "g");
 const Constant = new RegExp(String.raw`\bconst\s+([A-Za-z_][A-Za-z0-9_]*)\s*=\s*(${Literal})\s*;`, "g");
 

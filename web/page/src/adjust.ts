@@ -3,7 +3,6 @@
 import { ButtonText, Fill, tr } from "./catalogue";
 import type { TAdjustmentInput } from "./core";
 import { CoreError, unwrap } from "./core";
-import { StepOf } from "./names";
 import { TModalAnswer } from "./dialogs";
 import { SetText } from "./elements";
 import { ErrorText, Guarded, ShowError } from "./errors";
@@ -33,7 +32,7 @@ export class TAdjustStats {
         this.ok.addEventListener("click", Guarded(async () => {
             const adjustment = this.Adjustment();
             const result = await session.Step((document_) =>
-                unwrap(document_.adjustStats(adjustment, StepOf("ui::TEditFeature", "Adjust Stats"), true)));
+                unwrap(document_.adjustStats(adjustment, "Adjust Stats", true)));
             this.modal.Close(result.changed);
         }));
         (document.getElementById("adjust-cancel") as HTMLButtonElement).addEventListener("click", () => this.modal.Close(null));

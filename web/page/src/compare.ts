@@ -8,12 +8,10 @@ import { OnFilesChosen, OpenChooser } from "./chosen_files";
 import { AskToOpenAnyway } from "./dialogs";
 import { Element } from "./elements";
 import { ErrorText, Guarded } from "./errors";
-import { CellsPerTeam, FighterName, MembersPerTeam, StatsPerFighter, StepOf, TeamName } from "./names";
+import { CellsPerTeam, FighterName, MembersPerTeam, StatsPerFighter, TeamName } from "./names";
 import type { TPage } from "./page";
 import { PageTexts } from "./page_texts.js";
 import type { TSession } from "./session";
-
-const Compare = "ui::TCompareFeature";
 
 // The original another file gives: of the same size as the open ROM, judged
 // as a load judges it; Create Patch and Share as Link measure against it.
@@ -35,8 +33,8 @@ async function CompareWithOriginal(page: TPage, file: File): Promise<void> {
 
 async function Revert(session: TSession, place: TPlace, whole: boolean): Promise<void> {
     const changed = await session.Step((document_) => unwrap(whole
-        ? document_.revert(place.team * CellsPerTeam, CellsPerTeam, StepOf(Compare, "Revert Team"))
-        : document_.revert(place.team * CellsPerTeam + place.member * StatsPerFighter, StatsPerFighter, StepOf(Compare, "Revert Fighter"))));
+        ? document_.revert(place.team * CellsPerTeam, CellsPerTeam, "Revert Team")
+        : document_.revert(place.team * CellsPerTeam + place.member * StatsPerFighter, StatsPerFighter, "Revert Fighter")));
     session.Say(Fill(tr("Web", changed ? PageTexts.reverted : PageTexts.revertedSame),
         [whole ? TeamName(place.team) : FighterName(place.team * MembersPerTeam + place.member)]));
 }

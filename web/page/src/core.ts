@@ -138,7 +138,8 @@ export interface CoreDocument {
     unsavedTeams(): CoreResult<number[]>;
     typeIntoField(cell: number, text: string): CoreResult<{ valid: boolean; changed: boolean }>;
     leaveField(): CoreResult<null>;
-    history(): CoreResult<{ undo: string; redo: string }>;
+    // The steps Undo and Redo would take, named by the core; null for none.
+    history(): CoreResult<{ undo: MessageTree | null; redo: MessageTree | null }>;
     undo(): CoreResult<number | null>;
     redo(): CoreResult<number | null>;
     takeFileAsItIsNow(bytes: Uint8Array): CoreResult<number[]>;

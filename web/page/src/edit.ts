@@ -1,12 +1,13 @@
 // Undo and Redo, Copy and Paste of a fighter or a team, and Adjust Stats:
 // the window's Edit menu, each change one step of the document's history.
-import { ButtonText, Fill, tr } from "./catalogue";
+import type { MessageTree } from "./catalogue";
+import { ButtonText, Fill, Translated, tr } from "./catalogue";
 import type { TCommand, TPlace } from "./commands";
 import { Caption, Key } from "./commands";
 import { CoreError, unwrap } from "./core";
 import { TAdjustStats } from "./adjust";
 import { ErrorText } from "./errors";
-import { FighterName, MembersPerTeam, StepName, StepOf, TeamName } from "./names";
+import { FighterName, MembersPerTeam, TeamName } from "./names";
 import type { TPage } from "./page";
 import { PageTexts } from "./page_texts.js";
 import type { TSession } from "./session";
@@ -19,7 +20,7 @@ async function Step(page: TPage, direction: "undo" | "redo"): Promise<void> {
     const cell = await session.Step((document_) => unwrap(direction === "undo" ? document_.undo() : document_.redo()));
     if (cell === null) return;
     form.ShowCell(cell);
-    session.Say(Fill(tr("Web", direction === "undo" ? PageTexts.undone : PageTexts.redone), [StepName(name)]));
+    if (name) session.Say(Fill(tr("Web", direction === "undo" ? PageTexts.undone : PageTexts.redone), [Translated(name)]));
 }
 
 async function CopyRecords(session: TSession, place: TPlace, whole: boolean): Promise<void> {
@@ -43,8 +44,8 @@ async function PasteRecords(page: TPage, place: TPlace, whole: boolean): Promise
     let changed: boolean;
     try {
         changed = await session.Step((document_) => unwrap(whole
-            ? document_.pasteRecords(place.team, 0, MembersPerTeam, text, StepOf(Edit, "Paste Team"))
-            : document_.pasteRecords(place.team, place.member, 1, text, StepOf(Edit, "Paste Fighter"))));
+            ? document_.pasteRecords(place.team, 0, MembersPerTeam, text, "Paste Team")
+            : document_.pasteRecords(place.team, place.member, 1, text, "Paste Fighter")));
     } catch (error) {
         if (error instanceof CoreError && error.kind === "PasteError") {
             throw new Error(Fill(tr(Edit, "Nothing was pasted: %1"), [ErrorText(error)]));
@@ -59,16 +60,16 @@ export function EditCommands(page: TPage): TCommand[] {
     const { session } = page;
     const adjustStats = new TAdjustStats(session);
     // "Undo Paste Team": the step's name in the language shown.
-    const Tooltip = (text: string, step: string) => (step ? ButtonText(Fill(text, [StepName(step)])) : "");
+    const Tooltip = (text: string, step: MessageTree | null) => (step ? ButtonText(Fill(text, [Translated(step)])) : "");
     return [
         {
             id: "UndoButton", caption: Caption(Edit, "&Undo"), listed: Caption("TMainForm", "&Undo"), keys: [Key("Ctrl+Z")], beside: true,
-            enabled: (state) => state.history.undo !== "", tooltip: (state) => Tooltip(tr(Edit, "&Undo %1"), state.history.undo),
+            enabled: (state) => state.history.undo !== null, tooltip: (state) => Tooltip(tr(Edit, "&Undo %1"), state.history.undo),
             run: () => Step(page, "undo"),
         },
         {
             id: "RedoButton", caption: Caption(Edit, "&Redo"), listed: Caption("TMainForm", "&Redo"), keys: [Key("Ctrl+Y"), Key("Ctrl+Shift+Z")],
-            beside: true, enabled: (state) => state.history.redo !== "", tooltip: (state) => Tooltip(tr(Edit, "&Redo %1"), state.history.redo),
+            beside: true, enabled: (state) => state.history.redo !== null, tooltip: (state) => Tooltip(tr(Edit, "&Redo %1"), state.history.redo),
             run: () => Step(page, "redo"),
         },
         // The browser takes the window's Ctrl+Shift+C for its inspector.

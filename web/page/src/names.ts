@@ -89,18 +89,3 @@ export function TeamList(teams: readonly number[]): string {
     });
     return names;
 }
-
-// A step's name as the document keeps it: the text's context and English
-// source, so that Undo names it in the language shown when it is named.
-export function StepOf(context: string, source: string): string {
-    return `${context}\n${source}`;
-}
-
-// A step of history as Undo and Redo name it: "cell 12" is a field's; the
-// others are kept as their text's context and English source, one line each.
-export function StepName(step: string): string {
-    const cell = /^cell (\d+)$/.exec(step);
-    if (cell) return CellName(Number(cell[1]));
-    const [context, source] = step.split("\n");
-    return source === undefined ? step : tr(context, source);
-}

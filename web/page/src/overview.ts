@@ -7,7 +7,6 @@ import { ButtonText, Fill, tr } from "./catalogue";
 import type { TCommand } from "./commands";
 import { Caption } from "./commands";
 import { unwrap } from "./core";
-import { StepOf } from "./names";
 import { Element, SetText, ShowText } from "./elements";
 import { Guarded, ShowError } from "./errors";
 import type { TPage } from "./page";
@@ -231,7 +230,7 @@ export class TOverview {
             fighters: names.map(FighterName),
             cellNames: names.map((r) => Array.from({ length: ColumnCount() }, (_, c) => OverviewCellName(r, c))),
         };
-        await this.page.session.Step((document_) => unwrap(document_.pasteBlock(place, texts, text, StepOf(View, "Paste"))));
+        await this.page.session.Step((document_) => unwrap(document_.pasteBlock(place, texts, text, "Paste")));
         this.page.session.Say(tr("Web", PageTexts.blockPasted));
     }
 

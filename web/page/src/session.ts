@@ -11,6 +11,7 @@
 // document meanwhile. A command that waits for the user or the browser
 // (a dialog, a file being read or written) does so between its steps,
 // never inside one: typing goes on while a save writes.
+import type { MessageTree } from "./catalogue";
 import type { Bytes, CoreDocument, FieldState, TOverviewRow } from "./core";
 import { unwrap } from "./core";
 import type { TBackups } from "./backups";
@@ -36,7 +37,7 @@ export interface TSessionState extends Readonly<TWorkingFile> {
     readonly fields: readonly FieldState[];
     readonly stats: { readonly edited: Bytes; readonly file: Bytes; readonly original: Bytes } | null;
     readonly unsaved: readonly number[];
-    readonly history: { readonly undo: string; readonly redo: string };
+    readonly history: { readonly undo: MessageTree | null; readonly redo: MessageTree | null };
     readonly overview: readonly TOverviewRow[];
     readonly teamTotals: readonly number[];
     // A command is running.
@@ -64,7 +65,7 @@ export type TDocumentReads = Pick<CoreDocument, "isOpen" | "teamFields" | "stats
 
 const Closed: TSessionState = {
     open: false, target: null, opened: null, original: null, fields: [], stats: null, unsaved: [],
-    history: { undo: "", redo: "" }, overview: [], teamTotals: [], busy: false,
+    history: { undo: null, redo: null }, overview: [], teamTotals: [], busy: false,
 };
 
 function SameBytes(a: Uint8Array | undefined, b: Uint8Array | undefined): boolean {
@@ -165,7 +166,7 @@ export class TSession {
         if (before.open !== now.open || before.target !== now.target || !SameBytes(before.stats?.file, now.stats?.file) ||
             before.unsaved.join() !== now.unsaved.join()) changed.add("file");
         if (!SameBytes(before.stats?.edited, now.stats?.edited)) changed.add("records");
-        if (before.history.undo !== now.history.undo || before.history.redo !== now.history.redo) changed.add("history");
+        if (JSON.stringify(before.history) !== JSON.stringify(now.history)) changed.add("history");
         if (before.opened !== now.opened || before.original !== now.original ||
             !SameBytes(before.stats?.original, now.stats?.original)) changed.add("original");
         if (before.busy !== now.busy) changed.add("busy");

@@ -6,7 +6,6 @@ import { ButtonText, Fill, tr } from "./catalogue";
 import type { TCommand } from "./commands";
 import { Caption } from "./commands";
 import { unwrap } from "./core";
-import { StepOf } from "./names";
 import { SetText } from "./elements";
 import { Guarded, ShowError } from "./errors";
 import type { TPage } from "./page";
@@ -79,7 +78,7 @@ export class TSharedLink {
         const text = this.pending!;
         const { session } = this.page;
         const applied = await session.Step((document_) => unwrap(document_.applySharedLink(text, opened, tr("Web", PageTexts.linkName),
-            romName, StepOf("Web", PageTexts.share))));
+            romName, "Share as Link")));
         this.pending = null;
         history.replaceState(null, "", location.pathname + location.search);
         session.Say(Fill(tr("Web", PageTexts.linkApplied), [applied]));

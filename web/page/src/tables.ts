@@ -8,7 +8,6 @@ import { Ask } from "./dialogs";
 import { OnFilesChosen, OpenChooser, ReadAtMost } from "./chosen_files";
 import { Element } from "./elements";
 import { Guarded } from "./errors";
-import { StepOf } from "./names";
 import type { TPage } from "./page";
 import { PageTexts } from "./page_texts.js";
 import { Download } from "./save";
@@ -37,7 +36,7 @@ async function ImportTable(page: TPage, file: File): Promise<void> {
     const imported = await session.Step((document_) => {
         const stats = unwrap(document_.stats());
         const read = unwrap(core.importTable(bytes, file.name, stats.file, stats.edited));
-        unwrap(document_.changeAll(StepOf(Tables, "Import Table"), read.stats));
+        unwrap(document_.changeAll("Import Table", read.stats));
         return read;
     });
     session.Say(Fill(trn(Tables, "%n records imported, %1 of them changed.", imported.rows), [imported.changed]));
