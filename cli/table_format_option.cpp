@@ -1,23 +1,16 @@
 #include "cli/table_format_option.h"
 
-#include <algorithm>
-#include <cctype>
 #include <stdexcept>
 
 namespace cli {
 
 std::vector<std::string> TableFormatNames() {
-    return {"csv", "json"};
+    return {table::TableFormatNames.begin(), table::TableFormatNames.end()};
 }
 
-table::TTableFormat TableFormatNamed(std::string name) {
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (name == "csv") {
-        return table::TTableFormat::Csv;
-    }
-    if (name == "json") {
-        return table::TTableFormat::Json;
+table::TTableFormat TableFormatNamed(const std::string& name) {
+    if (const std::optional<table::TTableFormat> format = table::TableFormatNamed(name)) {
+        return *format;
     }
     throw std::invalid_argument("no table format is named " + name);
 }

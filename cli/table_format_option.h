@@ -12,6 +12,6 @@ namespace cli {
 // "csv" and "json", as the option's check takes them.
 std::vector<std::string> TableFormatNames();
 // The form a name the option took stands for, in any case.
-table::TTableFormat TableFormatNamed(std::string name);
+table::TTableFormat TableFormatNamed(const std::string& name);
 
 }  // namespace cli

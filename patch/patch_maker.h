@@ -5,10 +5,9 @@
 #include <span>
 
 #include "patch/patch_error.h"
+#include "patch/patch_format.h"
 
 namespace patch {
-
-enum class TPatchFormat { Ips, Bps };
 
 // The patch that turns original into edited, or nothing when applying it to
 // original would not give edited back byte for byte. Throws EPatchError

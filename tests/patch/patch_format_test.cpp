@@ -4,6 +4,7 @@
 #include <random>
 #include <string>
 
+#include "patch/patch_format.h"
 #include "patch/bps.h"
 #include "patch/crc32.h"
 #include "tests/support/error_message.h"
@@ -372,3 +373,12 @@ TEST(PatchDecoding, BpsCopiesAndTheBoundsBehindAValidChecksum) {
 }
 
 }  // namespace
+
+// The names every front end gives the formats, in any case, and no other.
+TEST(PatchFormatNames, EachNameStandsForItsFormatInAnyCase) {
+    EXPECT_EQ(patch::PatchFormatNamed("ips"), patch::TPatchFormat::Ips);
+    EXPECT_EQ(patch::PatchFormatNamed("BPS"), patch::TPatchFormat::Bps);
+    EXPECT_EQ(patch::PatchFormatNamed("ups"), std::nullopt);
+    EXPECT_EQ(patch::PatchFormatNamed("ips "), std::nullopt);
+    EXPECT_EQ(patch::PatchFormatName(patch::TPatchFormat::Bps), "bps");
+}

@@ -4,12 +4,15 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "patch/patch_file.h"
+#include "patch/patch_format.h"
 #include "patch/patch_maker.h"
 #include "patch/crc32.h"
 #include "patch_stack/patch_stack.h"
 #include "share/shared_link.h"
 #include "patch_stack/stack_report.h"
 #include "roster/rom_judgement.h"
+#include "table/table_format.h"
 #include "table/table_import.h"
 #include "table/table_writer.h"
 #include "web/module/memory_file.h"
@@ -80,15 +83,15 @@ val JudgeRom(const val& bytes, const std::string& shownName) {
     });
 }
 
-val MakePatch(const std::string& format, const val& original, const val& edited) {
+val MakePatch(const std::string& format, const val& original, const val& edited, const std::string& editedName) {
     return Guarded([&] {
-        if (format != "ips" && format != "bps") {
-            throw std::invalid_argument("a patch is ips or bps");
+        const std::optional<patch::TPatchFormat> named = patch::PatchFormatNamed(format);
+        if (!named) {
+            throw std::invalid_argument("no patch format is named " + format);
         }
-        const std::optional<patch::TBytes> made = patch::MakeCheckedPatch(
-            format == "ips" ? patch::TPatchFormat::Ips : patch::TPatchFormat::Bps, BytesOf(original), BytesOf(edited));
+        const std::optional<patch::TBytes> made = patch::MakeCheckedPatch(*named, BytesOf(original), BytesOf(edited));
         if (!made) {
-            throw patch::EPatchError("the patch made does not give the edited file back");
+            throw patch::EPatchNotReproduced(editedName);
         }
         return BytesVal(*made);
     });
@@ -125,7 +128,7 @@ val PreviewPatchesOf(std::vector<std::uint8_t> base, const val& patches, bool in
             const patch_stack::TAppliedPatch& applied = outcome.patches[i];
             val patch = val::object();
             patch.set("name", applied.name);
-            patch.set("format", applied.format == patch::TPatchFormat::Ips ? "ips" : "bps");
+            patch.set("format", std::string(patch::PatchFormatName(applied.format)));
             patch.set("mismatch", applied.base.status == patch_stack::TBaseCheck::TStatus::Mismatch);
             const std::string baseName = baseNames[static_cast<int>(i)].as<std::string>();
             patch.set("base", ValOfJson(MessageJson(patch_stack::BaseText(applied, baseName))));
@@ -168,10 +171,11 @@ val ReadSharedLink(const std::string& text) {
 
 val ExportTable(const val& stats, const std::string& format) {
     return Guarded([&] {
-        if (format != "csv" && format != "json") {
-            throw std::invalid_argument("a table is csv or json");
+        const std::optional<table::TTableFormat> named = table::TableFormatNamed(format);
+        if (!named) {
+            throw std::invalid_argument("no table format is named " + format);
         }
-        return val(table::ExportTable(StatsOf(stats), format == "csv" ? table::TTableFormat::Csv : table::TTableFormat::Json));
+        return val(table::ExportTable(StatsOf(stats), *named));
     });
 }
 

@@ -107,7 +107,7 @@ test("patches made by either are the same bytes and apply the same way", () => {
         const patchFile = path.join(folder, `made.${format}`);
         const native = Zembrit("patch", `--${format}`, "-o", patchFile, "--force", originalFile, editedFile);
         assert.equal(native.status, 0, native.message);
-        const made = Value(core.makePatch(format, original, edited));
+        const made = Value(core.makePatch(format, original, edited, "edited.nes"));
         assert.deepEqual(Buffer.from(made), fs.readFileSync(patchFile), `${format} made the same`);
 
         const outFile = path.join(folder, `applied-${format}.nes`);
@@ -124,7 +124,7 @@ test("a BPS patch for another ROM is refused by both, and applied by both when t
     const other = Rom({ seed: 8 });
     const stats = Stats();
     stats[1] = 77;
-    const bps = Value(core.makePatch("bps", original, Rom({ stats })));
+    const bps = Value(core.makePatch("bps", original, Rom({ stats }), "edited.nes"));
     const patchFile = Put("for-original.bps", bps);
     const otherFile = Put("other.nes", other);
     const refused = Zembrit("apply", "--dry-run", patchFile, otherFile);
@@ -144,7 +144,7 @@ test("the preview names the stats and conflicts as zembrit apply --dry-run does"
         const edited = Buffer.from(original);
         edited[StatOffsets[0]] = value;
         edited[StatOffsets[9] + 5] = 3;  // both agree on Street Fighter 2's Speed
-        names.push(Put(name, Value(core.makePatch("ips", original, edited))));
+        names.push(Put(name, Value(core.makePatch("ips", original, edited, "edited.nes"))));
     }
     const dryRun = Zembrit("apply", "--dry-run", ...names, originalFile).out.toString();
     const patches = names.map((name) => ({ name, bytes: fs.readFileSync(name) }));

@@ -184,7 +184,8 @@ export interface Core {
     crc32(bytes: Uint8Array): string;
     sharedLinkText(base: Uint8Array, edited: Uint8Array): CoreResult<string>;
     readSharedLink(text: string): CoreResult<{ size: number; crc: string; changes: number }>;
-    makePatch(format: "ips" | "bps", original: Uint8Array, edited: Uint8Array): CoreResult<Bytes>;
+    // A checked patch; one that would not give edited (named editedName) back is refused.
+    makePatch(format: "ips" | "bps", original: Uint8Array, edited: Uint8Array, editedName: string): CoreResult<Bytes>;
     applyPatches(base: Uint8Array, patches: TPatchInput[], inOrder: boolean, ignoreChecksum: boolean,
                  resultName: string): CoreResult<{ result: Bytes | null; conflicts: number }>;
     previewPatches(base: Uint8Array, patches: TPatchInput[], inOrder: boolean, ignoreChecksum: boolean,

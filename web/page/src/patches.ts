@@ -57,7 +57,7 @@ async function CreatePatch(page: TPage): Promise<void> {
     ], null);
     if (!format) return;
     const edited = await session.Read((document_) => unwrap(document_.editedImage()));
-    const patch = unwrap(core.makePatch(format, base, edited));
+    const patch = unwrap(core.makePatch(format, base, edited, target.name));
     const name = core.withExtension(target.name, format);
     Download(patch, name);
     session.Say(Fill(tr("Web", PageTexts.patchDownloaded), [Named(name), patch.length]));
