@@ -20,13 +20,21 @@ text::TMessage SizeText(std::size_t bytes) {
     return {ZEMBRIT_TEXT("Files", "%1 bytes"), {text::TMessage::Number(static_cast<long long>(bytes))}};
 }
 
+EFileError TooLarge(const std::string& path, std::size_t limit, const text::TMessage& what) {
+    return EFileError({ZEMBRIT_TEXT("Files", "%1: too large for %2 (more than %3)"),
+                       {text::TMessage::Verbatim(path), what, SizeText(limit)}});
+}
+
 }  // namespace
 
+void RequireSizeWithin(const std::string& path, std::uint64_t size, std::size_t limit, const text::TMessage& what) {
+    if (size > limit) {
+        throw TooLarge(path, limit, what);
+    }
+}
+
 TBytes ReadWholeFile(const std::string& path, std::size_t limit, const text::TMessage& what) {
-    const auto tooLarge = [&] {
-        return EFileError({ZEMBRIT_TEXT("Files", "%1: too large for %2 (more than %3)"),
-                           {text::TMessage::Verbatim(path), what, SizeText(limit)}});
-    };
+    const auto tooLarge = [&] { return TooLarge(path, limit, what); };
     try {
         TFile file(path, TFile::Access::ReadOnly);
         const std::uint64_t expected = file.Size();

@@ -26,6 +26,9 @@ inline std::span<const std::uint8_t> AsBytes(std::string_view text) {
 // refused ("PATH: too large for WHAT ...") without reading it, and so is one
 // that grows past limit while it is read.
 TBytes ReadWholeFile(const std::string& path, std::size_t limit, const text::TMessage& what);
+// That refusal (EFileError) for a file of size bytes named path, where size
+// is beyond limit: for a caller that reads the file itself.
+void RequireSizeWithin(const std::string& path, std::uint64_t size, std::size_t limit, const text::TMessage& what);
 
 // Refuses, before any work, an output path that is one of the command's
 // inputs (also through another name or a link), whatever replace says; an

@@ -1113,10 +1113,6 @@ Sprache: %4</translation>
         <translation>Nicht genug Arbeitsspeicher</translation>
     </message>
     <message>
-        <source>%1 is larger than %2 bytes, so it is no ROM of this game</source>
-        <translation>%1 ist größer als %2 Byte und damit kein ROM dieses Spiels</translation>
-    </message>
-    <message>
         <source>Or drop a ROM file on this page.</source>
         <translation>Oder ziehen Sie eine ROM-Datei auf diese Seite.</translation>
     </message>

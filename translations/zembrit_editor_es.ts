@@ -1113,10 +1113,6 @@ Idioma: %4</translation>
         <translation>Memoria insuficiente</translation>
     </message>
     <message>
-        <source>%1 is larger than %2 bytes, so it is no ROM of this game</source>
-        <translation>%1 ocupa más de %2 bytes, así que no es una ROM de este juego</translation>
-    </message>
-    <message>
         <source>Or drop a ROM file on this page.</source>
         <translation>O suelta un archivo ROM en esta página.</translation>
     </message>

@@ -1113,10 +1113,6 @@ Langue&#xa0;: %4</translation>
         <translation>Mémoire insuffisante</translation>
     </message>
     <message>
-        <source>%1 is larger than %2 bytes, so it is no ROM of this game</source>
-        <translation>%1 fait plus de %2 octets, ce n’est donc pas une ROM de ce jeu</translation>
-    </message>
-    <message>
         <source>Or drop a ROM file on this page.</source>
         <translation>Ou déposez un fichier ROM sur cette page.</translation>
     </message>

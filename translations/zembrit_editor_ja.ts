@@ -1113,10 +1113,6 @@ Qt %3 (LGPL 3) で動作しています。
         <translation>メモリが足りません</translation>
     </message>
     <message>
-        <source>%1 is larger than %2 bytes, so it is no ROM of this game</source>
-        <translation>「%1」は %2 バイトより大きいため、このゲームの ROM ではありません</translation>
-    </message>
-    <message>
         <source>Or drop a ROM file on this page.</source>
         <translation>ROM ファイルをこのページにドロップしても開けます。</translation>
     </message>

@@ -1113,10 +1113,6 @@ Idioma: %4</translation>
         <translation>Memória insuficiente</translation>
     </message>
     <message>
-        <source>%1 is larger than %2 bytes, so it is no ROM of this game</source>
-        <translation>%1 tem mais de %2 bytes, então não é uma ROM deste jogo</translation>
-    </message>
-    <message>
         <source>Or drop a ROM file on this page.</source>
         <translation>Ou solte um arquivo de ROM nesta página.</translation>
     </message>

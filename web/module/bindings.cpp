@@ -7,17 +7,19 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "file_io/labelled_name.h"
+#include "file_io/whole_file.h"
 #include "patch/crc32.h"
 #include "patch/patch_error.h"
 #include "patch_stack/stack_report.h"
 #include "roster/field_text.h"
+#include "roster/rom_check.h"
 #include "table/pasted_block.h"
 #include "table/pasted_records.h"
-#include "roster/rom_check.h"
 #include "table/table_reader.h"
 #include "web/module/core_tables.h"
 #include "web/module/message_json.h"
@@ -101,6 +103,21 @@ EMSCRIPTEN_BINDINGS(zembrit_core) {
         limits.set("patch", static_cast<double>(patch::MaxImageSize));
         limits.set("pasted", static_cast<double>(table::MostPastedText));
         return limits;
+    });
+    // A ROM or a patch the page is about to read, refused in the core's
+    // words where it is larger than the core reads.
+    function("checkFileSize", +[](const std::string& kind, double size, const std::string& name) {
+        return web::Guarded([&] {
+            if (kind == "rom") {
+                file_io::RequireSizeWithin(name, static_cast<std::uint64_t>(size), roster::MaxRomSize, ZEMBRIT_TEXT("Files", "a ROM"));
+            } else if (kind == "patch") {
+                file_io::RequireSizeWithin(name, static_cast<std::uint64_t>(size), patch::MaxImageSize,
+                                           ZEMBRIT_TEXT("Files", "a patch"));
+            } else {
+                throw std::invalid_argument("no file is of kind " + kind);
+            }
+            return emscripten::val::null();
+        });
     });
     // What of a file a load reads: its first bytes, and the area from start to end.
     function("judgedArea", +[] {

@@ -41,7 +41,8 @@ test("a file larger than any ROM is refused before it is read", async ({ page },
     const chooser = page.waitForEvent("filechooser");
     await page.getByRole("button", { name: "Load Rom" }).click();
     await (await chooser).setFiles(huge);
-    await expect(page.getByRole("alert")).toHaveText("huge.nes is larger than 67108864 bytes, so it is no ROM of this game");
+    // The core's words, as the window and zembrit say them.
+    await expect(page.getByRole("alert")).toHaveText("huge.nes: too large for a ROM (more than 64 MiB)");
     await expect(page.getByRole("button", { name: "Save Current" })).toBeDisabled();
 });
 

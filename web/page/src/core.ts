@@ -175,6 +175,8 @@ export interface Core {
     isAcceptedFieldCharacter(codePoint: number): boolean;
     fieldNumber(text: string): number | null;
     judgedArea(): { headerSize: number; start: number; end: number };
+    // A ROM or a patch of size bytes refused where it is larger than the core reads.
+    checkFileSize(kind: "rom" | "patch", size: number, name: string): CoreResult<null>;
     limits(): { table: number; patch: number; pasted: number };
     tables(): CoreTables;
     labelledName(name: string, label: string): string;

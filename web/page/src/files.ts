@@ -13,7 +13,7 @@ import { TeamList } from "./names";
 import type { TPage } from "./page";
 import { PageTexts } from "./page_texts.js";
 import type { ChosenRom, JudgedParts } from "./rom_file";
-import { DroppedRom, EPageError, PickRom, ReadJudgedParts, ReadRom } from "./rom_file";
+import { DroppedRom, PickRom, ReadJudgedParts, ReadRom } from "./rom_file";
 import type { SaveTarget } from "./save";
 import { SaveTeam } from "./save";
 import { TSaveNews } from "./save_news";
@@ -51,15 +51,16 @@ async function OpenRom(page: TPage, chosen: ChosenRom | null, reloading = false)
     performance.mark("zembrit-rom-chosen");
     if (!reloading && !(await MayDropChanges(session))) return;
     const file = chosen.file;
-    const parts = await ReadJudgedParts(file, core.judgedArea()).catch((error: unknown) => {
-        throw error instanceof EPageError ? error : NotOpened(file.name, error);
-    });
+    // The core's limit, in its words: no ROM of this game comes near it.
+    unwrap(core.checkFileSize("rom", file.size, file.name));
+    const parts = await ReadJudgedParts(file, core.judgedArea()).catch((error: unknown) => { throw NotOpened(file.name, error); });
     if (!reloading) form.ShowFirstTeam();
     if (!(await OpenJudged(session, parts, file.size, { name: file.name, handle: chosen.handle, file, made: false }))) return;
     session.Say();
     performance.mark("zembrit-rom-shown");
     // The copy saves work on follows; a save waits for it. A change by
     // another program between the two reads is asked about at the save.
+    unwrap(core.checkFileSize("rom", file.size, file.name));
     const bytes = await ReadRom(file).catch((error: unknown) => { throw NotOpened(file.name, error); });
     await session.Step((document_, working) => {
         unwrap(document_.takeFileAsItIsNow(bytes));

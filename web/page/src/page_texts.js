@@ -6,7 +6,6 @@ var QT_TRANSLATE_NOOP = function (context, source) { return source; };
 
 exports.PageTexts = {
     outOfMemory: QT_TRANSLATE_NOOP("Web", "Out of memory"),
-    tooLarge: QT_TRANSLATE_NOOP("Web", "%1 is larger than %2 bytes, so it is no ROM of this game"),
     dropHint: QT_TRANSLATE_NOOP("Web", "Or drop a ROM file on this page."),
     downloadNote: QT_TRANSLATE_NOOP("Web", "This browser cannot write into the file you opened, so Save Current downloads a copy named as the original, holding every team saved so far."),
     inPlaceNote: QT_TRANSLATE_NOOP("Web", "Save Current writes into the file you opened."),

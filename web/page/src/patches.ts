@@ -143,12 +143,8 @@ class TApplyPatches {
         const limit = this.core.limits().patch;
         // Read at once: each read is a round trip to the browser's file system.
         const read = await Promise.all(files.map((file) => ReadAtMost(file, limit)));
-        read.forEach((bytes, i) => {
-            if (bytes.length > limit) {
-                throw new Error(Fill(tr("Files", "%1: too large for %2 (more than %3)"),
-                    [Named(files[i].name), tr("Files", "a patch"), Fill(tr("Files", "%1 MiB"), [limit / (1024 * 1024)])]));
-            }
-        });
+        // One byte past the limit read shows a larger file: refused in the core's words.
+        read.forEach((bytes, i) => unwrap(this.core.checkFileSize("patch", bytes.length, files[i].name)));
         this.patches = files.map((file, i) => ({ name: file.name, bytes: read[i] }));
         this.baseName = baseName;
         this.inOrder.checked = false;

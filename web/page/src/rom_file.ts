@@ -1,11 +1,7 @@
 // Where a ROM comes from: the File System Access picker where the browser
 // has one (a handle that Save Current can write through), the file chooser
 // elsewhere, or a file dropped on the page.
-import { Fill, Named, tr } from "./catalogue";
 import { OpenChooser } from "./chosen_files";
-import { Tables } from "./names";
-import { PageTexts } from "./page_texts.js";
-
 
 export interface ChosenRom {
     file: File;
@@ -16,8 +12,6 @@ export interface ChosenRom {
 interface PickerWindow {
     showOpenFilePicker?: (options: object) => Promise<FileSystemFileHandle[]>;
 }
-
-export class EPageError extends Error {}
 
 // Whether the browser has the File System Access picker, whose handles a
 // save can write through.
@@ -72,7 +66,6 @@ export interface JudgedParts {
 // What a load judges a file by (its header and the records' area), read in
 // one go without the rest, so that the form shows as soon as those bytes are in.
 export async function ReadJudgedParts(file: File, area: { headerSize: number; start: number; end: number }): Promise<JudgedParts> {
-    RequireRomSize(file);
     return JudgedPartsOf(new Uint8Array(await file.slice(0, area.end).arrayBuffer()), area);
 }
 
@@ -82,14 +75,5 @@ export function JudgedPartsOf(bytes: Uint8Array, area: { headerSize: number; sta
 }
 
 export async function ReadRom(file: File): Promise<Uint8Array> {
-    RequireRomSize(file);
     return new Uint8Array(await file.arrayBuffer());
-}
-
-function RequireRomSize(file: File): void {
-    // The core's limit: no ROM of this game comes near it.
-    const largest = Tables().maxRomSize;
-    if (file.size > largest) {
-        throw new EPageError(Fill(tr("Web", PageTexts.tooLarge), [Named(file.name), largest]));
-    }
 }
