@@ -1432,6 +1432,10 @@ Sprache: %3</translation>
         <source>The browser did not give the page the right to write into this file (it was dropped, or chosen without the browser&apos;s file picker), so Save Current downloads a copy named as the original, holding every team saved so far.</source>
         <translation>Der Browser hat der Seite nicht erlaubt, in diese Datei zu schreiben (sie wurde hierher gezogen oder ohne die Dateiauswahl des Browsers gewählt); „Team speichern“ lädt daher eine Kopie unter dem Namen des Originals herunter, mit allen bisher gespeicherten Teams.</translation>
     </message>
+    <message>
+        <source>This browser cannot draw the chart as a picture.</source>
+        <translation>Dieser Browser kann das Diagramm nicht als Bild zeichnen.</translation>
+    </message>
 </context>
 <context>
     <name>ui::TAdjustStatsDialog</name>

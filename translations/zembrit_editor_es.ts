@@ -1432,6 +1432,10 @@ Idioma: %3</translation>
         <source>The browser did not give the page the right to write into this file (it was dropped, or chosen without the browser&apos;s file picker), so Save Current downloads a copy named as the original, holding every team saved so far.</source>
         <translation>El navegador no le dio a la página permiso para escribir en este archivo (lo soltaste aquí o lo elegiste sin el selector de archivos del navegador), así que Guardar equipo descarga una copia con el nombre del original, con todos los equipos guardados hasta ahora.</translation>
     </message>
+    <message>
+        <source>This browser cannot draw the chart as a picture.</source>
+        <translation>Este navegador no puede dibujar el gráfico como imagen.</translation>
+    </message>
 </context>
 <context>
     <name>ui::TAdjustStatsDialog</name>

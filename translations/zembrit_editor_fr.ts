@@ -1432,6 +1432,10 @@ Langue&#xa0;: %3</translation>
         <source>The browser did not give the page the right to write into this file (it was dropped, or chosen without the browser&apos;s file picker), so Save Current downloads a copy named as the original, holding every team saved so far.</source>
         <translation>Le navigateur n’a pas donné à la page le droit d’écrire dans ce fichier (il a été déposé ici, ou choisi sans le sélecteur de fichiers du navigateur)&#xa0;; Enregistrer l’équipe télécharge donc une copie portant le nom de l’original, avec toutes les équipes enregistrées jusqu’ici.</translation>
     </message>
+    <message>
+        <source>This browser cannot draw the chart as a picture.</source>
+        <translation>Ce navigateur ne peut pas dessiner le graphique en image.</translation>
+    </message>
 </context>
 <context>
     <name>ui::TAdjustStatsDialog</name>

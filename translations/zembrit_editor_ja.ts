@@ -1432,6 +1432,10 @@ MIT ライセンス。Copyright (c) 2026 Zembrit Editor 開発者一同。
         <source>The browser did not give the page the right to write into this file (it was dropped, or chosen without the browser&apos;s file picker), so Save Current downloads a copy named as the original, holding every team saved so far.</source>
         <translation>ブラウザーがこのファイルへの書き込みをページに許可していないため（ドロップしたか、ブラウザーのファイル選択を使わずに選んだファイルです）、「表示中のチームを保存」は元のファイルと同じ名前のコピーをダウンロードします。コピーにはこれまでに保存したすべてのチームが入っています。</translation>
     </message>
+    <message>
+        <source>This browser cannot draw the chart as a picture.</source>
+        <translation>このブラウザーではグラフを画像として描画できません。</translation>
+    </message>
 </context>
 <context>
     <name>ui::TAdjustStatsDialog</name>

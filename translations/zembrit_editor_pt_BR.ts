@@ -1432,6 +1432,10 @@ Idioma: %3</translation>
         <source>The browser did not give the page the right to write into this file (it was dropped, or chosen without the browser&apos;s file picker), so Save Current downloads a copy named as the original, holding every team saved so far.</source>
         <translation>O navegador não deu à página permissão para gravar neste arquivo (ele foi arrastado para cá ou escolhido sem o seletor de arquivos do navegador), então Salvar equipe baixa uma cópia com o nome do original, com todas as equipes salvas até agora.</translation>
     </message>
+    <message>
+        <source>This browser cannot draw the chart as a picture.</source>
+        <translation>Este navegador não consegue desenhar o gráfico como imagem.</translation>
+    </message>
 </context>
 <context>
     <name>ui::TAdjustStatsDialog</name>

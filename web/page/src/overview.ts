@@ -298,7 +298,7 @@ export class TOverview {
             const picture = new Image();
             await new Promise<void>((resolve, reject) => {
                 picture.onload = () => resolve();
-                picture.onerror = () => reject(new Error("the chart cannot be drawn"));
+                picture.onerror = () => reject(new Error(tr("Web", PageTexts.chartNotDrawn)));
                 picture.src = url;
             });
             const canvas = document.createElement("canvas");
@@ -306,7 +306,7 @@ export class TOverview {
             canvas.height = 260;
             canvas.getContext("2d")?.drawImage(picture, 0, 0);
             const png = await new Promise<Blob | null>((resolve) => canvas.toBlob(resolve, "image/png"));
-            if (!png) throw new Error("the chart cannot be drawn");
+            if (!png) throw new Error(tr("Web", PageTexts.chartNotDrawn));
             const name = this.page.session.state.target?.name ?? "chart";
             Download(new Uint8Array(await png.arrayBuffer()), this.page.core.withExtension(name, "png"));
         } finally {

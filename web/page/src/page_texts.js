@@ -6,6 +6,7 @@ var QT_TRANSLATE_NOOP = function (context, source) { return source; };
 
 exports.PageTexts = {
     outOfMemory: QT_TRANSLATE_NOOP("Web", "Out of memory"),
+    chartNotDrawn: QT_TRANSLATE_NOOP("Web", "This browser cannot draw the chart as a picture."),
     dropHint: QT_TRANSLATE_NOOP("Web", "Or drop a ROM file on this page."),
     downloadNote: QT_TRANSLATE_NOOP("Web", "This browser cannot write into the file you opened, so Save Current downloads a copy named as the original, holding every team saved so far."),
     inPlaceNote: QT_TRANSLATE_NOOP("Web", "Save Current writes into the file you opened."),

@@ -1,6 +1,7 @@
 // Where a ROM comes from: the File System Access picker where the browser
 // has one (a handle that Save Current can write through), the file chooser
 // elsewhere, or a file dropped on the page.
+import { tr } from "./catalogue";
 import { OpenChooser } from "./chosen_files";
 
 export interface ChosenRom {
@@ -31,7 +32,8 @@ export async function PickRom(input: HTMLInputElement): Promise<ChosenRom | null
     let handles: FileSystemFileHandle[];
     try {
         handles = await picker.call(window, {
-            types: [{ description: "iNES ROM", accept: { "application/octet-stream": [".nes"] } }],
+            // The window's filter: "NES Rom (*.nes)".
+            types: [{ description: tr("TMainForm", "NES Rom (*.nes)"), accept: { "application/octet-stream": [".nes"] } }],
             excludeAcceptAllOption: false,
         });
     } catch (error) {
