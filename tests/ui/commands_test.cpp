@@ -2,7 +2,9 @@
 // names a screen reader reads out.
 #include "tests/ui/menu_fixture.h"
 
-class CommandsTest : public QObject, testing_support::TMenuFixture {
+using namespace testing_support;
+
+class CommandsTest : public QObject, TMenuFixture {
     Q_OBJECT
 
 private slots:

@@ -2,15 +2,9 @@
 // and a field's own menu.
 #include "tests/ui/menu_fixture.h"
 
-using testing_support::ReadBytes;
-using testing_support::RomWithStats;
-using testing_support::TBytes;
-using testing_support::TypicalRomSize;
-using testing_support::WriteBytes;
-using testing_support::GameTable;
-using testing_support::Text;
+using namespace testing_support;
 
-class CompareCommandsTest : public QObject, testing_support::TMenuFixture {
+class CompareCommandsTest : public QObject, TMenuFixture {
     Q_OBJECT
 
 private slots:

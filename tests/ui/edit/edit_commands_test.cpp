@@ -2,9 +2,9 @@
 // and Adjust Stats.
 #include "tests/ui/menu_fixture.h"
 
-using testing_support::Text;
+using namespace testing_support;
 
-class EditCommandsTest : public QObject, testing_support::TMenuFixture {
+class EditCommandsTest : public QObject, TMenuFixture {
     Q_OBJECT
 
 private slots:

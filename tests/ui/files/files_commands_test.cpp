@@ -3,15 +3,7 @@
 // and the folders and names the dialogs offer.
 #include "tests/ui/menu_fixture.h"
 
-using testing_support::DifferingOffsets;
-using testing_support::ReadBytes;
-using testing_support::RomWithStats;
-using testing_support::TBytes;
-using testing_support::TypicalRomSize;
-using testing_support::WriteBytes;
-using testing_support::FileOffset;
-using testing_support::GameTable;
-using testing_support::Text;
+using namespace testing_support;
 
 // Stands in for the file manager that Open Backup Folder starts.
 class TUrlCatcher : public QObject {
@@ -24,7 +16,7 @@ public slots:
     void Catch(const QUrl& opened) { url = opened; }
 };
 
-class FilesCommandsTest : public QObject, testing_support::TMenuFixture {
+class FilesCommandsTest : public QObject, TMenuFixture {
     Q_OBJECT
 
 private slots:

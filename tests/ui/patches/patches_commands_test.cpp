@@ -1,15 +1,9 @@
 // Create Patch and Apply Patches from the window, against zembrit's.
 #include "tests/ui/menu_fixture.h"
 
-using testing_support::ReadBytes;
-using testing_support::RomWithStats;
-using testing_support::TBytes;
-using testing_support::TypicalRomSize;
-using testing_support::WriteBytes;
-using testing_support::FileOffset;
-using testing_support::GameTable;
+using namespace testing_support;
 
-class PatchesCommandsTest : public QObject, testing_support::TMenuFixture {
+class PatchesCommandsTest : public QObject, TMenuFixture {
     Q_OBJECT
 
 private slots:

@@ -1,15 +1,9 @@
 // Export Table and Import Table from the window, against zembrit's.
 #include "tests/ui/menu_fixture.h"
 
-using testing_support::ReadBytes;
-using testing_support::RomWithStats;
-using testing_support::TBytes;
-using testing_support::TypicalRomSize;
-using testing_support::WriteBytes;
-using testing_support::GameTable;
-using testing_support::Text;
+using namespace testing_support;
 
-class TablesCommandsTest : public QObject, testing_support::TMenuFixture {
+class TablesCommandsTest : public QObject, TMenuFixture {
     Q_OBJECT
 
 private slots:
