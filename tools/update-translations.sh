@@ -16,6 +16,7 @@ ts_files=("$folder"/zembrit_editor_*.ts)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 node web/tools/page-texts.mjs web/page/src "$work/page_texts_asked.cpp"
+bash tools/translated-sources.sh >"$work/sources"
 "$lupdate" -silent -I . -locations none -no-obsolete -extensions cpp,h,ui,js -tr-function-alias QT_TRANSLATE_NOOP+=ZEMBRIT_TEXT \
-    ui file_io roster table patch patch_stack zembrit_editor.cpp web/page/src/page_texts.js "$work/page_texts_asked.cpp" \
+    @"$work/sources" web/page/src/page_texts.js "$work/page_texts_asked.cpp" \
     -ts "${ts_files[@]}"

@@ -158,6 +158,29 @@ Sprache: %4</translation>
     </message>
 </context>
 <context>
+    <name>Links</name>
+    <message>
+        <source>This link is cut short or damaged, so nothing was applied</source>
+        <translation>Dieser Link ist abgeschnitten oder beschädigt, daher wurde nichts übernommen</translation>
+    </message>
+    <message>
+        <source>This link is longer than %1 characters, far more than one ROM&apos;s changes take, so nothing was applied</source>
+        <translation>Dieser Link ist länger als %1 Zeichen, weit mehr, als die Änderungen eines ROMs brauchen, daher wurde nichts übernommen</translation>
+    </message>
+    <message>
+        <source>This link holds no stat change, so nothing was applied</source>
+        <translation>Dieser Link enthält keine Attributänderung, daher wurde nichts übernommen</translation>
+    </message>
+    <message>
+        <source>This link changes %1 twice, so nothing was applied</source>
+        <translation>Dieser Link ändert %1 zweimal, daher wurde nichts übernommen</translation>
+    </message>
+    <message>
+        <source>This link sets %1 to %2, outside its range of %3 to %4, so nothing was applied</source>
+        <translation>Dieser Link setzt %1 auf %2, außerhalb des Bereichs von %3 bis %4, daher wurde nichts übernommen</translation>
+    </message>
+</context>
+<context>
     <name>Overview</name>
     <message>
         <source>The clipboard&apos;s lines do not all hold %1 values; nothing was pasted</source>

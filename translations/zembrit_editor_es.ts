@@ -158,6 +158,29 @@ Idioma: %4</translation>
     </message>
 </context>
 <context>
+    <name>Links</name>
+    <message>
+        <source>This link is cut short or damaged, so nothing was applied</source>
+        <translation>Este enlace está cortado o dañado, así que no se aplicó nada</translation>
+    </message>
+    <message>
+        <source>This link is longer than %1 characters, far more than one ROM&apos;s changes take, so nothing was applied</source>
+        <translation>Este enlace tiene más de %1 caracteres, mucho más de lo que ocupan los cambios de una ROM, así que no se aplicó nada</translation>
+    </message>
+    <message>
+        <source>This link holds no stat change, so nothing was applied</source>
+        <translation>Este enlace no contiene ningún cambio de estadística, así que no se aplicó nada</translation>
+    </message>
+    <message>
+        <source>This link changes %1 twice, so nothing was applied</source>
+        <translation>Este enlace cambia %1 dos veces, así que no se aplicó nada</translation>
+    </message>
+    <message>
+        <source>This link sets %1 to %2, outside its range of %3 to %4, so nothing was applied</source>
+        <translation>Este enlace pone %1 a %2, fuera de su rango de %3 a %4, así que no se aplicó nada</translation>
+    </message>
+</context>
+<context>
     <name>Overview</name>
     <message>
         <source>The clipboard&apos;s lines do not all hold %1 values; nothing was pasted</source>

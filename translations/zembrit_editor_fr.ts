@@ -158,6 +158,29 @@ Langue&#xa0;: %4</translation>
     </message>
 </context>
 <context>
+    <name>Links</name>
+    <message>
+        <source>This link is cut short or damaged, so nothing was applied</source>
+        <translation>Ce lien est tronqué ou abîmé, rien n’a donc été appliqué</translation>
+    </message>
+    <message>
+        <source>This link is longer than %1 characters, far more than one ROM&apos;s changes take, so nothing was applied</source>
+        <translation>Ce lien dépasse %1 caractères, bien plus que les modifications d’une ROM, rien n’a donc été appliqué</translation>
+    </message>
+    <message>
+        <source>This link holds no stat change, so nothing was applied</source>
+        <translation>Ce lien ne contient aucune modification de caractéristique, rien n’a donc été appliqué</translation>
+    </message>
+    <message>
+        <source>This link changes %1 twice, so nothing was applied</source>
+        <translation>Ce lien modifie %1 deux fois, rien n’a donc été appliqué</translation>
+    </message>
+    <message>
+        <source>This link sets %1 to %2, outside its range of %3 to %4, so nothing was applied</source>
+        <translation>Ce lien met %1 à %2, hors de sa plage de %3 à %4, rien n’a donc été appliqué</translation>
+    </message>
+</context>
+<context>
     <name>Overview</name>
     <message>
         <source>The clipboard&apos;s lines do not all hold %1 values; nothing was pasted</source>

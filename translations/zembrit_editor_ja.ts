@@ -158,6 +158,29 @@ Qt %3 (LGPL 3) で動作しています。
     </message>
 </context>
 <context>
+    <name>Links</name>
+    <message>
+        <source>This link is cut short or damaged, so nothing was applied</source>
+        <translation>このリンクは途中で切れているか壊れているため、何も適用しませんでした</translation>
+    </message>
+    <message>
+        <source>This link is longer than %1 characters, far more than one ROM&apos;s changes take, so nothing was applied</source>
+        <translation>このリンクは %1 文字を超えており、1 つの ROM の変更よりはるかに長いため、何も適用しませんでした</translation>
+    </message>
+    <message>
+        <source>This link holds no stat change, so nothing was applied</source>
+        <translation>このリンクには能力値の変更がないため、何も適用しませんでした</translation>
+    </message>
+    <message>
+        <source>This link changes %1 twice, so nothing was applied</source>
+        <translation>このリンクは%1を 2 回変更しているため、何も適用しませんでした</translation>
+    </message>
+    <message>
+        <source>This link sets %1 to %2, outside its range of %3 to %4, so nothing was applied</source>
+        <translation>このリンクは%1を %2 にしますが、範囲 %3～%4 の外にあるため、何も適用しませんでした</translation>
+    </message>
+</context>
+<context>
     <name>Overview</name>
     <message>
         <source>The clipboard&apos;s lines do not all hold %1 values; nothing was pasted</source>

@@ -158,6 +158,29 @@ Idioma: %4</translation>
     </message>
 </context>
 <context>
+    <name>Links</name>
+    <message>
+        <source>This link is cut short or damaged, so nothing was applied</source>
+        <translation>Este link está cortado ou danificado, então nada foi aplicado</translation>
+    </message>
+    <message>
+        <source>This link is longer than %1 characters, far more than one ROM&apos;s changes take, so nothing was applied</source>
+        <translation>Este link tem mais de %1 caracteres, muito mais do que as alterações de uma ROM ocupam, então nada foi aplicado</translation>
+    </message>
+    <message>
+        <source>This link holds no stat change, so nothing was applied</source>
+        <translation>Este link não contém nenhuma alteração de atributo, então nada foi aplicado</translation>
+    </message>
+    <message>
+        <source>This link changes %1 twice, so nothing was applied</source>
+        <translation>Este link altera %1 duas vezes, então nada foi aplicado</translation>
+    </message>
+    <message>
+        <source>This link sets %1 to %2, outside its range of %3 to %4, so nothing was applied</source>
+        <translation>Este link define %1 como %2, fora do intervalo de %3 a %4, então nada foi aplicado</translation>
+    </message>
+</context>
+<context>
     <name>Overview</name>
     <message>
         <source>The clipboard&apos;s lines do not all hold %1 values; nothing was pasted</source>

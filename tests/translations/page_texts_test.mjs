@@ -36,3 +36,36 @@ test("the page's texts are all read out of its sources, but for the places that 
         fs.rmSync(folder, { recursive: true, force: true });
     }
 });
+
+// "Context\u0000Source" of each text a catalogue file lists.
+function CatalogueTexts(file) {
+    const unescape = (text) => text.replace(/&lt;/g, "<").replace(/&gt;/g, ">").replace(/&quot;/g, '"').replace(/&apos;/g, "'").replace(/&amp;/g, "&");
+    const texts = new Set();
+    for (const context of fs.readFileSync(file, "utf8").matchAll(/<context>\s*<name>(.*?)<\/name>(.*?)<\/context>/gs)) {
+        for (const source of context[2].matchAll(/<source>(.*?)<\/source>/gs)) texts.add(`${unescape(context[1])}\u0000${unescape(source[1])}`);
+    }
+    return texts;
+}
+
+test("every text the page shares with the window is one the window still asks for, so a reworded one fails here", () => {
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), "zembrit-shared-texts-"));
+    try {
+        const asked = path.join(folder, "asked.cpp");
+        execFileSync(process.execPath, [path.join(project, "web/tools/page-texts.mjs"), path.join(project, "web/page/src"), asked]);
+        const page = [...fs.readFileSync(asked, "utf8").matchAll(/QT_TRANSLATE_N?_?NOOP\((".*?(?<!\\)"), (".*?(?<!\\)")\);/g)]
+            .map((m) => [JSON.parse(m[1]), JSON.parse(m[2])]).filter(([context]) => context !== "Web");
+        // The window's texts alone: the sources a user reads translated, without the page.
+        const sources = path.join(folder, "sources");
+        fs.writeFileSync(sources, execFileSync("bash", [path.join(project, "tools/translated-sources.sh")], { encoding: "utf8" }));
+        const lupdate = fs.existsSync("/usr/lib/qt6/bin/lupdate") ? "/usr/lib/qt6/bin/lupdate" : "lupdate";
+        const window = path.join(folder, "window.ts");
+        execFileSync(lupdate, ["-silent", "-I", ".", "-locations", "none", "-extensions", "cpp,h,ui",
+            "-tr-function-alias", "QT_TRANSLATE_NOOP+=ZEMBRIT_TEXT", `@${sources}`, "-ts", window], { cwd: project });
+        const texts = CatalogueTexts(window);
+        assert.ok(page.length > 50, `the page shares ${page.length} texts`);
+        const stale = page.filter(([context, source]) => !texts.has(`${context}\u0000${source}`)).map(([context, source]) => `${context}: ${source}`);
+        assert.deepEqual(stale, []);
+    } finally {
+        fs.rmSync(folder, { recursive: true, force: true });
+    }
+});
