@@ -42,9 +42,9 @@ stage "ordinary build"
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$jobs"
 
-stage "web page: the core in WebAssembly (node) and the page (Chromium)"
+stage "web page: the core in WebAssembly and its declaration (node), and the page (Chromium)"
 bash tools/build-web.sh
-ctest --preset wasm -j 2 -R "wasm_core|chromium"
+ctest --preset wasm -j 2 -R "wasm_core|wasm_module|chromium"
 
 stage "web page in Firefox ESR"
 ctest --preset wasm -R firefox
