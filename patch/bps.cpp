@@ -313,6 +313,66 @@ TBpsHeader ReadBpsHeader(std::span<const std::uint8_t> patch) {
     return header;
 }
 
+namespace detail {
+
+TBpsActionReader::TBpsActionReader(std::span<const std::uint8_t> patch, const TBpsHeader& header,
+                                   std::uint64_t sourceSize, bool checked)
+    : body_(patch.first(patch.size() - FooterSize)),
+      at_(header.actionsStart),
+      targetSize_(header.targetSize),
+      sourceSize_(sourceSize),
+      checked_(checked) {}
+
+bool TBpsActionReader::Next(TBpsAction& action) {
+    const auto corrupt = [] { return EPatchError("the BPS patch is corrupt"); };
+    // Only a source the patch was not made for is too short for it.
+    const auto beyondSource = [&] {
+        return checked_ ? corrupt() : EPatchError("the BPS patch reads beyond the end of this ROM");
+    };
+    if (at_ >= body_.size()) {
+        if (written_ != targetSize_) {
+            throw EPatchError("the BPS patch is corrupt (its result does not match its target CRC32)");
+        }
+        return false;
+    }
+    const std::uint64_t code = ReadBpsNumber(body_, at_);
+    action.length = (code >> 2) + 1;
+    action.bytes = {};
+    if (action.length > targetSize_ - written_) throw corrupt();
+    switch (code & 3) {
+        case SourceRead:
+            action.kind = TBpsAction::TKind::SourceRead;
+            action.from = written_;
+            if (written_ + action.length > sourceSize_) throw beyondSource();
+            break;
+        case TargetRead:
+            action.kind = TBpsAction::TKind::TargetRead;
+            if (action.length > body_.size() - at_) throw EPatchError("the BPS patch is cut short");
+            action.bytes = body_.subspan(at_, static_cast<std::size_t>(action.length));
+            at_ += static_cast<std::size_t>(action.length);
+            break;
+        case SourceCopy:
+            action.kind = TBpsAction::TKind::SourceCopy;
+            if (!MoveBpsCursor(body_, at_, sourceCursor_, sourceSize_) || action.length > sourceSize_ - sourceCursor_) {
+                throw beyondSource();
+            }
+            action.from = sourceCursor_;
+            sourceCursor_ += action.length;
+            break;
+        default:
+            action.kind = TBpsAction::TKind::TargetCopy;
+            // May overlap what it writes, byte by byte, but must start in what is written.
+            if (!MoveBpsCursor(body_, at_, targetCursor_, written_) || targetCursor_ >= written_) throw corrupt();
+            action.from = targetCursor_;
+            targetCursor_ += action.length;
+            break;
+    }
+    written_ += action.length;
+    return true;
+}
+
+}  // namespace detail
+
 TBytes ApplyBps(std::span<const std::uint8_t> patch, std::span<const std::uint8_t> rom, TBaseChecks checks) {
     const TBpsHeader header = ReadBpsHeader(patch);
     const bool checked = checks != TBaseChecks::Skipped;
@@ -325,64 +385,28 @@ TBytes ApplyBps(std::span<const std::uint8_t> patch, std::span<const std::uint8_
         throw EPatchError("the BPS patch was made for a ROM of " + std::to_string(header.sourceSize) +
                           " bytes, this one has " + std::to_string(rom.size()));
     }
-    const auto body = patch.first(patch.size() - FooterSize);
-    std::size_t at = header.actionsStart;
-    const std::uint64_t targetSize = header.targetSize;
-    const std::uint32_t targetCrc = header.targetCrc;
-
-    TBytes out(targetSize);
-    std::size_t written = 0;
-    std::uint64_t sourceCursor = 0;
-    std::uint64_t targetCursor = 0;
-    auto corrupt = [] { return EPatchError("the BPS patch is corrupt"); };
-    while (at < body.size()) {
-        const std::uint64_t action = ReadBpsNumber(body, at);
-        const std::uint64_t length = (action >> 2) + 1;
-        if (length > out.size() - written) {
-            throw corrupt();
+    TBytes out(static_cast<std::size_t>(header.targetSize));
+    using TKind = TBpsAction::TKind;
+    ForEachBpsAction(patch, header, rom.size(), checked, [&](const TBpsAction& action, std::uint64_t written) {
+        const auto to = out.begin() + static_cast<std::ptrdiff_t>(written);
+        const auto length = static_cast<std::ptrdiff_t>(action.length);
+        switch (action.kind) {
+            case TKind::SourceRead:
+            case TKind::SourceCopy:
+                std::copy_n(rom.begin() + static_cast<std::ptrdiff_t>(action.from), length, to);
+                break;
+            case TKind::TargetRead:
+                std::copy(action.bytes.begin(), action.bytes.end(), to);
+                break;
+            case TKind::TargetCopy:
+                for (std::uint64_t i = 0; i < action.length; ++i) {
+                    out[written + i] = out[action.from + i];
+                }
+                break;
         }
-        switch (action & 3) {
-            case SourceRead:
-                if (written + length > rom.size()) {
-                    // Only a base the patch was not made for is too short for it.
-                    if (!checked) throw EPatchError("the BPS patch reads beyond the end of this ROM");
-                    throw corrupt();
-                }
-                std::copy_n(rom.begin() + static_cast<std::ptrdiff_t>(written), length,
-                            out.begin() + static_cast<std::ptrdiff_t>(written));
-                break;
-            case TargetRead:
-                if (length > body.size() - at) throw EPatchError("the BPS patch is cut short");
-                std::copy_n(body.begin() + static_cast<std::ptrdiff_t>(at), length,
-                            out.begin() + static_cast<std::ptrdiff_t>(written));
-                at += length;
-                break;
-            case SourceCopy: {
-                if (!MoveBpsCursor(body, at, sourceCursor, rom.size()) || length > rom.size() - sourceCursor) {
-                    if (!checked) throw EPatchError("the BPS patch reads beyond the end of this ROM");
-                    throw corrupt();
-                }
-                std::copy_n(rom.begin() + static_cast<std::ptrdiff_t>(sourceCursor), length,
-                            out.begin() + static_cast<std::ptrdiff_t>(written));
-                sourceCursor += length;
-                break;
-            }
-            case TargetCopy: {
-                // May overlap what it writes, byte by byte, but must start in what is written.
-                if (!MoveBpsCursor(body, at, targetCursor, written) || targetCursor >= written) {
-                    throw corrupt();
-                }
-                for (std::uint64_t i = 0; i < length; ++i) {
-                    out[written + i] = out[static_cast<std::size_t>(targetCursor) + i];
-                }
-                targetCursor += length;
-                break;
-            }
-        }
-        written += length;
-    }
+    });
     // Another base gives another result: its checksum cannot match.
-    if (written != out.size() || (checked && Crc32(out) != targetCrc)) {
+    if (checked && Crc32(out) != header.targetCrc) {
         throw EPatchError("the BPS patch is corrupt (its result does not match its target CRC32)");
     }
     return out;

@@ -7,6 +7,7 @@
 // that every number has exactly one encoding.
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "patch/patch_error.h"
@@ -47,9 +48,65 @@ enum class TBaseChecks {
     Skipped,
 };
 
+// One action of a patch: length bytes of the target from the source at
+// the same place (SourceRead), from the patch (TargetRead: bytes), from the
+// source at from (SourceCopy), or from the target written so far at from
+// (TargetCopy: from < written, and it may overlap what it writes, byte by
+// byte).
+struct TBpsAction {
+    enum class TKind { SourceRead, TargetRead, SourceCopy, TargetCopy };
+    TKind kind = TKind::SourceRead;
+    std::uint64_t length = 0;
+    std::uint64_t from = 0;
+    std::span<const std::uint8_t> bytes;
+};
+
+// The patch's actions in order, each checked against the target written so
+// far (written, given with it) and a source of sourceSize bytes, as ApplyBps
+// checks them: EPatchError for a malformed patch, or with checked false
+// (a source the patch was not made for) for one that reads past the
+// source's end. Ends with EPatchError unless the actions make the whole
+// target. The target's checksum is the caller's to compare.
+template <typename TVisit>
+void ForEachBpsAction(std::span<const std::uint8_t> patch, const TBpsHeader& header, std::uint64_t sourceSize,
+                      bool checked, TVisit visit);
+
 // Throws EPatchError where a check fails or the patch is malformed. Reads
 // all four kinds of action, so patches made by other tools apply too.
 TBytes ApplyBps(std::span<const std::uint8_t> patch, std::span<const std::uint8_t> rom,
                 TBaseChecks checks = TBaseChecks::Required);
+
+namespace detail {
+// The reader ForEachBpsAction runs; next returns false after the last action.
+class TBpsActionReader {
+public:
+    TBpsActionReader(std::span<const std::uint8_t> patch, const TBpsHeader& header, std::uint64_t sourceSize,
+                     bool checked);
+    bool Next(TBpsAction& action);
+    std::uint64_t Written() const { return written_; }
+
+private:
+    std::span<const std::uint8_t> body_;
+    std::size_t at_;
+    std::uint64_t targetSize_;
+    std::uint64_t sourceSize_;
+    bool checked_;
+    std::uint64_t written_ = 0;
+    std::uint64_t sourceCursor_ = 0;
+    std::uint64_t targetCursor_ = 0;
+};
+}  // namespace detail
+
+template <typename TVisit>
+void ForEachBpsAction(std::span<const std::uint8_t> patch, const TBpsHeader& header, std::uint64_t sourceSize,
+                      bool checked, TVisit visit) {
+    detail::TBpsActionReader reader(patch, header, sourceSize, checked);
+    TBpsAction action;
+    std::uint64_t written = 0;
+    while (reader.Next(action)) {
+        visit(action, written);
+        written = reader.Written();
+    }
+}
 
 }  // namespace patch

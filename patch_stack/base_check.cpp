@@ -8,9 +8,13 @@ namespace patch_stack {
 TFileSum SumOf(std::span<const std::uint8_t> bytes) { return {bytes.size(), patch::Crc32(bytes)}; }
 
 TBaseSums SumsOf(std::span<const std::uint8_t> base) {
-    TBaseSums sums{SumOf(base), std::nullopt};
+    return SumsOf(base, patch::TStretchCrc(base));
+}
+
+TBaseSums SumsOf(std::span<const std::uint8_t> base, const patch::TStretchCrc& crc) {
+    TBaseSums sums{{base.size(), crc.Whole()}, std::nullopt};
     if (base.size() >= roster::InesHeaderSize && roster::ReadInesHeader(base).hasMagic) {
-        sums.withoutHeader = SumOf(base.subspan(roster::InesHeaderSize));
+        sums.withoutHeader = TFileSum{base.size() - roster::InesHeaderSize, crc.Of(roster::InesHeaderSize, base.size())};
     }
     return sums;
 }

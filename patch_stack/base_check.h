@@ -7,6 +7,7 @@
 #include <span>
 
 #include "patch/bps.h"
+#include "patch/crc32.h"
 
 namespace patch_stack {
 
@@ -51,6 +52,8 @@ struct TBaseSums {
 };
 
 TBaseSums SumsOf(std::span<const std::uint8_t> base);
+// The same from the base's stretch CRCs, without reading it again.
+TBaseSums SumsOf(std::span<const std::uint8_t> base, const patch::TStretchCrc& crc);
 
 TBaseCheck CheckBase(const patch::TBpsHeader& patch, const TBaseSums& base, bool ignoreMismatch);
 

@@ -74,6 +74,74 @@ TPatchChanges ChangesOfIps(std::span<const std::uint8_t> base, const patch::TIps
     return changes;
 }
 
+TPatchChanges ChangesOfBps(std::span<const std::uint8_t> base, std::size_t skip, std::span<const std::uint8_t> patch,
+                           const patch::TBpsHeader& header, bool checked, const patch::TStretchCrc& baseCrc) {
+    const std::span<const std::uint8_t> source = base.subspan(skip);
+    // Each target byte an action writes other than by reading the source in
+    // place: 0 unwritten (the source's byte), else value + 1.
+    TPagedArray<std::uint16_t> written;
+    constexpr std::size_t PageSize = TPagedArray<std::uint16_t>::PageSize;
+    const auto TargetByte = [&](std::uint64_t offset) {
+        const auto* page = written.FindPage(offset);
+        const std::uint16_t value = page == nullptr ? 0 : (*page)[offset % PageSize];
+        return value == 0 ? source[static_cast<std::size_t>(offset)] : static_cast<std::uint8_t>(value - 1U);
+    };
+    const auto Write = [&](std::uint64_t offset, std::uint8_t value) {
+        written.At(offset) = static_cast<std::uint16_t>(value + 1U);
+    };
+    std::uint32_t crc = 0;
+    patch::TBytes copied;
+    using TKind = patch::TBpsAction::TKind;
+    patch::ForEachBpsAction(patch, header, source.size(), checked, [&](const patch::TBpsAction& action, std::uint64_t at) {
+        const auto SourceCrc = [&](std::uint64_t from) {
+            return baseCrc.Of(static_cast<std::size_t>(skip + from), static_cast<std::size_t>(skip + from + action.length));
+        };
+        switch (action.kind) {
+            case TKind::SourceRead:
+                crc = patch::Crc32Joined(crc, SourceCrc(at), action.length);
+                break;
+            case TKind::SourceCopy:
+                for (std::uint64_t i = 0; i < action.length; ++i) {
+                    Write(at + i, source[static_cast<std::size_t>(action.from + i)]);
+                }
+                crc = patch::Crc32Joined(crc, SourceCrc(action.from), action.length);
+                break;
+            case TKind::TargetRead:
+                for (std::uint64_t i = 0; i < action.length; ++i) Write(at + i, action.bytes[static_cast<std::size_t>(i)]);
+                crc = patch::Crc32Continued(crc, action.bytes);
+                break;
+            case TKind::TargetCopy:
+                // Byte by byte: it may read what it has just written.
+                copied.clear();
+                for (std::uint64_t i = 0; i < action.length; ++i) {
+                    copied.push_back(TargetByte(action.from + i));
+                    Write(at + i, copied.back());
+                }
+                crc = patch::Crc32Continued(crc, copied);
+                break;
+        }
+    });
+    if (checked && crc != header.targetCrc) {
+        throw patch::EPatchError("the BPS patch is corrupt (its result does not match its target CRC32)");
+    }
+    TPatchChanges changes;
+    changes.size = skip + header.targetSize;
+    TRunBuilder runs(changes.runs);
+    // Every byte written that differs from the base's, and past the base's
+    // end every byte (only written bytes lie there).
+    for (const auto& [first, page] : written.SortedPages()) {
+        for (std::size_t i = 0; i < PageSize; ++i) {
+            const std::uint16_t value = (*page)[i];
+            const std::uint64_t offset = skip + first + i;
+            if (value == 0) continue;
+            if (offset >= base.size() || value - 1U != base[static_cast<std::size_t>(offset)]) {
+                runs.Add(offset, static_cast<std::uint8_t>(value - 1U));
+            }
+        }
+    }
+    return changes;
+}
+
 TPatchChanges ChangesBetween(std::span<const std::uint8_t> base, std::span<const std::uint8_t> result) {
     TPatchChanges changes;
     changes.size = result.size();

@@ -1,12 +1,14 @@
 // What one patch does to the file it applies to, as the bytes it changes:
-// read from an IPS patch's records without a copy of the file, or found
-// between a base and a whole result (a BPS patch gives one).
+// read from an IPS patch's records or a BPS patch's actions without a copy
+// of the file, or found between a base and a whole result.
 #pragma once
 
 #include <cstdint>
 #include <span>
 #include <vector>
 
+#include "patch/bps.h"
+#include "patch/crc32.h"
 #include "patch/ips.h"
 #include "patch/patch_error.h"
 
@@ -27,6 +29,15 @@ struct TPatchChanges {
 };
 
 TPatchChanges ChangesOfIps(std::span<const std::uint8_t> base, const patch::TIpsRecords& patch);
+// A BPS patch's, from its actions, without a copy of the base or of the
+// target: its source is base without its first skip bytes (an iNES header
+// the patch was made without, which the result keeps), and only the bytes
+// the actions write are looked at. The target's CRC32 is joined from
+// baseCrc's where the actions read the source; with checked, a target
+// whose CRC32 is not the patch's is refused (EPatchError), as ApplyBps
+// refuses it, and so is a patch that reads past the source's end.
+TPatchChanges ChangesOfBps(std::span<const std::uint8_t> base, std::size_t skip, std::span<const std::uint8_t> patch,
+                           const patch::TBpsHeader& header, bool checked, const patch::TStretchCrc& baseCrc);
 TPatchChanges ChangesBetween(std::span<const std::uint8_t> base, std::span<const std::uint8_t> result);
 
 // image, the base the changes were found on, becomes the result.

@@ -25,17 +25,26 @@ struct TOneResult {
     std::optional<TPatchChanges> changes;
 };
 
-// The base's sums, worked out once for all the patches that need them.
+// The base's sums, worked out once for all the patches that need them, in
+// one pass that also lets any stretch's CRC32 be had without reading it.
 class TLazySums {
 public:
     explicit TLazySums(std::span<const std::uint8_t> base) : base_(base) {}
     const TBaseSums& Get() {
-        if (!sums_) sums_ = SumsOf(base_);
+        Stretches();
         return *sums_;
+    }
+    const patch::TStretchCrc& Stretches() {
+        if (!stretches_) {
+            stretches_.emplace(base_);
+            sums_ = SumsOf(base_, *stretches_);
+        }
+        return *stretches_;
     }
 
 private:
     std::span<const std::uint8_t> base_;
+    std::optional<patch::TStretchCrc> stretches_;
     std::optional<TBaseSums> sums_;
 };
 
@@ -45,22 +54,19 @@ TOneResult ApplyOne(const TPatchInput& patch, TPatchFormat format, std::span<con
     if (format == TPatchFormat::Ips) {
         return {{}, ChangesOfIps(base, patch::ReadIpsRecords(patch.bytes))};
     }
-    TOneResult one{CheckBase(patch::ReadBpsHeader(patch.bytes), sums.Get(), ignoreChecksum), std::nullopt};
+    const patch::TBpsHeader header = patch::ReadBpsHeader(patch.bytes);
+    TOneResult one{CheckBase(header, sums.Get(), ignoreChecksum), std::nullopt};
     using enum TBaseCheck::TStatus;
-    using patch::TBaseChecks;
+    // From the patch's actions: only what they write is looked at.
     switch (one.base.status) {
         case Matches:
-            one.changes = ChangesBetween(base, patch::ApplyBps(patch.bytes, base, TBaseChecks::TargetOnly));
+            one.changes = ChangesOfBps(base, 0, patch.bytes, header, true, sums.Stretches());
             break;
-        case MatchesWithoutHeader: {
-            const auto header = base.first(roster::InesHeaderSize);
-            TBytes data = patch::ApplyBps(patch.bytes, base.subspan(roster::InesHeaderSize), TBaseChecks::TargetOnly);
-            data.insert(data.begin(), header.begin(), header.end());
-            one.changes = ChangesBetween(base, data);
+        case MatchesWithoutHeader:
+            one.changes = ChangesOfBps(base, roster::InesHeaderSize, patch.bytes, header, true, sums.Stretches());
             break;
-        }
         case MismatchIgnored:
-            one.changes = ChangesBetween(base, patch::ApplyBps(patch.bytes, base, TBaseChecks::Skipped));
+            one.changes = ChangesOfBps(base, 0, patch.bytes, header, false, sums.Stretches());
             break;
         default:
             break;
