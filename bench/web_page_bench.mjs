@@ -1,7 +1,8 @@
 // The web page's size and speed, in one run:
-// - what a first visit transfers (gzipped): the files the service worker
-//   keeps and one language's catalogue; and the part the page needs before
-//   it shows anything;
+// - what a first visit transfers, watched: every response's bytes as they
+//   came over the wire (gzipped where the server gzips, headers included),
+//   the service worker's install among them, until the worker is ready;
+//   and, from the files, the part the page needs before it shows anything;
 // - from navigation to a ROM shown, against the same form with no
 //   WebAssembly (bench/web/static_form.*), both served by the same server
 //   and driven the same way in the same headless Chromium;
@@ -47,7 +48,7 @@ const shown = ["index.html", "style.css", "main.js", "zembrit_core.js", "zembrit
     "img/wrestlers/01.bmp", "img/wrestlers/02.bmp", "img/wrestlers/03.bmp", "img/wrestlers/04.bmp"];
 const first = shown.reduce((sum, file) => sum + gzipped(path.join(site, file)), 0);
 const kb = (bytes) => `${(bytes / 1000).toFixed(1)} KB`;
-console.log(`first visit, gzipped: ${kb(shell + catalogue)} (at most 250 KB asked): the page's files ${kb(shell)}, the largest catalogue ${kb(catalogue)}`);
+console.log(`the files, gzipped: ${kb(shell + catalogue)}: the page's ${kb(shell)}, the largest catalogue ${kb(catalogue)}`);
 console.log(`  of which the page needs before it shows the form: ${kb(first)}; the core alone: ${kb(gzipped(path.join(site, "zembrit_core.wasm")))} wasm + ${kb(gzipped(path.join(site, "zembrit_core.js")))} script`);
 
 // Both pages in one folder, served the same way.
@@ -61,6 +62,34 @@ const server = await ServeFolder(work);
 const address = server.address;
 
 const browser = await LaunchChromium();
+
+// A first visit, watched: the responses of the page and of its service
+// worker, until the worker controls the page and has kept every file.
+{
+    const context = await browser.newContext();
+    const responses = [];
+    context.on("response", (response) => responses.push(response));
+    const visit = await context.newPage();
+    await visit.goto(`${address}index.html`);
+    await visit.waitForSelector("body[data-ready=true]");
+    await visit.evaluate(async () => {
+        await navigator.serviceWorker.ready;
+        if (!navigator.serviceWorker.controller) {
+            await new Promise((resolve) => navigator.serviceWorker.addEventListener("controllerchange", resolve, { once: true }));
+        }
+    });
+    await visit.waitForTimeout(500);
+    let bytes = 0;
+    const statuses = new Map();
+    for (const response of responses) {
+        const sizes = await response.request().sizes();
+        bytes += sizes.responseBodySize + sizes.responseHeadersSize;
+        statuses.set(response.status(), (statuses.get(response.status()) ?? 0) + 1);
+    }
+    const counted = [...statuses].map(([status, n]) => `${n} × ${status}`).join(", ");
+    console.log(`first visit, transferred: ${kb(bytes)} in ${responses.length} responses (${counted}) (at most 250 KB asked)`);
+    await context.close();
+}
 
 // Navigation start to the last field showing the ROM's value, and the span
 // from the file chosen to the fields shown, in a fresh context each run.

@@ -2,11 +2,16 @@
 // for the tests: nothing but GET and HEAD, nothing outside the folder.
 // Every response carries the page's Content-Security-Policy as a header,
 // as a host should send it: the page's own policy (its meta tag) and what
-// a meta tag cannot say, that no other page may frame it.
+// a meta tag cannot say, that no other page may frame it. Each file has
+// validators (ETag, Last-Modified) and may be kept if revalidated
+// (no-cache), so a browser asking again, the service worker's install
+// included, gets 304 and no body; text and the core go gzipped to a browser
+// that takes it.
 // Usage: node serve.mjs FOLDER [PORT]
 import fs from "node:fs";
 import http from "node:http";
 import path from "node:path";
+import zlib from "node:zlib";
 
 const root = path.resolve(process.argv[2] ?? ".");
 const port = Number(process.argv[3] ?? 8080);
@@ -30,6 +35,18 @@ if (!stated) {
     process.exit(2);
 }
 const Policy = `${stated[1]}; frame-ancestors 'none'`;
+// Worth compressing: everything but the pictures, already compressed.
+const Compressible = new Set([".html", ".js", ".css", ".json", ".wasm", ".webmanifest", ".bmp"]);
+// Each file's gzipped bytes, for its ETag: the page's files are few.
+const gzipped = new Map();
+
+function Gzipped(file, tag) {
+    const kept = gzipped.get(file);
+    if (kept?.tag === tag) return kept.bytes;
+    const bytes = zlib.gzipSync(fs.readFileSync(file), { level: 9 });
+    gzipped.set(file, { tag, bytes });
+    return bytes;
+}
 
 const server = http.createServer((request, response) => {
     if (request.method !== "GET" && request.method !== "HEAD") {
@@ -53,15 +70,38 @@ const server = http.createServer((request, response) => {
             response.writeHead(404).end();
             return;
         }
-        response.writeHead(200, {
+        const gzip = Compressible.has(path.extname(file)) && /\bgzip\b/.test(String(request.headers["accept-encoding"] ?? ""));
+        // The file as it is now, in the form sent: a new version, or the other form, is another tag.
+        const tag = `"${info.size.toString(16)}-${Math.floor(info.mtimeMs).toString(16)}${gzip ? "-gz" : ""}"`;
+        const headers = {
             "Content-Type": Types[path.extname(file)] ?? "application/octet-stream",
-            "Content-Length": info.size,
             "Cache-Control": "no-cache",
+            ETag: tag,
+            "Last-Modified": info.mtime.toUTCString(),
+            Vary: "Accept-Encoding",
             "X-Content-Type-Options": "nosniff",
             "Content-Security-Policy": Policy,
             "Referrer-Policy": "no-referrer",
-        });
+        };
+        const asked = request.headers["if-none-match"];
+        if (asked !== undefined ? asked.split(/\s*,\s*/).includes(tag)
+            : request.headers["if-modified-since"] !== undefined &&
+              Math.floor(info.mtimeMs / 1000) <= Math.floor(Date.parse(request.headers["if-modified-since"]) / 1000)) {
+            response.writeHead(304, headers).end();
+            return;
+        }
+        let body;
+        try {
+            body = gzip ? Gzipped(file, tag) : null;
+        } catch {
+            response.writeHead(500).end();
+            return;
+        }
+        if (body) headers["Content-Encoding"] = "gzip";
+        headers["Content-Length"] = body ? body.length : info.size;
+        response.writeHead(200, headers);
         if (request.method === "HEAD") response.end();
+        else if (body) response.end(body);
         else fs.createReadStream(file).pipe(response);
     });
 });
