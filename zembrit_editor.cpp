@@ -58,10 +58,9 @@ int main(int argc, char** argv) {
     // No emulator of this run can be playing a copy yet; after the first frame.
     QTimer::singleShot(0, [] { ui::ClearPlayCopies(); });
     if (const QStringList roms = options.positionalArguments(); !roms.isEmpty()) {
-        // Once the window is up, so that an error box has it as its parent.
-        QTimer::singleShot(0, &MainForm, [&MainForm, rom = roms.front()] {
-            ui::RunGuarded([&] { MainForm.OpenRomFile(rom); });
-        });
+        // Read before the first frame, which then shows its values; the
+        // window is up, so an error box or a question has it as its parent.
+        ui::RunGuarded([&] { MainForm.OpenRomFile(roms.front()); });
     }
     return QApplication::exec();
 }

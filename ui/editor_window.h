@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 #include <vector>
 
 class QAction;
@@ -53,6 +54,9 @@ public:
     virtual void OpenRomFile(const QString& path) = 0;
     // The colours of the theme now in use, on the form and its marks.
     virtual void FollowPalette() = 0;
+    // task once the window has been drawn for the first time, at once after
+    // that: what need not delay the first frame (a settings file written).
+    virtual void AfterFirstPaint(std::function<void()> task) = 0;
 };
 
 }  // namespace ui

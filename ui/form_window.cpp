@@ -5,8 +5,10 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <stdexcept>
+#include <utility>
 
 #include "roster/rom_layout.h"
+#include "ui/error_display.h"
 #include "ui/feature_command.h"
 #include "ui/files/files_feature.h"
 #include "ui/form_view.h"
@@ -72,6 +74,21 @@ void TFormWindow::PlaceCommand(QAction* action, const TMenuPlace& place, bool ev
     }
     if (everyWindow) {
         everyWindow_.append(action);
+    }
+}
+
+void TFormWindow::AfterFirstPaint(std::function<void()> task) {
+    if (painted_) {
+        task();
+    } else {
+        afterPaint_.push_back(std::move(task));
+    }
+}
+
+void TFormWindow::FirstPainted() {
+    painted_ = true;
+    for (const std::function<void()>& task : std::exchange(afterPaint_, {})) {
+        RunGuarded(task);
     }
 }
 

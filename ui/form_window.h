@@ -6,7 +6,9 @@
 #include <QAction>
 #include <QList>
 #include <array>
+#include <functional>
 #include <map>
+#include <vector>
 
 #include "ui/editor_window.h"
 
@@ -33,12 +35,17 @@ public:
     void ReloadRom() override;
     void OpenRomFile(const QString& path) override;
     void FollowPalette() override;
+    void AfterFirstPaint(std::function<void()> task) override;
+    // The form has been drawn: the tasks waiting for it run.
+    void FirstPainted();
 
 private:
     TMainForm& form_;
     // Each menu's commands by their order.
     std::array<std::map<int, QAction*>, 4> placed_;
     QList<QAction*> everyWindow_;
+    bool painted_ = false;
+    std::vector<std::function<void()>> afterPaint_;
 };
 
 }  // namespace ui

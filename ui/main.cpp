@@ -223,9 +223,13 @@ bool TMainForm::event(QEvent* event) {
     if (event->type() == QEvent::ApplicationPaletteChange && window_) {
         window_->FollowPalette();
     }
+    // So does whatever the features left for after it.
     if (event->type() == QEvent::Paint && !iconSet_) {
         iconSet_ = true;
-        QTimer::singleShot(0, this, [this] { setWindowIcon(ui::AppIcon()); });
+        QTimer::singleShot(0, this, [this] {
+            setWindowIcon(ui::AppIcon());
+            window_->FirstPainted();
+        });
     }
     return QMainWindow::event(event);
 }

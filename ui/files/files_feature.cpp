@@ -68,8 +68,12 @@ void TFilesFeature::OpenRosterPath(const std::string& rosterPath) {
     }
     window_.Session().Modify(AnyChange, [&](roster::TRomDocument& document) { document.Open(rosterPath, *contents); });
     compare_.UseRememberedOriginal();
-    TRecentRoms().Add(QtPath(rosterPath));
-    UpdateRecentMenu();
+    // The recent list's file is written (and synced) after the first frame,
+    // which a ROM named on the command line must not wait for.
+    window_.AfterFirstPaint([this, path = QtPath(rosterPath)] {
+        TRecentRoms().Add(path);
+        UpdateRecentMenu();
+    });
     window_.ShowTeam(window_.ShownTeam());
 }
 

@@ -100,7 +100,8 @@ private slots:
         QCOMPARE(RecentTexts().value(1), QStringLiteral("&2 rom9.nes"));
         RecentMenu()->actions().at(1)->trigger();
         QCOMPARE(form_->Document().Path(), PathOf("rom9.nes").toStdString());
-        QCOMPARE(RecentTexts().value(0), QStringLiteral("&1 rom9.nes"));
+        // The list's file is written once the new window has been drawn.
+        QTRY_COMPARE(RecentTexts().value(0), QStringLiteral("&1 rom9.nes"));
 
         QVERIFY(QFile::remove(PathOf("rom8.nes")));
         RecentMenu()->actions().at(2)->trigger();
