@@ -30,7 +30,9 @@ std::uint32_t Crc32Continued(std::uint32_t crc, std::span<const std::uint8_t> mo
 }
 
 std::uint32_t Crc32Joined(std::uint32_t first, std::uint32_t second, std::uint64_t secondLength) {
-    return static_cast<std::uint32_t>(crc32_combine64(first, second, static_cast<z_off64_t>(secondLength)));
+    // z_off_t is 32 bits on some systems (WebAssembly, Windows): enough for
+    // any file this reads (MaxImageSize), and crc32_combine64 is not in every build.
+    return static_cast<std::uint32_t>(crc32_combine(first, second, static_cast<z_off_t>(secondLength)));
 }
 
 TStretchCrc::TStretchCrc(std::span<const std::uint8_t> bytes) : bytes_(bytes) {
