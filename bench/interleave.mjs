@@ -2,8 +2,9 @@
 // order rotated round by round, so that a machine's drift (another load,
 // the caches, the clock) falls on all of them alike. Prints each command's
 // median, its spread (the middle half, first to third quartile) and n.
-// Usage: node bench/interleave.mjs [--runs N] [--warmup N] -- CMD [-- CMD...]
-//   (each CMD is run by /bin/sh -c, its output discarded)
+// Usage: node bench/interleave.mjs [--runs N] [--warmup N] [--json] -- CMD [-- CMD...]
+//   (each CMD is run by /bin/sh -c, its output discarded; --json prints the
+//   results as one JSON array, for a script to read)
 import { spawnSync } from "node:child_process";
 
 export function Interleave(commands, { runs = 21, warmup = 2 } = {}) {
@@ -33,8 +34,19 @@ if (import.meta.url === `file://${process.argv[1]}`) {
     };
     const runs = option("--runs", 21);
     const warmup = option("--warmup", 2);
-    const commands = args.join(" ").split(/\s*--\s*/).filter((c) => c !== "");
-    for (const r of Interleave(commands, { runs, warmup })) {
+    const json = args.includes("--json");
+    // A lone "--" parts the commands; "--dry-run" and the like stay in theirs.
+    const commands = [];
+    for (const arg of args.filter((a) => a !== "--json")) {
+        if (arg === "--") commands.push("");
+        else if (commands.length > 0) commands[commands.length - 1] = `${commands[commands.length - 1]} ${arg}`.trim();
+    }
+    const results = Interleave(commands.filter((c) => c !== ""), { runs, warmup });
+    if (json) {
+        console.log(JSON.stringify(results));
+        process.exit(0);
+    }
+    for (const r of results) {
         console.log(`${r.median.toFixed(1)} ms (middle half ${r.q1.toFixed(1)}-${r.q3.toFixed(1)}, n=${r.n})  ${r.command}`);
     }
 }

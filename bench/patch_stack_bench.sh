@@ -4,16 +4,17 @@
 # one-patch patcher today, one run per patch, each writing the file the next
 # one reads. No IPS or BPS patcher is packaged for Debian, so the one-patch
 # patcher is zembrit apply itself, given one patch at a time; where flips is
-# on the PATH it is timed the same way too. Both ways are run by bash in the
-# same hyperfine run and must give the same file. Also timed: the preview of
-# the ten (--dry-run), and the ten as BPS patches; and, in the same run, the
-# floors they are held to: reading the ROM and the ten patches (cat), and
-# reading, writing and syncing the file once (dd conv=fsync), and zembrit
-# info, which holds the ROM in memory and sums it as the preview must. The
-# preview should cost at most twice the first, an apply at most 1.5 times
-# the second.
+# on the PATH it is timed the same way too. Both ways must give the same
+# file. Also timed: the preview of the ten (--dry-run), and the ten as BPS
+# patches; and the floors they are held to, which do the least each must
+# (bench/patch_floor): for the preview, reading the ROM and the patches and
+# taking their CRC32s; for an apply, reading the ROM and writing it as a
+# safe replace does (a temporary file, its data synced, renamed, the folder
+# synced). Every command runs round by round in a rotated order
+# (bench/interleave.mjs); medians, the middle half and n.
 # Usage: bash bench/patch_stack_bench.sh [BUILD_DIR]
 set -euo pipefail
+project=$(realpath "$(dirname "$0")/..")
 build=$(realpath "${1:-build}")
 zembrit="$build/zembrit"
 work=$(mktemp -d)
@@ -58,18 +59,21 @@ fi
 bash at-once.sh && bash one-at-a-time.sh
 cmp at-once.nes step.nes || { echo "the two ways give different files" >&2; exit 1; }
 
-hyperfine -N --warmup 3 --runs 30 --export-csv times.csv "${commands[@]}" \
-    "$zembrit apply ${ips[*]} rom.nes --dry-run" "$zembrit apply ${bps[*]} rom.nes -o bps.nes --force --no-backup" \
-    "$zembrit apply ${ips[*]} rom.nes -o direct.nes --force --no-backup" \
-    "cat rom.nes ${ips[*]}" "dd if=rom.nes of=copy.nes bs=1M conv=fsync status=none" "$zembrit info rom.nes" >&2
-awk -F, 'NR == 2 { once = $2 } NR == 3 { apart = $2 } $1 ~ /dry-run/ { preview = $2 } $1 ~ /bps/ { bps = $2 }
-         $1 ~ /direct.nes/ { direct = $2 } $1 ~ /^cat / { reading = $2 } $1 ~ /^dd / { writing = $2 }
-         $1 ~ / info / { info = $2 }
-         END { printf "10 IPS patches on 4 MiB: at once %.1f ms, one at a time %.1f ms, ratio %.2f; " \
-                      "preview %.1f ms; 10 BPS at once %.1f ms\n", once * 1000, apart * 1000, once / apart,
-                      preview * 1000, bps * 1000
-               printf "floors: reading the ROM and the patches %.1f ms (preview %.2f times it), " \
-                      "reading, writing and syncing the file %.1f ms (the ten applied, %.1f ms, %.2f times it)\n",
-                      reading * 1000, preview / reading, writing * 1000, direct * 1000, direct / writing
-               printf "zembrit info, which reads the ROM into memory and sums it: %.1f ms (preview %.2f times it)\n",
-                      info * 1000, preview / info }' times.csv
+floor="$build/bench/patch_floor"
+commands+=("$zembrit apply ${ips[*]} rom.nes --dry-run" "$zembrit apply ${bps[*]} rom.nes -o bps.nes --force --no-backup"
+           "$zembrit apply ${ips[*]} rom.nes -o direct.nes --force --no-backup"
+           "$floor sum rom.nes ${ips[*]}" "$floor write rom.nes copy.nes")
+arguments=()
+for command in "${commands[@]}"; do arguments+=(-- "$command"); done
+node "$project/bench/interleave.mjs" --runs 21 --json "${arguments[@]}" >times.json
+node -e '
+const r = JSON.parse(require("fs").readFileSync("times.json", "utf8"));
+const at = (part) => r.find((x) => x.command.includes(part));
+const [once, apart] = r;
+const preview = at("--dry-run"), bps = at("bps.nes"), direct = at("direct.nes"), sum = at(" sum "), write = at(" write ");
+const t = (x) => `${x.median.toFixed(1)} ms (${x.q1.toFixed(1)}-${x.q3.toFixed(1)})`;
+console.log(`10 IPS patches on 4 MiB: at once ${t(once)}, one at a time ${t(apart)}, ratio ${(once.median / apart.median).toFixed(2)}; n=${once.n}`);
+console.log(`preview ${t(preview)}: ${(preview.median / sum.median).toFixed(2)} times its floor, reading and summing the inputs, ${t(sum)}`);
+console.log(`the ten applied ${t(direct)}: ${(direct.median / write.median).toFixed(2)} times its floor, reading the ROM and replacing the file safely, ${t(write)}`);
+console.log(`the ten as BPS, applied: ${t(bps)}, ${(bps.median / direct.median).toFixed(2)} times the IPS`);
+'
