@@ -11,6 +11,7 @@
 #include "patch_stack/patch_stack.h"
 #include "share/shared_link.h"
 #include "patch_stack/stack_report.h"
+#include "roster/rom_check.h"
 #include "roster/rom_judgement.h"
 #include "table/table_format.h"
 #include "table/table_import.h"
@@ -74,7 +75,9 @@ val EffectVal(const patch_stack::TPatchEffect& effect) {
 
 val JudgeRom(const val& bytes, const std::string& shownName) {
     return Guarded([&] {
-        const roster::TJudgedRom judged = roster::JudgeRomFile(TaskFile("judged.nes", BytesOf(bytes)), shownName);
+        // Judged as held: no round trip through the in-memory file system.
+        const std::vector<std::uint8_t> image = BytesOf(bytes);
+        const roster::TJudgedRom judged = roster::JudgeRomContents(roster::RomContentsOfImage(image), shownName);
         val result = val::object();
         result.set("stats", BytesVal(judged.Stats()));
         result.set("statsOutside", judged.check.statsOutside);
