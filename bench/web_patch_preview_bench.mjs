@@ -1,10 +1,11 @@
-// A preview of ten patches on a 4 MiB ROM: in the web page (headless
-// Chromium, the page's own Apply Patches from the files chosen: reading the
-// ten files, taking the ROM as edited as the base, stacking them in the core
-// and showing the preview) against the native zembrit apply --dry-run on the same files (a
-// whole process: reading the ROM and the patches, stacking, printing), in
-// the same run. The patches are those of bench/patch_stack_bench.sh: each
-// changes 100 bytes in its own 400 KiB stretch and one fighter's HP.
+// Ten patches on a 4 MiB ROM, as IPS and as BPS, in the web page (headless
+// Chromium, the page's own Apply Patches: from the files chosen to the
+// preview drawn, and from Apply to the result opened and drawn) against the
+// native zembrit on the same files (apply --dry-run, and apply -o: whole
+// processes), round by round. It also gives the page's longest main-thread
+// task from the files chosen to the result drawn, where one is over 50 ms
+// (PerformanceObserver "longtask", which reports no shorter one). The patches are those of bench/patch_stack_bench.sh: each changes
+// 100 bytes in its own 400 KiB stretch and one fighter's HP.
 // Usage, after tools/build-web.sh: node bench/web_patch_preview_bench.mjs [RUNS]
 import { execFileSync, spawnSync } from "node:child_process";
 import fs from "node:fs";
@@ -31,58 +32,86 @@ rom[4] = 128;  // 2 MiB of program data in the header: the records lie in it
 rom[5] = 256 - 1;
 const romFile = path.join(work, "rom.nes");
 fs.writeFileSync(romFile, rom);
-const patches = [];
+const patches = { ips: [], bps: [] };
 for (let i = 0; i < 10; ++i) {
     const edited = Buffer.from(rom);
     for (let j = 0; j < 100; ++j) edited[0x20000 + i * 400 * 1024 + j * 37] ^= 0x5a;
     edited[StatOffsets[i]] = 200 + i;
     const editedFile = path.join(work, `edited${i}.nes`);
     fs.writeFileSync(editedFile, edited);
-    const patchFile = path.join(work, `p${i}.ips`);
-    execFileSync(zembrit, ["patch", "--ips", romFile, editedFile, "-o", patchFile]);
-    patches.push(patchFile);
+    for (const format of ["ips", "bps"]) {
+        const patchFile = path.join(work, `p${i}.${format}`);
+        execFileSync(zembrit, ["patch", `--${format}`, romFile, editedFile, "-o", patchFile]);
+        patches[format].push(patchFile);
+    }
 }
 
-const native = [];
-for (let i = 0; i < runs; ++i) {
+const Native = (args) => {
     const start = process.hrtime.bigint();
-    const run = spawnSync(zembrit, ["apply", "--dry-run", ...patches, romFile]);
-    if (run.status !== 0) throw new Error(`zembrit apply --dry-run: ${run.stderr}`);
-    native.push(Number(process.hrtime.bigint() - start) / 1e6);
-}
+    const run = spawnSync(zembrit, args);
+    if (run.status !== 0) throw new Error(`zembrit ${args[0]}: ${run.stderr}`);
+    return Number(process.hrtime.bigint() - start) / 1e6;
+};
 
 const server = await ServeFolder(path.join(project, "build-web"));
-const address = server.address;
 const browser = await LaunchChromium();
-const page = await browser.newPage();
-await page.addInitScript(() => { delete window.showOpenFilePicker; });
-await page.goto(address);
-await page.waitForSelector("body[data-ready=true]");
-const chooser = page.waitForEvent("filechooser");
-await page.click("#LoadButton");
-await (await chooser).setFiles(romFile);
-await page.waitForFunction(() => !document.querySelector("#CreatePatchButton").disabled);
-await page.waitForTimeout(500);
-const inPage = [];
-for (let i = 0; i < runs; ++i) {
-    await page.evaluate(() => performance.clearMarks());
+
+// One round in the page: a fresh page, the ROM loaded, the patches chosen
+// and previewed, then applied: {preview, apply, longest}.
+async function InPage(files) {
+    const context = await browser.newContext({ serviceWorkers: "block" });
+    const page = await context.newPage();
+    await page.addInitScript(() => {
+        delete window.showOpenFilePicker;
+        window.zembritLongTasks = [];
+        new PerformanceObserver((list) => window.zembritLongTasks.push(...list.getEntries().map((e) => [e.startTime, e.duration])))
+            .observe({ type: "longtask", buffered: true });
+    });
+    await page.goto(server.address);
+    await page.waitForSelector("body[data-ready=true]");
+    const chooser = page.waitForEvent("filechooser");
+    await page.click("#LoadButton");
+    await (await chooser).setFiles(romFile);
+    await page.waitForFunction(() => !document.querySelector("#CreatePatchButton").disabled);
+    await page.waitForFunction(() => performance.getEntriesByName("zembrit-rom-shown").length > 0);
     const patchChooser = page.waitForEvent("filechooser");
     await page.click("#ApplyPatchesButton");
-    await (await patchChooser).setFiles(patches);
+    await (await patchChooser).setFiles(files);
     await page.waitForFunction(() => performance.getEntriesByName("zembrit-preview-shown").length > 0);
-    const took = await page.evaluate(() => {
-        const at = (name) => performance.getEntriesByName(name)[0].startTime;
-        return at("zembrit-preview-shown") - at("zembrit-patches-chosen");
-    });
     const findings = await page.locator("#apply-findings").textContent();
     if (!findings.includes("looks like a ROM")) throw new Error(`the preview says: ${findings}`);
-    inPage.push(took);
-    await page.click("#apply-cancel");
+    await page.click("#apply-apply");
+    await page.waitForFunction(() => performance.getEntriesByName("zembrit-applied").length > 0);
+    const times = await page.evaluate(() => {
+        const at = (name) => performance.getEntriesByName(name)[0].startTime;
+        const from = at("zembrit-patches-chosen");
+        const until = at("zembrit-applied");
+        const longest = Math.max(0, ...window.zembritLongTasks.filter(([start, duration]) => start + duration > from && start < until)
+            .map(([, duration]) => duration));
+        return { preview: at("zembrit-preview-shown") - from, apply: until - at("zembrit-apply-given"), longest };
+    });
+    await context.close();
+    return times;
+}
+
+for (const format of ["ips", "bps"]) {
+    const rounds = { preview: [], apply: [], longest: [], nativePreview: [], nativeApply: [] };
+    for (let i = 0; i < runs; ++i) {
+        const page = await InPage(patches[format]);
+        rounds.preview.push(page.preview);
+        rounds.apply.push(page.apply);
+        rounds.longest.push(page.longest);
+        rounds.nativePreview.push(Native(["apply", "--dry-run", ...patches[format], romFile]));
+        rounds.nativeApply.push(Native(["apply", ...patches[format], romFile, "-o", path.join(work, "out.nes"), "--force", "--no-backup"]));
+    }
+    const m = (key) => Median(rounds[key]).toFixed(1);
+    console.log(`10 ${format.toUpperCase()} patches on 4 MiB (medians of ${runs}): preview drawn ${m("preview")} ms in the page, ` +
+        `zembrit apply --dry-run ${m("nativePreview")} ms; applied and drawn ${m("apply")} ms, zembrit apply -o ${m("nativeApply")} ms; ` +
+        (Math.max(...rounds.longest) === 0
+            // The long-task API reports only tasks over 50 ms.
+            ? "no main-thread task over 50 ms in any round"
+            : `the page's longest main-thread task ${m("longest")} ms (at most 50 asked; the most in any round ${Math.max(...rounds.longest).toFixed(1)} ms)`));
 }
 await browser.close();
 server.stop();
 fs.rmSync(work, { recursive: true, force: true });
-
-const pageTime = Median(inPage);
-const nativeTime = Median(native);
-console.log(`preview of 10 patches on a 4 MiB ROM: page ${pageTime.toFixed(1)} ms, zembrit apply --dry-run ${nativeTime.toFixed(1)} ms: ${(pageTime / nativeTime).toFixed(2)}x (medians of ${runs})`);

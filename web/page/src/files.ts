@@ -17,6 +17,7 @@ import { DroppedRom, PickRom, ReadJudgedParts, ReadRom } from "./rom_file";
 import type { SaveTarget } from "./save";
 import { SaveTeam } from "./save";
 import { TSaveNews } from "./save_news";
+import { MarkShown } from "./marks";
 import type { TSession } from "./session";
 
 // Whether the teams not saved may be dropped: none, or the user says so.
@@ -57,7 +58,7 @@ async function OpenRom(page: TPage, chosen: ChosenRom | null, reloading = false)
     if (!reloading) form.ShowFirstTeam();
     if (!(await OpenJudged(session, parts, file.size, { name: file.name, handle: chosen.handle, file, made: false }))) return;
     session.Say();
-    performance.mark("zembrit-rom-shown");
+    MarkShown("zembrit-rom-shown");
     // The copy saves work on follows; a save waits for it. A change by
     // another program between the two reads is asked about at the save.
     unwrap(core.checkFileSize("rom", file.size, file.name));

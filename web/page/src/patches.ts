@@ -14,6 +14,7 @@ import { MayDropChanges, OpenJudged } from "./files";
 import { FighterName, StatName, StatsPerFighter } from "./names";
 import type { TPage } from "./page";
 import { PageTexts } from "./page_texts.js";
+import { MarkShown } from "./marks";
 import { JudgedPartsOf } from "./rom_file";
 import { Download } from "./save";
 import type { TSession } from "./session";
@@ -93,6 +94,7 @@ async function ApplyPatches(page: TPage, dialog: TApplyPatches, files: File[]): 
         working.original = base;
     });
     session.Say(Fill(tr("Web", PageTexts.patchedDownloaded), [Named(name)]));
+    MarkShown("zembrit-applied");
 }
 
 export function PatchesCommands(page: TPage): TCommand[] {
@@ -131,7 +133,10 @@ class TApplyPatches {
         (document.getElementById("apply-up") as HTMLButtonElement).addEventListener("click", Guarded(() => this.Move(-1)));
         (document.getElementById("apply-down") as HTMLButtonElement).addEventListener("click", Guarded(() => this.Move(1)));
         (document.getElementById("apply-remove") as HTMLButtonElement).addEventListener("click", Guarded(() => this.Remove()));
-        this.apply.addEventListener("click", Guarded(async () => this.modal.Close(await this.Result())));
+        this.apply.addEventListener("click", Guarded(() => {
+            performance.mark("zembrit-apply-given");
+            this.modal.Close(this.Result());
+        }));
         (document.getElementById("apply-cancel") as HTMLButtonElement).addEventListener("click", () => this.modal.Close(null));
     }
 
@@ -152,8 +157,9 @@ class TApplyPatches {
         this.Name();
         this.selected = 0;
         await this.Restack();
-        performance.mark("zembrit-preview-shown");
-        return this.modal.Show();
+        const answer = this.modal.Show();
+        MarkShown("zembrit-preview-shown");
+        return answer;
     }
 
     private Name(): void {
@@ -204,7 +210,8 @@ class TApplyPatches {
             this.ShowPatch();
             return;
         }
-        const preview = await this.Stack(false);
+        // With the result's bytes: Apply then takes them as they are.
+        const preview = await this.Stack(true);
         // A later change of order or option stacks anew: this one is past.
         if (asked !== this.stacked) return;
         this.preview = preview;
@@ -244,16 +251,16 @@ class TApplyPatches {
         this.ShowPatch();
     }
 
-    // The patches stacked on the ROM as edited; the result's bytes only when
-    // asked, since a preview needs none.
+    // The patches stacked on the ROM as edited, with the result's bytes when asked.
     private Stack(withResult: boolean): Promise<TStackPreview> {
         const [patches, inOrder, ignore, baseNames] = [[...this.patches], this.inOrder.checked, this.ignore.checked, this.BaseNames()];
         return this.session.Read((document_) => unwrap(document_.previewPatches(patches, inOrder, ignore,
             baseNames, tr(DialogContext, "the result"), withResult)));
     }
 
-    private async Result(): Promise<Bytes | null> {
-        return this.preview?.applicable ? (await this.Stack(true)).result : null;
+    // The stack's result as the preview shows it: stacked once, not again.
+    private Result(): Bytes | null {
+        return this.preview?.applicable ? this.preview.result : null;
     }
 
     private ShowPatch(): void {
