@@ -1,8 +1,8 @@
 // Serves a built page from one folder on 127.0.0.1 only, for trying it and
 // for the tests: nothing but GET and HEAD, nothing outside the folder.
-// Every response carries the page's Content-Security-Policy as a header,
-// as a host should send it: the page's own policy (its meta tag) and what
-// a meta tag cannot say, that no other page may frame it. Each file has
+// The page and its service worker carry the page's Content-Security-Policy
+// as a header, as a host should send it: the page's own policy (its meta
+// tag) and what a meta tag cannot say, that no other page may frame it. Each file has
 // validators (ETag, Last-Modified) and may be kept if revalidated
 // (no-cache), so a browser asking again, the service worker's install
 // included, gets 304 and no body; text and the core go gzipped to a browser
@@ -78,11 +78,17 @@ const server = http.createServer((request, response) => {
             "Cache-Control": "no-cache",
             ETag: tag,
             "Last-Modified": info.mtime.toUTCString(),
-            Vary: "Accept-Encoding",
             "X-Content-Type-Options": "nosniff",
-            "Content-Security-Policy": Policy,
-            "Referrer-Policy": "no-referrer",
         };
+        // Each header where it has an effect, since every one is sent with
+        // every file: the encoding varies only for what may be gzipped; the
+        // policy and the referrer rule govern documents (and the worker the
+        // policy); on a picture, a style or the core they do nothing.
+        if (Compressible.has(path.extname(file))) headers.Vary = "Accept-Encoding";
+        if (path.extname(file) === ".html" || path.basename(file) === "sw.js") {
+            headers["Content-Security-Policy"] = Policy;
+            headers["Referrer-Policy"] = "no-referrer";
+        }
         const asked = request.headers["if-none-match"];
         if (asked !== undefined ? asked.split(/\s*,\s*/).includes(tag)
             : request.headers["if-modified-since"] !== undefined &&
