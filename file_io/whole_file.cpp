@@ -34,12 +34,11 @@ void RequireSizeWithin(const std::string& path, std::uint64_t size, std::size_t 
 }
 
 TBytes ReadWholeFile(const std::string& path, std::size_t limit, const text::TMessage& what) {
-    const auto tooLarge = [&] { return TooLarge(path, limit, what); };
     try {
         TFile file(path, TFile::Access::ReadOnly);
         const std::uint64_t expected = file.Size();
         if (expected > limit) {
-            throw tooLarge();
+            throw TooLarge(path, limit, what);
         }
         // The size is only a hint: the file may change while it is read, so
         // read to its end, and one byte past what it said shows growth.
@@ -53,7 +52,7 @@ TBytes ReadWholeFile(const std::string& path, std::size_t limit, const text::TMe
                 break;
             }
             if (done > limit) {
-                throw tooLarge();
+                throw TooLarge(path, limit, what);
             }
             capacity = std::min(limit + 1, capacity * 2);
         }

@@ -9,18 +9,13 @@
 namespace patch {
 
 std::uint32_t Crc32(std::span<const std::uint8_t> bytes) {
-    uLong crc = crc32(0L, Z_NULL, 0);
-    // zlib takes at most a uInt at a time.
-    constexpr std::size_t Chunk = std::numeric_limits<uInt>::max();
-    for (std::size_t at = 0; at < bytes.size(); at += Chunk) {
-        const auto n = static_cast<uInt>(std::min(Chunk, bytes.size() - at));
-        crc = crc32(crc, bytes.data() + at, n);
-    }
-    return static_cast<std::uint32_t>(crc);
+    // The CRC-32 of nothing is 0.
+    return Crc32Continued(0, bytes);
 }
 
 std::uint32_t Crc32Continued(std::uint32_t crc, std::span<const std::uint8_t> more) {
     uLong sum = crc;
+    // zlib takes at most a uInt at a time.
     constexpr std::size_t Chunk = std::numeric_limits<uInt>::max();
     for (std::size_t at = 0; at < more.size(); at += Chunk) {
         const auto n = static_cast<uInt>(std::min(Chunk, more.size() - at));

@@ -76,14 +76,14 @@ export class TBackups {
 
     // A copy of bytes, the file as it is before the open document's first
     // save, named by the core's rule; settles once the copy is committed.
-    // plan gives the core's names for it, of the copies there are.
-    async Keep(plan_: (names: string[], time: number, kept: number) => Promise<TBackupPlan>, bytes: Uint8Array, romName: string): Promise<KeptCopy> {
+    // planOf gives the core's names for it, of the copies there are.
+    async Keep(planOf: (names: string[], time: number, kept: number) => Promise<TBackupPlan>, bytes: Uint8Array, romName: string): Promise<KeptCopy> {
         // Asked once; never awaited, since a browser may ask the user and
         // the save must not wait for an answer.
         navigator.storage?.persist?.().catch(() => undefined);
         return Locked("zembrit-backups", async () => {
             await this.Reread();
-            const plan = await plan_(this.records.map((r) => r.name), Math.floor(Date.now() / 1000), Tables().keptBackups);
+            const plan = await planOf(this.records.map((r) => r.name), Math.floor(Date.now() / 1000), Tables().keptBackups);
             const record: BackupRecord = {
                 name: plan.name, rom: romName, time: Date.now(), size: bytes.length, crc32: this.core.crc32(bytes),
             };

@@ -6,6 +6,7 @@ import { ButtonText, tr } from "./catalogue";
 import { Element, SetText, ShowText } from "./elements";
 import { Guarded } from "./errors";
 import type { TPage } from "./page";
+import { FighterName, MembersPerTeam, TeamName } from "./names";
 import { PageTexts } from "./page_texts.js";
 import type { TSessionState } from "./session";
 
@@ -30,6 +31,11 @@ export function CaptionText(caption: TCaption): string {
 export interface TPlace {
     readonly team: number;
     readonly member: number;
+}
+
+// What a command on the fighter, or on the whole team, of place acts on, by name.
+export function PlaceName(place: TPlace, whole: boolean): string {
+    return whole ? TeamName(place.team) : FighterName(place.team * MembersPerTeam + place.member);
 }
 
 // A key as the list of keys writes it: "Ctrl+S", "Alt+Shift+C".

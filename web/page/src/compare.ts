@@ -2,13 +2,13 @@
 // another file gives, and the edits against it undone, a step each.
 import { Fill, Named, tr } from "./catalogue";
 import type { TCommand, TPlace } from "./commands";
-import { Caption } from "./commands";
+import { Caption, PlaceName } from "./commands";
 import { unwrap } from "./core";
 import { OnFilesChosen, OpenChooser } from "./chosen_files";
 import { AskToOpenAnyway } from "./dialogs";
 import { Element } from "./elements";
 import { ErrorText, Guarded } from "./errors";
-import { CellsPerTeam, FighterName, MembersPerTeam, StatsPerFighter, TeamName } from "./names";
+import { CellsPerTeam, StatsPerFighter } from "./names";
 import type { TPage } from "./page";
 import { PageTexts } from "./page_texts.js";
 import type { TSession } from "./session";
@@ -36,7 +36,7 @@ async function Revert(session: TSession, place: TPlace, whole: boolean): Promise
         ? document_.revert(place.team * CellsPerTeam, CellsPerTeam, "Revert Team")
         : document_.revert(place.team * CellsPerTeam + place.member * StatsPerFighter, StatsPerFighter, "Revert Fighter")));
     session.Say(Fill(tr("Web", changed ? PageTexts.reverted : PageTexts.revertedSame),
-        [whole ? TeamName(place.team) : FighterName(place.team * MembersPerTeam + place.member)]));
+        [PlaceName(place, whole)]));
 }
 
 export function CompareCommands(page: TPage): TCommand[] {

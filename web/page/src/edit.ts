@@ -3,11 +3,11 @@
 import type { MessageTree } from "./catalogue";
 import { ButtonText, Fill, Translated, tr } from "./catalogue";
 import type { TCommand, TPlace } from "./commands";
-import { Caption, Key } from "./commands";
+import { Caption, Key, PlaceName } from "./commands";
 import { CoreError, unwrap } from "./core";
 import { TAdjustStats } from "./adjust";
 import { ErrorText } from "./errors";
-import { FighterName, MembersPerTeam, TeamName } from "./names";
+import { MembersPerTeam } from "./names";
 import type { TPage } from "./page";
 import { PageTexts } from "./page_texts.js";
 import type { TSession } from "./session";
@@ -29,7 +29,7 @@ async function CopyRecords(session: TSession, place: TPlace, whole: boolean): Pr
     await navigator.clipboard.writeText(text).catch((error: unknown) => {
         throw new Error(Fill(tr("Web", PageTexts.notCopied), [ErrorText(error)]));
     });
-    session.Say(Fill(tr("Web", PageTexts.copied), [whole ? TeamName(place.team) : FighterName(place.team * MembersPerTeam + place.member)]));
+    session.Say(Fill(tr("Web", PageTexts.copied), [PlaceName(place, whole)]));
 }
 
 // A text longer than the core reads is handed on cut just past the limit:
@@ -53,7 +53,7 @@ async function PasteRecords(page: TPage, place: TPlace, whole: boolean): Promise
         throw error;
     }
     session.Say(Fill(tr("Web", changed ? PageTexts.pasted : PageTexts.pastedSame),
-        [whole ? TeamName(place.team) : FighterName(place.team * MembersPerTeam + place.member)]));
+        [PlaceName(place, whole)]));
 }
 
 export function EditCommands(page: TPage): TCommand[] {

@@ -162,7 +162,6 @@ async function KeepBackup(session: TSession, now: Uint8Array, name: string): Pro
         const kept = await backups.Keep((names, time, count) => session.Read((document_) => unwrap(document_.planBackup(names, time, count))),
             now, name);
         await session.Step((document_) => unwrap(document_.backupSettled(kept.name)));
-        session.Changed("backups");
         return kept;
     } catch (error) {
         const why = Fill(tr("Web", PageTexts.backupNotKept), [Named(name), ErrorText(error)]);
