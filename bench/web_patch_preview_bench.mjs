@@ -3,9 +3,12 @@
 // preview drawn, and from Apply to the result opened and drawn) against the
 // native zembrit on the same files (apply --dry-run, and apply -o: whole
 // processes), round by round. It also gives the page's longest main-thread
-// task from the files chosen to the result drawn, where one is over 50 ms
-// (PerformanceObserver "longtask", which reports no shorter one). The patches are those of bench/patch_stack_bench.sh: each changes
-// 100 bytes in its own 400 KiB stretch and one fighter's HP.
+// task from the files chosen to the result drawn and saved (downloaded),
+// where one is over 50 ms (PerformanceObserver "longtask", which reports no
+// shorter one). The page stacks in a worker, started when Apply Patches is
+// chosen; the bench gives the chooser a second, as a person takes. The
+// patches are those of bench/patch_stack_bench.sh: each changes 100 bytes
+// in its own 400 KiB stretch and one fighter's HP.
 // Usage, after tools/build-web.sh: node bench/web_patch_preview_bench.mjs [RUNS]
 import { execFileSync, spawnSync } from "node:child_process";
 import fs from "node:fs";
@@ -76,19 +79,27 @@ async function InPage(files) {
     await page.waitForFunction(() => performance.getEntriesByName("zembrit-rom-shown").length > 0);
     const patchChooser = page.waitForEvent("filechooser");
     await page.click("#ApplyPatchesButton");
+    // A second at the chooser, as a person takes at least: the page starts
+    // its stacking worker meanwhile.
+    await page.waitForTimeout(1000);
     await (await patchChooser).setFiles(files);
     await page.waitForFunction(() => performance.getEntriesByName("zembrit-preview-shown").length > 0);
     const findings = await page.locator("#apply-findings").textContent();
     if (!findings.includes("looks like a ROM")) throw new Error(`the preview says: ${findings}`);
     await page.click("#apply-apply");
     await page.waitForFunction(() => performance.getEntriesByName("zembrit-applied").length > 0);
+    // And saved: the result is no file here, so Save Current downloads it.
+    const saved = page.waitForEvent("download");
+    await page.click("#SaveButton");
+    await saved;
+    await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done, 0))));
     const times = await page.evaluate(() => {
         const at = (name) => performance.getEntriesByName(name)[0].startTime;
         const from = at("zembrit-patches-chosen");
-        const until = at("zembrit-applied");
+        const until = performance.now();
         const longest = Math.max(0, ...window.zembritLongTasks.filter(([start, duration]) => start + duration > from && start < until)
             .map(([, duration]) => duration));
-        return { preview: at("zembrit-preview-shown") - from, apply: until - at("zembrit-apply-given"), longest };
+        return { preview: at("zembrit-preview-shown") - from, apply: at("zembrit-applied") - at("zembrit-apply-given"), longest };
     });
     await context.close();
     return times;

@@ -1459,6 +1459,10 @@ Sprache: %3</translation>
         <source>This browser cannot draw the chart as a picture.</source>
         <translation>Dieser Browser kann das Diagramm nicht als Bild zeichnen.</translation>
     </message>
+    <message>
+        <source>Working out what the patches change…</source>
+        <translation>Die Änderungen der Patches werden ermittelt…</translation>
+    </message>
 </context>
 <context>
     <name>ui::TAdjustStatsDialog</name>

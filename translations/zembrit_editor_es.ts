@@ -1459,6 +1459,10 @@ Idioma: %3</translation>
         <source>This browser cannot draw the chart as a picture.</source>
         <translation>Este navegador no puede dibujar el gráfico como imagen.</translation>
     </message>
+    <message>
+        <source>Working out what the patches change…</source>
+        <translation>Calculando lo que cambian los parches…</translation>
+    </message>
 </context>
 <context>
     <name>ui::TAdjustStatsDialog</name>

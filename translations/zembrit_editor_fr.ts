@@ -1459,6 +1459,10 @@ Langue&#xa0;: %3</translation>
         <source>This browser cannot draw the chart as a picture.</source>
         <translation>Ce navigateur ne peut pas dessiner le graphique en image.</translation>
     </message>
+    <message>
+        <source>Working out what the patches change…</source>
+        <translation>Calcul des modifications des patchs…</translation>
+    </message>
 </context>
 <context>
     <name>ui::TAdjustStatsDialog</name>

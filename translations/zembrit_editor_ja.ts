@@ -1459,6 +1459,10 @@ MIT ライセンス。Copyright (c) 2026 Zembrit Editor 開発者一同。
         <source>This browser cannot draw the chart as a picture.</source>
         <translation>このブラウザーではグラフを画像として描画できません。</translation>
     </message>
+    <message>
+        <source>Working out what the patches change…</source>
+        <translation>パッチによる変更を確認しています…</translation>
+    </message>
 </context>
 <context>
     <name>ui::TAdjustStatsDialog</name>

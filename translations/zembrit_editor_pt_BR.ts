@@ -1459,6 +1459,10 @@ Idioma: %3</translation>
         <source>This browser cannot draw the chart as a picture.</source>
         <translation>Este navegador não consegue desenhar o gráfico como imagem.</translation>
     </message>
+    <message>
+        <source>Working out what the patches change…</source>
+        <translation>Verificando o que os patches alteram…</translation>
+    </message>
 </context>
 <context>
     <name>ui::TAdjustStatsDialog</name>

@@ -38,5 +38,6 @@ input.addEventListener("change", async (event) => {
     fields.forEach((field, k) => {
         field.value = String(Math.min(bytes[Offsets[Math.floor(k / 8)] + (k % 8)], Limits[k % 8]));
     });
-    performance.mark("zembrit-rom-shown");
+    // Marked as the page marks it: once the frame that shows the values is drawn.
+    requestAnimationFrame(() => setTimeout(() => performance.mark("zembrit-rom-shown"), 0));
 });

@@ -75,7 +75,6 @@ EMSCRIPTEN_BINDINGS(zembrit_core) {
         .function("plannedSaveFailed", &web::TWebDocument::PlannedSaveFailed)
         .function("fileBytes", &web::TWebDocument::FileBytes)
         .function("editedImage", &web::TWebDocument::EditedImage)
-        .function("previewPatches", &web::TWebDocument::PreviewPatches)
         .function("changeAll", &web::TWebDocument::ChangeAll)
         .function("setOriginal", &web::TWebDocument::SetOriginal)
         .function("revert", &web::TWebDocument::Revert)

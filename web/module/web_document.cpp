@@ -307,16 +307,6 @@ val TWebDocument::EditedImage() const {
     return Guarded([&] { return BytesVal(document_.EditedImage().bytes); });
 }
 
-val TWebDocument::PreviewPatches(const val& patches, bool inOrder, bool ignoreChecksum, const val& baseNames,
-                                 const std::string& resultName, bool withResult) const {
-    try {
-        std::vector<std::uint8_t> base = document_.EditedImage().bytes;
-        return PreviewPatchesOf(std::move(base), patches, inOrder, ignoreChecksum, baseNames, resultName, withResult);
-    } catch (...) {
-        return CurrentError();
-    }
-}
-
 val TWebDocument::ChangeAll(const std::string& name, const val& stats) {
     return Guarded([&] {
         RequireOpen();

@@ -91,9 +91,6 @@ public:
     // The file as edited: the copy's bytes with every record as edited, for
     // a patch of the edits.
     emscripten::val EditedImage() const;
-    // Apply Patches on the ROM as edited, as web::PreviewPatches shows it.
-    emscripten::val PreviewPatches(const emscripten::val& patches, bool inOrder, bool ignoreChecksum,
-                                   const emscripten::val& baseNames, const std::string& resultName, bool withResult) const;
     // Sets every record to stats (128 bytes) as one step named name ("Import
     // Table"): whether any value changed.
     emscripten::val ChangeAll(const std::string& name, const emscripten::val& stats);

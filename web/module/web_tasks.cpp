@@ -114,18 +114,13 @@ val ApplyPatches(const val& base, const val& patches, bool inOrder, bool ignoreC
 
 val PreviewPatches(const val& base, const val& patches, bool inOrder, bool ignoreChecksum, const val& baseNames,
                    const std::string& resultName) {
-    return PreviewPatchesOf(BytesOf(base), patches, inOrder, ignoreChecksum, baseNames, resultName, true);
-}
-
-val PreviewPatchesOf(std::vector<std::uint8_t> base, const val& patches, bool inOrder, bool ignoreChecksum,
-                     const val& baseNames, const std::string& resultName, bool withResult) {
     return Guarded([&] {
         const std::vector<patch_stack::TPatchInput> inputs = PatchInputs(patches);
         if (baseNames["length"].as<int>() != static_cast<int>(inputs.size())) {
             throw std::invalid_argument("one base name for each patch");
         }
         const patch_stack::TStackOutcome outcome =
-            patch_stack::StackPatches(std::move(base), inputs, {inOrder, ignoreChecksum}, resultName);
+            patch_stack::StackPatches(BytesOf(base), inputs, {inOrder, ignoreChecksum}, resultName);
         val shown = val::array();
         for (std::size_t i = 0; i < outcome.patches.size(); ++i) {
             const patch_stack::TAppliedPatch& applied = outcome.patches[i];
@@ -151,7 +146,7 @@ val PreviewPatchesOf(std::vector<std::uint8_t> base, const val& patches, bool in
         result.set("blocked", patch_stack::Blocked(outcome));
         result.set("applicable", outcome.result.has_value());
         result.set("resultStats", StatChangesVal(outcome.resultStats));
-        result.set("result", outcome.result && withResult ? BytesVal(*outcome.result) : val::null());
+        result.set("result", outcome.result ? BytesVal(*outcome.result) : val::null());
         result.set("judgement", outcome.judgement ? ValOfJson(MessageJson(patch_stack::JudgementText(*outcome.judgement))) : val::null());
         return result;
     });

@@ -29,11 +29,6 @@ emscripten::val ApplyPatches(const emscripten::val& base, const emscripten::val&
 // order the result of the patch before); resultName the result.
 emscripten::val PreviewPatches(const emscripten::val& base, const emscripten::val& patches, bool inOrder,
                                bool ignoreChecksum, const emscripten::val& baseNames, const std::string& resultName);
-// The same of bytes held here; the result's bytes only withResult (a preview
-// needs none, and they are the size of the ROM).
-emscripten::val PreviewPatchesOf(std::vector<std::uint8_t> base, const emscripten::val& patches, bool inOrder,
-                                 bool ignoreChecksum, const emscripten::val& baseNames, const std::string& resultName,
-                                 bool withResult);
 // A shared link's text for the records edited against base, the file as opened.
 emscripten::val SharedLinkText(const emscripten::val& base, const emscripten::val& edited);
 // What a shared link's text holds: {size, crc (8 hexadecimal digits), changes}.

@@ -200,3 +200,62 @@ for (const language of ["English", "日本語"]) {
         expect(found.violations.filter((v) => v.impact === "serious" || v.impact === "critical").map((v) => v.id)).toEqual([]);
     });
 }
+
+// The stack runs in a worker: the page's main thread only draws.
+test("patches are stacked in a worker, not on the page's main thread", async ({ page }, testInfo) => {
+    const file = (name: string) => testInfo.outputPath(name);
+    const base = Rom();
+    fs.writeFileSync(file("game.nes"), base);
+    MakePatch(file, "game.nes", base, "hp.ips", [[StatOffsets[0], 200]]);
+    const workers: string[] = [];
+    page.on("worker", (worker) => workers.push(new URL(worker.url()).pathname));
+    await OpenPage(page);
+    await LoadRom(page, base);
+    await ChoosePatches(page, [file("hp.ips")]);
+    await expect(page.getByRole("dialog", { name: "Apply Patches" }).getByRole("radio", { name: "hp.ips — applies" })).toBeVisible();
+    expect(workers.filter((url) => url.endsWith("/patch_stack_worker.js"))).toHaveLength(1);
+});
+
+// The worker's script replaced: the page's own requests, so none is
+// answered by the service worker.
+test.describe("with the worker's script replaced", () => {
+    test.use({ serviceWorkers: "block" });
+
+    // A stack that takes a while shows its progress, and Cancel ends it,
+    // leaving the ROM as it was.
+    test("a slow stack shows its progress, Apply waits, and Cancel ends it", async ({ page }, testInfo) => {
+        const file = (name: string) => testInfo.outputPath(name);
+        const base = Rom();
+        fs.writeFileSync(file("game.nes"), base);
+        MakePatch(file, "game.nes", base, "hp.ips", [[StatOffsets[0], 200]]);
+        await page.route("**/patch_stack_worker.js", (route) =>
+            route.fulfill({ contentType: "text/javascript", body: "self.onmessage = () => {};" }));
+        await OpenPage(page);
+        await LoadRom(page, base);
+        await ChoosePatches(page, [file("hp.ips")]);
+        const dialog = page.getByRole("dialog", { name: "Apply Patches" });
+        await expect(dialog.getByRole("progressbar", { name: "Working out what the patches change…" })).toBeVisible();
+        await expect(dialog.getByRole("button", { name: "Apply" })).toBeDisabled();
+        await dialog.getByRole("button", { name: "Cancel" }).click();
+        await expect(dialog).toBeHidden();
+        await expect(Field(page, "Wrestler", 1, "HP")).toHaveValue(String(base[StatOffsets[0]]));
+        await expect(page.locator("main")).not.toHaveAttribute("aria-busy", "true");
+    });
+
+    // Where no worker can run, the page's own core stacks the patches.
+    test("without a worker the page stacks the patches itself, with zembrit's result", async ({ page }, testInfo) => {
+        const file = (name: string) => testInfo.outputPath(name);
+        const base = Rom();
+        fs.writeFileSync(file("game.nes"), base);
+        MakePatch(file, "game.nes", base, "hp.ips", [[StatOffsets[0], 200]]);
+        await page.route("**/patch_stack_worker.js", (route) => route.fulfill({ status: 404, body: "" }));
+        await OpenPage(page);
+        await LoadRom(page, base);
+        await ChoosePatches(page, [file("hp.ips")]);
+        const download = page.waitForEvent("download");
+        await page.getByRole("dialog", { name: "Apply Patches" }).getByRole("button", { name: "Apply" }).click();
+        expect(Zembrit("apply", file("hp.ips"), file("game.nes"), "-o", file("zembrit.nes"), "--force", "--no-backup").status).toBe(0);
+        expect(fs.readFileSync(await (await download).path()).equals(fs.readFileSync(file("zembrit.nes")))).toBe(true);
+        await expect(Field(page, "Wrestler", 1, "HP")).toHaveValue("200");
+    });
+});

@@ -39,6 +39,17 @@ await build({
     outfile: path.join(out, "main.js"),
     logLevel: "warning",
 });
+// Apply Patches' worker: a classic script, since it takes the core's glue
+// with importScripts, as every browser's worker can.
+await build({
+    entryPoints: [path.join(web, "page/worker/patch_stack_worker.ts")],
+    bundle: true,
+    minify: true,
+    format: "iife",
+    target: "es2020",
+    outfile: path.join(out, "patch_stack_worker.js"),
+    logLevel: "warning",
+});
 for (const file of ["index.html", "style.css"]) {
     fs.copyFileSync(path.join(web, "page", file), path.join(out, file));
 }

@@ -27,6 +27,8 @@ const Types = {
     ".nes": "application/octet-stream",
 };
 
+// Scripts that run as workers: each takes its policy from its own response.
+const Workers = new Set(["sw.js", "patch_stack_worker.js"]);
 // The policy the page states, read from the page itself.
 const stated = /<meta http-equiv="Content-Security-Policy" content="([^"]+)">/.exec(
     fs.readFileSync(path.join(root, "index.html"), "utf8"));
@@ -82,10 +84,10 @@ const server = http.createServer((request, response) => {
         };
         // Each header where it has an effect, since every one is sent with
         // every file: the encoding varies only for what may be gzipped; the
-        // policy and the referrer rule govern documents (and the worker the
+        // policy and the referrer rule govern documents (and the workers the
         // policy); on a picture, a style or the core they do nothing.
         if (Compressible.has(path.extname(file))) headers.Vary = "Accept-Encoding";
-        if (path.extname(file) === ".html" || path.basename(file) === "sw.js") {
+        if (path.extname(file) === ".html" || Workers.has(path.basename(file))) {
             headers["Content-Security-Policy"] = Policy;
             headers["Referrer-Policy"] = "no-referrer";
         }

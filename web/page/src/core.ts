@@ -156,8 +156,6 @@ export interface CoreDocument {
     plannedSaveFailed(mayHaveWritten: boolean): CoreResult<null>;
     fileBytes(): CoreResult<Bytes>;
     editedImage(): CoreResult<Bytes>;
-    previewPatches(patches: TPatchInput[], inOrder: boolean, ignoreChecksum: boolean,
-                   baseNames: string[], resultName: string, withResult: boolean): CoreResult<TStackPreview>;
     changeAll(name: string, stats: Uint8Array): CoreResult<boolean>;
     setOriginal(stats: Uint8Array): CoreResult<null>;
     revert(firstCell: number, count: number, name: string): CoreResult<boolean>;
@@ -202,6 +200,7 @@ declare global {
     function createZembritCore(options: object): Promise<Core>;
 }
 
-export function loadCore(): Promise<Core> {
-    return createZembritCore({ locateFile: (file: string) => new URL(file, document.baseURI).href });
+// The module, its files found beside base (the page's or the worker's address).
+export function loadCore(base: string): Promise<Core> {
+    return createZembritCore({ locateFile: (file: string) => new URL(file, base).href });
 }

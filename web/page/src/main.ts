@@ -22,7 +22,7 @@ import { FollowStatus } from "./status_line";
 import { TablesCommands } from "./tables";
 
 async function Start(): Promise<void> {
-    const core = await loadCore();
+    const core = await loadCore(document.baseURI);
     UseTables(core.tables());
     // The copies' store opens while the form can already be used; saves wait for it.
     const backups = TBackups.Open(core).catch((error: unknown) => new Error(ErrorText(error)));

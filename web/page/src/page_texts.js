@@ -81,5 +81,6 @@ exports.PageTexts = {
     stackWrites: QT_TRANSLATE_NOOP("Web", "What Apply writes, all patches together:"),
     stackWritesNoStat: QT_TRANSLATE_NOOP("Web", "All patches together change no stat."),
     stackWritesNothing: QT_TRANSLATE_NOOP("Web", "As they stand, the patches cannot be applied."),
+    stacking: QT_TRANSLATE_NOOP("Web", "Working out what the patches change…"),
     about: QT_TRANSLATE_NOOP("Web", "%1 %2\n\nEdits the fighters' stats in the ROM of a NES fighting game.\n\nMIT License. Copyright (c) 2026 The Zembrit Editor developers.\n\nRuns in this browser as WebAssembly: the ROM never leaves this computer.\n\nThe portraits are the project's own pixel art, drawn by its make_portraits tool; none is taken from the game.\n\nLanguage: %3"),
 };

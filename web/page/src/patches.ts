@@ -15,6 +15,7 @@ import { FighterName, StatName, StatsPerFighter } from "./names";
 import type { TPage } from "./page";
 import { PageTexts } from "./page_texts.js";
 import { MarkShown } from "./marks";
+import { EStackCancelled, TPatchStacker } from "./patch_stacker";
 import { JudgedPartsOf } from "./rom_file";
 import { Download } from "./save";
 import type { TSession } from "./session";
@@ -98,12 +99,17 @@ async function ApplyPatches(page: TPage, dialog: TApplyPatches, files: File[]): 
 }
 
 export function PatchesCommands(page: TPage): TCommand[] {
-    const dialog = new TApplyPatches(page.core, page.session);
+    const stacker = new TPatchStacker(page.core);
+    const dialog = new TApplyPatches(page.core, page.session, stacker);
     const input = Element<HTMLInputElement>("patch-input");
     OnFilesChosen(input, Guarded((files: File[]) => page.session.Command(() => ApplyPatches(page, dialog, files))));
     return [
         { id: "CreatePatchButton", caption: Caption("TMainForm", "Create &Patch…"), run: () => CreatePatch(page) },
-        { id: "ApplyPatchesButton", caption: Caption("TMainForm", "Apply Pa&tches…"), beside: true, run: () => OpenChooser(input) },
+        { id: "ApplyPatchesButton", caption: Caption("TMainForm", "Apply Pa&tches…"), beside: true, run: () => {
+            // The worker loads its core while the user picks the patches.
+            stacker.Warm();
+            OpenChooser(input);
+        } },
     ];
 }
 
@@ -122,8 +128,12 @@ class TApplyPatches {
     private stacked = 0;
     private baseName = "";
     private readonly modal = new TModalAnswer<Bytes | null>(this.dialog, null);
+    private readonly progress = document.getElementById("apply-progress") as HTMLElement;
+    private progressTimer: ReturnType<typeof setTimeout> | undefined;
 
-    constructor(private readonly core: Core, private readonly session: TSession) {
+    constructor(private readonly core: Core, private readonly session: TSession, private readonly stacker: TPatchStacker) {
+        // Closed by Cancel or by Escape: a stack under way is of no more use.
+        this.dialog.addEventListener("close", () => this.stacker.Cancel());
         this.list.addEventListener("change", Guarded((event: Event) => {
             this.selected = Number((event.target as HTMLInputElement).value);
             this.ShowPatch();
@@ -156,8 +166,20 @@ class TApplyPatches {
         this.ignore.checked = false;
         this.Name();
         this.selected = 0;
-        await this.Restack();
+        // A quick stack is shown whole, and a refused patch refused before
+        // any dialog; a slow one shows the dialog with its progress at
+        // once, and Cancel there ends it.
+        const stacking = this.Restack();
+        const quick = await Promise.race([stacking.then(() => true), new Promise<boolean>((done) => setTimeout(() => done(false), 150))]);
         const answer = this.modal.Show();
+        if (!quick) {
+            try {
+                await stacking;
+            } catch (error) {
+                this.modal.Close(null);
+                throw error;
+            }
+        }
         MarkShown("zembrit-preview-shown");
         return answer;
     }
@@ -184,6 +206,7 @@ class TApplyPatches {
         SetText("apply-stack-after", tr(FormContext, "After"));
         SetText("apply-apply", ButtonText(tr(DialogContext, "&Apply\u2026")));
         SetText("apply-cancel", tr("Web", PageTexts.cancel));
+        SetText("apply-progress-text", tr("Web", PageTexts.stacking));
     }
 
     // The file each patch applies to: the base, or in order the result of
@@ -211,7 +234,21 @@ class TApplyPatches {
             return;
         }
         // With the result's bytes: Apply then takes them as they are.
-        const preview = await this.Stack(true);
+        let preview: TStackPreview;
+        // Shown only for a stack that takes a while, not for a moment at every change.
+        clearTimeout(this.progressTimer);
+        this.progressTimer = setTimeout(() => { this.progress.hidden = false; }, 150);
+        try {
+            preview = await this.Stack();
+        } catch (error) {
+            if (error instanceof EStackCancelled) return;
+            throw error;
+        } finally {
+            if (asked === this.stacked) {
+                clearTimeout(this.progressTimer);
+                this.progress.hidden = true;
+            }
+        }
         // A later change of order or option stacks anew: this one is past.
         if (asked !== this.stacked) return;
         this.preview = preview;
@@ -251,11 +288,12 @@ class TApplyPatches {
         this.ShowPatch();
     }
 
-    // The patches stacked on the ROM as edited, with the result's bytes when asked.
-    private Stack(withResult: boolean): Promise<TStackPreview> {
-        const [patches, inOrder, ignore, baseNames] = [[...this.patches], this.inOrder.checked, this.ignore.checked, this.BaseNames()];
-        return this.session.Read((document_) => unwrap(document_.previewPatches(patches, inOrder, ignore,
-            baseNames, tr(DialogContext, "the result"), withResult)));
+    // The patches stacked on the ROM as edited, with the result's bytes.
+    private Stack(): Promise<TStackPreview> {
+        return this.stacker.Stack({
+            patches: [...this.patches], inOrder: this.inOrder.checked, ignoreChecksum: this.ignore.checked,
+            baseNames: this.BaseNames(), resultName: tr(DialogContext, "the result"),
+        }, () => this.session.Read((document_) => unwrap(document_.editedImage())));
     }
 
     // The stack's result as the preview shows it: stacked once, not again.
