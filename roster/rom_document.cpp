@@ -323,6 +323,23 @@ TSaveResult TRomDocument::Save(const std::vector<int>& teams, bool overwrite) {
     return {};
 }
 
+std::vector<int> TRomDocument::ChangedOutsideIn(std::span<const std::uint8_t> fileNow) const {
+    RequireOpenedSize(fileNow.size());
+    RequireOpenedHeader(fileNow.first(std::min(fileNow.size(), header_.size())));
+    if (fileNow.size() < FirstRecordOffset + file_.size()) {
+        throw file_io::EInOutError(file_io::ErrReadBeyondEnd);
+    }
+    TRecordSpan onDisk{};
+    std::copy_n(fileNow.begin() + FirstRecordOffset, onDisk.size(), onDisk.begin());
+    std::vector<int> changed;
+    for (int team = 0; team < TeamCount; ++team) {
+        if (!KnownBytes(onDisk, team)) {
+            changed.push_back(team);
+        }
+    }
+    return changed;
+}
+
 TEditedImage TRomDocument::EditedImage() const {
     TEditedImage edited;
     std::error_code error;
@@ -338,18 +355,7 @@ TEditedImage TRomDocument::EditedImage() const {
     } else {
         // Every byte but the records comes from the file as it is now, read once.
         edited.bytes = file_io::ReadWholeFile(path_, TRomBackups::MaxRomSize, ZEMBRIT_TEXT("Files", "a ROM"));
-        RequireOpenedSize(edited.bytes.size());
-        RequireOpenedHeader(std::span(edited.bytes).first(std::min(edited.bytes.size(), header_.size())));
-        if (edited.bytes.size() < FirstRecordOffset + file_.size()) {
-            throw file_io::EInOutError(file_io::ErrReadBeyondEnd);
-        }
-        TRecordSpan onDisk{};
-        std::copy_n(edited.bytes.begin() + FirstRecordOffset, onDisk.size(), onDisk.begin());
-        for (int team = 0; team < TeamCount; ++team) {
-            if (!KnownBytes(onDisk, team)) {
-                edited.changedOutside.push_back(team);
-            }
-        }
+        edited.changedOutside = ChangedOutsideIn(edited.bytes);
     }
     for (int team = 0; team < TeamCount; ++team) {
         for (int member = 0; member < MembersPerTeam; ++member) {

@@ -194,6 +194,10 @@ public:
     // here, if the document holds them. Throws ERomReplaced where the file is
     // no longer the one opened, or as a read does.
     TEditedImage EditedImage() const;
+    // The teams another program changed in fileNow, what the file holds now
+    // (TEditedImage's changedOutside), checked as EditedImage checks the file
+    // it reads: for a front end that reads the file itself.
+    std::vector<int> ChangedOutsideIn(std::span<const std::uint8_t> fileNow) const;
 
     // Writes the file as edited, every team, to path, a new file that
     // replaces an existing one only with replace, and goes on with it: its

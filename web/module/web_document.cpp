@@ -158,8 +158,12 @@ val TWebDocument::Redo() {
 
 val TWebDocument::TakeFileAsItIsNow(const val& bytes) {
     return Guarded([&] {
-        WriteMemoryFile(document_.Path(), BytesOf(bytes));
-        return ArrayOf(document_.EditedImage().changedOutside);
+        const std::vector<std::uint8_t> now = BytesOf(bytes);
+        // Checked before the copy is replaced: a file no longer the one
+        // opened leaves the copy as it was.
+        const std::vector<int> changed = document_.ChangedOutsideIn(now);
+        WriteMemoryFile(document_.Path(), now);
+        return ArrayOf(changed);
     });
 }
 
