@@ -1,5 +1,7 @@
 #include "file_io/file.h"
 
+#include <thread>
+
 #include "file_io/in_out_error.h"
 
 namespace file_io {
@@ -32,6 +34,18 @@ void TFile::Flush() {
     if (injected != nullptr && !injected->spent_ && injected->step_ == TInjectedFault::Step::Flush) {
         injected->spent_ = true;
         throw injected->error_;
+    }
+}
+
+void TFile::HoldOtherWriters(std::chrono::milliseconds wait) {
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    while (SystemTryHold() == THold::HeldByAnother) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            throw EInOutError(ErrFileLocked);
+        }
+        // A save holds a file for milliseconds: polling finds its end soon
+        // enough, and needs no waiting call that could not be given up.
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
 }
 

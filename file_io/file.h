@@ -8,6 +8,7 @@
 // after an error. Paths are UTF-8 on every system.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -35,8 +36,18 @@ public:
     // Hands what was written to the storage device.
     void Flush();
     void Close();
+    // Holds every other writer that asks the same off this file until it is
+    // closed: a save holds it from its check of the file to the end of its
+    // write, so that two never both check, then both write. Waits up to wait
+    // for another's hold to end, then throws EInOutError(ErrFileLocked). The
+    // hold is advisory, among the editors and zembrit, and never keeps any
+    // program from reading or writing; where the file system keeps no such
+    // holds, saves go on as they would without one.
+    void HoldOtherWriters(std::chrono::milliseconds wait);
 
 private:
+    enum class THold { Held, HeldByAnother, NotKept };
+    THold SystemTryHold();
     void SystemWriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes);
     void SystemFlush();
 

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -64,6 +65,22 @@ std::uint64_t TFile::Size() const {
 
 std::size_t TFile::ReadUpTo(std::uint64_t offset, std::span<std::uint8_t> bytes) {
     return ReadUpToAt(Fd(handle_), offset, bytes);
+}
+
+TFile::THold TFile::SystemTryHold() {
+    // flock: held by the open file, so another descriptor of the same file,
+    // in this process or another, waits; released when it is closed.
+    for (;;) {
+        if (::flock(Fd(handle_), LOCK_EX | LOCK_NB) == 0) {
+            return THold::Held;
+        }
+        if (errno == EWOULDBLOCK) {
+            return THold::HeldByAnother;
+        }
+        if (errno != EINTR) {
+            return THold::NotKept;
+        }
+    }
 }
 
 void TFile::SystemWriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) {

@@ -13,6 +13,22 @@ HANDLE Handle(std::intptr_t handle) {
     return reinterpret_cast<HANDLE>(handle);
 }
 
+// The byte a hold on other writers covers: far past any ROM's end, since
+// Windows' locks keep others from reading and writing what they cover.
+OVERLAPPED HeldByte() {
+    OVERLAPPED where{};
+    where.OffsetHigh = 0x7fffffff;
+    return where;
+}
+
+// Windows ends a closed file's locks only when it gets round to it: a hold
+// ends before the close, so the next writer need not wait. Fails harmlessly
+// where nothing was held.
+void EndHold(HANDLE handle) {
+    OVERLAPPED where = HeldByte();
+    ::UnlockFileEx(handle, 0, 1, 0, &where);
+}
+
 }  // namespace
 
 TFile::TFile(const std::string& path, Access access) {
@@ -44,6 +60,7 @@ TFile::TFile(const std::string& path, Access access) {
 
 TFile::~TFile() {
     if (Handle(handle_) != INVALID_HANDLE_VALUE) {
+        EndHold(Handle(handle_));
         ::CloseHandle(Handle(handle_));
     }
 }
@@ -54,6 +71,14 @@ std::uint64_t TFile::Size() const {
         throw EInOutError::FromSystemError(static_cast<int>(::GetLastError()));
     }
     return static_cast<std::uint64_t>(size.QuadPart);
+}
+
+TFile::THold TFile::SystemTryHold() {
+    OVERLAPPED where = HeldByte();
+    if (::LockFileEx(Handle(handle_), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &where)) {
+        return THold::Held;
+    }
+    return ::GetLastError() == ERROR_LOCK_VIOLATION ? THold::HeldByAnother : THold::NotKept;
 }
 
 std::size_t TFile::ReadUpTo(std::uint64_t offset, std::span<std::uint8_t> bytes) {
@@ -73,6 +98,7 @@ void TFile::SystemFlush() {
 void TFile::Close() {
     const HANDLE handle = Handle(handle_);
     handle_ = -1;
+    EndHold(handle);
     if (!::CloseHandle(handle)) {
         throw WriteError(static_cast<int>(::GetLastError()));
     }

@@ -16,6 +16,7 @@ text::TMessage InOutErrorText(int code) {
     case ErrInvalidFilename: return ZEMBRIT_TEXT("Files", "Invalid filename");
     case ErrTooManyOpenFiles: return ZEMBRIT_TEXT("Files", "Too many open files");
     case ErrAccessDenied: return ZEMBRIT_TEXT("Files", "File access denied");
+    case ErrFileLocked: return ZEMBRIT_TEXT("Files", "Another Zembrit Editor or zembrit is saving this file; try again in a moment");
     case ErrReadBeyondEnd: return ZEMBRIT_TEXT("Files", "Read beyond end of file");
     case ErrDiskFull: return ZEMBRIT_TEXT("Files", "Disk full");
     default: return SystemErrorText(code);

@@ -2,8 +2,9 @@
 //
 // The numeric codes are the ones users of this kind of tool know from the
 // original platform: 2 file not found, 3 invalid filename, 4 too many open
-// files, 5 access denied, 100 read past the end, 101 disk full; any other
-// failure carries the system's own error number.
+// files, 5 access denied, 33 locked by another writer, 100 read past the
+// end, 101 disk full; any other failure carries the system's own error
+// number.
 #pragma once
 
 #include "text/message.h"
@@ -17,6 +18,7 @@ inline constexpr int ErrFileNotFound = 2;
 inline constexpr int ErrInvalidFilename = 3;
 inline constexpr int ErrTooManyOpenFiles = 4;
 inline constexpr int ErrAccessDenied = 5;
+inline constexpr int ErrFileLocked = 33;
 inline constexpr int ErrReadBeyondEnd = 100;
 inline constexpr int ErrDiskFull = 101;
 

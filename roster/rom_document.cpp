@@ -1,6 +1,7 @@
 #include "roster/rom_document.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <iterator>
 #include <stdexcept>
@@ -18,6 +19,10 @@
 
 namespace roster {
 namespace {
+
+// How long a save waits for another's to end: a save holds its file for
+// milliseconds, or a second or two while it copies a large ROM to a slow disk.
+constexpr std::chrono::milliseconds SaveHoldWait{5000};
 
 bool SameTeamBytes(const TRecordSpan& a, const TRecordSpan& b, int team) {
     return std::equal(a.begin() + TeamSpanStart(team), a.begin() + TeamSpanEnd(team), b.begin() + TeamSpanStart(team));
@@ -264,6 +269,17 @@ TSaveResult TRomDocument::Save(const std::vector<int>& teams, bool overwrite) {
         return ESaveError({ZEMBRIT_TEXT("Saves", "%1 was not saved: %2"), {FileName(), error.Message()}});
     };
     lastBackup_.clear();
+    // Held from before the copy and the check of the file to the end of the
+    // write: another editor's or zembrit's save of the same file waits for
+    // this one, then finds its change, instead of both checking the file as
+    // it was and the later write undoing the earlier.
+    std::optional<file_io::TFile> hold;
+    try {
+        hold.emplace(path_, file_io::TFile::Access::ReadOnly);
+        hold->HoldOtherWriters(SaveHoldWait);
+    } catch (const file_io::EInOutError& error) {
+        throw notSaved(error);
+    }
     try {
         // The copy is slow (the whole ROM read, written and synced): it
         // comes first, so that the span read next is the one written. A
@@ -320,6 +336,7 @@ TSaveResult TRomDocument::Save(const std::vector<int>& teams, bool overwrite) {
                                  {FileName(), error.Message(), text::TMessage::Verbatim(backup)}));
     }
     TakeWritten(plan);
+    hold->Close();
     return {};
 }
 

@@ -171,7 +171,9 @@ public:
     std::string BackupOfFile() const;
 
     // Saves teams (each 0..3) as described above. Unless overwrite, a span
-    // another program changed is reported and nothing is written. Throws
+    // another program changed is reported and nothing is written. Another
+    // save of the file by an editor or zembrit is waited for (a few seconds
+    // at most; then ESaveError "... saving this file ..."). Throws
     // ERomReplaced or EBackupError, nothing written; or ESaveError, the
     // teams then still unsaved.
     TSaveResult Save(const std::vector<int>& teams, bool overwrite);

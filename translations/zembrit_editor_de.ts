@@ -156,6 +156,10 @@ Sprache: %4</translation>
         <source>%1: the folder %2 does not exist</source>
         <translation>%1: der Ordner %2 existiert nicht</translation>
     </message>
+    <message>
+        <source>Another Zembrit Editor or zembrit is saving this file; try again in a moment</source>
+        <translation>Ein anderer Zembrit Editor oder zembrit speichert gerade diese Datei; versuchen Sie es gleich noch einmal</translation>
+    </message>
 </context>
 <context>
     <name>Links</name>

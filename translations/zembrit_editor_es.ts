@@ -156,6 +156,10 @@ Idioma: %4</translation>
         <source>%1: the folder %2 does not exist</source>
         <translation>%1: la carpeta %2 no existe</translation>
     </message>
+    <message>
+        <source>Another Zembrit Editor or zembrit is saving this file; try again in a moment</source>
+        <translation>Otro Zembrit Editor o zembrit está guardando este archivo; inténtalo de nuevo en un momento</translation>
+    </message>
 </context>
 <context>
     <name>Links</name>

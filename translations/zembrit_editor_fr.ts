@@ -156,6 +156,10 @@ Langue&#xa0;: %4</translation>
         <source>%1: the folder %2 does not exist</source>
         <translation>%1&#xa0;: le dossier %2 n’existe pas</translation>
     </message>
+    <message>
+        <source>Another Zembrit Editor or zembrit is saving this file; try again in a moment</source>
+        <translation>Un autre Zembrit Editor ou zembrit est en train d’enregistrer ce fichier&#xa0;; réessayez dans un instant</translation>
+    </message>
 </context>
 <context>
     <name>Links</name>

@@ -156,6 +156,10 @@ Qt %3 (LGPL 3) で動作しています。
         <source>%1: the folder %2 does not exist</source>
         <translation>「%1」：フォルダー「%2」がありません</translation>
     </message>
+    <message>
+        <source>Another Zembrit Editor or zembrit is saving this file; try again in a moment</source>
+        <translation>別の Zembrit Editor または zembrit がこのファイルを保存しています。少し待ってからもう一度お試しください</translation>
+    </message>
 </context>
 <context>
     <name>Links</name>

@@ -156,6 +156,10 @@ Idioma: %4</translation>
         <source>%1: the folder %2 does not exist</source>
         <translation>%1: a pasta %2 não existe</translation>
     </message>
+    <message>
+        <source>Another Zembrit Editor or zembrit is saving this file; try again in a moment</source>
+        <translation>Outro Zembrit Editor ou zembrit está salvando este arquivo; tente de novo em instantes</translation>
+    </message>
 </context>
 <context>
     <name>Links</name>

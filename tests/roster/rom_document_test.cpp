@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "file_io/file.h"
 #include "file_io/file_error.h"
@@ -148,6 +150,26 @@ TEST_F(RomDocument, AnotherProgramsChangeInTheSpanIsReportedAndNothingWrittenUnl
         }
         EXPECT_EQ(DifferingOffsets(original, ReadBytes(path)), expected);
     }
+}
+
+// Another editor's or zembrit's save holds the file from its check to the
+// end of its write: a save begun meanwhile waits for it, then finds its
+// change, instead of checking the file as it was and writing over it.
+TEST_F(RomDocument, ASaveWaitsForAnothersWriteAndThenFindsItsChange) {
+    Edit(EditedCell(0), document.Stats()[EditedCell(0)] + 1);
+    file_io::TFile other(path, file_io::TFile::Access::ReadOnly);
+    other.HoldOtherWriters(std::chrono::milliseconds(0));
+    TBytes changed;
+    std::thread writer([&] {
+        // Long enough for the save to have begun.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        changed = ChangedOutside(FileOffset(EditedCell(0) + 8));
+        other.Close();
+    });
+    const roster::TSaveResult saved = document.Save({0}, false);
+    writer.join();
+    EXPECT_EQ(saved.changedOutside, std::vector<int>{0});
+    EXPECT_EQ(ReadBytes(path), changed);
 }
 
 // After an overwrite the file holds what the document shows: a team between
