@@ -4,6 +4,7 @@
 #include <QCommandLineParser>
 #include <QTimer>
 
+#include "ui/command_line_roms.h"
 #include "ui/error_display.h"
 #include "ui/main.h"
 #include "ui/play/play_copy.h"
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
     }
+    const ui::TCommandLineRoms named(argc, argv);
     if (options.parse(arguments) && (options.isSet(help) || options.isSet(QStringLiteral("help-all")))) {
         ui::ShowUserText(options.helpText().replace(QStringLiteral("<executable_name>"),
                                                      QCoreApplication::applicationName()));
@@ -60,7 +62,10 @@ int main(int argc, char** argv) {
     if (const QStringList roms = options.positionalArguments(); !roms.isEmpty()) {
         // Read before the first frame, which then shows its values; the
         // window is up, so an error box or a question has it as its parent.
-        ui::RunGuarded([&] { MainForm.OpenRomFile(roms.front()); });
+        ui::RunGuarded([&] { MainForm.OpenRomFile(named.ToOpen(roms)); });
+        if (const QString notOpened = ui::TCommandLineRoms::NotOpened(roms); !notOpened.isEmpty()) {
+            ui::ShowErrorMessage(notOpened);
+        }
     }
     return QApplication::exec();
 }

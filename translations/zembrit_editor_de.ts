@@ -1539,6 +1539,17 @@ Sprache: %3</translation>
     </message>
 </context>
 <context>
+    <name>ui::TCommandLineRoms</name>
+    <message>
+        <source>The name %1 holds bytes that are not text in this system&apos;s encoding, so it cannot be opened without the risk of writing another file. Rename the file, then open it.</source>
+        <translation>Der Name %1 enthält Bytes, die in der Zeichenkodierung dieses Systems kein Text sind; die Datei kann daher nicht geöffnet werden, ohne womöglich eine andere Datei zu schreiben. Benennen Sie die Datei um und öffnen Sie sie dann.</translation>
+    </message>
+    <message>
+        <source>The window edits one ROM at a time, so only %1 was opened. Not opened: %2.</source>
+        <translation>Das Fenster bearbeitet jeweils nur ein ROM, daher wurde nur %1 geöffnet. Nicht geöffnet: %2.</translation>
+    </message>
+</context>
+<context>
     <name>ui::TCompareFeature</name>
     <message>
         <source>%1, the original chosen for %2, has changed or cannot be read since it was chosen, so %2 is compared with the file as it was opened. Choose the original again with Compare With Original.</source>

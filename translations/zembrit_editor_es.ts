@@ -1539,6 +1539,17 @@ Idioma: %3</translation>
     </message>
 </context>
 <context>
+    <name>ui::TCommandLineRoms</name>
+    <message>
+        <source>The name %1 holds bytes that are not text in this system&apos;s encoding, so it cannot be opened without the risk of writing another file. Rename the file, then open it.</source>
+        <translation>El nombre %1 contiene bytes que no son texto en la codificación de este sistema, así que no se puede abrir sin el riesgo de escribir en otro archivo. Cambia el nombre del archivo y ábrelo después.</translation>
+    </message>
+    <message>
+        <source>The window edits one ROM at a time, so only %1 was opened. Not opened: %2.</source>
+        <translation>La ventana edita una sola ROM a la vez, así que solo se abrió %1. Sin abrir: %2.</translation>
+    </message>
+</context>
+<context>
     <name>ui::TCompareFeature</name>
     <message>
         <source>%1, the original chosen for %2, has changed or cannot be read since it was chosen, so %2 is compared with the file as it was opened. Choose the original again with Compare With Original.</source>

@@ -1539,6 +1539,17 @@ Langue&#xa0;: %3</translation>
     </message>
 </context>
 <context>
+    <name>ui::TCommandLineRoms</name>
+    <message>
+        <source>The name %1 holds bytes that are not text in this system&apos;s encoding, so it cannot be opened without the risk of writing another file. Rename the file, then open it.</source>
+        <translation>Le nom %1 contient des octets qui ne sont pas du texte dans l’encodage de ce système&#xa0;: il ne peut donc pas être ouvert sans risquer d’écrire dans un autre fichier. Renommez le fichier, puis ouvrez-le.</translation>
+    </message>
+    <message>
+        <source>The window edits one ROM at a time, so only %1 was opened. Not opened: %2.</source>
+        <translation>La fenêtre modifie une seule ROM à la fois&#xa0;: seule %1 a été ouverte. Non ouverte&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
     <name>ui::TCompareFeature</name>
     <message>
         <source>%1, the original chosen for %2, has changed or cannot be read since it was chosen, so %2 is compared with the file as it was opened. Choose the original again with Compare With Original.</source>

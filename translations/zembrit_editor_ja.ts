@@ -1539,6 +1539,17 @@ MIT ライセンス。Copyright (c) 2026 Zembrit Editor 開発者一同。
     </message>
 </context>
 <context>
+    <name>ui::TCommandLineRoms</name>
+    <message>
+        <source>The name %1 holds bytes that are not text in this system&apos;s encoding, so it cannot be opened without the risk of writing another file. Rename the file, then open it.</source>
+        <translation>名前「%1」には、このシステムの文字コードでは文字にならないバイトが含まれているため、別のファイルに書き込むおそれがあり、開けません。ファイル名を変更してから開いてください。</translation>
+    </message>
+    <message>
+        <source>The window edits one ROM at a time, so only %1 was opened. Not opened: %2.</source>
+        <translation>ウィンドウで編集できる ROM は一度に 1 つだけなので、「%1」だけを開きました。開かなかったファイル：「%2」。</translation>
+    </message>
+</context>
+<context>
     <name>ui::TCompareFeature</name>
     <message>
         <source>%1, the original chosen for %2, has changed or cannot be read since it was chosen, so %2 is compared with the file as it was opened. Choose the original again with Compare With Original.</source>

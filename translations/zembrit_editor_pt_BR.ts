@@ -1539,6 +1539,17 @@ Idioma: %3</translation>
     </message>
 </context>
 <context>
+    <name>ui::TCommandLineRoms</name>
+    <message>
+        <source>The name %1 holds bytes that are not text in this system&apos;s encoding, so it cannot be opened without the risk of writing another file. Rename the file, then open it.</source>
+        <translation>O nome %1 contém bytes que não são texto na codificação deste sistema, por isso não pode ser aberto sem o risco de gravar em outro arquivo. Renomeie o arquivo e depois abra-o.</translation>
+    </message>
+    <message>
+        <source>The window edits one ROM at a time, so only %1 was opened. Not opened: %2.</source>
+        <translation>A janela edita uma ROM por vez, por isso só %1 foi aberta. Não foram abertas: %2.</translation>
+    </message>
+</context>
+<context>
     <name>ui::TCompareFeature</name>
     <message>
         <source>%1, the original chosen for %2, has changed or cannot be read since it was chosen, so %2 is compared with the file as it was opened. Choose the original again with Compare With Original.</source>
