@@ -53,7 +53,7 @@ protected:
                          "The patch files, in the order they apply, then the ROM to patch; the ROM is not changed")
             ->required()
             ->expected(2, -1);
-        CLI::Option* out = command->add_option("-o,--output", output_, "The patched copy to write");
+        CLI::Option* out = command->add_option("-o,--output", output_, "The patched copy to write (- is standard output)");
         command->add_flag("--force", force_, "Replace the -o file if it exists");
         command->add_flag("--no-backup", noBackup_,
                           "With --force, keep no copy of the file replaced (by default one goes to the backups "
@@ -96,7 +96,8 @@ bool RunApply(const std::vector<std::string>& patches, const std::string& rom, c
     }
     patch::TBytes source = patch::ReadRomImage(rom);
     // A preview's result is no file: it is named as the result, never as the base.
-    const std::string resultName = options.outFile.value_or("the result");
+    const std::string resultName =
+        options.outFile && !IsStandardOutput(*options.outFile) ? *options.outFile : std::string("the result");
     patch_stack::TStackOutcome outcome;
     try {
         outcome = patch_stack::StackPatches(std::move(source), read, {options.inOrder, options.ignoreChecksum}, resultName);
@@ -131,10 +132,18 @@ bool RunApply(const std::vector<std::string>& patches, const std::string& rom, c
               << ")\n";
         return false;
     }
-    WriteNewRom(*options.outFile, *outcome.result, options.force, inputs, options.backupFolder, notes);
-    out << "wrote " << VisibleName(*options.outFile) << " (" << outcome.result->size() << " bytes)\n";
+    // Written to standard output, the ROM is all it holds: the report goes with the notes.
+    const bool toOutput = IsStandardOutput(*options.outFile);
+    std::ostream& report = toOutput ? notes : out;
+    if (toOutput) {
+        WriteToStandardOutput(out, *outcome.result);
+    } else {
+        WriteNewRom(*options.outFile, *outcome.result, options.force, inputs, options.backupFolder, notes);
+    }
+    report << "wrote " << (toOutput ? std::string("standard output") : VisibleName(*options.outFile)) << " ("
+           << outcome.result->size() << " bytes)\n";
     const std::string judgement = VisibleMessage(patch_stack::JudgementText(*outcome.judgement).English());
-    (outcome.judgement->LooksRight() ? out : notes) << (outcome.judgement->LooksRight() ? "" : "zembrit: warning: ")
+    (outcome.judgement->LooksRight() ? report : notes) << (outcome.judgement->LooksRight() ? "" : "zembrit: warning: ")
                                                      << judgement << '\n';
     return true;
 }

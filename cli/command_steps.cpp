@@ -21,7 +21,14 @@ void RequireThisGame(const std::string& rom, const roster::TRomCheck& check, boo
     }
 }
 
+void WriteToStandardOutput(std::ostream& out, std::span<const std::uint8_t> bytes) {
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
 void CheckOutput(const std::string& path, bool replace, const std::vector<std::string>& inputs) {
+    if (IsStandardOutput(path)) {
+        return;
+    }
     WithCliWords([&] { file_io::CheckOutput(path, replace, inputs); });
 }
 

@@ -53,7 +53,16 @@ roster::TRoster LoadRoster(const std::string& rom);
 // hint ends the refusal: what happened and how to go ahead.
 void RequireThisGame(const std::string& rom, const roster::TRomCheck& check, bool anyRom, std::string_view hint);
 
-// As file_io::CheckOutput, in a command line's words.
+// -o - names standard output, as it does for most tools.
+inline bool IsStandardOutput(const std::string& path) {
+    return path == "-";
+}
+// bytes on out, whole (a failed write is the command's failure, when
+// standard output is flushed at the end).
+void WriteToStandardOutput(std::ostream& out, std::span<const std::uint8_t> bytes);
+
+// As file_io::CheckOutput, in a command line's words; nothing for standard
+// output.
 void CheckOutput(const std::string& path, bool replace, const std::vector<std::string>& inputs);
 // A warning on notes: the command goes on, and succeeds.
 void Warn(std::ostream& notes, const text::TMessage& warning);

@@ -23,7 +23,7 @@ protected:
         command->add_option("ROM", rom_, "The ROM file")->required();
         command->add_option("--format", format_, "csv (the default) or json")
             ->check(CLI::IsMember(TableFormatNames(), CLI::ignore_case));
-        command->add_option("-o,--output", outFile_, "Write to FILE instead of standard output");
+        command->add_option("-o,--output", outFile_, "Write to FILE instead of standard output (- is standard output)");
         command->add_flag("--force", force_, "Replace the -o file if it exists");
         return command;
     }
@@ -43,7 +43,7 @@ void RunExport(const std::string& rom, table::TTableFormat format, const std::op
         CheckOutput(*outFile, force, {rom});
     }
     const std::string text = table::ExportTable(LoadRoster(rom).StatsTable, format);
-    if (!outFile) {
+    if (!outFile || IsStandardOutput(*outFile)) {
         out << text;
         return;
     }

@@ -63,7 +63,7 @@ protected:
         CLI::App* command = app.add_subcommand("import", "Write the records of a CSV or JSON table; all or nothing.");
         command->add_option("ROM", rom_, "The ROM file")->required();
         command->add_option("TABLE", table_, "The table, as export writes it (any subset of rows)")->required();
-        CLI::Option* out = command->add_option("-o,--output", outFile_, "Write the result to a new file");
+        CLI::Option* out = command->add_option("-o,--output", outFile_, "Write the result to a new file (- is standard output)");
         CLI::Option* inPlace = command->add_flag("--in-place", inPlace_, "Write into ROM itself");
         command->add_flag("--force", force_, "Replace the -o file if it exists");
         command->add_flag("--no-backup", noBackup_,
@@ -95,7 +95,18 @@ void RunImport(const std::string& rom, const std::string& tableFile, const TImpo
     const roster::TRomContents& contents = judged.contents;
     RequireThisGame(rom, judged.check, options.anyRom, "nothing was written (give --any-rom to import into it anyway)");
     const table::TImportedTable imported = table::ImportTableFile(tableFile, tableFile, judged.Stats(), judged.Stats());
-    if (outFile) {
+    // Written to standard output, the ROM is all it holds: the report goes with the notes.
+    const bool toOutput = outFile && IsStandardOutput(*outFile);
+    if (toOutput) {
+        roster::TRomDocument document;
+        document.Open(rom, contents);
+        document.Change(roster::StepNamed("Import Table"), imported.stats);
+        const roster::TEditedImage image = OnRom(rom, [&] { return document.EditedImage(); });
+        if (!image.changedOutside.empty()) {
+            throw ECliError(rom + " was changed by another program while the table was read; nothing was written");
+        }
+        WriteToStandardOutput(out, image.bytes);
+    } else if (outFile) {
         // As the window's Save As writes a new file.
         roster::TRomDocument document;
         document.Open(rom, contents);
@@ -119,7 +130,8 @@ void RunImport(const std::string& rom, const std::string& tableFile, const TImpo
     } else if (!imported.changed.empty()) {
         SaveInPlace(rom, contents, imported.stats, options.backupFolder, notes);
     }
-    out << imported.rows << " records imported, " << imported.changed.size() << " of them changed\n";
+    (toOutput ? notes : out) << imported.rows << " records imported, " << imported.changed.size()
+                             << " of them changed\n";
 }
 
 std::unique_ptr<TCommand> MakeImportCommand() {

@@ -32,7 +32,7 @@ protected:
         CLI::Option* ips = command->add_flag("--ips", ips_, "Make an IPS patch");
         CLI::Option* bps = command->add_flag("--bps", bps_, "Make a BPS patch");
         ips->excludes(bps);
-        command->add_option("-o,--output", output_, "The patch file to write")->required();
+        command->add_option("-o,--output", output_, "The patch file to write (- is standard output)")->required();
         command->add_flag("--force", force_, "Replace the -o file if it exists");
         return command;
     }
@@ -47,9 +47,19 @@ private:
 void RunPatch(const std::string& original, const std::string& edited, patch::TPatchFormat format,
               const std::string& patchFile, bool force, std::ostream& out, std::ostream& warnings) {
     CheckOutput(patchFile, force, {original, edited});
+    // Written to standard output, the patch is all it holds: the report goes with the notes.
+    const bool toOutput = IsStandardOutput(patchFile);
+    std::ostream& report = toOutput ? warnings : out;
     patch::TWrittenPatch written;
     try {
-        written = WithCliWords([&] { return patch::WritePatchFile(format, original, edited, edited, patchFile, force); });
+        written = WithCliWords([&] {
+            if (!toOutput) {
+                return patch::WritePatchFile(format, original, edited, edited, patchFile, force);
+            }
+            const patch::TMadePatch made = patch::MakePatchOfFiles(format, original, edited, edited);
+            WriteToStandardOutput(out, made.bytes);
+            return patch::TWrittenPatch{made.bytes.size(), made.identical, std::nullopt};
+        });
     } catch (const patch::EPatchNotReproduced&) {
         throw ECliError("the patch made does not reproduce " + edited + "; nothing was written");
     } catch (const patch::EPatchError& error) {
@@ -58,7 +68,8 @@ void RunPatch(const std::string& original, const std::string& edited, patch::TPa
     if (written.warning) {
         Warn(warnings, *written.warning);
     }
-    out << "wrote " << VisibleName(patchFile) << " (" << written.size << " bytes)\n";
+    report << "wrote " << (toOutput ? std::string("standard output") : VisibleName(patchFile)) << " (" << written.size
+           << " bytes)\n";
     if (written.identical) {
         warnings << "zembrit: warning: " << VisibleName(original) << " and " << VisibleName(edited)
                  << " are identical; the patch changes nothing\n";

@@ -23,8 +23,15 @@ struct TFileId {
 
 // The file path names, or nothing when it names none.
 std::optional<TFileId> FileIdOf(const std::string& path);
+// The name a new file for path is written under: path itself, or where the
+// link path is leads (link after link), so that writing through a link
+// replaces the file it points to and the link stays. Throws EFileError for
+// a link into the system's device or process files (/dev/stdout, which
+// leads into /proc, is no file to replace), and for a chain of links
+// without end. On Windows, path.
+std::string OutputTarget(const std::string& path);
 // What a new file's path names now: nothing; a regular file, or a link to
-// one or to nothing (either is replaced by the new file); a read-only file
+// nothing (replaced by the new file); a read-only file
 // (no write permission for anyone; Windows' read-only attribute), which
 // is never replaced on any system; or anything else, such as a folder or a
 // device, which a new file must never replace.

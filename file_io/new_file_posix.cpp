@@ -6,8 +6,11 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "file_io/temporary_name.h"
+#include "file_io/file_error.h"
 #include "file_io/file_path.h"
 #include "file_io/posix_io.h"
 
@@ -206,6 +209,33 @@ std::optional<TFileId> FileIdOf(const std::string& path) {
         return std::nullopt;
     }
     return TFileId{static_cast<std::uint64_t>(info->st_dev), static_cast<std::uint64_t>(info->st_ino)};
+}
+
+std::string OutputTarget(const std::string& path) {
+    namespace fs = std::filesystem;
+    fs::path current = FilePath(path);
+    // As many links in a row as the system itself follows.
+    for (int links = 0; links < 40; ++links) {
+        std::error_code error;
+        if (fs::symlink_status(current, error).type() != fs::file_type::symlink) {
+            return PathText(current);
+        }
+        fs::path target = fs::read_symlink(current, error);
+        if (error) {
+            FailOn(path, EInOutError::FromSystemError(error.value()));
+        }
+        if (target.is_relative()) {
+            target = current.parent_path() / target;
+        }
+        target = target.lexically_normal();
+        const std::string text = PathText(target);
+        if (text.rfind("/proc/", 0) == 0 || text.rfind("/dev/", 0) == 0 || text == "/proc" || text == "/dev") {
+            throw EFileError({ZEMBRIT_TEXT("Files", "%1 is a link to %2, a device or a stream of a program, not a file to replace"),
+                              {text::TMessage::Verbatim(path), text::TMessage::Verbatim(text)}});
+        }
+        current = target;
+    }
+    FailOn(path, EInOutError(ErrInvalidFilename));
 }
 
 TNameUse UseOf(const std::string& path) {

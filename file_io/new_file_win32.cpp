@@ -134,6 +134,12 @@ std::optional<TFileId> FileIdOf(const std::string& path) {
     return id;
 }
 
+std::string OutputTarget(const std::string& path) {
+    // A link on Windows takes a privilege to make, and none of the file
+    // dialogs' names is one; the name is written as given.
+    return path;
+}
+
 TNameUse UseOf(const std::string& path) {
     const std::optional<std::wstring> name = WideOrNothing(path);
     if (!name) {

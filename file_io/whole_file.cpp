@@ -64,7 +64,12 @@ TBytes ReadWholeFile(const std::string& path, std::size_t limit, const text::TMe
     }
 }
 
-void CheckOutput(const std::string& path, bool replace, const std::vector<std::string>& inputs) {
+namespace {
+
+// CheckOutput's rules for path, whose new file is written as target (path,
+// or the file the link path leads to).
+void CheckTarget(const std::string& path, const std::string& target, bool replace,
+                 const std::vector<std::string>& inputs) {
     const std::optional<TFileId> output = FileIdOf(path);
     for (const std::string& input : inputs) {
         if (output && output == FileIdOf(input)) {
@@ -72,10 +77,14 @@ void CheckOutput(const std::string& path, bool replace, const std::vector<std::s
                               {text::TMessage::Verbatim(path), text::TMessage::Verbatim(input)}});
         }
     }
-    switch (UseOf(path)) {
+    // A link is a name taken, wherever it leads.
+    if (target != path && !replace) {
+        throw EOutputExists(path);
+    }
+    switch (UseOf(target)) {
     case TNameUse::Free: {
         // "Invalid filename" would not say what is wrong with the name.
-        const std::filesystem::path folder = FilePath(path).parent_path();
+        const std::filesystem::path folder = FilePath(target).parent_path();
         std::error_code error;
         if (!folder.empty() && std::filesystem::symlink_status(folder, error).type() ==
                                    std::filesystem::file_type::not_found) {
@@ -103,10 +112,18 @@ void CheckOutput(const std::string& path, bool replace, const std::vector<std::s
     }
 }
 
+}  // namespace
+
+void CheckOutput(const std::string& path, bool replace, const std::vector<std::string>& inputs) {
+    CheckTarget(path, OutputTarget(path), replace, inputs);
+}
+
 std::optional<text::TMessage> WriteNewFile(const std::string& path, std::span<const std::uint8_t> bytes, bool replace,
                                         const std::vector<std::string>& inputs) {
-    CheckOutput(path, replace, inputs);
-    return PublishNewFile(path, bytes, replace);
+    // Resolved once: the name checked is the name written.
+    const std::string target = OutputTarget(path);
+    CheckTarget(path, target, replace, inputs);
+    return PublishNewFile(target, bytes, replace);
 }
 
 }  // namespace file_io

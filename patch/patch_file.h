@@ -27,6 +27,16 @@ struct TWrittenPatch {
     std::optional<text::TMessage> warning;
 };
 
+// The patch of format that turns the ROM file at originalPath into the one
+// at editedPath, made and checked as WritePatchFile does, for a caller that
+// writes it elsewhere (standard output).
+struct TMadePatch {
+    TBytes bytes;
+    bool identical = false;
+};
+TMadePatch MakePatchOfFiles(TPatchFormat format, const std::string& originalPath, const std::string& editedPath,
+                            const std::string& editedName);
+
 // Makes the patch of format that turns the ROM file at originalPath into
 // the one at editedPath (editedName in messages), checks it, and writes it
 // to patchFile, a new file that replaces one only with replace and never

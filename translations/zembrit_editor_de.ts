@@ -160,6 +160,10 @@ Sprache: %4</translation>
         <source>Another Zembrit Editor or zembrit is saving this file; try again in a moment</source>
         <translation>Ein anderer Zembrit Editor oder zembrit speichert gerade diese Datei; versuchen Sie es gleich noch einmal</translation>
     </message>
+    <message>
+        <source>%1 is a link to %2, a device or a stream of a program, not a file to replace</source>
+        <translation>%1 ist eine Verknüpfung auf %2, ein Gerät oder einen Datenstrom eines Programms, keine Datei, die ersetzt werden kann</translation>
+    </message>
 </context>
 <context>
     <name>Links</name>

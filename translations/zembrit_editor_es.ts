@@ -160,6 +160,10 @@ Idioma: %4</translation>
         <source>Another Zembrit Editor or zembrit is saving this file; try again in a moment</source>
         <translation>Otro Zembrit Editor o zembrit está guardando este archivo; inténtalo de nuevo en un momento</translation>
     </message>
+    <message>
+        <source>%1 is a link to %2, a device or a stream of a program, not a file to replace</source>
+        <translation>%1 es un enlace a %2, un dispositivo o un flujo de un programa, no un archivo que se pueda reemplazar</translation>
+    </message>
 </context>
 <context>
     <name>Links</name>

@@ -160,6 +160,10 @@ Langue&#xa0;: %4</translation>
         <source>Another Zembrit Editor or zembrit is saving this file; try again in a moment</source>
         <translation>Un autre Zembrit Editor ou zembrit est en train d’enregistrer ce fichier&#xa0;; réessayez dans un instant</translation>
     </message>
+    <message>
+        <source>%1 is a link to %2, a device or a stream of a program, not a file to replace</source>
+        <translation>%1 est un lien vers %2, un périphérique ou un flux d’un programme, pas un fichier à remplacer</translation>
+    </message>
 </context>
 <context>
     <name>Links</name>

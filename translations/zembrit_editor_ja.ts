@@ -160,6 +160,10 @@ Qt %3 (LGPL 3) で動作しています。
         <source>Another Zembrit Editor or zembrit is saving this file; try again in a moment</source>
         <translation>別の Zembrit Editor または zembrit がこのファイルを保存しています。少し待ってからもう一度お試しください</translation>
     </message>
+    <message>
+        <source>%1 is a link to %2, a device or a stream of a program, not a file to replace</source>
+        <translation>「%1」は「%2」へのリンクです。これはデバイスかプログラムのストリームで、置き換えられるファイルではありません</translation>
+    </message>
 </context>
 <context>
     <name>Links</name>

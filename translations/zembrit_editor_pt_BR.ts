@@ -160,6 +160,10 @@ Idioma: %4</translation>
         <source>Another Zembrit Editor or zembrit is saving this file; try again in a moment</source>
         <translation>Outro Zembrit Editor ou zembrit está salvando este arquivo; tente de novo em instantes</translation>
     </message>
+    <message>
+        <source>%1 is a link to %2, a device or a stream of a program, not a file to replace</source>
+        <translation>%1 é um link para %2, um dispositivo ou um fluxo de um programa, não um arquivo que possa ser substituído</translation>
+    </message>
 </context>
 <context>
     <name>Links</name>
