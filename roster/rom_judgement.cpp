@@ -9,7 +9,7 @@ namespace roster {
 TJudgedRom JudgeRomFile(const std::string& path, const std::string& shownName) {
     TRomContents contents;
     try {
-        contents = ReadRomContents(path);
+        contents = ReadRomContents(path, shownName);
     } catch (const file_io::EInOutError& error) {
         // "File access denied" alone would not say which file.
         file_io::FailOn(shownName, error);

@@ -4,6 +4,7 @@
 
 #include "file_io/in_out_error.h"
 #include "file_io/file.h"
+#include "file_io/whole_file.h"
 
 namespace roster {
 void RequireEveryRecord(const file_io::TFile& file) {
@@ -13,7 +14,14 @@ void RequireEveryRecord(const file_io::TFile& file) {
 }
 
 TRomContents ReadRomContents(const std::string& fileName) {
+    return ReadRomContents(fileName, fileName);
+}
+
+TRomContents ReadRomContents(const std::string& fileName, const std::string& shownName) {
     file_io::TFile file(fileName, file_io::TFile::Access::ReadOnly);
+    // The one limit of every command and the window: a file beyond it is no
+    // ROM of this game, whichever part of it a command would read.
+    file_io::RequireSizeWithin(shownName, file.Size(), MaxRomSize, ZEMBRIT_TEXT("Files", "a ROM"));
     std::array<std::uint8_t, InesHeaderSize> header{};
     const std::size_t headerRead = file.ReadUpTo(0, header);
     std::array<std::uint8_t, JudgedAreaSize> area{};

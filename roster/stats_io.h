@@ -21,9 +21,13 @@ namespace roster {
 void LoadStats(TRoster& roster, const std::string& fileName);
 
 // What a load reads of a ROM to judge it (its header and the records), in
-// one opening of the file. Throws EInOutError for a failing open or read; a
-// file too short for the records is left to TRomContents::Stats().
+// one opening of the file. Throws EInOutError for a failing open or read,
+// and EFileError for a file larger than MaxRomSize, the one limit of every
+// command and the window; a file too short for the records is left to
+// TRomContents::Stats().
 TRomContents ReadRomContents(const std::string& fileName);
+// The same, a file beyond MaxRomSize refused naming it shownName.
+TRomContents ReadRomContents(const std::string& fileName, const std::string& shownName);
 
 // Writes the four records of team (0..3) into roster.RomFileName and flushes
 // them to storage before returning. Never grows the file: one too short to

@@ -83,6 +83,15 @@ hostile_posix "a device as the patch" 2 "zembrit: /dev/null: File access denied"
     '' 'apply /dev/null rom.nes -o out.nes'
 hostile_posix "a FIFO among the patches" 2 "zembrit: fifo.ips: File access denied" "" \
     '"$zembrit" patch rom.nes edited.nes --ips -o p.ips >/dev/null; mkfifo fifo.ips' 'apply p.ips fifo.ips rom.nes -o out.nes'
+# One size limit for every command: a 10 GiB file (sparse, lying outside the
+# case's folder so that its snapshot need not read it) is refused whole.
+truncate -s 10G "$work/huge.nes" && dd if="$work/base.nes" of="$work/huge.nes" conv=notrunc status=none
+for command in "show ../huge.nes" "export ../huge.nes" "info ../huge.nes" "import ../huge.nes table.csv --in-place --any-rom" \
+               "diff ../huge.nes rom.nes" "apply p.ips ../huge.nes -o out.nes"; do
+    hostile "a 10 GiB ROM: $command" 2 "zembrit: ../huge.nes: too large for a ROM (more than 64 MiB)" "" \
+        '"$zembrit" patch rom.nes edited.nes --ips -o p.ips >/dev/null' "$command"
+done
+rm -f "$work/huge.nes"
 hostile "export onto its ROM" 2 "zembrit: rom.nes is the input rom.nes; give another output file" "" \
     '' 'export rom.nes -o rom.nes'
 hostile "export onto its ROM through a link, forced" 2 "zembrit: link.nes is the input rom.nes; give another output file" "" \

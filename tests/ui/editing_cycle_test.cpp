@@ -13,6 +13,9 @@
 #include <QTest>
 #ifndef _WIN32
 #include <sys/stat.h>
+
+#include <cstdint>
+#include <filesystem>
 #endif
 
 #include "ui/error_display.h"
@@ -403,6 +406,7 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("missing file") << "missing.nes" << false << "missing.nes: File not found.";
         QTest::newRow("one byte short") << "short.nes" << true << "short.nes: Read beyond end of file. The records need 68593 bytes; the file has 68592.";
+        QTest::newRow("10 GiB, beyond every command's limit") << "huge.nes" << true << "huge.nes: too large for a ROM (more than 64 MiB)";
 #ifndef _WIN32
         QTest::newRow("a named pipe, which must not block") << "pipe.nes" << true << "pipe.nes: File access denied.";
 #endif
@@ -423,7 +427,11 @@ private slots:
             QCOMPARE(::mkfifo(dir_->File("pipe.nes").c_str(), 0600), 0);
         } else
 #endif
-        if (create) {
+        if (create && name == u"huge.nes") {
+            // Sparse: the records where a ROM has them, then nothing but its size.
+            MakeRom("huge.nes", InRangeTable());
+            std::filesystem::resize_file(testing_support::PathOf(dir_->File("huge.nes")), std::uintmax_t{10} << 30);
+        } else if (create) {
             MakeRom("short.nes", Table([](int) { return 3; }), roster::MinimumRomSize - 1);
         }
 
