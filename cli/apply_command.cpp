@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/apply_report.h"
+#include "cli/output_options.h"
 #include "cli/command_steps.h"
 #include "cli/table_format_option.h"
 #include "cli/visible_text.h"
@@ -19,6 +20,7 @@ public:
         if (!dryRun_ && output_.empty()) {
             throw CLI::ValidationError("apply needs -o OUT, or --dry-run to write nothing");
         }
+        CheckOutputOptions({.output = !output_.empty(), .force = force_, .noBackup = noBackup_});
     }
 
     int Run(std::ostream& out, std::ostream& notes) override {
@@ -53,7 +55,8 @@ protected:
                          "The patch files, in the order they apply, then the ROM to patch; the ROM is not changed")
             ->required()
             ->expected(2, -1);
-        CLI::Option* out = command->add_option("-o,--output", output_, "The patched copy to write (- is standard output)");
+        CLI::Option* out = command->add_option("-o,--output", output_, "The patched copy to write (- is standard output)")
+            ->check(FileOrStandardOutput());
         command->add_flag("--force", force_, "Replace the -o file if it exists");
         command->add_flag("--no-backup", noBackup_,
                           "With --force, keep no copy of the file replaced (by default one goes to the backups "

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/command_steps.h"
+#include "cli/output_options.h"
 #include "cli/table_format_option.h"
 #include "file_io/whole_file.h"
 #include "table/table_writer.h"
@@ -12,6 +13,10 @@ namespace {
 
 class TExportCommand : public TCommand {
 public:
+    void Check() const override {
+        CheckOutputOptions({.output = outFile_.has_value(), .force = force_});
+    }
+
     int Run(std::ostream& out, std::ostream& notes) override {
         RunExport(rom_, TableFormatNamed(format_), outFile_, force_, out, notes);
         return Success;
@@ -23,7 +28,8 @@ protected:
         command->add_option("ROM", rom_, "The ROM file")->required();
         command->add_option("--format", format_, "csv (the default) or json")
             ->check(CLI::IsMember(TableFormatNames(), CLI::ignore_case));
-        command->add_option("-o,--output", outFile_, "Write to FILE instead of standard output (- is standard output)");
+        command->add_option("-o,--output", outFile_, "Write to FILE instead of standard output")
+            ->check(FileOrStandardOutput());
         command->add_flag("--force", force_, "Replace the -o file if it exists");
         return command;
     }

@@ -4,6 +4,7 @@
 
 
 #include "cli/command_steps.h"
+#include "cli/output_options.h"
 #include "cli/visible_text.h"
 #include "roster/rom_backups.h"
 #include "roster/rom_document.h"
@@ -42,10 +43,8 @@ public:
         if (!outFile_ && !inPlace_) {
             throw CLI::ValidationError("import needs -o OUT or --in-place");
         }
-        if (outFile_ && noBackup_ && !force_) {
-            throw CLI::ValidationError("--no-backup is for --in-place: -o writes a new file and leaves ROM as it is, "
-                                       "so there is no backup to skip");
-        }
+        CheckOutputOptions({.output = outFile_.has_value(), .force = force_, .noBackup = noBackup_,
+                            .canWriteInPlace = true, .inPlace = inPlace_});
     }
 
     int Run(std::ostream& out, std::ostream& notes) override {
@@ -63,7 +62,8 @@ protected:
         CLI::App* command = app.add_subcommand("import", "Write the records of a CSV or JSON table; all or nothing.");
         command->add_option("ROM", rom_, "The ROM file")->required();
         command->add_option("TABLE", table_, "The table, as export writes it (any subset of rows)")->required();
-        CLI::Option* out = command->add_option("-o,--output", outFile_, "Write the result to a new file (- is standard output)");
+        CLI::Option* out = command->add_option("-o,--output", outFile_, "Write the result to a new file (- is standard output)")
+            ->check(FileOrStandardOutput());
         CLI::Option* inPlace = command->add_flag("--in-place", inPlace_, "Write into ROM itself");
         command->add_flag("--force", force_, "Replace the -o file if it exists");
         command->add_flag("--no-backup", noBackup_,

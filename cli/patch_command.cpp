@@ -4,6 +4,7 @@
 
 
 #include "cli/command_steps.h"
+#include "cli/output_options.h"
 #include "cli/visible_text.h"
 #include "patch/patch_file.h"
 
@@ -32,7 +33,8 @@ protected:
         CLI::Option* ips = command->add_flag("--ips", ips_, "Make an IPS patch");
         CLI::Option* bps = command->add_flag("--bps", bps_, "Make a BPS patch");
         ips->excludes(bps);
-        command->add_option("-o,--output", output_, "The patch file to write (- is standard output)")->required();
+        command->add_option("-o,--output", output_, "The patch file to write (- is standard output)")
+            ->check(FileOrStandardOutput())->required();
         command->add_flag("--force", force_, "Replace the -o file if it exists");
         return command;
     }

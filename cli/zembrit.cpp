@@ -24,15 +24,16 @@ namespace {
 using cli::DataError;
 using cli::UsageError;
 
-// The first word that is no option: the command, when there is one.
+// The command's word: the first argument, where it is no option. zembrit
+// itself takes only --help and --version, so an option before the command
+// (zembrit -o x import ...) belongs to none, and the parser says so; the
+// word after it is no command.
 std::string_view CommandWord(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view word = argv[i];
-        if (!word.empty() && word[0] != '-') {
-            return word;
-        }
+    if (argc < 2) {
+        return {};
     }
-    return {};
+    const std::string_view word = argv[1];
+    return word.empty() || word[0] != '-' ? word : std::string_view();
 }
 
 // The command that word names, or none.
@@ -88,7 +89,14 @@ std::variant<cli::TCommand*, int> Parse(CLI::App& app, const std::vector<std::un
     const std::string_view word = CommandWord(argc, argv);
     cli::TCommand* const named = CommandNamed(word, commands);
     try {
-        if (!word.empty() && named == nullptr) {
+        if (argc > 1 && std::string_view(argv[1]).starts_with('-')) {
+            const std::string_view first = argv[1];
+            if (first != "--help" && first != "-h" && first != "--help-all" && first != "--version") {
+                throw CLI::ValidationError(std::string(first) + " comes before the command; give the command first, "
+                                           "then its options");
+            }
+        }
+        if (argc > 1 && !std::string_view(argv[1]).starts_with('-') && named == nullptr) {
             throw CLI::ValidationError("unknown command \"" + std::string(word) + "\"; the commands are " +
                                        cli::NamesOf(commands));
         }

@@ -149,8 +149,27 @@ hostile "a format given by its number" 2 "zembrit: --format: 1 not in {csv,json}
     '' 'diff rom.nes rom.nes --format 1'
 hostile "a format in capitals" 0 "" "" \
     '' 'diff rom.nes rom.nes --format JSON'
-hostile "no backup for a new file" 1 "zembrit: --no-backup is for --in-place: -o writes a new file and leaves ROM as it is, so there is no backup to skip (see zembrit --help)" "" \
-    '' 'import rom.nes table.csv -o new.nes --no-backup'
+# The rules of where a command writes, the same in every command that writes.
+force_needs_output="--force is for -o: it lets the -o file be replaced (see zembrit --help)"
+empty_name="an empty name names no file; give a file name, or - for standard output (see zembrit --help)"
+no_copy_to_skip="without --force, -o writes a new file and replaces none, so there is no copy to skip (see zembrit --help)"
+while IFS='|' read -r status message command; do
+    hostile "option rule: $command" "$status" "zembrit: $message" "" \
+        '"$zembrit" patch rom.nes edited.nes --ips -o p.ips >/dev/null' "$command"
+done <<RULES
+1|$force_needs_output|export rom.nes --force
+1|--output: $empty_name|export rom.nes -o ""
+1|--output: $empty_name|import rom.nes table.csv -o ""
+1|--output: $empty_name|patch rom.nes edited.nes --ips -o ""
+2|--output: $empty_name|apply p.ips rom.nes -o ""
+1|-o comes before the command; give the command first, then its options (see zembrit --help)|-o x import rom.nes table.csv
+1|$force_needs_output|import rom.nes table.csv --in-place --force
+2|$force_needs_output|apply p.ips rom.nes --dry-run --force
+2|$force_needs_output|apply p.ips rom.nes --dry-run --force --no-backup
+1|--no-backup is for --in-place, or for -o with --force: $no_copy_to_skip|import rom.nes table.csv -o new.nes --no-backup
+2|--no-backup is for -o with --force: $no_copy_to_skip|apply p.ips rom.nes -o new.nes --no-backup
+2|--no-backup is for -o with --force: $no_copy_to_skip|apply p.ips rom.nes --dry-run --no-backup
+RULES
 hostile "a file far too short for the records" 2 "zembrit: short.nes: Read beyond end of file. The records need 68593 bytes; the file has 5000" "" \
     'head -c 5000 rom.nes > short.nes' 'show short.nes'
 hostile "diff of another game's file" 2 "zembrit: other.nes does not look like a ROM of this game: all 128 stats are 0; give --any-rom to compare it anyway" "" \
