@@ -986,8 +986,8 @@ Sprache: %4</translation>
         <translation>&amp;Argumente:</translation>
     </message>
     <message>
-        <source>%1 stands for the ROM; put an argument with spaces in double quotes.</source>
-        <translation>%1 steht für das ROM; setzen Sie ein Argument mit Leerzeichen in doppelte Anführungszeichen.</translation>
+        <source>%1 stands for the ROM and %% for a %; put an argument with spaces in double quotes.</source>
+        <translation>%1 steht für das ROM und %% für ein %; setzen Sie ein Argument mit Leerzeichen in doppelte Anführungszeichen.</translation>
     </message>
 </context>
 <context>

@@ -986,8 +986,8 @@ Idioma: %4</translation>
         <translation>Arg&amp;umentos:</translation>
     </message>
     <message>
-        <source>%1 stands for the ROM; put an argument with spaces in double quotes.</source>
-        <translation>%1 representa la ROM; pon entre comillas dobles un argumento con espacios.</translation>
+        <source>%1 stands for the ROM and %% for a %; put an argument with spaces in double quotes.</source>
+        <translation>%1 representa la ROM y %% un %; pon entre comillas dobles un argumento con espacios.</translation>
     </message>
 </context>
 <context>

@@ -986,8 +986,8 @@ Langue&#xa0;: %4</translation>
         <translation>&amp;Arguments&#xa0;:</translation>
     </message>
     <message>
-        <source>%1 stands for the ROM; put an argument with spaces in double quotes.</source>
-        <translation>%1 désigne la ROM&#xa0;; mettez entre guillemets droits un argument qui contient des espaces.</translation>
+        <source>%1 stands for the ROM and %% for a %; put an argument with spaces in double quotes.</source>
+        <translation>%1 désigne la ROM et %% un %&#xa0;; mettez entre guillemets droits un argument qui contient des espaces.</translation>
     </message>
 </context>
 <context>

@@ -986,8 +986,8 @@ Qt %3 (LGPL 3) で動作しています。
         <translation>引数(&amp;A):</translation>
     </message>
     <message>
-        <source>%1 stands for the ROM; put an argument with spaces in double quotes.</source>
-        <translation>%1 は ROM を表します。空白を含む引数は二重引用符で囲んでください。</translation>
+        <source>%1 stands for the ROM and %% for a %; put an argument with spaces in double quotes.</source>
+        <translation>%1 は ROM を、%% は % を表します。空白を含む引数は二重引用符で囲んでください。</translation>
     </message>
 </context>
 <context>

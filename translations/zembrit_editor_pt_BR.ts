@@ -986,8 +986,8 @@ Idioma: %4</translation>
         <translation>&amp;Argumentos:</translation>
     </message>
     <message>
-        <source>%1 stands for the ROM; put an argument with spaces in double quotes.</source>
-        <translation>%1 representa a ROM; coloque entre aspas duplas um argumento com espaços.</translation>
+        <source>%1 stands for the ROM and %% for a %; put an argument with spaces in double quotes.</source>
+        <translation>%1 representa a ROM e %% um %; coloque entre aspas duplas um argumento com espaços.</translation>
     </message>
 </context>
 <context>

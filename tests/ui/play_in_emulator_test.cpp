@@ -301,6 +301,9 @@ private slots:
         QTest::newRow("quotes keep spaces") << "\"a b\" %1" << QStringList{"a b", "R"};
         QTest::newRow("shell characters are letters") << "; rm %1 | x" << QStringList{";", "rm", "R", "|", "x"};
         QTest::newRow("nothing") << "" << QStringList{"R"};
+        QTest::newRow("%% is a literal %, and %%1 a literal %1") << "--size=50%% --tag=%%1 %1" << QStringList{"--size=50%", "--tag=%1", "R"};
+        QTest::newRow("only a literal %1: the ROM last") << "%%1" << QStringList{"%1", "R"};
+        QTest::newRow("a lone % stays") << "50% %1" << QStringList{"50%", "R"};
     }
     void argumentsSplitAsACommandLineDoes() {
         QFETCH(QString, arguments);

@@ -10,10 +10,22 @@ TEmulatorCommand EmulatorCommand(const QString& program, const QString& argument
     const QString native = QDir::toNativeSeparators(rom);
     bool placed = false;
     for (QString& argument : command.arguments) {
-        if (argument.contains(QLatin1String("%1"))) {
-            argument.replace(QLatin1String("%1"), native);
-            placed = true;
+        // One pass: %1 is the ROM, %% a literal %, so %%1 is a literal %1;
+        // nothing in the ROM's own name is read again.
+        QString spelled;
+        for (qsizetype i = 0; i < argument.size(); ++i) {
+            if (argument[i] == u'%' && i + 1 < argument.size() && argument[i + 1] == u'1') {
+                spelled += native;
+                placed = true;
+                ++i;
+            } else if (argument[i] == u'%' && i + 1 < argument.size() && argument[i + 1] == u'%') {
+                spelled += u'%';
+                ++i;
+            } else {
+                spelled += argument[i];
+            }
         }
+        argument = spelled;
     }
     if (!placed) {
         command.arguments << native;

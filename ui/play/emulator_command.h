@@ -14,7 +14,8 @@ struct TEmulatorCommand {
 };
 
 // arguments is split as a command line is, double quotes keeping an
-// argument with spaces whole; without a %1 anywhere the ROM comes last.
+// argument with spaces whole; %% is a literal % (so %%1 a literal %1), and
+// without a %1 anywhere the ROM comes last.
 TEmulatorCommand EmulatorCommand(const QString& program, const QString& arguments, const QString& rom);
 
 // The command as a person would type it, for messages.
