@@ -1,5 +1,6 @@
 #include "patch/patch_file.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "file_io/whole_file.h"
@@ -20,6 +21,20 @@ TMadePatch MakePatchOfFiles(TPatchFormat format, const std::string& originalPath
         throw EPatchNotReproduced(editedName);
     }
     return {std::move(*patch), source == target};
+}
+
+TWrittenPatch WritePatchOfImages(TPatchFormat format, std::span<const std::uint8_t> original,
+                                 std::span<const std::uint8_t> edited, const std::string& editedName,
+                                 const std::string& patchFile, bool replace, const std::vector<std::string>& inputs) {
+    const std::optional<TBytes> patch = MakeCheckedPatch(format, original, edited);
+    if (!patch) {
+        throw EPatchNotReproduced(editedName);
+    }
+    TWrittenPatch written;
+    written.warning = file_io::WriteNewFile(patchFile, *patch, replace, inputs);
+    written.size = patch->size();
+    written.identical = std::equal(original.begin(), original.end(), edited.begin(), edited.end());
+    return written;
 }
 
 TWrittenPatch WritePatchFile(TPatchFormat format, const std::string& originalPath, const std::string& editedPath,

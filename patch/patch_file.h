@@ -3,8 +3,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "patch/patch_maker.h"
 #include "text/message.h"
@@ -36,6 +39,12 @@ struct TMadePatch {
 };
 TMadePatch MakePatchOfFiles(TPatchFormat format, const std::string& originalPath, const std::string& editedPath,
                             const std::string& editedName);
+
+// The same of images already read: original into edited, written to
+// patchFile, which may be none of inputs (the files the images came from).
+TWrittenPatch WritePatchOfImages(TPatchFormat format, std::span<const std::uint8_t> original,
+                                 std::span<const std::uint8_t> edited, const std::string& editedName,
+                                 const std::string& patchFile, bool replace, const std::vector<std::string>& inputs);
 
 // Makes the patch of format that turns the ROM file at originalPath into
 // the one at editedPath (editedName in messages), checks it, and writes it

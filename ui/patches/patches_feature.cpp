@@ -18,6 +18,7 @@
 #include "ui/open_dialog.h"
 #include "ui/patches/apply_patches_dialog.h"
 #include "ui/questions/backup_question.h"
+#include "ui/questions/outside_change_question.h"
 #include "ui/questions/unsaved_question.h"
 #include "ui/roster_path.h"
 #include "ui/save_dialog.h"
@@ -56,6 +57,20 @@ bool TPatchesFeature::SaveEditsFirst(TUnsavedMoment moment) {
     return unsaved.empty() || (AskToSaveFirst(window_.Widget(), TeamNames(unsaved), moment) && window_.SaveTeams(unsaved));
 }
 
+std::optional<roster::TEditedImage> TPatchesFeature::ImageAsShown() {
+    roster::TEditedImage edited = window_.Session().Document().EditedImage();
+    if (edited.changedOutside.empty()) {
+        return edited;
+    }
+    switch (AskAboutOutsideChange(window_.Widget(), window_.RomDisplayName(), TeamNames(edited.changedOutside),
+                                  TOutsideChangeMoment::Copying)) {
+    case TOutsideChangeAnswer::Overwrite: return edited;
+    case TOutsideChangeAnswer::Reload: window_.ReloadRom(); return std::nullopt;
+    case TOutsideChangeAnswer::Cancel: return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 void TPatchesFeature::CreatePatch() {
     const roster::TRomDocument& document = window_.Session().Document();
     // The patch is made from the file, so edits not yet in it would be lost
@@ -71,12 +86,18 @@ void TPatchesFeature::CreatePatch() {
     if (!SavePatch->Execute(window_.Widget())) {
         return;
     }
+    const std::optional<roster::TEditedImage> edited = ImageAsShown();
+    if (!edited) {
+        return;
+    }
     const QString originalName = QFileInfo(*original).fileName();
     const auto format = SavePatch->FilterIndex == 1 ? patch::TPatchFormat::Bps : patch::TPatchFormat::Ips;
+    const std::string originalPath = RosterPath(*original);
     // The dialog has asked before replacing a file.
     const patch::TWrittenPatch written =
-        patch::WritePatchFile(format, RosterPath(*original), document.Path(),
-                              window_.RomDisplayName().toStdString(), RosterPath(SavePatch->FileName), true);
+        patch::WritePatchOfImages(format, patch::ReadRomImage(originalPath), edited->bytes,
+                                  window_.RomDisplayName().toStdString(), RosterPath(SavePatch->FileName), true,
+                                  {originalPath, document.Path()});
     QString report = tr("Patch written to %1 (%2 bytes).")
                          .arg(QDir::toNativeSeparators(SavePatch->FileName))
                          .arg(written.size);
@@ -102,7 +123,11 @@ void TPatchesFeature::ApplyPatches() {
     }
     const std::string basePath = document.Path();
     const QString baseFile = QtPath(basePath);
-    file_io::TBytes base = patch::ReadRomImage(basePath);
+    std::optional<roster::TEditedImage> edited = ImageAsShown();
+    if (!edited) {
+        return;
+    }
+    file_io::TBytes base = std::move(edited->bytes);
     // The base's records, for the marks; the same bytes the patches apply to.
     const roster::TRomContents baseContents = roster::RomContentsOfImage(base);
     static_cast<void>(roster::StatsOfFile(baseContents, window_.RomDisplayName().toStdString()));

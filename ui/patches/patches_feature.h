@@ -1,10 +1,13 @@
 // File > Create Patch and Apply Patches: patches made from the open ROM as
-// saved, and stacked onto it into a new file, by the same code as zembrit
+// saved and shown, and stacked onto it into a new file, by the same code as zembrit
 // patch and apply.
 #pragma once
 
 #include <QObject>
 
+#include <optional>
+
+#include "roster/rom_document.h"
 #include "ui/questions/unsaved_question.h"
 
 namespace ui {
@@ -30,6 +33,10 @@ private:
     // Both work on the file: unsaved edits are saved first, after asking.
     // False when they stay unsaved.
     bool SaveEditsFirst(TUnsavedMoment moment);
+    // The file as the window shows it, what both work on: where another
+    // program changed its records since they were read, the user says
+    // whose go in first (as for a copy to play), or reloads; none then.
+    std::optional<roster::TEditedImage> ImageAsShown();
 
     TEditorWindow& window_;
     TCompareFeature& compare_;

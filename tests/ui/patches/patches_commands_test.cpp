@@ -175,6 +175,52 @@ private slots:
         QCOMPARE(answerer_->TakeMessages(), QStringList{"Save changes to Wrestler before creating a patch?"});
         QCOMPARE(form_->Document().UnsavedTeams(), std::vector<int>{0});
     }
+
+    // Nothing edited; another program sets Judo Fighter 1's HP in the open
+    // ROM. Create Patch and Apply Patches work on the file as the window
+    // shows it, so each asks first, as a copy to play does: cancelled,
+    // nothing is written; told to use the records shown, the patch holds
+    // them and not the other program's HP.
+    void patchesAskAboutAnotherProgramsChange() {
+        const QString original = MakeRom("original.nes");
+        const QString rom = MakeRom("rom.nes");
+        const QString a = MakePatch("a.ips", rom, roster::CellIndex(0, 1, 1), 40);
+        Load(rom);
+        TBytes changed = ReadBytes(rom.toStdString());
+        changed[roster::RecordOffset(3, 0)] = 77;
+        testing_support::WriteBytes(rom.toStdString(), changed);
+        const QString question = QStringLiteral("Another program has changed Judo Fighter in rom.nes since it was loaded or "
+                                                "saved here. Use the records shown here in place of its changes, or "
+                                                "reload the file?");
+
+        answerer_->QueueOpenAnswer(original);
+        answerer_->QueueOpenAnswer(PathOf("shown.ips"));
+        answerer_->QueueQuestionAnswer(QMessageBox::Cancel);
+        Action("CreatePatchAction")->trigger();
+        QCOMPARE(answerer_->TakeMessages(), QStringList{question});
+        QVERIFY(!QFileInfo::exists(PathOf("shown.ips")));
+
+        answerer_->QueueOpenAnswer(original);
+        answerer_->QueueOpenAnswer(PathOf("shown.ips"));
+        answerer_->QueueQuestionAnswer(QMessageBox::Save);
+        Action("CreatePatchAction")->trigger();
+        QCOMPARE(answerer_->TakeMessages().value(0), question);
+        // original.nes is rom.nes as shown: the patch changes nothing, the
+        // other program's HP least of all.
+        QCOMPARE(ReadBytes(dir_->File("shown.ips")), TBytes({'P', 'A', 'T', 'C', 'H', 'E', 'O', 'F'}));
+
+        answerer_->QueueOpenAnswer(a);
+        answerer_->QueueQuestionAnswer(QMessageBox::Cancel);
+        bool previewed = false;
+        answerer_->QueueDialogAnswer([&](QDialog* dialog) {
+            previewed = true;
+            dialog->reject();
+        });
+        Action("ApplyPatchesAction")->trigger();
+        QCOMPARE(answerer_->TakeMessages(), QStringList{question});
+        QVERIFY(!previewed);
+        QCOMPARE(ReadBytes(rom.toStdString()), changed);
+    }
 };
 
 QTEST_MAIN(PatchesCommandsTest)
