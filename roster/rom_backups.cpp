@@ -134,6 +134,13 @@ std::string TRomBackups::StandardFolder() {
     return data.empty() ? data : file_io::PathIn(data, "backups");
 }
 
+bool TRomBackups::CountChosen() const {
+    std::error_code error;
+    return !folder_.empty() &&
+           std::filesystem::symlink_status(file_io::FilePath(file_io::PathIn(folder_, KeptFileName)), error).type() !=
+               std::filesystem::file_type::not_found;
+}
+
 std::optional<int> TRomBackups::KeptCopies() const {
     if (folder_.empty()) {
         return Kept;

@@ -58,6 +58,8 @@ public:
     // How many copies of each ROM stay: Kept until the user chose, nothing
     // when the folder's setting cannot be read or holds no such count.
     std::optional<int> KeptCopies() const;
+    // Whether the folder holds a count of its own, whatever it says.
+    bool CountChosen() const;
     // Makes kept (1 to MostKept) the folder's count for every program.
     // Throws EBackupError when it cannot be written.
     void SetKeptCopies(int kept) const;

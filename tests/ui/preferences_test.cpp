@@ -185,6 +185,32 @@ private slots:
         QCOMPARE(Backups().size(), 1);
     }
 
+    // An earlier Preferences kept the count in the settings: the first time
+    // the backups folder has no count of its own, that count becomes its
+    // own, and a 26th copy prunes none of the first 25.
+    void anEarlierCountInTheSettingsBecomesTheFoldersOwn() {
+        CloseWindow();
+        QSettings().setValue(QStringLiteral("Preferences/BackupsKept"), 100);
+        const roster::TRomBackups folder(roster::TRomBackups::StandardFolder());
+        QVERIFY(!folder.CountChosen());
+        QCOMPARE(ui::TPreferences::Read().backupsKept, 100);
+        QCOMPARE(folder.KeptCopies(), std::optional<int>(100));
+        std::time_t now = 1767225600;
+        const roster::TRomBackups clocked(roster::TRomBackups::StandardFolder(), [&] { return now; });
+        const std::string rom = data_->filePath(QStringLiteral("rom.nes")).toStdString();
+        testing_support::WriteBytes(rom, testing_support::RomWithStats(testing_support::TypicalRomSize,
+                                                                       testing_support::InRangeStats()));
+        for (int save = 0; save < 26; ++save, now += 60) {
+            static_cast<void>(clocked.Keep(rom));
+        }
+        QCOMPARE(Backups().filter(QStringLiteral("rom-")).size(), 26);
+
+        // The folder's own count stands from then on, whatever the settings say.
+        QSettings().setValue(QStringLiteral("Preferences/BackupsKept"), 5);
+        QCOMPARE(ui::TPreferences::Read().backupsKept, 100);
+        OpenWindow();
+    }
+
     void settingsHoldingAnythingReadAsDefaults_data() {
         QTest::addColumn<QVariant>("value");
         QTest::newRow("a list") << QVariant(QStringList{"dark", "de"});

@@ -4,6 +4,9 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <optional>
+
+#include "roster/rom_backups.h"
 #include "ui/translations.h"
 
 namespace ui {
@@ -34,6 +37,34 @@ QString InstalledEmulator() {
 #endif
 }
 
+// A count of copies kept in the settings, as the earlier Preferences wrote
+// it (a number, or its digits as text), where it is one the folder could hold.
+std::optional<int> EarlierBackupCount(const QSettings& settings) {
+    const QVariant value = settings.value(Group + QStringLiteral("BackupsKept"));
+    if (value.typeId() != QMetaType::Int && value.typeId() != QMetaType::QString &&
+        value.typeId() != QMetaType::LongLong) {
+        return std::nullopt;
+    }
+    const QString text = value.toString().trimmed();
+    bool number = false;
+    const int kept = text.size() <= 3 ? text.toInt(&number) : 0;
+    return number && kept >= 1 && kept <= roster::TRomBackups::MostKept ? std::optional<int>(kept) : std::nullopt;
+}
+
+void CarryOverBackupCount(const QSettings& settings) {
+    const std::optional<int> earlier = EarlierBackupCount(settings);
+    const roster::TRomBackups folder(roster::TRomBackups::StandardFolder());
+    if (!earlier || folder.Folder().empty() || folder.CountChosen()) {
+        return;
+    }
+    try {
+        folder.SetKeptCopies(*earlier);
+    } catch (const roster::EBackupError&) {
+        // A folder that cannot be written takes no copies either: the next
+        // start tries again.
+    }
+}
+
 }  // namespace
 
 TPreferences TPreferences::Read() {
@@ -49,7 +80,11 @@ TPreferences TPreferences::Read() {
                                                           : TTheme::System;
     const QString backups = Text(settings, QStringLiteral("Backups"));
     preferences.backups = backups != QLatin1String("false");
-    // The backups folder's own count, which zembrit keeps too.
+    // The backups folder's own count, which zembrit keeps too. The count
+    // the earlier Preferences kept in the settings becomes the folder's the
+    // first time the folder has none, so that no save prunes a copy the
+    // user chose to keep.
+    CarryOverBackupCount(settings);
     preferences.backupsKept =
         roster::TRomBackups(roster::TRomBackups::StandardFolder()).KeptCopies().value_or(roster::TRomBackups::Kept);
     if (settings.contains(Group + QStringLiteral("Emulator"))) {
