@@ -2,11 +2,14 @@
 
 #include <CLI/CLI.hpp>
 
+#include <nlohmann/json.hpp>
+
 #include <iomanip>
 #include <optional>
 #include <string_view>
 
 #include "cli/visible_text.h"
+#include "hashes/rom_hashes.h"
 #include "patch/crc32.h"
 #include "patch/image_files.h"
 #include "roster/ines_header.h"
@@ -26,29 +29,83 @@ std::string Size(std::optional<std::uint64_t> bytes) {
 
 std::string_view Yes(bool value) { return value ? "yes" : "no"; }
 
+nlohmann::ordered_json DigestsJson(const hashes::TDigests& digests) {
+    return {{"crc32", patch::FormatCrc32(digests.crc32)},
+            {"md5", hashes::HexText(digests.md5)},
+            {"sha1", hashes::HexText(digests.sha1)},
+            {"sha256", hashes::HexText(digests.sha256)}};
+}
+
+// The file's hashes, as text: each digest a line, the file's then the data's.
+void WriteDigests(std::ostream& out, const hashes::TDigests& digests, std::string_view part, std::string_view note) {
+    const auto line = [&](std::string_view name) -> std::ostream& {
+        return out << std::left << std::setw(14) << (std::string(name) + " " + std::string(part) + ":");
+    };
+    line("CRC32") << patch::FormatCrc32(digests.crc32) << note << '\n';
+    line("MD5") << hashes::HexText(digests.md5) << '\n';
+    line("SHA-1") << hashes::HexText(digests.sha1) << '\n';
+    line("SHA-256") << hashes::HexText(digests.sha256) << '\n';
+}
+
 class TInfoCommand : public TCommand {
 public:
     int Run(std::ostream& out, std::ostream&) override {
-        RunInfo(rom_, out);
+        RunInfo(rom_, out, format_ == "json");
         return Success;
     }
 
 protected:
     CLI::App* Define(CLI::App& app) override {
-        CLI::App* command = app.add_subcommand("info", "What the file is: header, sizes, mapper, CRC32s.");
+        CLI::App* command =
+            app.add_subcommand("info", "What the file is: header, sizes, mapper, CRC32, MD5, SHA-1 and SHA-256.");
         command->add_option("ROM", rom_, "The ROM file")->required();
+        command->add_option("--format", format_, "text (the default, for people) or json")
+            ->check(CLI::IsMember({"text", "json"}, CLI::ignore_case));
         return command;
     }
 
 private:
     std::string rom_;
+    std::string format_ = "text";
 };
 
 }  // namespace
 
-void RunInfo(const std::string& rom, std::ostream& out) {
+void RunInfo(const std::string& rom, std::ostream& out, bool json) {
     const patch::TBytes file = patch::ReadRomImage(rom);
     const roster::TInesHeader header = roster::ReadInesHeader(file);
+    const bool complete = file.size() >= roster::MinimumRomSize;
+    const hashes::TRomHashes hashes = hashes::RomHashesOf(file);
+    const roster::TRomContents contents = roster::RomContentsOfImage(file);
+    const roster::TRomCheck check = roster::CheckRom(contents);
+    std::optional<std::string> game;
+    if (check.headerless) {
+        game = check.Doubts();
+    } else if (complete) {
+        game = check.LooksRight() ? "looks like a ROM of this game" : "does not look like a ROM of this game: " + check.Doubts();
+    }
+    if (json) {
+        nlohmann::ordered_json info;
+        info["file"] = VisibleName(rom);
+        info["length"] = file.size();
+        info["ines"] = header.hasMagic;
+        if (header.hasMagic) {
+            const auto size = [](std::optional<std::uint64_t> bytes) {
+                return bytes ? nlohmann::ordered_json(*bytes) : nlohmann::ordered_json(nullptr);
+            };
+            info["prg_rom_bytes"] = size(header.prgBytes);
+            info["chr_rom_bytes"] = size(header.chrBytes);
+            info["mapper"] = header.mapper;
+            info["nes2"] = header.isNes2;
+            info["trainer"] = header.hasTrainer;
+        }
+        info["records_complete"] = complete;
+        info["file_hashes"] = DigestsJson(hashes.file);
+        info["data_hashes"] = hashes.data ? DigestsJson(*hashes.data) : nlohmann::ordered_json(nullptr);
+        info["this_game"] = game ? nlohmann::ordered_json(*game) : nlohmann::ordered_json(nullptr);
+        out << info.dump(2) << '\n';
+        return;
+    }
     const auto line = [&out](std::string_view label) -> std::ostream& {
         return out << std::left << std::setw(14) << label;
     };
@@ -62,21 +119,14 @@ void RunInfo(const std::string& rom, std::ostream& out) {
         line("NES 2.0:") << Yes(header.isNes2) << '\n';
         line("Trainer:") << Yes(header.hasTrainer) << '\n';
     }
-    const bool complete = file.size() >= roster::MinimumRomSize;
     line("Records:") << (complete ? "all sixteen present" : "incomplete: the file is too short")
                      << " (they need " << roster::MinimumRomSize << " bytes)\n";
-    line("CRC32 file:") << patch::FormatCrc32(patch::Crc32(file)) << '\n';
-    if (header.hasMagic) {
-        line("CRC32 data:") << patch::FormatCrc32(patch::Crc32(std::span(file).subspan(roster::InesHeaderSize)))
-                            << " (without the 16-byte header)\n";
+    WriteDigests(out, hashes.file, "file", "");
+    if (hashes.data) {
+        WriteDigests(out, *hashes.data, "data", " (without the 16-byte header)");
     }
-    const roster::TRomContents contents = roster::RomContentsOfImage(file);
-    if (const roster::TRomCheck check = roster::CheckRom(contents); check.headerless) {
-        line("This game:") << check.Doubts() << '\n';
-    } else if (complete) {
-        line("This game:") << (check.LooksRight() ? "looks like a ROM of this game"
-                                                   : "does not look like a ROM of this game: " + check.Doubts())
-                           << '\n';
+    if (game) {
+        line("This game:") << *game << '\n';
     }
     if (header.hasTrainer) {
         out << "warning: a 512-byte trainer precedes the PRG ROM; the stat records may not lie at "

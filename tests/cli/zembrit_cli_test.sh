@@ -72,4 +72,19 @@ cmp -s "$work/patched.nes" "$work/edited.nes"; check "patched equals edited" 0 $
 "$zembrit" apply "$work/edit.bps" "$work/edited.nes" -o "$work/wrong.nes" 2>/dev/null; check "wrong rom refused" 1 $?
 [ ! -e "$work/wrong.nes" ]; check "nothing written for the wrong rom" 0 $?
 
+# info's digests are the system tools' own, of the file and of its data
+# after the 16-byte header.
+info=$("$zembrit" info "$work/rom.nes")
+tail -c +17 "$work/rom.nes" > "$work/data.bin"
+for tool in md5sum sha1sum sha256sum; do
+    label=$(case $tool in md5sum) echo MD5;; sha1sum) echo SHA-1;; sha256sum) echo SHA-256;; esac)
+    check "info: $label of the file" "$($tool < "$work/rom.nes" | cut -d' ' -f1)" \
+        "$(echo "$info" | sed -n "s/^$label file: *//p")"
+    check "info: $label of the data" "$($tool < "$work/data.bin" | cut -d' ' -f1)" \
+        "$(echo "$info" | sed -n "s/^$label data: *//p")"
+done
+json=$("$zembrit" info "$work/rom.nes" --format json)
+check "info JSON: the data's SHA-1" "$(sha1sum < "$work/data.bin" | cut -d' ' -f1)" \
+    "$(echo "$json" | python3 -c 'import json, sys; print(json.load(sys.stdin)["data_hashes"]["sha1"])')"
+
 if [ "$failures" -eq 0 ]; then echo "zembrit_cli_test: 1 passed, 0 failed"; else exit 1; fi

@@ -83,6 +83,7 @@ same "bad format" export rom.nes --format xml
 same "import without an output" import rom.nes table.csv
 
 same "info" info rom.nes
+same "info as JSON" info rom.nes --format json
 same "show" show rom.nes
 same "export CSV to standard output" export rom.nes
 same "export JSON to standard output" export rom.nes --format json

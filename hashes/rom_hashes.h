@@ -1,0 +1,31 @@
+// The checksums and digests a ROM's file is known by: CRC-32, MD5, SHA-1
+// and SHA-256 of the whole file, and of its data without the 16-byte iNES
+// header, which is what lists of known dumps hash.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "hashes/digests.h"
+
+namespace hashes {
+
+struct TDigests {
+    std::uint32_t crc32 = 0;
+    TMd5 md5{};
+    TSha1 sha1{};
+    TSha256 sha256{};
+};
+
+TDigests DigestsOf(std::span<const std::uint8_t> bytes);
+
+struct TRomHashes {
+    TDigests file;
+    // Of the bytes after the header, where the file begins with one.
+    std::optional<TDigests> data;
+};
+
+TRomHashes RomHashesOf(std::span<const std::uint8_t> file);
+
+}  // namespace hashes
