@@ -85,6 +85,6 @@ for tool in md5sum sha1sum sha256sum; do
 done
 json=$("$zembrit" info "$work/rom.nes" --format json)
 check "info JSON: the data's SHA-1" "$(sha1sum < "$work/data.bin" | cut -d' ' -f1)" \
-    "$(echo "$json" | python3 -c 'import json, sys; print(json.load(sys.stdin)["data_hashes"]["sha1"])')"
+    "$(echo "$json" | tr -d '\n ' | sed -n 's/.*"data_hashes":{[^}]*"sha1":"\([0-9a-f]*\)".*/\1/p')"
 
 if [ "$failures" -eq 0 ]; then echo "zembrit_cli_test: 1 passed, 0 failed"; else exit 1; fi
