@@ -914,6 +914,10 @@ Sprache: %4</translation>
         <source>Roster &amp;Overview</source>
         <translation>Übersicht aller &amp;Kämpfer</translation>
     </message>
+    <message>
+        <source>ROM I&amp;nformation…</source>
+        <translation>&amp;ROM-Informationen…</translation>
+    </message>
 </context>
 <context>
     <name>TPreferencesDialog</name>
@@ -988,6 +992,17 @@ Sprache: %4</translation>
     <message>
         <source>%1 stands for the ROM and %% for a %; put an argument with spaces in double quotes.</source>
         <translation>%1 steht für das ROM und %% für ein %; setzen Sie ein Argument mit Leerzeichen in doppelte Anführungszeichen.</translation>
+    </message>
+</context>
+<context>
+    <name>TRomInfoDialog</name>
+    <message>
+        <source>ROM Information</source>
+        <translation>ROM-Informationen</translation>
+    </message>
+    <message>
+        <source>&amp;Checksums and digests:</source>
+        <translation>&amp;Prüfsummen und Hashwerte:</translation>
     </message>
 </context>
 <context>
@@ -1739,6 +1754,25 @@ Sprache: %3</translation>
     <message>
         <source>No program could show %1</source>
         <translation>Kein Programm konnte %1 anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TRomInfoDialog</name>
+    <message>
+        <source>%1: %2 bytes</source>
+        <translation>%1: %2 Bytes</translation>
+    </message>
+    <message>
+        <source>The whole file</source>
+        <translation>Die ganze Datei</translation>
+    </message>
+    <message>
+        <source>Without the 16-byte iNES header, as lists of known dumps give them</source>
+        <translation>Ohne den 16 Byte langen iNES-Header, wie Listen bekannter Dumps sie angeben</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
     </message>
 </context>
 <context>

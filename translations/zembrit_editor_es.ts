@@ -914,6 +914,10 @@ Idioma: %4</translation>
         <source>Roster &amp;Overview</source>
         <translation>Resumen de los &amp;combatientes</translation>
     </message>
+    <message>
+        <source>ROM I&amp;nformation…</source>
+        <translation>I&amp;nformación de la ROM…</translation>
+    </message>
 </context>
 <context>
     <name>TPreferencesDialog</name>
@@ -988,6 +992,17 @@ Idioma: %4</translation>
     <message>
         <source>%1 stands for the ROM and %% for a %; put an argument with spaces in double quotes.</source>
         <translation>%1 representa la ROM y %% un %; pon entre comillas dobles un argumento con espacios.</translation>
+    </message>
+</context>
+<context>
+    <name>TRomInfoDialog</name>
+    <message>
+        <source>ROM Information</source>
+        <translation>Información de la ROM</translation>
+    </message>
+    <message>
+        <source>&amp;Checksums and digests:</source>
+        <translation>&amp;Sumas de comprobación y hashes:</translation>
     </message>
 </context>
 <context>
@@ -1739,6 +1754,25 @@ Idioma: %3</translation>
     <message>
         <source>No program could show %1</source>
         <translation>Ningún programa pudo mostrar %1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TRomInfoDialog</name>
+    <message>
+        <source>%1: %2 bytes</source>
+        <translation>%1: %2 bytes</translation>
+    </message>
+    <message>
+        <source>The whole file</source>
+        <translation>El archivo entero</translation>
+    </message>
+    <message>
+        <source>Without the 16-byte iNES header, as lists of known dumps give them</source>
+        <translation>Sin la cabecera iNES de 16 bytes, como los dan las listas de volcados conocidos</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
     </message>
 </context>
 <context>

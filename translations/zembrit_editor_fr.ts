@@ -914,6 +914,10 @@ Langue&#xa0;: %4</translation>
         <source>Roster &amp;Overview</source>
         <translation>&amp;Vue d’ensemble des combattants</translation>
     </message>
+    <message>
+        <source>ROM I&amp;nformation…</source>
+        <translation>I&amp;nformations sur la ROM…</translation>
+    </message>
 </context>
 <context>
     <name>TPreferencesDialog</name>
@@ -988,6 +992,17 @@ Langue&#xa0;: %4</translation>
     <message>
         <source>%1 stands for the ROM and %% for a %; put an argument with spaces in double quotes.</source>
         <translation>%1 désigne la ROM et %% un %&#xa0;; mettez entre guillemets droits un argument qui contient des espaces.</translation>
+    </message>
+</context>
+<context>
+    <name>TRomInfoDialog</name>
+    <message>
+        <source>ROM Information</source>
+        <translation>Informations sur la ROM</translation>
+    </message>
+    <message>
+        <source>&amp;Checksums and digests:</source>
+        <translation>Sommes de &amp;contrôle et empreintes&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1739,6 +1754,25 @@ Langue&#xa0;: %3</translation>
     <message>
         <source>No program could show %1</source>
         <translation>Aucun programme n’a pu afficher %1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TRomInfoDialog</name>
+    <message>
+        <source>%1: %2 bytes</source>
+        <translation>%1&#xa0;: %2 octets</translation>
+    </message>
+    <message>
+        <source>The whole file</source>
+        <translation>Le fichier entier</translation>
+    </message>
+    <message>
+        <source>Without the 16-byte iNES header, as lists of known dumps give them</source>
+        <translation>Sans l’en-tête iNES de 16&#xa0;octets, comme les donnent les listes de dumps connus</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
     </message>
 </context>
 <context>

@@ -914,6 +914,10 @@ Qt %3 (LGPL 3) で動作しています。
         <source>Roster &amp;Overview</source>
         <translation>選手の一覧(&amp;O)</translation>
     </message>
+    <message>
+        <source>ROM I&amp;nformation…</source>
+        <translation>ROM の情報(&amp;N)…</translation>
+    </message>
 </context>
 <context>
     <name>TPreferencesDialog</name>
@@ -988,6 +992,17 @@ Qt %3 (LGPL 3) で動作しています。
     <message>
         <source>%1 stands for the ROM and %% for a %; put an argument with spaces in double quotes.</source>
         <translation>%1 は ROM を、%% は % を表します。空白を含む引数は二重引用符で囲んでください。</translation>
+    </message>
+</context>
+<context>
+    <name>TRomInfoDialog</name>
+    <message>
+        <source>ROM Information</source>
+        <translation>ROM の情報</translation>
+    </message>
+    <message>
+        <source>&amp;Checksums and digests:</source>
+        <translation>チェックサムとハッシュ値(&amp;C)：</translation>
     </message>
 </context>
 <context>
@@ -1739,6 +1754,25 @@ MIT ライセンス。Copyright (c) 2026 Zembrit Editor 開発者一同。
     <message>
         <source>No program could show %1</source>
         <translation>%1 を表示できるプログラムがありません</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TRomInfoDialog</name>
+    <message>
+        <source>%1: %2 bytes</source>
+        <translation>「%1」：%2 バイト</translation>
+    </message>
+    <message>
+        <source>The whole file</source>
+        <translation>ファイル全体</translation>
+    </message>
+    <message>
+        <source>Without the 16-byte iNES header, as lists of known dumps give them</source>
+        <translation>16 バイトの iNES ヘッダーを除いたもの（既知のダンプの一覧が示す値）</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>コピー(&amp;C)</translation>
     </message>
 </context>
 <context>

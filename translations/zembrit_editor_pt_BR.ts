@@ -914,6 +914,10 @@ Idioma: %4</translation>
         <source>Roster &amp;Overview</source>
         <translation>Visão geral dos &amp;combatentes</translation>
     </message>
+    <message>
+        <source>ROM I&amp;nformation…</source>
+        <translation>I&amp;nformações da ROM…</translation>
+    </message>
 </context>
 <context>
     <name>TPreferencesDialog</name>
@@ -988,6 +992,17 @@ Idioma: %4</translation>
     <message>
         <source>%1 stands for the ROM and %% for a %; put an argument with spaces in double quotes.</source>
         <translation>%1 representa a ROM e %% um %; coloque entre aspas duplas um argumento com espaços.</translation>
+    </message>
+</context>
+<context>
+    <name>TRomInfoDialog</name>
+    <message>
+        <source>ROM Information</source>
+        <translation>Informações da ROM</translation>
+    </message>
+    <message>
+        <source>&amp;Checksums and digests:</source>
+        <translation>&amp;Somas de verificação e hashes:</translation>
     </message>
 </context>
 <context>
@@ -1739,6 +1754,25 @@ Idioma: %3</translation>
     <message>
         <source>No program could show %1</source>
         <translation>Nenhum programa conseguiu mostrar %1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TRomInfoDialog</name>
+    <message>
+        <source>%1: %2 bytes</source>
+        <translation>%1: %2 bytes</translation>
+    </message>
+    <message>
+        <source>The whole file</source>
+        <translation>O arquivo inteiro</translation>
+    </message>
+    <message>
+        <source>Without the 16-byte iNES header, as lists of known dumps give them</source>
+        <translation>Sem o cabeçalho iNES de 16 bytes, como as listas de dumps conhecidos os dão</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
     </message>
 </context>
 <context>

@@ -39,6 +39,7 @@
 #include "ui/form_window.h"
 #include "ui/overview/overview_feature.h"
 #include "ui/patches/patches_feature.h"
+#include "ui/rom_info/rom_info_feature.h"
 #include "ui/play/play_feature.h"
 #include "ui/preferences/preferences_feature.h"
 #include "ui/tables/tables_feature.h"
@@ -145,6 +146,7 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
     edit_ = new ui::TEditFeature(*window_, this);
     compare_ = new ui::TCompareFeature(*window_, this);
     new ui::TPatchesFeature(*window_, *compare_, this);
+    new ui::TRomInfoFeature(*window_, this);
     files_ = new ui::TFilesFeature(*window_, *compare_, this);
     ui::ConnectGuarded(LoadButton, &QPushButton::clicked, this, [this] { LoadButtonClick(LoadButton); });
     ui::ConnectGuarded(TeamSelect, &ui::TTeamSelectBox::Selected, this, [this] { TeamSelectSelect(TeamSelect); });
