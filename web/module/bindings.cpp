@@ -13,6 +13,7 @@
 
 #include "file_io/labelled_name.h"
 #include "file_io/whole_file.h"
+#include "hashes/rom_hashes.h"
 #include "patch/crc32.h"
 #include "patch/patch_error.h"
 #include "patch_stack/stack_report.h"
@@ -131,6 +132,23 @@ EMSCRIPTEN_BINDINGS(zembrit_core) {
     function("crc32", +[](const emscripten::val& bytes) {
         const std::vector<std::uint8_t> read = web::BytesOf(bytes);
         return patch::FormatCrc32(patch::Crc32(read));
+    });
+    // ROM Information: {file, data (or null)}, each {crc32, md5, sha1, sha256} as text.
+    function("romHashes", +[](const emscripten::val& bytes) {
+        const std::vector<std::uint8_t> read = web::BytesOf(bytes);
+        const hashes::TRomHashes hashes = hashes::RomHashesOf(read);
+        const auto digests = [](const hashes::TDigests& of) {
+            emscripten::val value = emscripten::val::object();
+            value.set("crc32", patch::FormatCrc32(of.crc32));
+            value.set("md5", hashes::HexText(of.md5));
+            value.set("sha1", hashes::HexText(of.sha1));
+            value.set("sha256", hashes::HexText(of.sha256));
+            return value;
+        };
+        emscripten::val value = emscripten::val::object();
+        value.set("file", digests(hashes.file));
+        value.set("data", hashes.data ? digests(*hashes.data) : emscripten::val::null());
+        return value;
     });
     // The names the editor gives the files it makes beside another.
     function("labelledName", +[](const std::string& name, const std::string& label) { return file_io::LabelledName(name, label); });

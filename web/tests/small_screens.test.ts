@@ -112,6 +112,9 @@ for (const shape of Shapes) {
             await page.getByRole("button", { name: "Share as Link" }).click();
             await ExpectDialogFits(page, "Share as Link");
             await page.getByRole("dialog", { name: "Share as Link" }).getByRole("button", { name: "OK" }).click();
+            await page.getByRole("button", { name: "ROM Information" }).click();
+            await ExpectDialogFits(page, "ROM Information");
+            await page.getByRole("dialog", { name: "ROM Information" }).getByRole("button", { name: "OK" }).click();
             await page.getByRole("button", { name: "About Zembrit Editor" }).click();
             const about = page.getByRole("dialog");
             const box = (await about.boundingBox())!;

@@ -90,6 +90,13 @@ export interface TStackPreview {
     judgement: MessageTree | null;
 }
 
+export interface TDigests {
+    crc32: string;
+    md5: string;
+    sha1: string;
+    sha256: string;
+}
+
 // A fighter's row of the overview.
 export interface TOverviewRow {
     shown: number[];      // the eight stats, then the Total
@@ -182,6 +189,8 @@ export interface Core {
     shownValue(text: string, stat: number): number | null;
     statValueText(cell: number, value: number): MessageTree;
     crc32(bytes: Uint8Array): string;
+    // ROM Information's checksums and digests, of the whole file and of its data after the header.
+    romHashes(bytes: Uint8Array): { file: TDigests; data: TDigests | null };
     sharedLinkText(base: Uint8Array, edited: Uint8Array): CoreResult<string>;
     readSharedLink(text: string): CoreResult<{ size: number; crc: string; changes: number }>;
     // A checked patch; one that would not give edited (named editedName) back is refused.

@@ -16,6 +16,7 @@ import { ChooseLanguage } from "./language_choice";
 import { UseTables } from "./names";
 import { TOverview } from "./overview";
 import { PatchesCommands } from "./patches";
+import { RomInfoCommands } from "./rom_info";
 import { TSession } from "./session";
 import { TSharedLink } from "./shared_link";
 import { FollowStatus } from "./status_line";
@@ -35,7 +36,7 @@ async function Start(): Promise<void> {
     const sharedLink = new TSharedLink(page);
     WireCommands(page, [
         ...AboutCommands(), ...FilesCommands(page), ...EditCommands(page), ...PatchesCommands(page), ...TablesCommands(page),
-        ...CompareCommands(page), ...sharedLink.Commands(), ...overview.Commands(),
+        ...CompareCommands(page), ...sharedLink.Commands(), ...RomInfoCommands(page), ...overview.Commands(),
     ]);
     await ChooseLanguage(session);
     try {
