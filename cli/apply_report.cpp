@@ -67,6 +67,10 @@ void WriteText(const TStackOutcome& outcome, const std::string& baseName, bool i
         out << (i ? "\n" : "") << VisibleName(patch.name) << '\n';
         out << "  " << VisibleMessage(patch_stack::BaseText(patch, BaseName(outcome, i, baseName, inOrder)).English())
             << '\n';
+        if (const std::vector<std::string> notes = patch_stack::NotesLines(patch.notes); !notes.empty()) {
+            out << "  notes:\n";
+            for (const std::string& line : notes) out << "    " << line << '\n';
+        }
         if (!patch.effect) continue;
         const patch_stack::TPatchEffect& effect = *patch.effect;
         for (const patch_stack::TStatChange& change : effect.stats) {
@@ -172,6 +176,8 @@ void WriteJson(const TStackOutcome& outcome, const std::string& baseName, bool i
         nlohmann::ordered_json entry;
         entry["patch"] = patch.name;
         entry["format"] = patch.format == patch::TPatchFormat::Ips ? "IPS" : "BPS";
+        // As shown, a line each: a patch's notes may hold anything.
+        entry["notes"] = patch_stack::NotesLines(patch.notes);
         nlohmann::ordered_json check{{"status", StatusWord(base.status)},
                                      {"text", patch_stack::BaseText(patch, BaseName(outcome, i, baseName, inOrder)).English()}};
         if (base.status != TBaseCheck::TStatus::NotStated && base.status != TBaseCheck::TStatus::NotReached) {

@@ -2,11 +2,15 @@
 
 #include <CLI/CLI.hpp>
 
+#include <optional>
+
 
 #include "cli/command_steps.h"
 #include "cli/output_options.h"
 #include "cli/visible_text.h"
+#include "file_io/whole_file.h"
 #include "patch/patch_file.h"
+#include "text/utf8.h"
 
 namespace cli {
 namespace {
@@ -17,11 +21,14 @@ public:
         if (!ips_ && !bps_) {
             throw CLI::ValidationError("patch needs --ips or --bps");
         }
+        if (notes_ && ips_) {
+            throw CLI::ValidationError("--notes is for --bps: an IPS patch has no place for notes");
+        }
     }
 
     int Run(std::ostream& out, std::ostream& notes) override {
         RunPatch(original_, edited_, ips_ ? patch::TPatchFormat::Ips : patch::TPatchFormat::Bps, output_, force_, out,
-                 notes);
+                 notes, notes_ ? NotesText(*notes_) : std::string());
         return Success;
     }
 
@@ -36,10 +43,31 @@ protected:
         command->add_option("-o,--output", output_, "The patch file to write (- is standard output)")
             ->check(FileOrStandardOutput())->required();
         command->add_flag("--force", force_, "Replace the -o file if it exists");
+        command->add_option("--notes", notes_,
+                            "With --bps, notes for the patch's users, written into its metadata: TEXT, or @FILE for "
+                            "a file's text (UTF-8)");
         return command;
     }
 
 private:
+    // --notes as given: the text itself, or @FILE for a file's.
+    static std::string NotesText(const std::string& given) {
+        std::string text = given;
+        if (given.starts_with('@')) {
+            const std::string path = given.substr(1);
+            const file_io::TBytes bytes = OnRom(path, [&] {
+                return file_io::ReadWholeFile(path, MostNotes, text::TMessage::Verbatim("patch notes"));
+            });
+            text.assign(bytes.begin(), bytes.end());
+        }
+        if (!text::IsUtf8(text)) {
+            throw ECliError("the notes are not UTF-8 text; nothing was written");
+        }
+        return text;
+    }
+
+    static constexpr std::size_t MostNotes = 1 << 20;
+    std::optional<std::string> notes_;
     std::string original_, edited_, output_;
     bool ips_ = false, bps_ = false, force_ = false;
 };
@@ -47,7 +75,8 @@ private:
 }  // namespace
 
 void RunPatch(const std::string& original, const std::string& edited, patch::TPatchFormat format,
-              const std::string& patchFile, bool force, std::ostream& out, std::ostream& warnings) {
+              const std::string& patchFile, bool force, std::ostream& out, std::ostream& warnings,
+              const std::string& notes) {
     CheckOutput(patchFile, force, {original, edited});
     // Written to standard output, the patch is all it holds: the report goes with the notes.
     const bool toOutput = IsStandardOutput(patchFile);
@@ -56,9 +85,9 @@ void RunPatch(const std::string& original, const std::string& edited, patch::TPa
     try {
         written = WithCliWords([&] {
             if (!toOutput) {
-                return patch::WritePatchFile(format, original, edited, edited, patchFile, force);
+                return patch::WritePatchFile(format, original, edited, edited, patchFile, force, notes);
             }
-            const patch::TMadePatch made = patch::MakePatchOfFiles(format, original, edited, edited);
+            const patch::TMadePatch made = patch::MakePatchOfFiles(format, original, edited, edited, notes);
             WriteToStandardOutput(out, made.bytes);
             return patch::TWrittenPatch{made.bytes.size(), made.identical, std::nullopt};
         });

@@ -12,9 +12,10 @@
 namespace cli {
 
 // Identical files still make a patch (one that changes nothing), with a
-// warning to warnings.
+// warning to warnings. notes go into a BPS patch's metadata.
 void RunPatch(const std::string& original, const std::string& edited, patch::TPatchFormat format,
-              const std::string& patchFile, bool force, std::ostream& out, std::ostream& warnings);
+              const std::string& patchFile, bool force, std::ostream& out, std::ostream& warnings,
+              const std::string& notes = {});
 std::unique_ptr<TCommand> MakePatchCommand();
 
 }  // namespace cli

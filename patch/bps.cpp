@@ -266,11 +266,12 @@ void AppendMatchedActions(TBytes& patch, std::span<const std::uint8_t> original,
 
 }  // namespace
 
-TBytes CreateBps(std::span<const std::uint8_t> original, std::span<const std::uint8_t> edited) {
+TBytes CreateBps(std::span<const std::uint8_t> original, std::span<const std::uint8_t> edited, std::string_view notes) {
     TBytes patch(Magic.begin(), Magic.end());
     AppendBpsNumber(patch, original.size());
     AppendBpsNumber(patch, edited.size());
-    AppendBpsNumber(patch, 0);  // no metadata
+    AppendBpsNumber(patch, notes.size());
+    patch.insert(patch.end(), notes.begin(), notes.end());
 
     // Both ways; the smaller patch wins.
     TBytes linear, matched;
@@ -307,10 +308,16 @@ TBpsHeader ReadBpsHeader(std::span<const std::uint8_t> patch) {
     if (metadataSize > body.size() - at) {
         throw EPatchError("the BPS patch is cut short");
     }
+    header.metadataStart = at;
+    header.metadataSize = static_cast<std::size_t>(metadataSize);
     header.actionsStart = at + static_cast<std::size_t>(metadataSize);
     header.sourceCrc = LittleEndian32(patch, footer);
     header.targetCrc = LittleEndian32(patch, footer + 4);
     return header;
+}
+
+std::string_view BpsMetadata(std::span<const std::uint8_t> patch, const TBpsHeader& header) {
+    return {reinterpret_cast<const char*>(patch.data()) + header.metadataStart, header.metadataSize};
 }
 
 namespace detail {

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "patch/patch_error.h"
 
@@ -21,8 +22,10 @@ std::uint64_t ReadBpsNumber(std::span<const std::uint8_t> bytes, std::size_t& at
 
 // Finds data anywhere in the source and earlier in the target (an index of
 // 16-byte blocks), and also tries the plain byte-for-byte comparison; the
-// smaller of the two patches is returned.
-TBytes CreateBps(std::span<const std::uint8_t> original, std::span<const std::uint8_t> edited);
+// smaller of the two patches is returned. notes go into the metadata as
+// they are (the format's text is UTF-8).
+TBytes CreateBps(std::span<const std::uint8_t> original, std::span<const std::uint8_t> edited,
+                 std::string_view notes = {});
 
 // What a patch states about the file it was made for and the one it makes.
 struct TBpsHeader {
@@ -30,9 +33,15 @@ struct TBpsHeader {
     std::uint64_t targetSize = 0;
     std::uint32_t sourceCrc = 0;
     std::uint32_t targetCrc = 0;
+    // The metadata: the patch's notes, where it has any.
+    std::size_t metadataStart = 0;
+    std::size_t metadataSize = 0;
     // Where the actions begin, past the metadata.
     std::size_t actionsStart = 0;
 };
+
+// The metadata of a patch ReadBpsHeader has read, as its bytes stand.
+std::string_view BpsMetadata(std::span<const std::uint8_t> patch, const TBpsHeader& header);
 
 // Checks the patch's own checksum and the sizes it declares; throws
 // EPatchError for a patch that is no BPS, is cut short or corrupt.

@@ -13,10 +13,10 @@ EPatchNotReproduced::EPatchNotReproduced(const std::string& editedName)
                            {text::TMessage::Verbatim(editedName)}}) {}
 
 TMadePatch MakePatchOfFiles(TPatchFormat format, const std::string& originalPath, const std::string& editedPath,
-                            const std::string& editedName) {
+                            const std::string& editedName, std::string_view notes) {
     const TBytes source = ReadRomImage(originalPath);
     const TBytes target = ReadRomImage(editedPath);
-    std::optional<TBytes> patch = MakeCheckedPatch(format, source, target);
+    std::optional<TBytes> patch = MakeCheckedPatch(format, source, target, notes);
     if (!patch) {
         throw EPatchNotReproduced(editedName);
     }
@@ -25,8 +25,9 @@ TMadePatch MakePatchOfFiles(TPatchFormat format, const std::string& originalPath
 
 TWrittenPatch WritePatchOfImages(TPatchFormat format, std::span<const std::uint8_t> original,
                                  std::span<const std::uint8_t> edited, const std::string& editedName,
-                                 const std::string& patchFile, bool replace, const std::vector<std::string>& inputs) {
-    const std::optional<TBytes> patch = MakeCheckedPatch(format, original, edited);
+                                 const std::string& patchFile, bool replace, const std::vector<std::string>& inputs,
+                                 std::string_view notes) {
+    const std::optional<TBytes> patch = MakeCheckedPatch(format, original, edited, notes);
     if (!patch) {
         throw EPatchNotReproduced(editedName);
     }
@@ -38,8 +39,9 @@ TWrittenPatch WritePatchOfImages(TPatchFormat format, std::span<const std::uint8
 }
 
 TWrittenPatch WritePatchFile(TPatchFormat format, const std::string& originalPath, const std::string& editedPath,
-                             const std::string& editedName, const std::string& patchFile, bool replace) {
-    const TMadePatch made = MakePatchOfFiles(format, originalPath, editedPath, editedName);
+                             const std::string& editedName, const std::string& patchFile, bool replace,
+                             std::string_view notes) {
+    const TMadePatch made = MakePatchOfFiles(format, originalPath, editedPath, editedName, notes);
     TWrittenPatch written;
     written.warning = file_io::WriteNewFile(patchFile, made.bytes, replace, {originalPath, editedPath});
     written.size = made.bytes.size();

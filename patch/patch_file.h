@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "patch/patch_maker.h"
@@ -38,21 +39,24 @@ struct TMadePatch {
     bool identical = false;
 };
 TMadePatch MakePatchOfFiles(TPatchFormat format, const std::string& originalPath, const std::string& editedPath,
-                            const std::string& editedName);
+                            const std::string& editedName, std::string_view notes = {});
 
 // The same of images already read: original into edited, written to
 // patchFile, which may be none of inputs (the files the images came from).
 TWrittenPatch WritePatchOfImages(TPatchFormat format, std::span<const std::uint8_t> original,
                                  std::span<const std::uint8_t> edited, const std::string& editedName,
-                                 const std::string& patchFile, bool replace, const std::vector<std::string>& inputs);
+                                 const std::string& patchFile, bool replace, const std::vector<std::string>& inputs,
+                                 std::string_view notes = {});
 
 // Makes the patch of format that turns the ROM file at originalPath into
 // the one at editedPath (editedName in messages), checks it, and writes it
 // to patchFile, a new file that replaces one only with replace and never
-// either ROM. Throws as the reads and the write do, EPatchError where the
-// format cannot express the change, and EPatchNotReproduced where the
-// check fails; then nothing is written.
+// either ROM, with notes in a BPS patch's metadata. Throws as the reads
+// and the write do, EPatchError where the format cannot express the change
+// (or holds no notes), and EPatchNotReproduced where the check fails; then
+// nothing is written.
 TWrittenPatch WritePatchFile(TPatchFormat format, const std::string& originalPath, const std::string& editedPath,
-                             const std::string& editedName, const std::string& patchFile, bool replace);
+                             const std::string& editedName, const std::string& patchFile, bool replace,
+                             std::string_view notes = {});
 
 }  // namespace patch

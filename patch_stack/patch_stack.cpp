@@ -10,6 +10,7 @@
 #include "patch_stack/paged_bytes.h"
 #include "patch_stack/patch_changes.h"
 #include "roster/ines_header.h"
+#include "table/table_fields.h"
 
 namespace patch_stack {
 namespace {
@@ -266,6 +267,34 @@ TPatchFormat FormatOf(std::span<const std::uint8_t> patch) {
     throw EPatchError("neither an IPS nor a BPS patch");
 }
 
+std::vector<std::string> NotesLines(std::string_view notes) {
+    constexpr std::size_t MostLines = 40;
+    constexpr std::size_t LongestLine = 200;
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start <= notes.size()) {
+        const std::size_t end = std::min(notes.find('\n', start), notes.size());
+        std::string_view line = notes.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        if (lines.size() == MostLines) {
+            lines.push_back("\u2026");
+            break;
+        }
+        lines.push_back(table::Visible(line, LongestLine));
+        start = end + 1;
+    }
+    // Blank lines at the ends say nothing.
+    while (!lines.empty() && lines.back().find_first_not_of(' ') == std::string::npos) {
+        lines.pop_back();
+    }
+    while (!lines.empty() && lines.front().find_first_not_of(' ') == std::string::npos) {
+        lines.erase(lines.begin());
+    }
+    return lines;
+}
+
 TStackOutcome StackPatches(TBytes base, const std::vector<TPatchInput>& patches,
                            const TStackOptions& options, const std::string& resultName) {
     if (patches.size() > MaxPatches) {
@@ -273,10 +302,13 @@ TStackOutcome StackPatches(TBytes base, const std::vector<TPatchInput>& patches,
     }
     // A BPS patch's own checksum is checked before any patch is applied.
     std::vector<TPatchFormat> formats;
+    std::vector<std::string> notes;
     for (const TPatchInput& patch : patches) {
         formats.push_back(Named(patch, [&] { return FormatOf(patch.bytes); }));
+        notes.emplace_back();
         if (formats.back() == TPatchFormat::Bps) {
-            Named(patch, [&] { return patch::ReadBpsHeader(patch.bytes); });
+            const patch::TBpsHeader header = Named(patch, [&] { return patch::ReadBpsHeader(patch.bytes); });
+            notes.back() = std::string(patch::BpsMetadata(patch.bytes, header));
         }
     }
     // The base's stats, kept before the base becomes the result.
@@ -288,6 +320,9 @@ TStackOutcome StackPatches(TBytes base, const std::vector<TPatchInput>& patches,
     }
     TStackOutcome outcome = options.inOrder ? InOrder(std::move(base), patches, formats, options.ignoreChecksum)
                                             : Merged(std::move(base), patches, formats, options.ignoreChecksum);
+    for (std::size_t i = 0; i < outcome.patches.size() && i < notes.size(); ++i) {
+        outcome.patches[i].notes = std::move(notes[i]);
+    }
     if (outcome.result) {
         outcome.judgement = JudgeResult(*outcome.result, resultName);
         for (int cell = 0; cell < static_cast<int>(baseStats.size()); ++cell) {

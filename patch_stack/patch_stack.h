@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "patch/patch_maker.h"
@@ -38,6 +39,9 @@ struct TAppliedPatch {
     TBaseCheck base;
     // Set when the patch was applied.
     std::optional<TPatchEffect> effect;
+    // A BPS patch's notes (its metadata) as they stand, which may be
+    // anything; NotesLines shows them. IPS has none.
+    std::string notes;
 };
 
 struct TConflict {
@@ -87,6 +91,12 @@ struct TStackOutcome {
     // patch's value stands where an earlier one's no longer does.
     std::vector<TStatChange> resultStats;
 };
+
+// A patch's notes as lines to show: split at line breaks, every control
+// character and byte that is no UTF-8 spelt out as table::Visible does, each
+// line cut at 200 characters and the whole at 40 lines ("…" last where cut);
+// none for notes of blanks alone.
+std::vector<std::string> NotesLines(std::string_view notes);
 
 // The patch's format from its first bytes; throws patch::EPatchError for
 // neither.

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "text/utf8.h"
+
 namespace table {
 namespace {
 
@@ -16,29 +18,6 @@ bool LooksLikeSomethingElse(char32_t c) {
            (c >= 0x2028 && c <= 0x202F) || (c >= 0x205F && c <= 0x206F) || c == 0x2212 ||
            c == 0x3000 || c == 0x3164 || c == 0xFEFF || c == 0xFFA0 || (c >= 0xFFF9 && c <= 0xFFFB) ||
            (c >= 0xFF01 && c <= 0xFF1F) || (c >= 0xE0000 && c <= 0xE007F);
-}
-
-// The code point of the UTF-8 sequence at text[i] and its length, or nothing
-// for a byte that starts no valid sequence.
-std::optional<std::pair<char32_t, std::size_t>> DecodeUtf8(std::string_view text, std::size_t i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    // 0xF5 to 0xFF start no sequence at all (they would encode past U+10FFFF).
-    const std::size_t length = byte < 0x80   ? 1
-                               : byte >= 0xF5 ? 0
-                               : byte >= 0xF0 ? 4
-                               : byte >= 0xE0 ? 3
-                               : byte >= 0xC2 ? 2
-                                              : 0;
-    if (length == 0 || i + length > text.size()) return std::nullopt;
-    char32_t c = length == 1 ? byte : byte & (0x7F >> length);
-    for (std::size_t k = 1; k < length; ++k) {
-        const auto next = static_cast<unsigned char>(text[i + k]);
-        if ((next & 0xC0) != 0x80) return std::nullopt;
-        c = c << 6 | (next & 0x3F);
-    }
-    static constexpr char32_t Smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (c < Smallest[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
-    return std::pair{c, length};
 }
 
 }  // namespace
@@ -96,7 +75,7 @@ std::string Visible(std::string_view text, std::size_t limit) {
         if (characters++ == limit) {
             return shown + "...";
         }
-        const auto decoded = DecodeUtf8(text, i);
+        const auto decoded = text::DecodeUtf8(text, i);
         const auto byte = static_cast<unsigned char>(text[i]);
         if (!decoded || byte < 0x20 || byte == 0x7F) {
             shown += "\\x";

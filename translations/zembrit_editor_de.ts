@@ -1556,6 +1556,10 @@ Sprache: %3</translation>
         <source>The patches conflict, so they cannot be applied together. Leave one of them out, or apply them in order if each was made for the result of the one before: in order, a later patch&apos;s bytes replace an earlier one&apos;s without a word.</source>
         <translation>Die Patches widersprechen sich und können daher nicht zusammen angewandt werden. Lassen Sie einen davon weg, oder wenden Sie sie der Reihe nach an, wenn jeder für das Ergebnis des vorigen gemacht wurde: der Reihe nach ersetzen die Bytes eines späteren Patches die eines früheren ohne Hinweis.</translation>
     </message>
+    <message>
+        <source>Its notes:</source>
+        <translation>Seine Notizen:</translation>
+    </message>
 </context>
 <context>
     <name>ui::TCommandLineRoms</name>
@@ -1701,6 +1705,10 @@ Sprache: %3</translation>
     <message>
         <source>The patched ROM was written to %1, which is not opened here.</source>
         <translation>Das gepatchte ROM wurde nach %1 geschrieben, das hier nicht geöffnet ist.</translation>
+    </message>
+    <message>
+        <source>&amp;Notes for the patch&apos;s users, kept in the BPS patch (may be left empty):</source>
+        <translation>&amp;Notizen für die Nutzer des Patches, im BPS-Patch gespeichert (darf leer bleiben):</translation>
     </message>
 </context>
 <context>

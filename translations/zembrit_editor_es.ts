@@ -1556,6 +1556,10 @@ Idioma: %3</translation>
         <source>The patches conflict, so they cannot be applied together. Leave one of them out, or apply them in order if each was made for the result of the one before: in order, a later patch&apos;s bytes replace an earlier one&apos;s without a word.</source>
         <translation>Los parches entran en conflicto, así que no se pueden aplicar juntos. Deja uno fuera, o aplícalos en orden si cada uno se hizo para el resultado del anterior: en orden, los bytes de un parche posterior sustituyen sin aviso a los de uno anterior.</translation>
     </message>
+    <message>
+        <source>Its notes:</source>
+        <translation>Sus notas:</translation>
+    </message>
 </context>
 <context>
     <name>ui::TCommandLineRoms</name>
@@ -1701,6 +1705,10 @@ Idioma: %3</translation>
     <message>
         <source>The patched ROM was written to %1, which is not opened here.</source>
         <translation>La ROM con los parches se escribió en %1, que no se abre aquí.</translation>
+    </message>
+    <message>
+        <source>&amp;Notes for the patch&apos;s users, kept in the BPS patch (may be left empty):</source>
+        <translation>&amp;Notas para quienes usen el parche, guardadas en el parche BPS (pueden quedar vacías):</translation>
     </message>
 </context>
 <context>

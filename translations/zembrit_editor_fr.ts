@@ -1556,6 +1556,10 @@ Langue&#xa0;: %3</translation>
         <source>The patches conflict, so they cannot be applied together. Leave one of them out, or apply them in order if each was made for the result of the one before: in order, a later patch&apos;s bytes replace an earlier one&apos;s without a word.</source>
         <translation>Les patchs sont en conflit et ne peuvent donc pas être appliqués ensemble. Écartez-en un, ou appliquez-les dans l’ordre si chacun a été fait pour le résultat du précédent&#xa0;: dans l’ordre, les octets d’un patch suivant remplacent sans avertissement ceux d’un patch précédent.</translation>
     </message>
+    <message>
+        <source>Its notes:</source>
+        <translation>Ses notes&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>ui::TCommandLineRoms</name>
@@ -1701,6 +1705,10 @@ Langue&#xa0;: %3</translation>
     <message>
         <source>The patched ROM was written to %1, which is not opened here.</source>
         <translation>La ROM patchée a été écrite dans %1, qui n’est pas ouvert ici.</translation>
+    </message>
+    <message>
+        <source>&amp;Notes for the patch&apos;s users, kept in the BPS patch (may be left empty):</source>
+        <translation>&amp;Notes pour les utilisateurs du patch, conservées dans le patch BPS (peuvent rester vides)&#xa0;:</translation>
     </message>
 </context>
 <context>

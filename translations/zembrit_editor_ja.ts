@@ -1002,7 +1002,7 @@ Qt %3 (LGPL 3) で動作しています。
     </message>
     <message>
         <source>&amp;Checksums and digests:</source>
-        <translation>チェックサムとハッシュ値(&amp;C)：</translation>
+        <translation>チェックサムとハッシュ値(&amp;C):</translation>
     </message>
 </context>
 <context>
@@ -1556,6 +1556,10 @@ MIT ライセンス。Copyright (c) 2026 Zembrit Editor 開発者一同。
         <source>The patches conflict, so they cannot be applied together. Leave one of them out, or apply them in order if each was made for the result of the one before: in order, a later patch&apos;s bytes replace an earlier one&apos;s without a word.</source>
         <translation>パッチ同士が競合するため、一緒には当てられません。どれか一つを外すか、各パッチが前のパッチの結果用に作られている場合は順に当ててください。順に当てると、後のパッチのバイトが前のパッチのバイトを警告なしに置き換えます。</translation>
     </message>
+    <message>
+        <source>Its notes:</source>
+        <translation>このパッチのメモ:</translation>
+    </message>
 </context>
 <context>
     <name>ui::TCommandLineRoms</name>
@@ -1701,6 +1705,10 @@ MIT ライセンス。Copyright (c) 2026 Zembrit Editor 開発者一同。
     <message>
         <source>The patched ROM was written to %1, which is not opened here.</source>
         <translation>パッチを当てた ROM を「%1」に書き込みました。ここでは開いていません。</translation>
+    </message>
+    <message>
+        <source>&amp;Notes for the patch&apos;s users, kept in the BPS patch (may be left empty):</source>
+        <translation>パッチを使う人へのメモ（BPS パッチに保存されます。空でもかまいません）(&amp;N):</translation>
     </message>
 </context>
 <context>

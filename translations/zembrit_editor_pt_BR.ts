@@ -1556,6 +1556,10 @@ Idioma: %3</translation>
         <source>The patches conflict, so they cannot be applied together. Leave one of them out, or apply them in order if each was made for the result of the one before: in order, a later patch&apos;s bytes replace an earlier one&apos;s without a word.</source>
         <translation>Os patches entram em conflito, então não podem ser aplicados juntos. Deixe um deles de fora ou aplique-os em ordem se cada um foi feito para o resultado do anterior: em ordem, os bytes de um patch posterior substituem os de um anterior sem aviso.</translation>
     </message>
+    <message>
+        <source>Its notes:</source>
+        <translation>Suas notas:</translation>
+    </message>
 </context>
 <context>
     <name>ui::TCommandLineRoms</name>
@@ -1701,6 +1705,10 @@ Idioma: %3</translation>
     <message>
         <source>The patched ROM was written to %1, which is not opened here.</source>
         <translation>A ROM com os patches foi gravada em %1, que não é aberta aqui.</translation>
+    </message>
+    <message>
+        <source>&amp;Notes for the patch&apos;s users, kept in the BPS patch (may be left empty):</source>
+        <translation>&amp;Notas para quem usar o patch, guardadas no patch BPS (podem ficar vazias):</translation>
     </message>
 </context>
 <context>

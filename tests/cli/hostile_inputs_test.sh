@@ -163,6 +163,7 @@ done <<RULES
 1|--output: $empty_name|patch rom.nes edited.nes --ips -o ""
 2|--output: $empty_name|apply p.ips rom.nes -o ""
 1|-o comes before the command; give the command first, then its options (see zembrit --help)|-o x import rom.nes table.csv
+1|--notes is for --bps: an IPS patch has no place for notes (see zembrit --help)|patch rom.nes edited.nes --ips -o p2.ips --notes hello
 1|$force_needs_output|import rom.nes table.csv --in-place --force
 2|$force_needs_output|apply p.ips rom.nes --dry-run --force
 2|$force_needs_output|apply p.ips rom.nes --dry-run --force --no-backup
@@ -255,16 +256,12 @@ hostile "import --in-place --any-rom into another game's ROM" 0 "" "ff.nes" \
 hostile "import -o --any-rom from another game's ROM" 0 "" "out.nes" \
     "cp rom.nes ff.nes; $ff_records" 'import ff.nes table.csv -o out.nes --any-rom'
 
-# A process killed while it writes a new file leaves it whole or absent, and
-# a file it was to replace (--force) whole as before or whole as new, never
-# anything in between; nor any temporary file but one: a replacement gets a
-# name beside the file just before it is moved over it, and a kill in that
-# instant leaves it there, whole. The kills fall at random moments across
-# the time one whole run takes. Windows has no unnamed files: there a killed
-# write leaves its temporary file.
-if [ "$platform" = windows ]; then
-    echo "skipped on Windows (no unnamed files): killed while writing"
-    # Writing through a link, and to standard output. Each is judged by the
+hostile "notes that are no UTF-8" 2 "zembrit: the notes are not UTF-8 text; nothing was written" "" \
+    'printf "\\377" > notes.txt' 'patch rom.nes edited.nes --bps -o n.bps --notes @notes.txt'
+hostile "notes from a file that is not there" 2 "zembrit: missing.txt: File not found" "" \
+    '' 'patch rom.nes edited.nes --bps -o n.bps --notes @missing.txt'
+
+# Writing through a link, and to standard output. Each is judged by the
 # bytes written and what became of the names.
 outcome() {  # outcome NAME PROBLEMS (empty when it went as it should)
     if [ -n "$2" ]; then
@@ -324,7 +321,16 @@ if [ "$platform" != windows ]; then
 fi
 cd "$work" || exit 1
 
-echo "hostile_inputs_test: $passed passed, $failures failed"
+# A process killed while it writes a new file leaves it whole or absent, and
+# a file it was to replace (--force) whole as before or whole as new, never
+# anything in between; nor any temporary file but one: a replacement gets a
+# name beside the file just before it is moved over it, and a kill in that
+# instant leaves it there, whole. The kills fall at random moments across
+# the time one whole run takes. Windows has no unnamed files: there a killed
+# write leaves its temporary file.
+if [ "$platform" = windows ]; then
+    echo "skipped on Windows (no unnamed files): killed while writing"
+    echo "hostile_inputs_test: $passed passed, $failures failed"
     [ "$failures" -eq 0 ]
     exit
 fi
@@ -409,66 +415,6 @@ if [ -n "$kill_problems" ]; then
 else
     passed=$((passed + 1))
 fi
-
-# Writing through a link, and to standard output. Each is judged by the
-# bytes written and what became of the names.
-outcome() {  # outcome NAME PROBLEMS (empty when it went as it should)
-    if [ -n "$2" ]; then
-        echo "FAIL: $1:$2" >&2
-        failures=$((failures + 1))
-    else
-        passed=$((passed + 1))
-    fi
-}
-dir="$work/outputs" && mkdir "$dir" && cd "$dir" || exit 1
-cp "$work/base.nes" rom.nes
-cp rom.nes edited.nes
-setbyte edited.nes $((0x10B59)) 77
-sed 's/^Street Fighter,3,[0-9]*,/Street Fighter,3,77,/' "$work/base.csv" > table.csv
-"$zembrit" patch --ips rom.nes edited.nes -o p.ips >/dev/null
-problems=""
-"$zembrit" export rom.nes -o - > exported.csv 2>err.txt || problems+=" export -o - failed;"
-cmp -s exported.csv "$work/base.csv" || problems+=" export -o - wrote other bytes;"
-"$zembrit" patch --ips rom.nes edited.nes -o - > piped.ips 2>err.txt || problems+=" patch -o - failed;"
-cmp -s piped.ips p.ips || problems+=" patch -o - wrote other bytes;"
-[ "$(cat err.txt)" = "wrote standard output ($(wc -c < p.ips | tr -d ' ') bytes)" ] || problems+=" patch -o - said: $(cat err.txt);"
-"$zembrit" apply p.ips rom.nes -o - > applied.nes 2>err.txt || problems+=" apply -o - failed;"
-cmp -s applied.nes edited.nes || problems+=" apply -o - wrote other bytes;"
-"$zembrit" import rom.nes table.csv -o - > imported.nes 2>err.txt || problems+=" import -o - failed;"
-cmp -s imported.nes edited.nes || problems+=" import -o - wrote other bytes;"
-[ "$(cat err.txt)" = "16 records imported, 1 of them changed" ] || problems+=" import -o - said: $(cat err.txt);"
-cmp -s rom.nes "$work/base.nes" || problems+=" the ROM changed;"
-outcome "-o - writes standard output, and only the file's bytes" "$problems"
-
-if [ "$platform" != windows ]; then
-    problems=""
-    cp rom.nes target.nes
-    ln -s target.nes link.nes
-    message=$("$zembrit" apply p.ips rom.nes -o link.nes 2>&1 >/dev/null)
-    [ "$message" = "zembrit: link.nes exists; give --force to replace it" ] || problems+=" unforced: $message;"
-    message=$("$zembrit" apply p.ips rom.nes -o link.nes --force 2>&1 >/dev/null) || problems+=" forced: failed: $message;"
-    [ -L link.nes ] && [ "$(readlink link.nes)" = target.nes ] || problems+=" the link was replaced;"
-    cmp -s target.nes edited.nes || problems+=" the file it points to is not the result;"
-    case "$message" in "zembrit: link.nes as it was is kept in "*) ;; *) problems+=" no copy kept first: $message;" ;; esac
-    ln -s new.nes dangling.nes
-    "$zembrit" apply p.ips rom.nes -o dangling.nes --force --no-backup >/dev/null 2>&1 || problems+=" through a link to nothing: failed;"
-    [ -L dangling.nes ] && cmp -s new.nes edited.nes || problems+=" through a link to nothing: not the file it names;"
-    outcome "-o onto a link writes the file it points to, after a copy of it" "$problems"
-
-    problems=""
-    ln -s /dev/stdout out.nes
-    message=$("$zembrit" export rom.nes -o out.nes --force 2>&1 >/dev/null)
-    [ $? = 2 ] || problems+=" not refused;"
-    [ "$message" = "zembrit: out.nes is a link to /dev/stdout, a device or a stream of a program, not a file to replace" ] ||
-        problems+=" said: $message;"
-    message=$("$zembrit" export rom.nes -o /dev/stdout --force 2>&1 >/dev/null)
-    [ "$message" = "zembrit: /dev/stdout is a link to /proc/self/fd/1, a device or a stream of a program, not a file to replace" ] ||
-        problems+=" said: $message;"
-    [ -L /dev/stdout ] || problems+=" /dev/stdout is no longer a link;"
-    [ -L out.nes ] || problems+=" out.nes is no longer a link;"
-    outcome "no run replaces a link into the system's devices" "$problems"
-fi
-cd "$work" || exit 1
 
 echo "hostile_inputs_test: $passed passed, $failures failed"
 [ "$failures" -eq 0 ]

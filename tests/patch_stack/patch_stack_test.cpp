@@ -6,6 +6,7 @@
 #include "patch/bps.h"
 #include "patch/crc32.h"
 #include "patch/ips.h"
+#include "patch/patch_maker.h"
 #include "patch_stack/patch_changes.h"
 #include "patch_stack/stack_report.h"
 #include "roster/rom_layout.h"
@@ -309,3 +310,65 @@ TEST(PatchChanges, AnIpsPatchsRecordsChangeWhatItsWholeResultDoes) {
         EXPECT_EQ(applied, patch::ApplyIps(c.patch, base));
     }
 }
+
+namespace {
+
+// A BPS patch put together by hand as the format's description gives it,
+// as another patcher writes one with a manifest: the sizes, the metadata,
+// one SourceRead of the whole file, a TargetRead of one byte at its end,
+// then the three CRC-32s.
+TBytes HandMadeBps(const TBytes& source, std::uint8_t lastByte, const std::string& metadata) {
+    TBytes target = source;
+    target.back() = lastByte;
+    TBytes patch{'B', 'P', 'S', '1'};
+    patch::AppendBpsNumber(patch, source.size());
+    patch::AppendBpsNumber(patch, target.size());
+    patch::AppendBpsNumber(patch, metadata.size());
+    patch.insert(patch.end(), metadata.begin(), metadata.end());
+    patch::AppendBpsNumber(patch, (source.size() - 1 - 1) << 2 | 0);  // SourceRead, all but the last byte
+    patch::AppendBpsNumber(patch, (1 - 1) << 2 | 1);                  // TargetRead, one byte
+    patch.push_back(lastByte);
+    const auto crc = [&](std::uint32_t value) {
+        for (int i = 0; i < 4; ++i) patch.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+    };
+    crc(patch::Crc32(source));
+    crc(patch::Crc32(target));
+    crc(patch::Crc32(patch));
+    return patch;
+}
+
+// A BPS patch's notes are its metadata, read as they stand, from another
+// patcher's and from this one's; shown, every line is cleaned as names are.
+TEST(PatchNotes, ABpsPatchsMetadataIsItsNotesShownCleaned) {
+    const std::string manifest = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<patch>Faster judoka</patch>\n";
+    const TBytes theirs = HandMadeBps(Base, 0x42, manifest);
+    const TBytes edited = Edited(Base, {{Wrestler2Punch, 9}});
+    const TBytes ours = patch::CreateBps(Base, edited, "v2 by \x1b[31mme\n\n");
+    EXPECT_EQ(patch::ApplyBps(ours, Base), edited);
+    const TStackOutcome outcome = patch_stack::StackPatches(
+        Base, {{"theirs.bps", theirs}, {"ours.bps", ours}, Ips("plain.ips", Base, edited)}, {false, false}, "the result");
+    ASSERT_EQ(outcome.patches.size(), 3u);
+    EXPECT_EQ(outcome.patches[0].notes, manifest);
+    EXPECT_EQ(patch_stack::NotesLines(outcome.patches[0].notes),
+              (std::vector<std::string>{"<?xml version=\"1.0\" encoding=\"UTF-8\"?>", "<patch>Faster judoka</patch>"}));
+    EXPECT_EQ(patch_stack::NotesLines(outcome.patches[1].notes), std::vector<std::string>{"v2 by \\x1B[31mme"});
+    EXPECT_EQ(outcome.patches[2].notes, "");
+    ASSERT_TRUE(outcome.result.has_value());
+    EXPECT_EQ(outcome.result->back(), 0x42);
+
+    // Long notes are cut, never shown whole.
+    const std::vector<std::string> many = patch_stack::NotesLines(std::string(100, 'x') + std::string(60, '\n') + "end");
+    ASSERT_EQ(many.size(), 41u);
+    EXPECT_EQ(many.back(), "\u2026");
+    EXPECT_EQ(patch_stack::NotesLines(std::string(1000, 'y')).front().size(), table::Visible(std::string(1000, 'y'), 200).size());
+}
+
+// IPS has no place for notes: nothing is added after its end, where some
+// patchers would read records.
+TEST(PatchNotes, AnIpsPatchTakesNoNotes) {
+    const TBytes edited = Edited(Base, {{Wrestler2Punch, 9}});
+    EXPECT_EQ(ErrorMessageOf<patch::EPatchError>([&] { patch::MakeCheckedPatch(patch::TPatchFormat::Ips, Base, edited, "hi"); }),
+              "an IPS patch has no place for notes; make a BPS patch to keep them");
+}
+
+}  // namespace

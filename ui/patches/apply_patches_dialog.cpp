@@ -127,6 +127,12 @@ void TApplyPatchesDialog::ShowPatch() {
             lines << Sentence(size);
         }
     }
+    if (const std::vector<std::string> notes = patch_stack::NotesLines(patch.notes); !notes.empty()) {
+        lines << tr("Its notes:");
+        for (const std::string& note : notes) {
+            lines << QStringLiteral("    ") + QString::fromStdString(note);
+        }
+    }
     form_->EffectText->setText(lines.join(u'\n'));
 }
 

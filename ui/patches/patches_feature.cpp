@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QInputDialog>
 
 #include "file_io/whole_file.h"
 #include "patch/image_files.h"
@@ -92,12 +93,23 @@ void TPatchesFeature::CreatePatch() {
     }
     const QString originalName = QFileInfo(*original).fileName();
     const auto format = SavePatch->FilterIndex == 1 ? patch::TPatchFormat::Bps : patch::TPatchFormat::Ips;
+    // A BPS patch keeps notes for its users; an IPS patch has no place for them.
+    QString notes;
+    if (format == patch::TPatchFormat::Bps) {
+        bool given = false;
+        notes = QInputDialog::getMultiLineText(window_.Widget(), tr("Create Patch"),
+                                               tr("&Notes for the patch's users, kept in the BPS patch (may be left empty):"),
+                                               QString(), &given);
+        if (!given) {
+            return;
+        }
+    }
     const std::string originalPath = RosterPath(*original);
     // The dialog has asked before replacing a file.
     const patch::TWrittenPatch written =
         patch::WritePatchOfImages(format, patch::ReadRomImage(originalPath), edited->bytes,
                                   window_.RomDisplayName().toStdString(), RosterPath(SavePatch->FileName), true,
-                                  {originalPath, document.Path()});
+                                  {originalPath, document.Path()}, notes.toStdString());
     QString report = tr("Patch written to %1 (%2 bytes).")
                          .arg(QDir::toNativeSeparators(SavePatch->FileName))
                          .arg(written.size);

@@ -86,13 +86,14 @@ val JudgeRom(const val& bytes, const std::string& shownName) {
     });
 }
 
-val MakePatch(const std::string& format, const val& original, const val& edited, const std::string& editedName) {
+val MakePatch(const std::string& format, const val& original, const val& edited, const std::string& editedName,
+              const std::string& notes) {
     return Guarded([&] {
         const std::optional<patch::TPatchFormat> named = patch::PatchFormatNamed(format);
         if (!named) {
             throw std::invalid_argument("no patch format is named " + format);
         }
-        const std::optional<patch::TBytes> made = patch::MakeCheckedPatch(*named, BytesOf(original), BytesOf(edited));
+        const std::optional<patch::TBytes> made = patch::MakeCheckedPatch(*named, BytesOf(original), BytesOf(edited), notes);
         if (!made) {
             throw patch::EPatchNotReproduced(editedName);
         }
@@ -131,6 +132,11 @@ val PreviewPatches(const val& base, const val& patches, bool inOrder, bool ignor
             const std::string baseName = baseNames[static_cast<int>(i)].as<std::string>();
             patch.set("base", ValOfJson(MessageJson(patch_stack::BaseText(applied, baseName))));
             patch.set("effect", applied.effect ? EffectVal(*applied.effect) : val::null());
+            val notes = val::array();
+            for (const std::string& line : patch_stack::NotesLines(applied.notes)) {
+                notes.call<void>("push", line);
+            }
+            patch.set("notes", notes);
             patch.set("conflicts", false);
             shown.call<void>("push", patch);
         }

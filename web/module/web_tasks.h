@@ -13,11 +13,11 @@ namespace web {
 
 // {stats, statsOutside, doubts (a message, or null)}; errors as a load's.
 emscripten::val JudgeRom(const emscripten::val& bytes, const std::string& shownName);
-// The patch ("ips" or "bps") that turns original into edited, checked;
-// one that would not give edited (editedName) back is refused in the
-// core's words.
+// The patch ("ips" or "bps") that turns original into edited, checked,
+// with notes in a BPS patch's metadata (an IPS patch takes none); one that
+// would not give edited (editedName) back is refused in the core's words.
 emscripten::val MakePatch(const std::string& format, const emscripten::val& original, const emscripten::val& edited,
-                          const std::string& editedName);
+                          const std::string& editedName, const std::string& notes);
 // patches: [{name, bytes}]. {result (bytes or null), conflicts, patches}.
 emscripten::val ApplyPatches(const emscripten::val& base, const emscripten::val& patches, bool inOrder,
                              bool ignoreChecksum, const std::string& resultName);

@@ -107,7 +107,7 @@ test("patches made by either are the same bytes and apply the same way", () => {
         const patchFile = path.join(folder, `made.${format}`);
         const native = Zembrit("patch", `--${format}`, "-o", patchFile, "--force", originalFile, editedFile);
         assert.equal(native.status, 0, native.message);
-        const made = Value(core.makePatch(format, original, edited, "edited.nes"));
+        const made = Value(core.makePatch(format, original, edited, "edited.nes", ""));
         assert.deepEqual(Buffer.from(made), fs.readFileSync(patchFile), `${format} made the same`);
 
         const outFile = path.join(folder, `applied-${format}.nes`);
@@ -119,12 +119,33 @@ test("patches made by either are the same bytes and apply the same way", () => {
     }
 });
 
+test("notes go into a BPS patch as zembrit patch --notes writes them, and the preview shows them as zembrit does", () => {
+    const original = Rom();
+    const stats = Stats();
+    stats[3] = 77;
+    const edited = Rom({ stats });
+    const originalFile = Put("original.nes", original);
+    const editedFile = Put("edited.nes", edited);
+    const notes = "Faster kicks\nby \u001b[1mme, v2\n";
+    const patchFile = path.join(folder, "noted.bps");
+    const native = Zembrit("patch", "--bps", "-o", patchFile, "--force", originalFile, editedFile, "--notes", notes);
+    assert.equal(native.status, 0, native.message);
+    const made = Value(core.makePatch("bps", original, edited, "edited.nes", notes));
+    assert.deepEqual(Buffer.from(made), fs.readFileSync(patchFile));
+    const preview = Value(core.previewPatches(original, [{ name: "noted.bps", bytes: made }], false, false, ["original.nes"], "the result"));
+    assert.deepEqual(preview.patches[0].notes, ["Faster kicks", "by \\x1B[1mme, v2"]);
+    const json = JSON.parse(Zembrit("apply", "--dry-run", "--format", "json", patchFile, originalFile).out.toString());
+    assert.deepEqual(json.patches[0].notes, preview.patches[0].notes);
+    // An IPS patch takes none.
+    assert.ok(core.makePatch("ips", original, edited, "edited.nes", "notes").error);
+});
+
 test("a BPS patch for another ROM is refused by both, and applied by both when told to ignore it", () => {
     const original = Rom();
     const other = Rom({ seed: 8 });
     const stats = Stats();
     stats[1] = 77;
-    const bps = Value(core.makePatch("bps", original, Rom({ stats }), "edited.nes"));
+    const bps = Value(core.makePatch("bps", original, Rom({ stats }), "edited.nes", ""));
     const patchFile = Put("for-original.bps", bps);
     const otherFile = Put("other.nes", other);
     const refused = Zembrit("apply", "--dry-run", patchFile, otherFile);
@@ -144,7 +165,7 @@ test("the preview names the stats and conflicts as zembrit apply --dry-run does"
         const edited = Buffer.from(original);
         edited[StatOffsets[0]] = value;
         edited[StatOffsets[9] + 5] = 3;  // both agree on Street Fighter 2's Speed
-        names.push(Put(name, Value(core.makePatch("ips", original, edited, "edited.nes"))));
+        names.push(Put(name, Value(core.makePatch("ips", original, edited, "edited.nes", ""))));
     }
     const dryRun = Zembrit("apply", "--dry-run", ...names, originalFile).out.toString();
     const patches = names.map((name) => ({ name, bytes: fs.readFileSync(name) }));

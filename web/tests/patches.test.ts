@@ -155,6 +155,8 @@ test("Create Patch gives the bytes zembrit patch makes of the ROM as edited", as
         await page.getByRole("button", { name: "Create Patch" }).click();
         const download = page.waitForEvent("download");
         await page.getByRole("dialog").getByRole("button", { name: `${format.toUpperCase()} patch (*.${format})` }).click();
+        // A BPS patch asks for notes, which may be left empty.
+        if (format === "bps") await page.getByRole("dialog", { name: "Create Patch" }).getByRole("button", { name: "OK" }).click();
         const saved = await download;
         expect(saved.suggestedFilename()).toBe(`game.${format}`);
         expect(Zembrit("patch", `--${format}`, file("game.nes"), file("edited.nes"), "-o", file(`z.${format}`), "--force").status).toBe(0);
@@ -258,4 +260,36 @@ test.describe("with the worker's script replaced", () => {
         expect(fs.readFileSync(await (await download).path()).equals(fs.readFileSync(file("zembrit.nes")))).toBe(true);
         await expect(Field(page, "Wrestler", 1, "HP")).toHaveValue("200");
     });
+});
+
+// Notes typed at Create Patch go into the BPS patch as zembrit patch
+// --notes writes them, and Apply Patches shows them, cleaned; an IPS patch
+// asks for none.
+test("a BPS patch keeps the notes typed at Create Patch, and Apply Patches shows them", async ({ page }, testInfo) => {
+    const file = (name: string) => testInfo.outputPath(name);
+    const base = Rom();
+    fs.writeFileSync(file("game.nes"), base);
+    await OpenPage(page);
+    await LoadRom(page, base);
+    const kick = Field(page, "Wrestler", 2, "Kick");
+    await kick.fill("66");
+    await kick.press("Tab");
+    const edited = Buffer.from(base);
+    edited[StatOffsets[1] + 2] = 66;
+    fs.writeFileSync(file("edited.nes"), edited);
+    await page.getByRole("button", { name: "Create Patch" }).click();
+    await page.getByRole("dialog").getByRole("button", { name: "BPS patch (*.bps)" }).click();
+    const notes = page.getByRole("dialog", { name: "Create Patch" });
+    await notes.getByRole("textbox", { name: /Notes for the patch's users/ }).fill("Kicks for everyone\nby \u001b[1mme");
+    const download = page.waitForEvent("download");
+    await notes.getByRole("button", { name: "OK" }).click();
+    const saved = fs.readFileSync(await (await download).path());
+    expect(Zembrit("patch", "--bps", file("game.nes"), file("edited.nes"), "-o", file("z.bps"), "--force",
+        "--notes", "Kicks for everyone\nby \u001b[1mme").status).toBe(0);
+    expect(saved.equals(fs.readFileSync(file("z.bps")))).toBe(true);
+    fs.writeFileSync(file("saved.bps"), saved);
+
+    await page.getByRole("button", { name: "Undo" }).click();
+    await ChoosePatches(page, [file("saved.bps")]);
+    await expect(page.getByRole("dialog", { name: "Apply Patches" })).toContainText("Its notes:\n    Kicks for everyone\n    by \\x1B[1mme");
 });

@@ -1,4 +1,6 @@
 // Create Patch and Apply Patches from the window, against zembrit's.
+#include <QInputDialog>
+
 #include "tests/ui/menu_fixture.h"
 
 using namespace testing_support;
@@ -27,7 +29,16 @@ private slots:
         answerer_->QueueQuestionAnswer(QMessageBox::Save);
         answerer_->QueueOpenAnswer(original);
         answerer_->QueueOpenAnswer(PathOf(qPrintable(patchName)));
+        // A BPS patch asks for notes, which may be left empty.
+        bool askedForNotes = false;
+        if (patchName.endsWith("bps")) {
+            answerer_->QueueDialogAnswer([&](QDialog* dialog) {
+                askedForNotes = qobject_cast<QInputDialog*>(dialog) != nullptr;
+                dialog->accept();
+            });
+        }
         Action("CreatePatchAction")->trigger();
+        QCOMPARE(askedForNotes, patchName.endsWith("bps"));
         const QStringList messages = answerer_->TakeMessages();
         QCOMPARE(messages.value(0), QStringLiteral("Save changes to Wrestler before creating a patch?"));
         const TBytes patch = ReadBytes(dir_->File(qPrintable(patchName)));
@@ -220,6 +231,39 @@ private slots:
         QCOMPARE(answerer_->TakeMessages(), QStringList{question});
         QVERIFY(!previewed);
         QCOMPARE(ReadBytes(rom.toStdString()), changed);
+    }
+
+    // Notes typed at Create Patch go into the BPS patch, as zembrit patch
+    // --notes writes them, and Apply Patches shows them, cleaned.
+    void notesWrittenAtCreatePatchAreShownAtApplyPatches() {
+        const QString original = MakeRom("original.nes");
+        const QString rom = MakeRom("rom.nes");
+        Load(rom);
+        TypeInto(1, "250");
+        answerer_->QueueQuestionAnswer(QMessageBox::Save);
+        answerer_->QueueOpenAnswer(original);
+        answerer_->QueueOpenAnswer(PathOf("noted.bps"));
+        answerer_->QueueDialogAnswer([](QDialog* dialog) {
+            auto* input = qobject_cast<QInputDialog*>(dialog);
+            input->setTextValue(QStringLiteral("Stronger wrestlers\nby \x1b[1mme"));
+            input->accept();
+        });
+        Action("CreatePatchAction")->trigger();
+        static_cast<void>(answerer_->TakeMessages());
+        std::ostringstream out;
+        cli::RunPatch(original.toStdString(), rom.toStdString(), patch::TPatchFormat::Bps, dir_->File("z.bps"), false, out,
+                      out, "Stronger wrestlers\nby \x1b[1mme");
+        QCOMPARE(ReadBytes(dir_->File("noted.bps")), ReadBytes(dir_->File("z.bps")));
+
+        Load(original);
+        answerer_->QueueOpenAnswer(PathOf("noted.bps"));
+        QString effect;
+        answerer_->QueueDialogAnswer([&](QDialog* dialog) {
+            effect = dialog->findChild<QLabel*>(QStringLiteral("EffectText"))->text();
+            dialog->reject();
+        });
+        Action("ApplyPatchesAction")->trigger();
+        QVERIFY2(effect.endsWith(QStringLiteral("Its notes:\n    Stronger wrestlers\n    by \\x1B[1mme")), qPrintable(effect));
     }
 };
 

@@ -74,6 +74,8 @@ export interface TPatchPreview {
     mismatch: boolean;
     conflicts: boolean;
     base: MessageTree;
+    // A BPS patch's notes, line by line, cleaned as names are.
+    notes: string[];
     effect: { stats: TStatChange[]; otherBytes: number; ranges: string; size: MessageTree | null } | null;
 }
 
@@ -194,7 +196,7 @@ export interface Core {
     sharedLinkText(base: Uint8Array, edited: Uint8Array): CoreResult<string>;
     readSharedLink(text: string): CoreResult<{ size: number; crc: string; changes: number }>;
     // A checked patch; one that would not give edited (named editedName) back is refused.
-    makePatch(format: "ips" | "bps", original: Uint8Array, edited: Uint8Array, editedName: string): CoreResult<Bytes>;
+    makePatch(format: "ips" | "bps", original: Uint8Array, edited: Uint8Array, editedName: string, notes: string): CoreResult<Bytes>;
     applyPatches(base: Uint8Array, patches: TPatchInput[], inOrder: boolean, ignoreChecksum: boolean,
                  resultName: string): CoreResult<{ result: Bytes | null; conflicts: number }>;
     previewPatches(base: Uint8Array, patches: TPatchInput[], inOrder: boolean, ignoreChecksum: boolean,

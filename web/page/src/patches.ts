@@ -45,6 +45,36 @@ function Sentence(message: MessageTree): string {
 }
 
 
+// The notes typed for a BPS patch, which may be none; null for Cancel.
+function AskNotes(): Promise<string | null> {
+    const dialog = document.getElementById("notes-dialog") as HTMLDialogElement;
+    const field = document.getElementById("notes-text") as HTMLTextAreaElement;
+    SetText("notes-title", tr("ui::TPatchesFeature", "Create Patch"));
+    SetText("notes-label", ButtonText(tr("ui::TPatchesFeature", "&Notes for the patch's users, kept in the BPS patch (may be left empty):")));
+    SetText("notes-ok", tr("Web", PageTexts.ok));
+    SetText("notes-cancel", tr("Web", PageTexts.cancel));
+    field.value = "";
+    return new Promise((resolve) => {
+        let answer: string | null = null;
+        const ok = document.getElementById("notes-ok") as HTMLButtonElement;
+        const cancel = document.getElementById("notes-cancel") as HTMLButtonElement;
+        const accept = () => {
+            answer = field.value;
+            dialog.close();
+        };
+        const reject = () => dialog.close();
+        ok.addEventListener("click", accept);
+        cancel.addEventListener("click", reject);
+        dialog.addEventListener("close", () => {
+            ok.removeEventListener("click", accept);
+            cancel.removeEventListener("click", reject);
+            resolve(answer);
+        }, { once: true });
+        dialog.showModal();
+        field.focus();
+    });
+}
+
 // The ROM as edited against the original where there is one, else against
 // the file as opened.
 async function CreatePatch(page: TPage): Promise<void> {
@@ -58,8 +88,11 @@ async function CreatePatch(page: TPage): Promise<void> {
         { text: tr("Web", PageTexts.cancel), value: null },
     ], null);
     if (!format) return;
+    // A BPS patch keeps notes for its users; an IPS patch has no place for them.
+    const notes = format === "bps" ? await AskNotes() : "";
+    if (notes === null) return;
     const edited = await session.Read((document_) => unwrap(document_.editedImage()));
-    const patch = unwrap(core.makePatch(format, base, edited, target.name));
+    const patch = unwrap(core.makePatch(format, base, edited, target.name, notes));
     const name = core.withExtension(target.name, format);
     Download(patch, name);
     session.Say(Fill(tr("Web", PageTexts.patchDownloaded), [Named(name), patch.length]));
@@ -326,6 +359,9 @@ class TApplyPatches {
                 ? Fill(tr(DialogContext, "Other bytes it changes: %1, at %2."), [patch.effect.otherBytes, patch.effect.ranges])
                 : tr(DialogContext, "It changes no other byte."));
             if (patch.effect.size) lines.push(Sentence(patch.effect.size));
+        }
+        if (patch.notes.length > 0) {
+            lines.push(tr(DialogContext, "Its notes:"), ...patch.notes.map((note) => `    ${note}`));
         }
         effectText.textContent = lines.join("\n");
     }
