@@ -1,6 +1,7 @@
 #include "cli/command_list.h"
 
 #include "cli/apply_command.h"
+#include "cli/backups_command.h"
 #include "cli/diff_command.h"
 #include "cli/export_command.h"
 #include "cli/import_command.h"
@@ -19,6 +20,8 @@ std::vector<std::unique_ptr<TCommand>> AllCommands() {
     commands.push_back(MakeImportCommand());
     commands.push_back(MakePatchCommand());
     commands.push_back(MakeApplyCommand());
+    commands.push_back(MakeBackupsCommand());
+    commands.push_back(MakeRestoreCommand());
     return commands;
 }
 

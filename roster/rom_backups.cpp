@@ -236,6 +236,24 @@ std::vector<std::string> TRomBackups::CopiesBeyondKept(const std::string& romPat
     return beyond;
 }
 
+std::vector<TRomBackups::TKeptCopy> TRomBackups::CopiesOf(const std::string& romPath) const {
+    std::vector<TKeptCopy> copies;
+    if (folder_.empty()) {
+        return copies;
+    }
+    std::vector<TNamedCopy> named = CopiesAmong(RegularFilesIn(folder_), NamePrefix(romPath), ExtensionOf(romPath));
+    std::sort(named.rbegin(), named.rend());
+    for (const auto& [age, name] : named) {
+        const std::string date = std::to_string(std::get<0>(age));
+        std::string time = std::to_string(std::get<1>(age));
+        time.insert(0, 6 - time.size(), '0');
+        copies.push_back({name, file_io::PathIn(folder_, name),
+                          date.substr(0, 4) + "-" + date.substr(4, 2) + "-" + date.substr(6, 2) + " " + time.substr(0, 2) +
+                              ":" + time.substr(2, 2) + ":" + time.substr(4, 2) + " UTC"});
+    }
+    return copies;
+}
+
 std::string TRomBackups::Keep(const std::string& romPath) const {
     const std::filesystem::path rom = file_io::FilePath(romPath);
     const text::TMessage shownFolder = ShownFolder(folder_);

@@ -79,6 +79,16 @@ public:
     // Whether name is one of a copy of the ROM at romPath.
     static bool IsCopyOf(const std::string& romPath, const std::string& name);
 
+    // A copy of a ROM kept in the folder: its file name, its path, and when
+    // it was made as its name says ("2027-01-05 14:03:00 UTC").
+    struct TKeptCopy {
+        std::string name;
+        std::string path;
+        std::string madeAt;
+    };
+    // The copies of the ROM at romPath in the folder, the newest first.
+    std::vector<TKeptCopy> CopiesOf(const std::string& romPath) const;
+
     // Copies the file at romPath into the folder as it is now, then deletes
     // the oldest of that ROM's copies beyond those kept; the new copy is never one
     // of them. Returns the backup's path. Throws EBackupError ("rom.nes was

@@ -87,4 +87,24 @@ json=$("$zembrit" info "$work/rom.nes" --format json)
 check "info JSON: the data's SHA-1" "$(sha1sum < "$work/data.bin" | cut -d' ' -f1)" \
     "$(echo "$json" | tr -d '\n ' | sed -n 's/.*"data_hashes":{[^}]*"sha1":"\([0-9a-f]*\)".*/\1/p')"
 
+# Two saves in place keep two copies; backups lists them against the file,
+# and restore puts the first back, keeping the file as it was first.
+mkdir "$work/restore" && cp "$work/original.nes" "$work/restore/game.nes"
+"$zembrit" export "$work/restore/game.nes" | sed 's/^Wrestler,1,[0-9]*,/Wrestler,1,201,/' > "$work/restore/one.csv"
+"$zembrit" import "$work/restore/game.nes" "$work/restore/one.csv" --in-place >/dev/null 2>&1
+"$zembrit" export "$work/restore/game.nes" | sed 's/^Judo Fighter,4,[0-9]*,/Judo Fighter,4,202,/' > "$work/restore/two.csv"
+"$zembrit" import "$work/restore/game.nes" "$work/restore/two.csv" --in-place >/dev/null 2>&1
+listed=$("$zembrit" backups "$work/restore/game.nes")
+check "backups: two copies" 2 "$(echo "$listed" | wc -l | tr -d ' ')"
+check "backups: the newest holds Wrestler's change, not Judo Fighter's" "records differ in Judo Fighter" \
+    "$(echo "$listed" | head -1 | sed 's/.*CRC32 [0-9A-F]*  //')"
+check "backups: the oldest's CRC32 is the original's" "$("$zembrit" info "$work/original.nes" | sed -n 's/^CRC32 file: *//p')" \
+    "$(echo "$listed" | tail -1 | sed 's/.*CRC32 \([0-9A-F]*\).*/\1/')"
+oldest=$(echo "$listed" | tail -1 | cut -d' ' -f1)
+said=$("$zembrit" restore "$work/restore/game.nes" "$oldest" 2>&1 >/dev/null); check "restore" 0 $?
+cmp -s "$work/restore/game.nes" "$work/original.nes"; check "restored: the original's bytes" 0 $?
+case "$said" in *"game.nes as it was is kept in "*) kept=1 ;; *) kept=0 ;; esac
+check "restore: the file as it was kept first ($said)" 1 "$kept"
+check "backups: three copies after the restore" 3 "$("$zembrit" backups "$work/restore/game.nes" | wc -l | tr -d ' ')"
+
 if [ "$failures" -eq 0 ]; then echo "zembrit_cli_test: 1 passed, 0 failed"; else exit 1; fi

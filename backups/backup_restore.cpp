@@ -1,0 +1,68 @@
+#include "backups/backup_restore.h"
+
+#include <chrono>
+
+#include "file_io/file.h"
+#include "file_io/file_error.h"
+#include "file_io/file_path.h"
+#include "file_io/whole_file.h"
+#include "patch/crc32.h"
+#include "roster/rom_image.h"
+#include "roster/rom_layout.h"
+
+namespace roster {
+namespace {
+
+// The teams whose records differ between two images.
+std::vector<int> TeamsDiffering(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+    std::vector<int> teams;
+    for (int team = 0; team < TeamCount; ++team) {
+        bool differs = a.size() < MinimumRomSize || b.size() < MinimumRomSize;
+        for (int member = 0; member < MembersPerTeam && !differs; ++member) {
+            const std::size_t at = RecordOffset(team, member);
+            for (int stat = 0; stat < StatsPerFighter && !differs; ++stat) {
+                differs = a[at + static_cast<std::size_t>(stat)] != b[at + static_cast<std::size_t>(stat)];
+            }
+        }
+        if (differs) {
+            teams.push_back(team);
+        }
+    }
+    return teams;
+}
+
+}  // namespace
+
+std::vector<TCopyAgainstFile> CopiesAgainstFile(const TRomBackups& backups, const std::string& romPath) {
+    const file_io::TBytes file = file_io::ReadWholeFile(romPath, MaxRomSize, ZEMBRIT_TEXT("Files", "a ROM"));
+    std::vector<TCopyAgainstFile> copies;
+    for (const TRomBackups::TKeptCopy& copy : backups.CopiesOf(romPath)) {
+        try {
+            const file_io::TBytes bytes = file_io::ReadWholeFile(copy.path, MaxRomSize, ZEMBRIT_TEXT("Files", "a ROM"));
+            copies.push_back({copy, bytes.size(), patch::Crc32(bytes), TeamsDiffering(bytes, file)});
+        } catch (const std::exception&) {
+            // Gone or unreadable since the folder was listed: not offered.
+        }
+    }
+    return copies;
+}
+
+std::string RestoreCopy(const TRomBackups& backups, const std::string& romPath, const std::string& copyName,
+                        bool keepFirst) {
+    if (!TRomBackups::IsCopyOf(romPath, copyName) || copyName.find_first_of("/\\") != std::string::npos) {
+        throw file_io::EFileError({ZEMBRIT_TEXT("Backups", "%1 is no copy of %2 in the backups folder"),
+                                   {text::TMessage::Verbatim(copyName),
+                                    text::TMessage::Verbatim(file_io::PathText(file_io::FilePath(romPath).filename()))}});
+    }
+    const std::string copyPath = file_io::PathIn(backups.Folder(), copyName);
+    const file_io::TBytes bytes = file_io::ReadWholeFile(copyPath, MaxRomSize, ZEMBRIT_TEXT("Files", "a ROM"));
+    // As a save does: another's save of the file waits, and then finds this change.
+    file_io::TFile hold(romPath, file_io::TFile::Access::ReadOnly);
+    hold.HoldOtherWriters(std::chrono::milliseconds(5000));
+    const std::string kept = keepFirst ? backups.Keep(romPath) : std::string();
+    static_cast<void>(file_io::WriteNewFile(romPath, bytes, true, {copyPath}));
+    hold.Close();
+    return kept;
+}
+
+}  // namespace roster
