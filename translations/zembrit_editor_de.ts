@@ -57,6 +57,10 @@ Sprache: %4</translation>
         <source>%1 has not been saved yet: its backup could not be written to %2 (%3)</source>
         <translation>%1 wurde noch nicht gespeichert: seine Sicherung konnte nicht nach %2 geschrieben werden (%3)</translation>
     </message>
+    <message>
+        <source>%1 is no copy of %2 in the backups folder</source>
+        <translation>%1 ist keine Kopie von %2 im Sicherungsordner</translation>
+    </message>
 </context>
 <context>
     <name>Compare</name>
@@ -918,6 +922,10 @@ Sprache: %4</translation>
         <source>ROM I&amp;nformation…</source>
         <translation>&amp;ROM-Informationen…</translation>
     </message>
+    <message>
+        <source>Restore Bac&amp;kup…</source>
+        <translation>Sicherung wie&amp;derherstellen…</translation>
+    </message>
 </context>
 <context>
     <name>TPreferencesDialog</name>
@@ -995,13 +1003,40 @@ Sprache: %4</translation>
     </message>
 </context>
 <context>
+    <name>TRestoreBackupDialog</name>
+    <message>
+        <source>Restore Backup</source>
+        <translation>Sicherung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Made</source>
+        <translation>Erstellt</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Differs from the file in</source>
+        <translation>Weicht von der Datei ab in</translation>
+    </message>
+    <message>
+        <source>Compare With It marks what the copy holds otherwise, stat by stat, so that each can be reverted. Restore It replaces the file with the copy, after keeping the file as it is now.</source>
+        <translation>„Damit vergleichen“ markiert, was die Kopie anders enthält, Attribut für Attribut, sodass sich jedes zurücksetzen lässt. „Wiederherstellen“ ersetzt die Datei durch die Kopie, nachdem die Datei, wie sie jetzt ist, aufbewahrt wurde.</translation>
+    </message>
+    <message>
+        <source>Copies &amp;kept of %1, the newest first:</source>
+        <translation>&amp;Aufbewahrte Kopien von %1, die neueste zuerst:</translation>
+    </message>
+</context>
+<context>
     <name>TRomInfoDialog</name>
     <message>
         <source>ROM Information</source>
         <translation>ROM-Informationen</translation>
     </message>
     <message>
-        <source>&amp;Checksums and digests:</source>
+        <source>Checksums and &amp;digests:</source>
         <translation>&amp;Prüfsummen und Hashwerte:</translation>
     </message>
 </context>
@@ -1562,6 +1597,25 @@ Sprache: %3</translation>
     </message>
 </context>
 <context>
+    <name>ui::TBackupsFeature</name>
+    <message>
+        <source>Put the copy made %1 in the place of %2? The file as it is now is kept first as a copy of its own, and the window then reads the file anew.</source>
+        <translation>Die am %1 erstellte Kopie an die Stelle von %2 setzen? Die Datei, wie sie jetzt ist, wird zuerst als eigene Kopie aufbewahrt, und das Fenster liest die Datei danach neu.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>No copies of %1 are kept in the backups folder.</source>
+        <translation>Im Sicherungsordner sind keine Kopien von %1 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>%1 is restored; the file as it was is kept in %2.</source>
+        <translation>%1 ist wiederhergestellt; die Datei, wie sie war, ist in %2 aufbewahrt.</translation>
+    </message>
+</context>
+<context>
     <name>ui::TCommandLineRoms</name>
     <message>
         <source>The name %1 holds bytes that are not text in this system&apos;s encoding, so it cannot be opened without the risk of writing another file. Rename the file, then open it.</source>
@@ -1762,6 +1816,25 @@ Sprache: %3</translation>
     <message>
         <source>No program could show %1</source>
         <translation>Kein Programm konnte %1 anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TRestoreBackupDialog</name>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Bytes</translation>
+    </message>
+    <message>
+        <source>no team: the same records</source>
+        <translation>keinem Team: dieselben Werte</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare With It</source>
+        <translation>Damit &amp;vergleichen</translation>
+    </message>
+    <message>
+        <source>&amp;Restore It…</source>
+        <translation>&amp;Wiederherstellen…</translation>
     </message>
 </context>
 <context>

@@ -57,6 +57,10 @@ Idioma: %4</translation>
         <source>%1 has not been saved yet: its backup could not be written to %2 (%3)</source>
         <translation>%1 aún no se ha guardado: no se pudo escribir su copia de seguridad en %2 (%3)</translation>
     </message>
+    <message>
+        <source>%1 is no copy of %2 in the backups folder</source>
+        <translation>%1 no es una copia de %2 en la carpeta de copias de seguridad</translation>
+    </message>
 </context>
 <context>
     <name>Compare</name>
@@ -918,6 +922,10 @@ Idioma: %4</translation>
         <source>ROM I&amp;nformation…</source>
         <translation>I&amp;nformación de la ROM…</translation>
     </message>
+    <message>
+        <source>Restore Bac&amp;kup…</source>
+        <translation>Restaurar copia de seg&amp;uridad…</translation>
+    </message>
 </context>
 <context>
     <name>TPreferencesDialog</name>
@@ -995,13 +1003,40 @@ Idioma: %4</translation>
     </message>
 </context>
 <context>
+    <name>TRestoreBackupDialog</name>
+    <message>
+        <source>Restore Backup</source>
+        <translation>Restaurar copia de seguridad</translation>
+    </message>
+    <message>
+        <source>Made</source>
+        <translation>Hecha</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Differs from the file in</source>
+        <translation>Difiere del archivo en</translation>
+    </message>
+    <message>
+        <source>Compare With It marks what the copy holds otherwise, stat by stat, so that each can be reverted. Restore It replaces the file with the copy, after keeping the file as it is now.</source>
+        <translation>«Comparar con ella» marca lo que la copia tiene de distinto, estadística por estadística, para que puedas revertir cada una. «Restaurarla» reemplaza el archivo por la copia, tras guardar el archivo tal como está ahora.</translation>
+    </message>
+    <message>
+        <source>Copies &amp;kept of %1, the newest first:</source>
+        <translation>Copias &amp;guardadas de %1, la más reciente primero:</translation>
+    </message>
+</context>
+<context>
     <name>TRomInfoDialog</name>
     <message>
         <source>ROM Information</source>
         <translation>Información de la ROM</translation>
     </message>
     <message>
-        <source>&amp;Checksums and digests:</source>
+        <source>Checksums and &amp;digests:</source>
         <translation>&amp;Sumas de comprobación y hashes:</translation>
     </message>
 </context>
@@ -1562,6 +1597,25 @@ Idioma: %3</translation>
     </message>
 </context>
 <context>
+    <name>ui::TBackupsFeature</name>
+    <message>
+        <source>Put the copy made %1 in the place of %2? The file as it is now is kept first as a copy of its own, and the window then reads the file anew.</source>
+        <translation>¿Poner la copia hecha el %1 en lugar de %2? Antes se guarda una copia del archivo tal como está ahora, y después la ventana vuelve a leer el archivo.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>No copies of %1 are kept in the backups folder.</source>
+        <translation>No hay copias de %1 en la carpeta de copias de seguridad.</translation>
+    </message>
+    <message>
+        <source>%1 is restored; the file as it was is kept in %2.</source>
+        <translation>%1 está restaurado; el archivo tal como estaba se guarda en %2.</translation>
+    </message>
+</context>
+<context>
     <name>ui::TCommandLineRoms</name>
     <message>
         <source>The name %1 holds bytes that are not text in this system&apos;s encoding, so it cannot be opened without the risk of writing another file. Rename the file, then open it.</source>
@@ -1762,6 +1816,25 @@ Idioma: %3</translation>
     <message>
         <source>No program could show %1</source>
         <translation>Ningún programa pudo mostrar %1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TRestoreBackupDialog</name>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>no team: the same records</source>
+        <translation>ningún equipo: los mismos registros</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare With It</source>
+        <translation>Co&amp;mparar con ella</translation>
+    </message>
+    <message>
+        <source>&amp;Restore It…</source>
+        <translation>&amp;Restaurarla…</translation>
     </message>
 </context>
 <context>

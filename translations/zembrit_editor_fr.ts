@@ -57,6 +57,10 @@ Langue&#xa0;: %4</translation>
         <source>%1 has not been saved yet: its backup could not be written to %2 (%3)</source>
         <translation>%1 n’a pas encore été enregistré&#xa0;: sa sauvegarde n’a pas pu être écrite dans %2 (%3)</translation>
     </message>
+    <message>
+        <source>%1 is no copy of %2 in the backups folder</source>
+        <translation>%1 n’est pas une copie de %2 dans le dossier des sauvegardes</translation>
+    </message>
 </context>
 <context>
     <name>Compare</name>
@@ -918,6 +922,10 @@ Langue&#xa0;: %4</translation>
         <source>ROM I&amp;nformation…</source>
         <translation>I&amp;nformations sur la ROM…</translation>
     </message>
+    <message>
+        <source>Restore Bac&amp;kup…</source>
+        <translation>Restaurer une sauve&amp;garde…</translation>
+    </message>
 </context>
 <context>
     <name>TPreferencesDialog</name>
@@ -995,14 +1003,41 @@ Langue&#xa0;: %4</translation>
     </message>
 </context>
 <context>
+    <name>TRestoreBackupDialog</name>
+    <message>
+        <source>Restore Backup</source>
+        <translation>Restaurer une sauvegarde</translation>
+    </message>
+    <message>
+        <source>Made</source>
+        <translation>Faite le</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Differs from the file in</source>
+        <translation>Diffère du fichier pour</translation>
+    </message>
+    <message>
+        <source>Compare With It marks what the copy holds otherwise, stat by stat, so that each can be reverted. Restore It replaces the file with the copy, after keeping the file as it is now.</source>
+        <translation>«&#xa0;Comparer avec elle&#xa0;» marque ce que la copie contient d’autre, caractéristique par caractéristique, pour que chacune puisse être rétablie. «&#xa0;La restaurer&#xa0;» remplace le fichier par la copie, après avoir gardé le fichier tel qu’il est.</translation>
+    </message>
+    <message>
+        <source>Copies &amp;kept of %1, the newest first:</source>
+        <translation>Copies &amp;gardées de %1, la plus récente d’abord&#xa0;:</translation>
+    </message>
+</context>
+<context>
     <name>TRomInfoDialog</name>
     <message>
         <source>ROM Information</source>
         <translation>Informations sur la ROM</translation>
     </message>
     <message>
-        <source>&amp;Checksums and digests:</source>
-        <translation>Sommes de &amp;contrôle et empreintes&#xa0;:</translation>
+        <source>Checksums and &amp;digests:</source>
+        <translation>Sommes de contrôle et &amp;empreintes&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1562,6 +1597,25 @@ Langue&#xa0;: %3</translation>
     </message>
 </context>
 <context>
+    <name>ui::TBackupsFeature</name>
+    <message>
+        <source>Put the copy made %1 in the place of %2? The file as it is now is kept first as a copy of its own, and the window then reads the file anew.</source>
+        <translation>Mettre la copie faite le %1 à la place de %2&#xa0;? Le fichier tel qu’il est est d’abord gardé en copie, puis la fenêtre relit le fichier.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>No copies of %1 are kept in the backups folder.</source>
+        <translation>Aucune copie de %1 n’est gardée dans le dossier des sauvegardes.</translation>
+    </message>
+    <message>
+        <source>%1 is restored; the file as it was is kept in %2.</source>
+        <translation>%1 est restauré&#xa0;; le fichier tel qu’il était est gardé dans %2.</translation>
+    </message>
+</context>
+<context>
     <name>ui::TCommandLineRoms</name>
     <message>
         <source>The name %1 holds bytes that are not text in this system&apos;s encoding, so it cannot be opened without the risk of writing another file. Rename the file, then open it.</source>
@@ -1762,6 +1816,25 @@ Langue&#xa0;: %3</translation>
     <message>
         <source>No program could show %1</source>
         <translation>Aucun programme n’a pu afficher %1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TRestoreBackupDialog</name>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1&#xa0;octets</translation>
+    </message>
+    <message>
+        <source>no team: the same records</source>
+        <translation>aucune équipe&#xa0;: les mêmes fiches</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare With It</source>
+        <translation>Co&amp;mparer avec elle</translation>
+    </message>
+    <message>
+        <source>&amp;Restore It…</source>
+        <translation>La &amp;restaurer…</translation>
     </message>
 </context>
 <context>

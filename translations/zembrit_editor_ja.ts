@@ -57,6 +57,10 @@ Qt %3 (LGPL 3) で動作しています。
         <source>%1 has not been saved yet: its backup could not be written to %2 (%3)</source>
         <translation>「%1」はまだ保存していません。バックアップを「%2」に書き込めませんでした（%3）</translation>
     </message>
+    <message>
+        <source>%1 is no copy of %2 in the backups folder</source>
+        <translation>「%1」はバックアップのフォルダーにある「%2」のコピーではありません</translation>
+    </message>
 </context>
 <context>
     <name>Compare</name>
@@ -918,6 +922,10 @@ Qt %3 (LGPL 3) で動作しています。
         <source>ROM I&amp;nformation…</source>
         <translation>ROM の情報(&amp;N)…</translation>
     </message>
+    <message>
+        <source>Restore Bac&amp;kup…</source>
+        <translation>バックアップから復元(&amp;K)…</translation>
+    </message>
 </context>
 <context>
     <name>TPreferencesDialog</name>
@@ -995,14 +1003,41 @@ Qt %3 (LGPL 3) で動作しています。
     </message>
 </context>
 <context>
+    <name>TRestoreBackupDialog</name>
+    <message>
+        <source>Restore Backup</source>
+        <translation>バックアップから復元</translation>
+    </message>
+    <message>
+        <source>Made</source>
+        <translation>作成日時</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Differs from the file in</source>
+        <translation>ファイルと異なるチーム</translation>
+    </message>
+    <message>
+        <source>Compare With It marks what the copy holds otherwise, stat by stat, so that each can be reverted. Restore It replaces the file with the copy, after keeping the file as it is now.</source>
+        <translation>「これと比較」は、コピーで異なる値を能力値ごとに示し、それぞれを元に戻せるようにします。「これを復元」は、今のファイルを保存してから、ファイルをコピーで置き換えます。</translation>
+    </message>
+    <message>
+        <source>Copies &amp;kept of %1, the newest first:</source>
+        <translation>保存されている「%1」のコピー（新しい順）(&amp;K):</translation>
+    </message>
+</context>
+<context>
     <name>TRomInfoDialog</name>
     <message>
         <source>ROM Information</source>
         <translation>ROM の情報</translation>
     </message>
     <message>
-        <source>&amp;Checksums and digests:</source>
-        <translation>チェックサムとハッシュ値(&amp;C):</translation>
+        <source>Checksums and &amp;digests:</source>
+        <translation>チェックサムとハッシュ値(&amp;D):</translation>
     </message>
 </context>
 <context>
@@ -1562,6 +1597,25 @@ MIT ライセンス。Copyright (c) 2026 Zembrit Editor 開発者一同。
     </message>
 </context>
 <context>
+    <name>ui::TBackupsFeature</name>
+    <message>
+        <source>Put the copy made %1 in the place of %2? The file as it is now is kept first as a copy of its own, and the window then reads the file anew.</source>
+        <translation>%1 に作成したコピーで「%2」を置き換えますか？今のファイルは先にコピーとして保存され、その後ウィンドウがファイルを読み直します。</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>復元</translation>
+    </message>
+    <message>
+        <source>No copies of %1 are kept in the backups folder.</source>
+        <translation>バックアップのフォルダーに「%1」のコピーはありません。</translation>
+    </message>
+    <message>
+        <source>%1 is restored; the file as it was is kept in %2.</source>
+        <translation>「%1」を復元しました。元のファイルは %2 に保存されています。</translation>
+    </message>
+</context>
+<context>
     <name>ui::TCommandLineRoms</name>
     <message>
         <source>The name %1 holds bytes that are not text in this system&apos;s encoding, so it cannot be opened without the risk of writing another file. Rename the file, then open it.</source>
@@ -1762,6 +1816,25 @@ MIT ライセンス。Copyright (c) 2026 Zembrit Editor 開発者一同。
     <message>
         <source>No program could show %1</source>
         <translation>%1 を表示できるプログラムがありません</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TRestoreBackupDialog</name>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 バイト</translation>
+    </message>
+    <message>
+        <source>no team: the same records</source>
+        <translation>なし（同じ記録）</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare With It</source>
+        <translation>これと比較(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Restore It…</source>
+        <translation>これを復元(&amp;R)…</translation>
     </message>
 </context>
 <context>

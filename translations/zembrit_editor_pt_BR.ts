@@ -57,6 +57,10 @@ Idioma: %4</translation>
         <source>%1 has not been saved yet: its backup could not be written to %2 (%3)</source>
         <translation>%1 ainda não foi salvo: não foi possível gravar o backup em %2 (%3)</translation>
     </message>
+    <message>
+        <source>%1 is no copy of %2 in the backups folder</source>
+        <translation>%1 não é uma cópia de %2 na pasta de backups</translation>
+    </message>
 </context>
 <context>
     <name>Compare</name>
@@ -918,6 +922,10 @@ Idioma: %4</translation>
         <source>ROM I&amp;nformation…</source>
         <translation>I&amp;nformações da ROM…</translation>
     </message>
+    <message>
+        <source>Restore Bac&amp;kup…</source>
+        <translation>Restaurar bac&amp;kup…</translation>
+    </message>
 </context>
 <context>
     <name>TPreferencesDialog</name>
@@ -995,13 +1003,40 @@ Idioma: %4</translation>
     </message>
 </context>
 <context>
+    <name>TRestoreBackupDialog</name>
+    <message>
+        <source>Restore Backup</source>
+        <translation>Restaurar backup</translation>
+    </message>
+    <message>
+        <source>Made</source>
+        <translation>Feita em</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>Differs from the file in</source>
+        <translation>Difere do arquivo em</translation>
+    </message>
+    <message>
+        <source>Compare With It marks what the copy holds otherwise, stat by stat, so that each can be reverted. Restore It replaces the file with the copy, after keeping the file as it is now.</source>
+        <translation>“Comparar com ela” marca o que a cópia tem de diferente, atributo por atributo, para que cada um possa ser revertido. “Restaurá-la” substitui o arquivo pela cópia, depois de guardar o arquivo como está agora.</translation>
+    </message>
+    <message>
+        <source>Copies &amp;kept of %1, the newest first:</source>
+        <translation>Cópias &amp;guardadas de %1, a mais recente primeiro:</translation>
+    </message>
+</context>
+<context>
     <name>TRomInfoDialog</name>
     <message>
         <source>ROM Information</source>
         <translation>Informações da ROM</translation>
     </message>
     <message>
-        <source>&amp;Checksums and digests:</source>
+        <source>Checksums and &amp;digests:</source>
         <translation>&amp;Somas de verificação e hashes:</translation>
     </message>
 </context>
@@ -1562,6 +1597,25 @@ Idioma: %3</translation>
     </message>
 </context>
 <context>
+    <name>ui::TBackupsFeature</name>
+    <message>
+        <source>Put the copy made %1 in the place of %2? The file as it is now is kept first as a copy of its own, and the window then reads the file anew.</source>
+        <translation>Colocar a cópia feita em %1 no lugar de %2? O arquivo como está agora é guardado antes como uma cópia própria, e depois a janela lê o arquivo de novo.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>No copies of %1 are kept in the backups folder.</source>
+        <translation>Não há cópias de %1 na pasta de backups.</translation>
+    </message>
+    <message>
+        <source>%1 is restored; the file as it was is kept in %2.</source>
+        <translation>%1 foi restaurado; o arquivo como estava está guardado em %2.</translation>
+    </message>
+</context>
+<context>
     <name>ui::TCommandLineRoms</name>
     <message>
         <source>The name %1 holds bytes that are not text in this system&apos;s encoding, so it cannot be opened without the risk of writing another file. Rename the file, then open it.</source>
@@ -1762,6 +1816,25 @@ Idioma: %3</translation>
     <message>
         <source>No program could show %1</source>
         <translation>Nenhum programa conseguiu mostrar %1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TRestoreBackupDialog</name>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>no team: the same records</source>
+        <translation>nenhuma equipe: os mesmos registros</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare With It</source>
+        <translation>Co&amp;mparar com ela</translation>
+    </message>
+    <message>
+        <source>&amp;Restore It…</source>
+        <translation>&amp;Restaurá-la…</translation>
     </message>
 </context>
 <context>

@@ -38,6 +38,7 @@
 #include "ui/files/files_feature.h"
 #include "ui/form_window.h"
 #include "ui/overview/overview_feature.h"
+#include "ui/backups/backups_feature.h"
 #include "ui/patches/patches_feature.h"
 #include "ui/rom_info/rom_info_feature.h"
 #include "ui/play/play_feature.h"
@@ -147,6 +148,7 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
     compare_ = new ui::TCompareFeature(*window_, this);
     new ui::TPatchesFeature(*window_, *compare_, this);
     new ui::TRomInfoFeature(*window_, this);
+    new ui::TBackupsFeature(*window_, *compare_, this);
     files_ = new ui::TFilesFeature(*window_, *compare_, this);
     ui::ConnectGuarded(LoadButton, &QPushButton::clicked, this, [this] { LoadButtonClick(LoadButton); });
     ui::ConnectGuarded(TeamSelect, &ui::TTeamSelectBox::Selected, this, [this] { TeamSelectSelect(TeamSelect); });

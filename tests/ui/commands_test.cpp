@@ -25,7 +25,7 @@ private slots:
         QCOMPARE(items(menus[0]->menu()),
                  QStringList({"&Load Rom…", "Open &Recent", "&Save Current", "Save &All Teams", "Sa&ve As…", "-",
                               "&Import Table…", "&Export Table…", "Create &Patch…", "Apply Pa&tches…", "-",
-                              "Play in E&mulator", "Compare With &Original…", "ROM I&nformation…", "-", "Open &Backup Folder", "-", "E&xit"}));
+                              "Play in E&mulator", "Compare With &Original…", "ROM I&nformation…", "-", "Open &Backup Folder", "Restore Bac&kup…", "-", "E&xit"}));
         QCOMPARE(items(menus[1]->menu()),
                  QStringList({"&Undo", "&Redo", "-", "&Copy Fighter", "C&opy Team", "&Paste Fighter", "Paste T&eam", "-",
                               "Revert &Fighter to Original", "Revert &Team to Original", "-", "&Adjust Stats…", "-",
@@ -61,7 +61,7 @@ private slots:
                               Action("RevertFighterAction"), Action("RevertTeamAction"), Action("CompareWithOriginalAction"),
                               Action("AdjustStatsAction"),  Action("ApplyPatchesAction"), Action("SaveAsAction"),
                               Action("PlayInEmulatorAction"), Action("PreferencesAction"), Action("RosterOverviewAction"),
-                              Action("RomInformationAction")};
+                              Action("RomInformationAction"), Action("RestoreBackupAction")};
         QCOMPARE(sorted(EnabledActions()), sorted(loaded));
         TypeInto(1, "77");
         QVERIFY(Action("SaveAllTeamsAction")->isEnabled());  // something to save now

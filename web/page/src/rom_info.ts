@@ -39,7 +39,7 @@ export function RomInfoCommands(page: TPage): TCommand[] {
         }
         // The window's dialog's own texts, from its form.
         SetText("rom-info-title", tr("TRomInfoDialog", "ROM Information"));
-        SetText("rom-info-label", ButtonText(tr("TRomInfoDialog", "&Checksums and digests:")));
+        SetText("rom-info-label", ButtonText(tr("TRomInfoDialog", "Checksums and &digests:")));
         SetText("rom-info-copy", ButtonText(tr(Context, "&Copy")));
         SetText("rom-info-close", tr("Web", PageTexts.ok));
         field.value = text;
