@@ -1521,6 +1521,10 @@ Sprache: %3</translation>
         <source>Working out what the patches change…</source>
         <translation>Die Änderungen der Patches werden ermittelt…</translation>
     </message>
+    <message>
+        <source>Compare with %1</source>
+        <translation>Mit %1 vergleichen</translation>
+    </message>
 </context>
 <context>
     <name>ui::TAdjustStatsDialog</name>

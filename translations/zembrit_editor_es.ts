@@ -1521,6 +1521,10 @@ Idioma: %3</translation>
         <source>Working out what the patches change…</source>
         <translation>Calculando lo que cambian los parches…</translation>
     </message>
+    <message>
+        <source>Compare with %1</source>
+        <translation>Comparar con %1</translation>
+    </message>
 </context>
 <context>
     <name>ui::TAdjustStatsDialog</name>

@@ -1521,6 +1521,10 @@ Langue&#xa0;: %3</translation>
         <source>Working out what the patches change…</source>
         <translation>Calcul des modifications des patchs…</translation>
     </message>
+    <message>
+        <source>Compare with %1</source>
+        <translation>Comparer avec %1</translation>
+    </message>
 </context>
 <context>
     <name>ui::TAdjustStatsDialog</name>

@@ -1521,6 +1521,10 @@ MIT ライセンス。Copyright (c) 2026 Zembrit Editor 開発者一同。
         <source>Working out what the patches change…</source>
         <translation>パッチによる変更を確認しています…</translation>
     </message>
+    <message>
+        <source>Compare with %1</source>
+        <translation>「%1」と比較</translation>
+    </message>
 </context>
 <context>
     <name>ui::TAdjustStatsDialog</name>

@@ -1521,6 +1521,10 @@ Idioma: %3</translation>
         <source>Working out what the patches change…</source>
         <translation>Verificando o que os patches alteram…</translation>
     </message>
+    <message>
+        <source>Compare with %1</source>
+        <translation>Comparar com %1</translation>
+    </message>
 </context>
 <context>
     <name>ui::TAdjustStatsDialog</name>

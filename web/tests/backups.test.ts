@@ -137,3 +137,20 @@ test("the copies an older page kept in its store are moved over whole, and the o
     await expect(backups.getByRole("listitem")).toHaveCount(1);
     testInfo.annotations.push({ type: "moved", description: name });
 });
+
+// A copy kept before a save becomes the original with Compare With It: the
+// stats the save changed are marked against it.
+test("a kept copy can be compared with, marking what the file holds otherwise", async ({ page }) => {
+    const rom = Rom({ stats: Stats(6) });
+    await OpenPage(page, { picker: true });
+    await Load(page, rom, "marked.nes");
+    await EditAndSave(page, "77");
+    await Settled(page);
+    const backups = page.getByRole("region", { name: "Backups kept in this browser" });
+    const compare = backups.getByRole("button", { name: /^Compare with marked-/ });
+    await expect(compare).toHaveCount(1);
+    await compare.click();
+    await Settled(page);
+    await expect(Field(page, "Wrestler", 1, "HP")).toHaveAttribute("title", `original ${rom[StatOffsets[0]]}`);
+    await expect(Field(page, "Wrestler", 1, "Punch")).not.toHaveAttribute("title", /original/);
+});

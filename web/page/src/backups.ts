@@ -129,7 +129,9 @@ export class TBackups {
         this.records = (await this.database.getAll("records")).sort(Newest);
     }
 
-    Show(list: HTMLUListElement, note: HTMLElement, download: (name: string) => void): void {
+    // compare is given while a ROM is open: each copy can then be its original.
+    Show(list: HTMLUListElement, note: HTMLElement, download: (name: string) => void,
+         compare: ((name: string) => void) | null): void {
         // The core's count, which the page has no setting to change.
         note.textContent = Fill(tr("Web", PageTexts.backupsNote), [Tables().keptBackups]);
         list.replaceChildren();
@@ -148,6 +150,14 @@ export class TBackups {
             button.setAttribute("aria-label", Fill(tr("Web", PageTexts.downloadBackup), [record.name]));
             button.addEventListener("click", () => download(record.name));
             item.append(button);
+            if (compare) {
+                const comparing = document.createElement("button");
+                comparing.type = "button";
+                comparing.textContent = ButtonText(tr("ui::TRestoreBackupDialog", "Co&mpare With It"));
+                comparing.setAttribute("aria-label", Fill(tr("Web", PageTexts.compareWithBackup), [record.name]));
+                comparing.addEventListener("click", () => compare(record.name));
+                item.append(comparing);
+            }
             list.append(item);
         }
     }

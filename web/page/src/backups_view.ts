@@ -6,9 +6,11 @@ import { Element, SetText } from "./elements";
 import { ErrorText, ShowError } from "./errors";
 import { PageTexts } from "./page_texts.js";
 import { Download } from "./save";
-import type { TSession } from "./session";
+import { CompareWith } from "./compare";
+import type { TPage } from "./page";
 
-export function FollowBackups(session: TSession): void {
+export function FollowBackups(page: TPage): void {
+    const { session } = page;
     // The store opens while the form can already be used; until then, and
     // where it cannot open, the list shows nothing or why.
     let backups: TBackups | Error | null = null;
@@ -17,19 +19,32 @@ export function FollowBackups(session: TSession): void {
         backups.Copy(name).then((copy) => Download(copy, name), (error: unknown) =>
             ShowError(new Error(Fill(tr("Web", PageTexts.backupNotRead), [Named(name), ErrorText(error)]))));
     };
+    const CompareWithBackup = (name: string) => {
+        if (!(backups instanceof TBackups)) return;
+        const store = backups;
+        session.Command(async () => {
+            let copy: Blob;
+            try {
+                copy = await store.Copy(name);
+            } catch (error) {
+                throw new Error(Fill(tr("Web", PageTexts.backupNotRead), [Named(name), ErrorText(error)]));
+            }
+            await CompareWith(page, copy, name);
+        }).catch(ShowError);
+    };
     const Show = () => {
         SetText("backups-title", tr("Web", PageTexts.backups));
         const list = Element<HTMLUListElement>("backups-list");
         const note = Element("backups-note");
         if (backups instanceof TBackups) {
-            backups.Show(list, note, DownloadBackup);
+            backups.Show(list, note, DownloadBackup, session.state.open ? CompareWithBackup : null);
         } else {
             list.replaceChildren();
             note.textContent = backups ? Fill(tr("Web", PageTexts.noBackupStore), [backups.message]) : "";
         }
     };
     session.Follow((news) => {
-        if (news.changed.has("backups") || news.changed.has("language")) Show();
+        if (news.changed.has("backups") || news.changed.has("language") || news.changed.has("file")) Show();
     });
     session.backups.then((opened) => {
         backups = opened;

@@ -16,19 +16,25 @@ import type { TSession } from "./session";
 // The original another file gives: of the same size as the open ROM, judged
 // as a load judges it; Create Patch and Share as Link measure against it.
 async function CompareWithOriginal(page: TPage, file: File): Promise<void> {
+    await CompareWith(page, file, file.name);
+}
+
+// The same for any file or blob named name: a chosen file, or a copy kept
+// in this browser ("Compare With It" in the list of backups).
+export async function CompareWith(page: TPage, file: Blob, name: string): Promise<void> {
     const { core, session } = page;
     const romName = session.state.target?.name ?? "";
-    await session.Read((document_) => unwrap(document_.checkOriginalSize(file.size, file.name, romName)));
+    await session.Read((document_) => unwrap(document_.checkOriginalSize(file.size, name, romName)));
     const bytes = await file.arrayBuffer().then((read) => new Uint8Array(read), (error: unknown) => {
-        throw new Error(Fill(tr("Web", PageTexts.notOpened), [Named(file.name), ErrorText(error)]));
+        throw new Error(Fill(tr("Web", PageTexts.notOpened), [Named(name), ErrorText(error)]));
     });
-    const judged = unwrap(core.judgeRom(bytes, file.name));
-    if (judged.doubts && !(await AskToOpenAnyway(file.name, judged.doubts))) return;
+    const judged = unwrap(core.judgeRom(bytes, name));
+    if (judged.doubts && !(await AskToOpenAnyway(name, judged.doubts))) return;
     await session.Step((document_, working) => {
         unwrap(document_.setOriginal(judged.stats));
         working.original = bytes;
     });
-    session.Say(Fill(tr("Web", PageTexts.compared), [Named(file.name)]));
+    session.Say(Fill(tr("Web", PageTexts.compared), [Named(name)]));
 }
 
 async function Revert(session: TSession, place: TPlace, whole: boolean): Promise<void> {

@@ -31,7 +31,7 @@ async function Start(): Promise<void> {
     const page = { core, session, form: new TForm(core, session) };
     FollowFile(session);
     FollowStatus(session);
-    FollowBackups(session);
+    FollowBackups(page);
     const overview = new TOverview(page);
     const sharedLink = new TSharedLink(page);
     WireCommands(page, [

@@ -18,6 +18,7 @@ exports.PageTexts = {
     noBackups: QT_TRANSLATE_NOOP("Web", "No backups yet."),
     download: QT_TRANSLATE_NOOP("Web", "Download"),
     downloadBackup: QT_TRANSLATE_NOOP("Web", "Download %1"),
+    compareWithBackup: QT_TRANSLATE_NOOP("Web", "Compare with %1"),
     ok: QT_TRANSLATE_NOOP("Web", "OK"),
     cancel: QT_TRANSLATE_NOOP("Web", "Cancel"),
     dropChanges: QT_TRANSLATE_NOOP("Web", "Open the other ROM and drop the changes to %1?"),
