@@ -27,4 +27,12 @@ mkdir -p "$WINEPREFIX"
         wineserver --wait || true
     fi
 ) 9>"$WINEPREFIX.lock"
-exec wine "$@"
+# Wine's own failures (a process that could not start, or died) end with
+# statuses no program here gives: those go to a log beside the prefix, with
+# the command, since standard error must hold the program's words alone.
+status=0
+wine "$@" || status=$?
+if [ "$status" -gt 2 ]; then
+    printf '%s exit %s: %s\n' "$(date -u +%FT%TZ)" "$status" "$*" >>"$WINEPREFIX.failures.log"
+fi
+exit "$status"
