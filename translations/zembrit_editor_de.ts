@@ -1525,6 +1525,14 @@ Sprache: %3</translation>
         <source>Compare with %1</source>
         <translation>Mit %1 vergleichen</translation>
     </message>
+    <message>
+        <source>Restore %1</source>
+        <translation>%1 wiederherstellen</translation>
+    </message>
+    <message>
+        <source>%1 was not restored: %2. The file is as it was.</source>
+        <translation>%1 wurde nicht wiederhergestellt: %2. Die Datei ist unverändert.</translation>
+    </message>
 </context>
 <context>
     <name>ui::TAdjustStatsDialog</name>

@@ -1525,6 +1525,14 @@ Idioma: %3</translation>
         <source>Compare with %1</source>
         <translation>Comparar con %1</translation>
     </message>
+    <message>
+        <source>Restore %1</source>
+        <translation>Restaurar %1</translation>
+    </message>
+    <message>
+        <source>%1 was not restored: %2. The file is as it was.</source>
+        <translation>%1 no se restauró: %2. El archivo sigue como estaba.</translation>
+    </message>
 </context>
 <context>
     <name>ui::TAdjustStatsDialog</name>

@@ -1525,6 +1525,14 @@ Langue&#xa0;: %3</translation>
         <source>Compare with %1</source>
         <translation>Comparer avec %1</translation>
     </message>
+    <message>
+        <source>Restore %1</source>
+        <translation>Restaurer %1</translation>
+    </message>
+    <message>
+        <source>%1 was not restored: %2. The file is as it was.</source>
+        <translation>%1 n’a pas été restauré&#xa0;: %2. Le fichier est resté tel qu’il était.</translation>
+    </message>
 </context>
 <context>
     <name>ui::TAdjustStatsDialog</name>

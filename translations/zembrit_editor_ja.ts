@@ -1525,6 +1525,14 @@ MIT ライセンス。Copyright (c) 2026 Zembrit Editor 開発者一同。
         <source>Compare with %1</source>
         <translation>「%1」と比較</translation>
     </message>
+    <message>
+        <source>Restore %1</source>
+        <translation>「%1」を復元</translation>
+    </message>
+    <message>
+        <source>%1 was not restored: %2. The file is as it was.</source>
+        <translation>「%1」は復元されませんでした：%2。ファイルは元のままです。</translation>
+    </message>
 </context>
 <context>
     <name>ui::TAdjustStatsDialog</name>

@@ -154,3 +154,25 @@ test("a kept copy can be compared with, marking what the file holds otherwise", 
     await expect(Field(page, "Wrestler", 1, "HP")).toHaveAttribute("title", `original ${rom[StatOffsets[0]]}`);
     await expect(Field(page, "Wrestler", 1, "Punch")).not.toHaveAttribute("title", /original/);
 });
+
+// Restore It puts a kept copy back over the file the page writes, after
+// keeping the file as it is now, and reads the file anew.
+test("a kept copy is restored over the file, the file as it was kept first", async ({ page }) => {
+    const rom = Rom({ stats: Stats(7) });
+    await OpenPage(page, { picker: true });
+    await Load(page, rom, "restored.nes");
+    await EditAndSave(page, "88");
+    await Settled(page);
+    expect((await FileBytes(page, "restored.nes"))[StatOffsets[0]]).toBe(88);
+    const backups = page.getByRole("region", { name: "Backups kept in this browser" });
+    await backups.getByRole("button", { name: /^Restore restored-/ }).click();
+    const question = page.getByRole("dialog");
+    await expect(question).toContainText(/Put the copy made \d{4}-\d\d-\d\d \d\d:\d\d:\d\d UTC in the place of restored\.nes\?/);
+    await question.getByRole("button", { name: "Restore" }).click();
+    await Settled(page);
+    expect((await FileBytes(page, "restored.nes")).equals(Buffer.from(rom))).toBe(true);
+    await expect(Field(page, "Wrestler", 1, "HP")).toHaveValue(String(rom[StatOffsets[0]]));
+    await expect(page.getByRole("status")).toContainText("restored.nes is restored; the file as it was is kept in restored-");
+    // The file as it was before the restore is the newest copy.
+    await expect(backups.getByRole("button", { name: /^Download / })).toHaveCount(2);
+});

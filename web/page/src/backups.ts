@@ -129,9 +129,11 @@ export class TBackups {
         this.records = (await this.database.getAll("records")).sort(Newest);
     }
 
-    // compare is given while a ROM is open: each copy can then be its original.
+    // compare is given while a ROM is open: each copy can then be its
+    // original; restore, for the copies restore can put back.
     Show(list: HTMLUListElement, note: HTMLElement, download: (name: string) => void,
-         compare: ((name: string) => void) | null): void {
+         compare: ((name: string) => void) | null,
+         restore: { can: (record: BackupRecord) => boolean; run: (record: BackupRecord) => void } | null): void {
         // The core's count, which the page has no setting to change.
         note.textContent = Fill(tr("Web", PageTexts.backupsNote), [Tables().keptBackups]);
         list.replaceChildren();
@@ -157,6 +159,14 @@ export class TBackups {
                 comparing.setAttribute("aria-label", Fill(tr("Web", PageTexts.compareWithBackup), [record.name]));
                 comparing.addEventListener("click", () => compare(record.name));
                 item.append(comparing);
+            }
+            if (restore?.can(record)) {
+                const restoring = document.createElement("button");
+                restoring.type = "button";
+                restoring.textContent = ButtonText(tr("ui::TRestoreBackupDialog", "&Restore It…"));
+                restoring.setAttribute("aria-label", Fill(tr("Web", PageTexts.restoreBackup), [record.name]));
+                restoring.addEventListener("click", () => restore.run(record));
+                item.append(restoring);
             }
             list.append(item);
         }

@@ -6,6 +6,7 @@ import { Element, SetText } from "./elements";
 import { ErrorText, ShowError } from "./errors";
 import { PageTexts } from "./page_texts.js";
 import { Download } from "./save";
+import { Restorable, RestoreBackup } from "./backup_restore";
 import { CompareWith } from "./compare";
 import type { TPage } from "./page";
 
@@ -37,7 +38,11 @@ export function FollowBackups(page: TPage): void {
         const list = Element<HTMLUListElement>("backups-list");
         const note = Element("backups-note");
         if (backups instanceof TBackups) {
-            backups.Show(list, note, DownloadBackup, session.state.open ? CompareWithBackup : null);
+            const store = backups;
+            backups.Show(list, note, DownloadBackup, session.state.open ? CompareWithBackup : null, {
+                can: (record) => Restorable(page, record),
+                run: (record) => { session.Command(() => RestoreBackup(page, store, record)).catch(ShowError); },
+            });
         } else {
             list.replaceChildren();
             note.textContent = backups ? Fill(tr("Web", PageTexts.noBackupStore), [backups.message]) : "";

@@ -72,7 +72,7 @@ async function OpenRom(page: TPage, chosen: ChosenRom | null, reloading = false)
 
 // The file read again where the page can read it again, after the
 // window's question about the changes that go.
-async function ReloadRom(page: TPage, target: SaveTarget): Promise<void> {
+export async function ReloadRom(page: TPage, target: SaveTarget): Promise<void> {
     const unsaved = page.session.state.unsaved;
     if (unsaved.length > 0 && !(await Confirm(Fill(tr("Questions", "Discard changes to %1 and reload the file?"), [TeamList(unsaved)]),
         tr("Web", PageTexts.dropChangesButton)))) return;

@@ -19,6 +19,8 @@ exports.PageTexts = {
     download: QT_TRANSLATE_NOOP("Web", "Download"),
     downloadBackup: QT_TRANSLATE_NOOP("Web", "Download %1"),
     compareWithBackup: QT_TRANSLATE_NOOP("Web", "Compare with %1"),
+    restoreBackup: QT_TRANSLATE_NOOP("Web", "Restore %1"),
+    notRestored: QT_TRANSLATE_NOOP("Web", "%1 was not restored: %2. The file is as it was."),
     ok: QT_TRANSLATE_NOOP("Web", "OK"),
     cancel: QT_TRANSLATE_NOOP("Web", "Cancel"),
     dropChanges: QT_TRANSLATE_NOOP("Web", "Open the other ROM and drop the changes to %1?"),
