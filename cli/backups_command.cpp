@@ -5,6 +5,7 @@
 
 #include "backups/backup_restore.h"
 #include "cli/command_steps.h"
+#include "cli/report_format_option.h"
 #include "cli/visible_text.h"
 #include "patch/crc32.h"
 #include "roster/rom_backups.h"
@@ -27,7 +28,7 @@ std::string TeamsText(const std::vector<int>& teams) {
 class TBackupsCommand : public TCommand {
 public:
     int Run(std::ostream& out, std::ostream&) override {
-        RunBackups(rom_, roster::TRomBackups::StandardFolder(), format_ == "json", out);
+        RunBackups(rom_, roster::TRomBackups::StandardFolder(), IsJson(format_), out);
         return Success;
     }
 
@@ -36,14 +37,13 @@ protected:
         CLI::App* command = app.add_subcommand(
             "backups", "The copies kept of ROM before its saves, the newest first, against the file as it is now.");
         command->add_option("ROM", rom_, "The ROM file")->required();
-        command->add_option("--format", format_, "text (the default, for people) or json")
-            ->check(CLI::IsMember({"text", "json"}, CLI::ignore_case));
+        AddReportFormat(*command, format_);
         return command;
     }
 
 private:
     std::string rom_;
-    std::string format_ = "text";
+    std::string format_;
 };
 
 class TRestoreCommand : public TCommand {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 
+#include "cli/report_format_option.h"
 #include "cli/visible_text.h"
 #include "hashes/rom_hashes.h"
 #include "patch/crc32.h"
@@ -50,7 +51,7 @@ void WriteDigests(std::ostream& out, const hashes::TDigests& digests, std::strin
 class TInfoCommand : public TCommand {
 public:
     int Run(std::ostream& out, std::ostream&) override {
-        RunInfo(rom_, out, format_ == "json");
+        RunInfo(rom_, out, IsJson(format_));
         return Success;
     }
 
@@ -59,14 +60,13 @@ protected:
         CLI::App* command =
             app.add_subcommand("info", "What the file is: header, sizes, mapper, CRC32, MD5, SHA-1 and SHA-256.");
         command->add_option("ROM", rom_, "The ROM file")->required();
-        command->add_option("--format", format_, "text (the default, for people) or json")
-            ->check(CLI::IsMember({"text", "json"}, CLI::ignore_case));
+        AddReportFormat(*command, format_);
         return command;
     }
 
 private:
     std::string rom_;
-    std::string format_ = "text";
+    std::string format_;
 };
 
 }  // namespace

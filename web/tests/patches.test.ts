@@ -11,6 +11,22 @@ async function ChoosePatches(page: Page, files: string[]): Promise<void> {
     await (await chooser).setFiles(files);
 }
 
+// game.nes loaded, Wrestler 2's Kick typed as 66, and edited.nes beside it
+// holding the same edit, for zembrit to make its patch from; the ROM loaded.
+async function OpenWithKickEdited(page: Page, file: (name: string) => string): Promise<Buffer> {
+    const base = Rom();
+    fs.writeFileSync(file("game.nes"), base);
+    await OpenPage(page);
+    await LoadRom(page, base);
+    const kick = Field(page, "Wrestler", 2, "Kick");
+    await kick.fill("66");
+    await kick.press("Tab");
+    const edited = Buffer.from(base);
+    edited[StatOffsets[1] + 2] = 66;
+    fs.writeFileSync(file("edited.nes"), edited);
+    return Buffer.from(base);
+}
+
 test("two patches stacked: the preview names their stats, a third that conflicts stops Apply, and the result is zembrit's", async ({ page }, testInfo) => {
     const file = (name: string) => testInfo.outputPath(name);
     const base = Rom();
@@ -141,16 +157,7 @@ test("a BPS made for another ROM shows the checksums and applies only with the c
 
 test("Create Patch gives the bytes zembrit patch makes of the ROM as edited", async ({ page }, testInfo) => {
     const file = (name: string) => testInfo.outputPath(name);
-    const base = Rom();
-    fs.writeFileSync(file("game.nes"), base);
-    await OpenPage(page);
-    await LoadRom(page, base);
-    const kick = Field(page, "Wrestler", 2, "Kick");
-    await kick.fill("66");
-    await kick.press("Tab");
-    const edited = Buffer.from(base);
-    edited[StatOffsets[1] + 2] = 66;
-    fs.writeFileSync(file("edited.nes"), edited);
+    const base = await OpenWithKickEdited(page, file);
     for (const format of ["ips", "bps"]) {
         await page.getByRole("button", { name: "Create Patch" }).click();
         const download = page.waitForEvent("download");
@@ -267,16 +274,7 @@ test.describe("with the worker's script replaced", () => {
 // asks for none.
 test("a BPS patch keeps the notes typed at Create Patch, and Apply Patches shows them", async ({ page }, testInfo) => {
     const file = (name: string) => testInfo.outputPath(name);
-    const base = Rom();
-    fs.writeFileSync(file("game.nes"), base);
-    await OpenPage(page);
-    await LoadRom(page, base);
-    const kick = Field(page, "Wrestler", 2, "Kick");
-    await kick.fill("66");
-    await kick.press("Tab");
-    const edited = Buffer.from(base);
-    edited[StatOffsets[1] + 2] = 66;
-    fs.writeFileSync(file("edited.nes"), edited);
+    const base = await OpenWithKickEdited(page, file);
     await page.getByRole("button", { name: "Create Patch" }).click();
     await page.getByRole("dialog").getByRole("button", { name: "BPS patch (*.bps)" }).click();
     const notes = page.getByRole("dialog", { name: "Create Patch" });
