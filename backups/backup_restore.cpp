@@ -5,6 +5,7 @@
 #include "file_io/file.h"
 #include "file_io/file_error.h"
 #include "file_io/file_path.h"
+#include "file_io/new_file.h"
 #include "file_io/whole_file.h"
 #include "patch/crc32.h"
 #include "roster/rom_image.h"
@@ -60,8 +61,8 @@ std::string RestoreCopy(const TRomBackups& backups, const std::string& romPath, 
     file_io::TFile hold(romPath, file_io::TFile::Access::ReadOnly);
     hold.HoldOtherWriters(std::chrono::milliseconds(5000));
     const std::string kept = keepFirst ? backups.Keep(romPath) : std::string();
-    static_cast<void>(file_io::WriteNewFile(romPath, bytes, true, {copyPath}));
-    hold.Close();
+    file_io::CheckOutput(romPath, true, {copyPath});
+    static_cast<void>(file_io::ReplaceHeldFile(hold, romPath, bytes));
     return kept;
 }
 

@@ -46,4 +46,13 @@ TNameUse UseOf(const std::string& path);
 // naming (syncing the folder) failed.
 std::optional<text::TMessage> PublishNewFile(const std::string& path, std::span<const std::uint8_t> bytes, bool replace);
 
+// Replaces the file at path, which hold (an open file of it, holding other
+// writers off) keeps, by a new file of bytes, and ends the hold. Where the
+// system lets a held file be replaced by its name (POSIX), the hold lasts
+// until the new file has its name, so a writer waiting on it finds the new
+// file; Windows refuses to replace a file this process holds open, so there
+// the hold ends just before.
+std::optional<text::TMessage> ReplaceHeldFile(class TFile& hold, const std::string& path,
+                                              std::span<const std::uint8_t> bytes);
+
 }  // namespace file_io

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "file_io/file.h"
 #include "file_io/temporary_name.h"
 #include "file_io/file_error.h"
 #include "file_io/file_path.h"
@@ -262,6 +263,12 @@ std::optional<text::TMessage> PublishNewFile(const std::string& path, std::span<
         }
     }
     return pending.Publish(replace);
+}
+
+std::optional<text::TMessage> ReplaceHeldFile(TFile& hold, const std::string& path, std::span<const std::uint8_t> bytes) {
+    const std::optional<text::TMessage> warning = PublishNewFile(path, bytes, true);
+    hold.Close();
+    return warning;
 }
 
 }  // namespace file_io

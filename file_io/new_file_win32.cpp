@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "file_io/file.h"
 #include "file_io/temporary_name.h"
 #include "file_io/file_path.h"
 #include "file_io/windows_path.h"
@@ -164,6 +165,11 @@ std::optional<text::TMessage> PublishNewFile(const std::string& path, std::span<
     pending.Write(bytes);
     pending.Publish(replace);
     return std::nullopt;
+}
+
+std::optional<text::TMessage> ReplaceHeldFile(TFile& hold, const std::string& path, std::span<const std::uint8_t> bytes) {
+    hold.Close();
+    return PublishNewFile(path, bytes, true);
 }
 
 }  // namespace file_io

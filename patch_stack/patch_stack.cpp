@@ -182,7 +182,7 @@ TStackOutcome Merged(TBytes image, const std::vector<TPatchInput>& patches, cons
     for (std::size_t i = 0; i < patches.size(); ++i) {
         TOneResult one =
             Named(patches[i], [&] { return ApplyOne(patches[i], formats[i], base, sums, ignoreChecksum); });
-        TAppliedPatch& applied = outcome.patches.emplace_back(TAppliedPatch{patches[i].name, formats[i], one.base, {}});
+        TAppliedPatch& applied = outcome.patches.emplace_back(TAppliedPatch{patches[i].name, formats[i], one.base, {}, {}});
         if (!one.changes) {
             allApplied = false;
             continue;
@@ -217,7 +217,7 @@ TStackOutcome InOrder(TBytes base, const std::vector<TPatchInput>& patches, cons
     TStackOutcome outcome;
     std::optional<TBytes> current = std::move(base);
     for (std::size_t i = 0; i < patches.size(); ++i) {
-        TAppliedPatch& applied = outcome.patches.emplace_back(TAppliedPatch{patches[i].name, formats[i], {}, {}});
+        TAppliedPatch& applied = outcome.patches.emplace_back(TAppliedPatch{patches[i].name, formats[i], {}, {}, {}});
         if (!current) {
             applied.base.status = TBaseCheck::TStatus::NotReached;
             // Still read through, so a broken patch is named whatever came before.
