@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/apply_report.h"
+#include "cli/archive_inputs.h"
 #include "cli/output_options.h"
 #include "cli/command_steps.h"
 #include "cli/table_format_option.h"
@@ -95,9 +96,12 @@ bool RunApply(const std::vector<std::string>& patches, const std::string& rom, c
     }
     std::vector<patch_stack::TPatchInput> read;
     for (const std::string& patch : patches) {
-        read.push_back({patch, patch::ReadPatchFile(patch)});
+        // An archive gives every patch it holds, in name order.
+        for (TInputFile& input : ReadPatchInputs(patch)) {
+            read.push_back({input.name, std::move(input.bytes)});
+        }
     }
-    patch::TBytes source = patch::ReadRomImage(rom);
+    patch::TBytes source = ReadRomInput(rom).bytes;
     // A preview's result is no file: it is named as the result, never as the base.
     const std::string resultName =
         options.outFile && !IsStandardOutput(*options.outFile) ? *options.outFile : std::string("the result");

@@ -1,6 +1,7 @@
 #include "cli/command_steps.h"
 
 
+#include "cli/archive_inputs.h"
 #include "cli/visible_text.h"
 #include "file_io/whole_file.h"
 #include "roster/new_rom_file.h"
@@ -12,7 +13,7 @@ roster::TJudgedRom JudgedRom(const std::string& rom) {
 }
 
 roster::TRoster LoadRoster(const std::string& rom) {
-    return {JudgedRom(rom).Stats(), rom};
+    return {JudgedInput(rom).Stats(), rom};
 }
 
 void RequireThisGame(const std::string& rom, const roster::TRomCheck& check, bool anyRom, std::string_view hint) {

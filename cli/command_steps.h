@@ -45,7 +45,8 @@ auto WithCliWords(Step step) {
 
 // rom read and judged, named as given in every message.
 roster::TJudgedRom JudgedRom(const std::string& rom);
-// The records of rom, judged as JudgedRom judges it.
+// The records of rom, judged as JudgedRom judges it; rom may be an archive
+// (cli/archive_inputs.h), since nothing is written.
 roster::TRoster LoadRoster(const std::string& rom);
 
 // Writing into a file that does not look like this game's ROM is what the

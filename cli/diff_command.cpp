@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "cli/archive_inputs.h"
 #include "cli/command_steps.h"
 #include "cli/table_format_option.h"
 #include "roster/rom_layout.h"
@@ -47,7 +48,7 @@ private:
 bool RunDiff(const std::string& a, const std::string& b, std::optional<table::TTableFormat> format, bool anyRom,
              std::ostream& out) {
     const auto judged = [anyRom](const std::string& rom) {
-        const roster::TJudgedRom read = JudgedRom(rom);
+        const roster::TJudgedRom read = JudgedInput(rom);
         RequireThisGame(rom, read.check, anyRom, "give --any-rom to compare it anyway");
         return read.Stats();
     };

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 
+#include "cli/archive_inputs.h"
 #include "cli/command_steps.h"
 #include "cli/output_options.h"
 #include "cli/visible_text.h"
@@ -90,6 +91,11 @@ void RunImport(const std::string& rom, const std::string& tableFile, const TImpo
     const bool force = options.force;
     if (outFile) {
         CheckOutput(*outFile, force, {rom, tableFile});
+    }
+    // The ROM a table goes into is written, in place or as a new file from
+    // the file's own bytes: never an archive.
+    if (IsArchive(rom)) {
+        throw ECliError(VisibleName(rom) + " is an archive, and nothing is written into one; unpack the ROM and import into it");
     }
     const roster::TJudgedRom judged = JudgedRom(rom);
     const roster::TRomContents& contents = judged.contents;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 
+#include "cli/archive_inputs.h"
 #include "cli/report_format_option.h"
 #include "cli/visible_text.h"
 #include "hashes/rom_hashes.h"
@@ -72,7 +73,8 @@ private:
 }  // namespace
 
 void RunInfo(const std::string& rom, std::ostream& out, bool json) {
-    const patch::TBytes file = patch::ReadRomImage(rom);
+    const TInputFile input = ReadRomInput(rom);
+    const patch::TBytes& file = input.bytes;
     const roster::TInesHeader header = roster::ReadInesHeader(file);
     const bool complete = file.size() >= roster::MinimumRomSize;
     const hashes::TRomHashes hashes = hashes::RomHashesOf(file);
@@ -86,7 +88,7 @@ void RunInfo(const std::string& rom, std::ostream& out, bool json) {
     }
     if (json) {
         nlohmann::ordered_json info;
-        info["file"] = VisibleName(rom);
+        info["file"] = VisibleName(input.name);
         info["length"] = file.size();
         info["ines"] = header.hasMagic;
         if (header.hasMagic) {
@@ -109,7 +111,7 @@ void RunInfo(const std::string& rom, std::ostream& out, bool json) {
     const auto line = [&out](std::string_view label) -> std::ostream& {
         return out << std::left << std::setw(14) << label;
     };
-    line("File:") << VisibleName(rom) << '\n';
+    line("File:") << VisibleName(input.name) << '\n';
     line("Length:") << file.size() << " bytes\n";
     line("iNES magic:") << Yes(header.hasMagic) << '\n';
     if (header.hasMagic) {

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <zlib.h>
-
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -10,83 +8,16 @@
 #include "archive/archive_reader.h"
 #include "tests/support/error_message.h"
 #include "tests/support/synthetic_rom.h"
+#include "tests/support/zip_maker.h"
 
 namespace {
 
 using archive::TBytes;
+using testing_support::Entry;
 using testing_support::ErrorMessageOf;
-
-// An entry as an archive made here holds it; the fields a hostile archive
-// gets wrong can be set apart from the bytes.
-struct TMadeEntry {
-    std::string name;
-    TBytes bytes;
-    bool deflate = true;
-    std::uint16_t flags = 0;
-    // Where set, the size the directory states instead of the true one.
-    std::optional<std::uint32_t> statedSize;
-};
-
-TMadeEntry Entry(std::string name, TBytes bytes, bool deflate = true, std::uint16_t flags = 0,
-                 std::optional<std::uint32_t> statedSize = std::nullopt) {
-    return {std::move(name), std::move(bytes), deflate, flags, statedSize};
-}
-
-void Put16(TBytes& out, std::uint32_t value) {
-    out.push_back(static_cast<std::uint8_t>(value));
-    out.push_back(static_cast<std::uint8_t>(value >> 8));
-}
-void Put32(TBytes& out, std::uint32_t value) {
-    Put16(out, value & 0xffff);
-    Put16(out, value >> 16);
-}
-
-TBytes RawDeflate(const TBytes& bytes) {
-    z_stream z{};
-    deflateInit2(&z, 9, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
-    TBytes out(deflateBound(&z, static_cast<uLong>(bytes.size())));
-    z.next_in = const_cast<Bytef*>(bytes.data());
-    z.avail_in = static_cast<uInt>(bytes.size());
-    z.next_out = out.data();
-    z.avail_out = static_cast<uInt>(out.size());
-    deflate(&z, Z_FINISH);
-    out.resize(z.total_out);
-    deflateEnd(&z);
-    return out;
-}
-
-// A ZIP archive as archivers write one; change alters the end record.
-TBytes MakeZip(const std::vector<TMadeEntry>& entries, const std::function<void(TBytes&, std::size_t)>& change = {}) {
-    TBytes zip, directory;
-    for (const TMadeEntry& entry : entries) {
-        const TBytes data = entry.deflate ? RawDeflate(entry.bytes) : entry.bytes;
-        const std::uint32_t crc = crc32(0, entry.bytes.data(), static_cast<uInt>(entry.bytes.size()));
-        const std::uint32_t size = entry.statedSize.value_or(static_cast<std::uint32_t>(entry.bytes.size()));
-        const auto offset = static_cast<std::uint32_t>(zip.size());
-        Put32(zip, 0x04034b50);
-        Put16(zip, 20); Put16(zip, entry.flags); Put16(zip, entry.deflate ? 8 : 0); Put16(zip, 0); Put16(zip, 0);
-        Put32(zip, crc); Put32(zip, static_cast<std::uint32_t>(data.size())); Put32(zip, size);
-        Put16(zip, static_cast<std::uint32_t>(entry.name.size())); Put16(zip, 0);
-        zip.insert(zip.end(), entry.name.begin(), entry.name.end());
-        zip.insert(zip.end(), data.begin(), data.end());
-        Put32(directory, 0x02014b50);
-        Put16(directory, 20); Put16(directory, 20); Put16(directory, entry.flags); Put16(directory, entry.deflate ? 8 : 0);
-        Put16(directory, 0); Put16(directory, 0);
-        Put32(directory, crc); Put32(directory, static_cast<std::uint32_t>(data.size())); Put32(directory, size);
-        Put16(directory, static_cast<std::uint32_t>(entry.name.size())); Put16(directory, 0); Put16(directory, 0);
-        Put16(directory, 0); Put16(directory, 0); Put32(directory, 0); Put32(directory, offset);
-        directory.insert(directory.end(), entry.name.begin(), entry.name.end());
-    }
-    const auto start = static_cast<std::uint32_t>(zip.size());
-    zip.insert(zip.end(), directory.begin(), directory.end());
-    const std::size_t end = zip.size();
-    Put32(zip, 0x06054b50);
-    Put16(zip, 0); Put16(zip, 0);
-    Put16(zip, static_cast<std::uint32_t>(entries.size())); Put16(zip, static_cast<std::uint32_t>(entries.size()));
-    Put32(zip, static_cast<std::uint32_t>(directory.size())); Put32(zip, start); Put16(zip, 0);
-    if (change) change(zip, end);
-    return zip;
-}
+using testing_support::MakeZip;
+using testing_support::RawDeflate;
+using testing_support::TMadeEntry;
 
 const TBytes Rom = testing_support::RomWithStats(testing_support::TypicalRomSize, testing_support::InRangeStats());
 constexpr std::size_t Limit = 64u << 20;
@@ -104,16 +35,7 @@ TEST(ArchiveReader, AZipsFilesComeOutAsTheyWentIn) {
 }
 
 TEST(ArchiveReader, AGzippedFileComesOutAsItWentIn) {
-    z_stream z{};
-    deflateInit2(&z, 9, Z_DEFLATED, MAX_WBITS + 16, 8, Z_DEFAULT_STRATEGY);
-    TBytes gz(deflateBound(&z, static_cast<uLong>(Rom.size())) + 32);
-    z.next_in = const_cast<Bytef*>(Rom.data());
-    z.avail_in = static_cast<uInt>(Rom.size());
-    z.next_out = gz.data();
-    z.avail_out = static_cast<uInt>(gz.size());
-    deflate(&z, Z_FINISH);
-    gz.resize(z.total_out);
-    deflateEnd(&z);
+    const TBytes gz = testing_support::Gzipped(Rom);
     EXPECT_EQ(archive::ArchiveKindOf(gz), archive::TArchiveKind::Gzip);
     EXPECT_EQ(archive::Gunzip(gz, Limit), Rom);
     // Two members, or anything after the end, is not one file.
@@ -193,16 +115,7 @@ TEST(ArchiveReader, NothingInflatesPastWhatItDeclaresOrTheLimit) {
     EXPECT_EQ(ErrorMessageOf<archive::EArchiveError>([&] { archive::Gunzip(RawDeflate(zeros), 1u << 20); }),
               "the compressed data is damaged");
     // A gzip bomb: 8 MiB of zeros in a few kilobytes, against a 1 MiB limit.
-    z_stream z{};
-    deflateInit2(&z, 9, Z_DEFLATED, MAX_WBITS + 16, 8, Z_DEFAULT_STRATEGY);
-    TBytes gz(deflateBound(&z, static_cast<uLong>(zeros.size())) + 32);
-    z.next_in = const_cast<Bytef*>(zeros.data());
-    z.avail_in = static_cast<uInt>(zeros.size());
-    z.next_out = gz.data();
-    z.avail_out = static_cast<uInt>(gz.size());
-    deflate(&z, Z_FINISH);
-    gz.resize(z.total_out);
-    deflateEnd(&z);
+    const TBytes gz = testing_support::Gzipped(zeros);
     EXPECT_EQ(ErrorMessageOf<archive::EArchiveError>([&] { archive::Gunzip(gz, 1u << 20); }),
               "the gzip file inflates to more than the 1 MiB a ROM or a patch may hold");
 }

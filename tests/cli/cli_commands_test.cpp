@@ -29,6 +29,7 @@
 #include "tests/support/full_file_system.h"
 #include "tests/support/synthetic_rom.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/zip_maker.h"
 
 namespace {
 
@@ -737,6 +738,58 @@ TEST(ProcessText, TheConsoleGetsItsCodePageBack) {
     EXPECT_EQ(::GetConsoleOutputCP(), 437u);
     if (before != 0) ::SetConsoleOutputCP(before);
 #endif
+}
+
+}  // namespace
+
+namespace {
+
+// A ROM and a patch as they are passed around, in a ZIP archive or
+// gzipped: the commands that only read take them as they take the files,
+// import refuses to write into one, and an archive that names no single ROM
+// says what it holds.
+TEST_F(CliCommands, ArchivesAreReadAsTheFilesTheyHold) {
+    using testing_support::Entry;
+    using testing_support::MakeZip;
+    TBytes edited = original;
+    edited[roster::RecordOffset(2, 1)] = 99;
+    WriteBytes(dir.File("edited.nes"), edited);
+    std::ostringstream made;
+    cli::RunPatch(rom, dir.File("edited.nes"), patch::TPatchFormat::Ips, dir.File("fix.ips"), false, made, made);
+    const std::string zip = dir.File("game.zip");
+    WriteBytes(zip, MakeZip({Entry("docs/readme.txt", {'h', 'i'}), Entry("Game (USA).nes", original)}));
+    WriteBytes(dir.File("game.nes.gz"), testing_support::Gzipped(original));
+    WriteBytes(dir.File("fix.zip"), MakeZip({Entry("fix.ips", ReadBytes(dir.File("fix.ips")))}));
+    WriteBytes(dir.File("two.zip"), MakeZip({Entry("a.nes", original), Entry("b.nes", edited)}));
+
+    const auto shown = [&](const std::string& path) {
+        std::ostringstream text;
+        cli::RunExport(path, table::TTableFormat::Csv, std::nullopt, false, text, text);
+        return text.str();
+    };
+    EXPECT_EQ(shown(zip), Export(table::TTableFormat::Csv));
+    EXPECT_EQ(shown(dir.File("game.nes.gz")), Export(table::TTableFormat::Csv));
+
+    cli::TApplyOptions options;
+    options.outFile = dir.File("patched.nes");
+    ASSERT_TRUE(cli::RunApply({dir.File("fix.zip")}, zip, options, out, out));
+    EXPECT_EQ(ReadBytes(dir.File("patched.nes")), edited);
+
+    std::ostringstream info;
+    cli::RunInfo(zip, info);
+    EXPECT_EQ(info.str().substr(0, info.str().find('\n')), "File:         " + zip + " (Game (USA).nes)");
+
+    EXPECT_EQ(ErrorMessageOf<std::exception>([&] { shown(dir.File("two.zip")); }),
+              dir.File("two.zip") + " holds several ROMs (a.nes, b.nes); unpack the one you mean");
+    WriteText(dir.File("table.csv"), Export(table::TTableFormat::Csv));
+    EXPECT_EQ(ErrorMessageOf<std::exception>([&] {
+                  cli::RunImport(zip, dir.File("table.csv"), {dir.File("out.nes"), false, false, std::nullopt}, out, out);
+              }),
+              zip + " is an archive, and nothing is written into one; unpack the ROM and import into it");
+    // A hostile archive is refused whole, naming the archive.
+    WriteBytes(dir.File("locked.zip"), MakeZip({Entry("game.nes", original, true, 0x0001)}));
+    EXPECT_EQ(ErrorMessageOf<std::exception>([&] { shown(dir.File("locked.zip")); }),
+              dir.File("locked.zip") + ": the ZIP archive is encrypted; unpack it with the password first; nothing was read from it");
 }
 
 }  // namespace
