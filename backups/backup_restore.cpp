@@ -8,24 +8,24 @@
 #include "file_io/new_file.h"
 #include "file_io/whole_file.h"
 #include "patch/crc32.h"
-#include "roster/rom_image.h"
+#include "roster/rom_check.h"
 #include "roster/rom_layout.h"
+#include "roster/stat_differences.h"
 
 namespace roster {
 namespace {
 
-// The teams whose records differ between two images.
+// The teams whose records differ between two images; every team where
+// either cannot hold them all.
 std::vector<int> TeamsDiffering(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+    const TRomContents first = RomContentsOfImage(a);
+    const TRomContents second = RomContentsOfImage(b);
+    const bool both = first.recordSpan && second.recordSpan;
+    const TStatsTable stats = both ? first.Stats() : TStatsTable{};
+    const TStatsTable others = both ? second.Stats() : TStatsTable{};
     std::vector<int> teams;
     for (int team = 0; team < TeamCount; ++team) {
-        bool differs = a.size() < MinimumRomSize || b.size() < MinimumRomSize;
-        for (int member = 0; member < MembersPerTeam && !differs; ++member) {
-            const std::size_t at = RecordOffset(team, member);
-            for (int stat = 0; stat < StatsPerFighter && !differs; ++stat) {
-                differs = a[at + static_cast<std::size_t>(stat)] != b[at + static_cast<std::size_t>(stat)];
-            }
-        }
-        if (differs) {
+        if (!both || TeamDiffers(stats, others, team)) {
             teams.push_back(team);
         }
     }

@@ -5,6 +5,7 @@
 
 #include "backups/backup_restore.h"
 #include "cli/command_steps.h"
+#include "cli/english_list.h"
 #include "cli/report_format_option.h"
 #include "cli/visible_text.h"
 #include "patch/crc32.h"
@@ -18,11 +19,9 @@ std::string TeamsText(const std::vector<int>& teams) {
     if (teams.empty()) {
         return "the same records as the file";
     }
-    std::string text = "records differ in ";
-    for (std::size_t i = 0; i < teams.size(); ++i) {
-        text += (i == 0 ? "" : i + 1 == teams.size() ? " and " : ", ") + table::TeamName(teams[i]);
-    }
-    return text;
+    std::vector<std::string> names;
+    for (const int team : teams) names.push_back(table::TeamName(team));
+    return "records differ in " + EnglishList(names);
 }
 
 class TBackupsCommand : public TCommand {

@@ -3,6 +3,7 @@
 #include "cli/apply_command.h"
 #include "cli/backups_command.h"
 #include "cli/diff_command.h"
+#include "cli/english_list.h"
 #include "cli/export_command.h"
 #include "cli/import_command.h"
 #include "cli/info_command.h"
@@ -26,11 +27,9 @@ std::vector<std::unique_ptr<TCommand>> AllCommands() {
 }
 
 std::string NamesOf(const std::vector<std::unique_ptr<TCommand>>& commands) {
-    std::string names;
-    for (std::size_t i = 0; i < commands.size(); ++i) {
-        names += (i == 0 ? "" : i + 1 == commands.size() ? " and " : ", ") + commands[i]->Name();
-    }
-    return names;
+    std::vector<std::string> names;
+    for (const std::unique_ptr<TCommand>& command : commands) names.push_back(command->Name());
+    return EnglishList(names);
 }
 
 }  // namespace cli

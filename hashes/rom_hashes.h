@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 
 #include "hashes/digests.h"
 
@@ -19,6 +20,11 @@ struct TDigests {
 };
 
 TDigests DigestsOf(std::span<const std::uint8_t> bytes);
+
+// The four as ROM Information shows them, a line each, the algorithms' own
+// names (the same in every language) and the values lined up:
+// "  CRC32   FEDB1D41\n  MD5     ...\n".
+std::string DigestLines(const TDigests& digests);
 
 struct TRomHashes {
     TDigests file;

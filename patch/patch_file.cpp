@@ -12,41 +12,37 @@ EPatchNotReproduced::EPatchNotReproduced(const std::string& editedName)
     : text::EMessageError({ZEMBRIT_TEXT("Patches", "The patch made does not reproduce %1; nothing was written"),
                            {text::TMessage::Verbatim(editedName)}}) {}
 
-TMadePatch MakePatchOfFiles(TPatchFormat format, const std::string& originalPath, const std::string& editedPath,
-                            const std::string& editedName, std::string_view notes) {
-    const TBytes source = ReadRomImage(originalPath);
-    const TBytes target = ReadRomImage(editedPath);
-    std::optional<TBytes> patch = MakeCheckedPatch(format, source, target, notes);
+TMadePatch MakePatchOf(TPatchFormat format, std::span<const std::uint8_t> original,
+                       std::span<const std::uint8_t> edited, const std::string& editedName, std::string_view notes) {
+    std::optional<TBytes> patch = MakeCheckedPatch(format, original, edited, notes);
     if (!patch) {
         throw EPatchNotReproduced(editedName);
     }
-    return {std::move(*patch), source == target};
+    return {std::move(*patch), std::equal(original.begin(), original.end(), edited.begin(), edited.end())};
+}
+
+TMadePatch MakePatchOfFiles(TPatchFormat format, const std::string& originalPath, const std::string& editedPath,
+                            const std::string& editedName, std::string_view notes) {
+    return MakePatchOf(format, ReadRomImage(originalPath), ReadRomImage(editedPath), editedName, notes);
 }
 
 TWrittenPatch WritePatchOfImages(TPatchFormat format, std::span<const std::uint8_t> original,
                                  std::span<const std::uint8_t> edited, const std::string& editedName,
                                  const std::string& patchFile, bool replace, const std::vector<std::string>& inputs,
                                  std::string_view notes) {
-    const std::optional<TBytes> patch = MakeCheckedPatch(format, original, edited, notes);
-    if (!patch) {
-        throw EPatchNotReproduced(editedName);
-    }
+    const TMadePatch made = MakePatchOf(format, original, edited, editedName, notes);
     TWrittenPatch written;
-    written.warning = file_io::WriteNewFile(patchFile, *patch, replace, inputs);
-    written.size = patch->size();
-    written.identical = std::equal(original.begin(), original.end(), edited.begin(), edited.end());
+    written.warning = file_io::WriteNewFile(patchFile, made.bytes, replace, inputs);
+    written.size = made.bytes.size();
+    written.identical = made.identical;
     return written;
 }
 
 TWrittenPatch WritePatchFile(TPatchFormat format, const std::string& originalPath, const std::string& editedPath,
                              const std::string& editedName, const std::string& patchFile, bool replace,
                              std::string_view notes) {
-    const TMadePatch made = MakePatchOfFiles(format, originalPath, editedPath, editedName, notes);
-    TWrittenPatch written;
-    written.warning = file_io::WriteNewFile(patchFile, made.bytes, replace, {originalPath, editedPath});
-    written.size = made.bytes.size();
-    written.identical = made.identical;
-    return written;
+    return WritePatchOfImages(format, ReadRomImage(originalPath), ReadRomImage(editedPath), editedName, patchFile,
+                              replace, {originalPath, editedPath}, notes);
 }
 
 }  // namespace patch

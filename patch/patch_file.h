@@ -31,13 +31,16 @@ struct TWrittenPatch {
     std::optional<text::TMessage> warning;
 };
 
-// The patch of format that turns the ROM file at originalPath into the one
-// at editedPath, made and checked as WritePatchFile does, for a caller that
-// writes it elsewhere (standard output).
+// The patch of format that turns original into edited, made and checked as
+// WritePatchFile does (EPatchNotReproduced naming editedName where the
+// check fails), for a caller that writes it elsewhere.
 struct TMadePatch {
     TBytes bytes;
     bool identical = false;
 };
+TMadePatch MakePatchOf(TPatchFormat format, std::span<const std::uint8_t> original,
+                       std::span<const std::uint8_t> edited, const std::string& editedName, std::string_view notes = {});
+// The same of the ROM files at originalPath and editedPath (standard output).
 TMadePatch MakePatchOfFiles(TPatchFormat format, const std::string& originalPath, const std::string& editedPath,
                             const std::string& editedName, std::string_view notes = {});
 

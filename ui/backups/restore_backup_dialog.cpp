@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <QPushButton>
 
+#include <algorithm>
+
 #include "patch/crc32.h"
 #include "ui/backups/ui_restore_backup_dialog.h"
 #include "ui/questions/unsaved_question.h"

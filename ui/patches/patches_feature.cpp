@@ -14,12 +14,12 @@
 #include "ui/editor_window.h"
 #include "ui/error_display.h"
 #include "ui/feature_command.h"
+#include "ui/image_as_shown.h"
 #include "ui/last_folders.h"
 #include "ui/message_box.h"
 #include "ui/open_dialog.h"
 #include "ui/patches/apply_patches_dialog.h"
 #include "ui/questions/backup_question.h"
-#include "ui/questions/outside_change_question.h"
 #include "ui/questions/unsaved_question.h"
 #include "ui/roster_path.h"
 #include "ui/save_dialog.h"
@@ -58,20 +58,6 @@ bool TPatchesFeature::SaveEditsFirst(TUnsavedMoment moment) {
     return unsaved.empty() || (AskToSaveFirst(window_.Widget(), TeamNames(unsaved), moment) && window_.SaveTeams(unsaved));
 }
 
-std::optional<roster::TEditedImage> TPatchesFeature::ImageAsShown() {
-    roster::TEditedImage edited = window_.Session().Document().EditedImage();
-    if (edited.changedOutside.empty()) {
-        return edited;
-    }
-    switch (AskAboutOutsideChange(window_.Widget(), window_.RomDisplayName(), TeamNames(edited.changedOutside),
-                                  TOutsideChangeMoment::Copying)) {
-    case TOutsideChangeAnswer::Overwrite: return edited;
-    case TOutsideChangeAnswer::Reload: window_.ReloadRom(); return std::nullopt;
-    case TOutsideChangeAnswer::Cancel: return std::nullopt;
-    }
-    return std::nullopt;
-}
-
 void TPatchesFeature::CreatePatch() {
     const roster::TRomDocument& document = window_.Session().Document();
     // The patch is made from the file, so edits not yet in it would be lost
@@ -87,7 +73,7 @@ void TPatchesFeature::CreatePatch() {
     if (!SavePatch->Execute(window_.Widget())) {
         return;
     }
-    const std::optional<roster::TEditedImage> edited = ImageAsShown();
+    const std::optional<roster::TEditedImage> edited = ImageAsShown(window_);
     if (!edited) {
         return;
     }
@@ -135,7 +121,7 @@ void TPatchesFeature::ApplyPatches() {
     }
     const std::string basePath = document.Path();
     const QString baseFile = QtPath(basePath);
-    std::optional<roster::TEditedImage> edited = ImageAsShown();
+    std::optional<roster::TEditedImage> edited = ImageAsShown(window_);
     if (!edited) {
         return;
     }

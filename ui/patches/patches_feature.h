@@ -5,9 +5,6 @@
 
 #include <QObject>
 
-#include <optional>
-
-#include "roster/rom_document.h"
 #include "ui/questions/unsaved_question.h"
 
 namespace ui {
@@ -33,10 +30,6 @@ private:
     // Both work on the file: unsaved edits are saved first, after asking.
     // False when they stay unsaved.
     bool SaveEditsFirst(TUnsavedMoment moment);
-    // The file as the window shows it, what both work on: where another
-    // program changed its records since they were read, the user says
-    // whose go in first (as for a copy to play), or reloads; none then.
-    std::optional<roster::TEditedImage> ImageAsShown();
 
     TEditorWindow& window_;
     TCompareFeature& compare_;

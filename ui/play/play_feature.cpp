@@ -6,12 +6,11 @@
 
 #include "ui/editor_window.h"
 #include "ui/feature_command.h"
+#include "ui/image_as_shown.h"
 #include "ui/play/emulator_command.h"
 #include "ui/play/play_copy.h"
 #include "ui/preferences/preferences.h"
 #include "ui/preferences/preferences_feature.h"
-#include "ui/questions/outside_change_question.h"
-#include "ui/questions/unsaved_question.h"
 #include "ui/roster_path.h"
 #include "ui/session/rom_session.h"
 
@@ -35,18 +34,12 @@ void TPlayFeature::PlayInEmulator() {
             return;
         }
     }
-    // The copy holds what the window shows; where another program changed
-    // the file's records meanwhile, the user says whose go in.
-    const roster::TEditedImage edited = window_.Session().Document().EditedImage();
-    if (!edited.changedOutside.empty()) {
-        switch (AskAboutOutsideChange(window_.Widget(), window_.RomDisplayName(), TeamNames(edited.changedOutside),
-                                          TOutsideChangeMoment::Copying)) {
-        case TOutsideChangeAnswer::Overwrite: break;
-        case TOutsideChangeAnswer::Reload: window_.ReloadRom(); return;
-        case TOutsideChangeAnswer::Cancel: return;
-        }
+    // The copy holds what the window shows.
+    const std::optional<roster::TEditedImage> edited = ImageAsShown(window_);
+    if (!edited) {
+        return;
     }
-    const QString copy = WritePlayCopy(QtPath(window_.Session().Document().Path()), edited.bytes);
+    const QString copy = WritePlayCopy(QtPath(window_.Session().Document().Path()), edited->bytes);
     const TEmulatorCommand command =
         EmulatorCommand(preferences.emulator, preferences.emulatorArguments, copy);
     // Detached: closing the window leaves the game running, and the other way round.

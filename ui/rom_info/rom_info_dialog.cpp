@@ -6,29 +6,19 @@
 #include <QLocale>
 #include <QPushButton>
 
-#include "patch/crc32.h"
+#include <algorithm>
+
 #include "ui/rom_info/ui_rom_info_dialog.h"
 
 namespace ui {
-namespace {
-
-QString DigestLines(const hashes::TDigests& digests) {
-    // The algorithms' own names, in every language; the values line up.
-    const QString line = QStringLiteral("  %1 %2\n");
-    return line.arg(QStringLiteral("CRC32  "), QString::fromStdString(patch::FormatCrc32(digests.crc32))) +
-           line.arg(QStringLiteral("MD5    "), QString::fromStdString(hashes::HexText(digests.md5))) +
-           line.arg(QStringLiteral("SHA-1  "), QString::fromStdString(hashes::HexText(digests.sha1))) +
-           line.arg(QStringLiteral("SHA-256"), QString::fromStdString(hashes::HexText(digests.sha256)));
-}
-
-}  // namespace
 
 QString RomInfoText(const QString& shownName, std::uint64_t size, const hashes::TRomHashes& hashes) {
     QString text = TRomInfoDialog::tr("%1: %2 bytes").arg(shownName, QLocale().toString(static_cast<qulonglong>(size))) +
-                   QStringLiteral("\n\n") + TRomInfoDialog::tr("The whole file") + u'\n' + DigestLines(hashes.file);
+                   QStringLiteral("\n\n") + TRomInfoDialog::tr("The whole file") + u'\n' +
+                   QString::fromStdString(hashes::DigestLines(hashes.file));
     if (hashes.data) {
         text += u'\n' + TRomInfoDialog::tr("Without the 16-byte iNES header, as lists of known dumps give them") +
-                u'\n' + DigestLines(*hashes.data);
+                u'\n' + QString::fromStdString(hashes::DigestLines(*hashes.data));
     }
     return text;
 }

@@ -133,7 +133,8 @@ EMSCRIPTEN_BINDINGS(zembrit_core) {
         const std::vector<std::uint8_t> read = web::BytesOf(bytes);
         return patch::FormatCrc32(patch::Crc32(read));
     });
-    // ROM Information: {file, data (or null)}, each {crc32, md5, sha1, sha256} as text.
+    // ROM Information: {file, data (or null)}, each {crc32, md5, sha1, sha256,
+    // lines (the four as the window shows them)} as text.
     function("romHashes", +[](const emscripten::val& bytes) {
         const std::vector<std::uint8_t> read = web::BytesOf(bytes);
         const hashes::TRomHashes hashes = hashes::RomHashesOf(read);
@@ -143,6 +144,7 @@ EMSCRIPTEN_BINDINGS(zembrit_core) {
             value.set("md5", hashes::HexText(of.md5));
             value.set("sha1", hashes::HexText(of.sha1));
             value.set("sha256", hashes::HexText(of.sha256));
+            value.set("lines", hashes::DigestLines(of));
             return value;
         };
         emscripten::val value = emscripten::val::object();

@@ -6,7 +6,6 @@
 
 #include "patch/patch_file.h"
 #include "patch/patch_format.h"
-#include "patch/patch_maker.h"
 #include "patch/crc32.h"
 #include "patch_stack/patch_stack.h"
 #include "share/shared_link.h"
@@ -93,11 +92,7 @@ val MakePatch(const std::string& format, const val& original, const val& edited,
         if (!named) {
             throw std::invalid_argument("no patch format is named " + format);
         }
-        const std::optional<patch::TBytes> made = patch::MakeCheckedPatch(*named, BytesOf(original), BytesOf(edited), notes);
-        if (!made) {
-            throw patch::EPatchNotReproduced(editedName);
-        }
-        return BytesVal(*made);
+        return BytesVal(patch::MakePatchOf(*named, BytesOf(original), BytesOf(edited), editedName, notes).bytes);
     });
 }
 

@@ -97,6 +97,8 @@ export interface TDigests {
     md5: string;
     sha1: string;
     sha256: string;
+    // The four as ROM Information shows them, a line each.
+    lines: string;
 }
 
 // A fighter's row of the overview.

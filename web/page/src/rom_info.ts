@@ -4,7 +4,6 @@
 import { ButtonText, Fill, LanguageInUse, Named, tr } from "./catalogue";
 import type { TCommand } from "./commands";
 import { Caption } from "./commands";
-import type { TDigests } from "./core";
 import { unwrap } from "./core";
 import { SetText } from "./elements";
 import { ShowError } from "./errors";
@@ -12,12 +11,6 @@ import type { TPage } from "./page";
 import { PageTexts } from "./page_texts.js";
 
 const Context = "ui::TRomInfoDialog";
-
-function DigestLines(digests: TDigests): string {
-    // The algorithms' own names, in every language; the values line up.
-    return [["CRC32  ", digests.crc32], ["MD5    ", digests.md5], ["SHA-1  ", digests.sha1], ["SHA-256", digests.sha256]]
-        .map(([name, value]) => `  ${name} ${value}\n`).join("");
-}
 
 export function RomInfoCommands(page: TPage): TCommand[] {
     const dialog = document.getElementById("rom-info-dialog") as HTMLDialogElement;
@@ -33,9 +26,9 @@ export function RomInfoCommands(page: TPage): TCommand[] {
         const hashes = core.romHashes(file);
         const name = session.state.target?.name ?? "";
         let text = Fill(tr(Context, "%1: %2 bytes"), [Named(name), new Intl.NumberFormat(LanguageInUse()).format(file.length)]) +
-            "\n\n" + tr(Context, "The whole file") + "\n" + DigestLines(hashes.file);
+            "\n\n" + tr(Context, "The whole file") + "\n" + hashes.file.lines;
         if (hashes.data) {
-            text += "\n" + tr(Context, "Without the 16-byte iNES header, as lists of known dumps give them") + "\n" + DigestLines(hashes.data);
+            text += "\n" + tr(Context, "Without the 16-byte iNES header, as lists of known dumps give them") + "\n" + hashes.data.lines;
         }
         // The window's dialog's own texts, from its form.
         SetText("rom-info-title", tr("TRomInfoDialog", "ROM Information"));
