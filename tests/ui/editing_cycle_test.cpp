@@ -406,7 +406,7 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("missing file") << "missing.nes" << false << "missing.nes: File not found.";
         QTest::newRow("one byte short") << "short.nes" << true << "short.nes: Read beyond end of file. The records need 68593 bytes; the file has 68592.";
-        QTest::newRow("10 GiB, beyond every command's limit") << "huge.nes" << true << "huge.nes: too large for a ROM (more than 64 MiB)";
+        QTest::newRow("beyond every command's limit") << "huge.nes" << true << "huge.nes: too large for a ROM (more than 64 MiB)";
 #ifndef _WIN32
         QTest::newRow("a named pipe, which must not block") << "pipe.nes" << true << "pipe.nes: File access denied.";
 #endif
@@ -428,9 +428,16 @@ private slots:
         } else
 #endif
         if (create && name == u"huge.nes") {
-            // Sparse: the records where a ROM has them, then nothing but its size.
+            // The records where a ROM has them, then nothing but its size: 10
+            // GiB where files are sparse; under Wine, whose files may take
+            // the disk they say, one byte past the limit.
+#ifdef _WIN32
+            const std::uintmax_t size = roster::MaxRomSize + 1;
+#else
+            const std::uintmax_t size = std::uintmax_t{10} << 30;
+#endif
             MakeRom("huge.nes", InRangeTable());
-            std::filesystem::resize_file(testing_support::PathOf(dir_->File("huge.nes")), std::uintmax_t{10} << 30);
+            std::filesystem::resize_file(testing_support::PathOf(dir_->File("huge.nes")), size);
         } else if (create) {
             MakeRom("short.nes", Table([](int) { return 3; }), roster::MinimumRomSize - 1);
         }
