@@ -2,7 +2,8 @@
 # Closing the real editor with an unsaved team: edit two teams, save one,
 # close the window as a window manager would, answer the question with
 # Enter (Save is its default), and compare every byte of the file. The title
-# names the file and marks unsaved edits on the way.
+# names the file and marks unsaved edits on the way. Then, with nothing
+# unsaved, a close right after Load Rom ends the program, three times over.
 # Usage: close_question_test.sh ZEMBRIT_EDITOR MAKE_DEMO_ROM CLOSE_WINDOW
 source "$(dirname "$0")/x_session.sh"
 
@@ -41,4 +42,14 @@ expected=$(cp "$work_dir/original.nes" "$work_dir/expected.nes"
     printf '\x09' | dd of="$work_dir/expected.nes" bs=1 seek=$((0x10BE9 + 7)) conv=notrunc status=none
     sha256sum < "$work_dir/expected.nes")
 [ "$(sha256sum < "$rom")" = "$expected" ] || fail "the file is not the original with exactly the two edits: $(cmp -l "$work_dir/original.nes" "$rom" | tr '\n' ' ')"
-echo "close_question_test: 1 passed, 0 failed"
+
+# With nothing unsaved, a close request right after Load Rom ends the
+# program at once, every time: no question, no window left behind.
+for round in 1 2 3; do
+    start_editor "$1"
+    load_rom "$rom"
+    wait_for_title "round $round, after the load" "synthetic.nes — Zembrit Editor"
+    "$3" "$main_window"
+    wait_until_exited "round $round, closing with nothing unsaved"
+done
+echo "close_question_test: 2 passed, 0 failed"
