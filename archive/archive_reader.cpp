@@ -5,10 +5,22 @@
 #include <algorithm>
 #include <memory>
 
+#include "text/message.h"
 #include "text/utf8.h"
 
 namespace archive {
 namespace {
+
+using text::TMessage;
+
+constexpr text::TPattern DirectoryPastTheEnd =
+    ZEMBRIT_TEXT("Archives", "the ZIP archive is cut short or damaged: its directory lies past its end");
+constexpr text::TPattern EntryPastTheEnd =
+    ZEMBRIT_TEXT("Archives", "the ZIP archive is cut short or damaged: an entry lies past its end");
+
+[[noreturn]] void Refuse(text::TPattern pattern, std::vector<TMessage> values = {}) {
+    throw EArchiveError(TMessage(pattern, std::move(values)));
+}
 
 constexpr std::uint32_t LocalHeaderSignature = 0x04034b50;
 constexpr std::uint32_t CentralHeaderSignature = 0x02014b50;
@@ -30,9 +42,9 @@ std::uint32_t Read32(std::span<const std::uint8_t> bytes, std::size_t at) {
 
 // The bytes [at, at + length) of whole, or a refusal where they lie past its end.
 std::span<const std::uint8_t> Within(std::span<const std::uint8_t> whole, std::uint64_t at, std::uint64_t length,
-                                     const char* what) {
+                                     text::TPattern pastTheEnd) {
     if (at > whole.size() || length > whole.size() - at) {
-        throw EArchiveError(std::string("the ZIP archive is cut short or damaged: its ") + what + " lies past its end");
+        Refuse(pastTheEnd);
     }
     return whole.subspan(static_cast<std::size_t>(at), static_cast<std::size_t>(length));
 }
@@ -42,20 +54,20 @@ std::span<const std::uint8_t> Within(std::span<const std::uint8_t> whole, std::u
 // terminal (control characters).
 void CheckName(const std::string& name) {
     if (name.empty() || !text::IsUtf8(name)) {
-        throw EArchiveError("the ZIP archive holds an entry whose name is empty or not text");
+        Refuse(ZEMBRIT_TEXT("Archives", "the ZIP archive holds an entry whose name is empty or not text"));
     }
     if (std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; })) {
-        throw EArchiveError("the ZIP archive holds an entry whose name has control characters");
+        Refuse(ZEMBRIT_TEXT("Archives", "the ZIP archive holds an entry whose name has control characters"));
     }
     std::string path = name;
     std::replace(path.begin(), path.end(), '\\', '/');
     if (path.front() == '/' || (path.size() > 1 && path[1] == ':')) {
-        throw EArchiveError("the ZIP archive holds an entry with an absolute path");
+        Refuse(ZEMBRIT_TEXT("Archives", "the ZIP archive holds an entry with an absolute path"));
     }
     for (std::size_t start = 0; start <= path.size();) {
         const std::size_t end = std::min(path.find('/', start), path.size());
         if (path.compare(start, end - start, "..") == 0) {
-            throw EArchiveError("the ZIP archive holds an entry whose path climbs out of its folder (\"..\")");
+            Refuse(ZEMBRIT_TEXT("Archives", "the ZIP archive holds an entry whose path climbs out of its folder (\"..\")"));
         }
         start = end + 1;
     }
@@ -75,7 +87,7 @@ struct TInflater {
 TBytes Inflate(std::span<const std::uint8_t> in, int windowBits, std::size_t limit, std::size_t& consumed) {
     TInflater inflater;
     if (inflateInit2(&inflater.stream, windowBits) != Z_OK) {
-        throw EArchiveError("not enough memory to inflate the archive");
+        Refuse(ZEMBRIT_TEXT("Archives", "not enough memory to inflate the archive"));
     }
     inflater.open = true;
     TBytes out;
@@ -101,10 +113,10 @@ TBytes Inflate(std::span<const std::uint8_t> in, int windowBits, std::size_t lim
         z.avail_out = static_cast<uInt>(std::min<std::size_t>(out.size() - z.total_out, 1u << 30));
         status = inflate(&z, Z_NO_FLUSH);
         if (status == Z_BUF_ERROR && z.avail_in == 0 && fed == in.size()) {
-            throw EArchiveError("the compressed data is cut short");
+            Refuse(ZEMBRIT_TEXT("Archives", "the compressed data is cut short"));
         }
         if (status != Z_OK && status != Z_STREAM_END && status != Z_BUF_ERROR) {
-            throw EArchiveError("the compressed data is damaged");
+            Refuse(ZEMBRIT_TEXT("Archives", "the compressed data is damaged"));
         }
     }
     consumed = fed - z.avail_in;
@@ -124,13 +136,13 @@ TArchiveKind ArchiveKindOf(std::span<const std::uint8_t> bytes) {
 std::vector<TZipEntry> ZipEntries(std::span<const std::uint8_t> zip) {
     // The end record: the last signature within its size and the longest comment.
     if (zip.size() < EndSize) {
-        throw EArchiveError("the ZIP archive is cut short");
+        Refuse(ZEMBRIT_TEXT("Archives", "the ZIP archive is cut short"));
     }
     std::size_t end = zip.size() - EndSize;
     const std::size_t earliest = zip.size() >= EndSize + 0xffff ? zip.size() - EndSize - 0xffff : 0;
     while (Read32(zip, end) != EndSignature || end + EndSize + Read16(zip, end + 20) != zip.size()) {
         if (end == earliest) {
-            throw EArchiveError("the ZIP archive is cut short or damaged: it has no directory");
+            Refuse(ZEMBRIT_TEXT("Archives", "the ZIP archive is cut short or damaged: it has no directory"));
         }
         --end;
     }
@@ -141,28 +153,29 @@ std::vector<TZipEntry> ZipEntries(std::span<const std::uint8_t> zip) {
     const std::uint32_t directorySize = Read32(zip, end + 12);
     const std::uint32_t directoryStart = Read32(zip, end + 16);
     if (disk != 0 || directoryDisk != 0 || entriesHere != entries) {
-        throw EArchiveError("the ZIP archive is split over several files; join it into one first");
+        Refuse(ZEMBRIT_TEXT("Archives", "the ZIP archive is split over several files; join it into one first"));
     }
     if (entries == 0xffff || directorySize == 0xffffffff || directoryStart == 0xffffffff) {
-        throw EArchiveError("the ZIP archive is a ZIP64 one, which no ROM needs");
+        Refuse(ZEMBRIT_TEXT("Archives", "the ZIP archive is a ZIP64 one, which no ROM needs"));
     }
     if (entries > MostEntries) {
-        throw EArchiveError("the ZIP archive holds more than " + std::to_string(MostEntries) + " entries");
+        Refuse(ZEMBRIT_TEXT("Archives", "the ZIP archive holds more than %1 entries"),
+               {TMessage::Number(static_cast<long long>(MostEntries))});
     }
-    const std::span<const std::uint8_t> directory = Within(zip.first(end), directoryStart, directorySize, "directory");
+    const std::span<const std::uint8_t> directory = Within(zip.first(end), directoryStart, directorySize, DirectoryPastTheEnd);
     std::vector<TZipEntry> found;
     std::vector<std::pair<std::uint64_t, std::uint64_t>> spans;
     std::size_t at = 0;
     for (std::uint16_t i = 0; i < entries; ++i) {
-        const std::span<const std::uint8_t> header = Within(directory, at, CentralHeaderSize, "directory");
+        const std::span<const std::uint8_t> header = Within(directory, at, CentralHeaderSize, DirectoryPastTheEnd);
         if (Read32(header, 0) != CentralHeaderSignature) {
-            throw EArchiveError("the ZIP archive's directory is damaged");
+            Refuse(ZEMBRIT_TEXT("Archives", "the ZIP archive's directory is damaged"));
         }
         const std::uint16_t flags = Read16(header, 8);
         const std::uint16_t nameLength = Read16(header, 28);
         const std::uint16_t extraLength = Read16(header, 30);
         const std::uint16_t commentLength = Read16(header, 32);
-        const std::span<const std::uint8_t> nameBytes = Within(directory, at + CentralHeaderSize, nameLength, "directory");
+        const std::span<const std::uint8_t> nameBytes = Within(directory, at + CentralHeaderSize, nameLength, DirectoryPastTheEnd);
         TZipEntry entry;
         entry.name.assign(nameBytes.begin(), nameBytes.end());
         entry.method = Read16(header, 10);
@@ -172,35 +185,36 @@ std::vector<TZipEntry> ZipEntries(std::span<const std::uint8_t> zip) {
         entry.localHeader = Read32(header, 42);
         at += CentralHeaderSize + nameLength + extraLength + commentLength;
         if ((flags & 0x0001) != 0 || (flags & 0x0040) != 0) {
-            throw EArchiveError("the ZIP archive is encrypted; unpack it with the password first");
+            Refuse(ZEMBRIT_TEXT("Archives", "the ZIP archive is encrypted; unpack it with the password first"));
         }
         if (entry.compressedSize == 0xffffffff || entry.size == 0xffffffff || entry.localHeader == 0xffffffff) {
-            throw EArchiveError("the ZIP archive is a ZIP64 one, which no ROM needs");
+            Refuse(ZEMBRIT_TEXT("Archives", "the ZIP archive is a ZIP64 one, which no ROM needs"));
         }
         CheckName(entry.name);
         if (entry.name.back() == '/') {
             continue;  // a folder
         }
         if (entry.method != Stored && entry.method != Deflated) {
-            throw EArchiveError("the ZIP archive holds " + entry.name + " packed by a method other than deflate");
+            Refuse(ZEMBRIT_TEXT("Archives", "the ZIP archive holds %1 packed by a method other than deflate"),
+                   {TMessage::Verbatim(entry.name)});
         }
         if (entry.method == Stored && entry.compressedSize != entry.size) {
-            throw EArchiveError("the ZIP archive's directory is damaged");
+            Refuse(ZEMBRIT_TEXT("Archives", "the ZIP archive's directory is damaged"));
         }
         // The local header and the data, inside the archive and overlapping no other.
-        const std::span<const std::uint8_t> local = Within(zip, entry.localHeader, LocalHeaderSize, "entry");
+        const std::span<const std::uint8_t> local = Within(zip, entry.localHeader, LocalHeaderSize, EntryPastTheEnd);
         if (Read32(local, 0) != LocalHeaderSignature) {
-            throw EArchiveError("the ZIP archive is damaged: an entry's header is missing");
+            Refuse(ZEMBRIT_TEXT("Archives", "the ZIP archive is damaged: an entry's header is missing"));
         }
         const std::uint64_t dataStart = entry.localHeader + LocalHeaderSize + Read16(local, 26) + Read16(local, 28);
-        static_cast<void>(Within(zip, dataStart, entry.compressedSize, "entry"));
+        static_cast<void>(Within(zip, dataStart, entry.compressedSize, EntryPastTheEnd));
         spans.emplace_back(entry.localHeader, dataStart + entry.compressedSize);
         found.push_back(std::move(entry));
     }
     std::sort(spans.begin(), spans.end());
     for (std::size_t i = 1; i < spans.size(); ++i) {
         if (spans[i].first < spans[i - 1].second) {
-            throw EArchiveError("the ZIP archive's entries overlap, as only a made-up archive's do");
+            Refuse(ZEMBRIT_TEXT("Archives", "the ZIP archive's entries overlap, as only a made-up archive's do"));
         }
     }
     return found;
@@ -208,11 +222,12 @@ std::vector<TZipEntry> ZipEntries(std::span<const std::uint8_t> zip) {
 
 TBytes ZipEntryBytes(std::span<const std::uint8_t> zip, const TZipEntry& entry, std::size_t limit) {
     if (entry.size > limit) {
-        throw EArchiveError(entry.name + " is larger than the " + std::to_string(limit >> 20) + " MiB a ROM or a patch may hold");
+        Refuse(ZEMBRIT_TEXT("Archives", "%1 is larger than the %2 MiB a ROM or a patch may hold"),
+               {TMessage::Verbatim(entry.name), TMessage::Number(static_cast<long long>(limit >> 20))});
     }
-    const std::span<const std::uint8_t> local = Within(zip, entry.localHeader, LocalHeaderSize, "entry");
+    const std::span<const std::uint8_t> local = Within(zip, entry.localHeader, LocalHeaderSize, EntryPastTheEnd);
     const std::uint64_t dataStart = entry.localHeader + LocalHeaderSize + Read16(local, 26) + Read16(local, 28);
-    const std::span<const std::uint8_t> data = Within(zip, dataStart, entry.compressedSize, "entry");
+    const std::span<const std::uint8_t> data = Within(zip, dataStart, entry.compressedSize, EntryPastTheEnd);
     TBytes bytes;
     if (entry.method == Stored) {
         bytes.assign(data.begin(), data.end());
@@ -221,14 +236,14 @@ TBytes ZipEntryBytes(std::span<const std::uint8_t> zip, const TZipEntry& entry, 
         // No more than it declares: an entry larger than it says is refused.
         bytes = Inflate(data, -MAX_WBITS, static_cast<std::size_t>(entry.size), consumed);
         if (bytes.size() > entry.size) {
-            throw EArchiveError(entry.name + " in the ZIP archive inflates to more than its directory says");
+            Refuse(ZEMBRIT_TEXT("Archives", "%1 in the ZIP archive inflates to more than its directory says"), {TMessage::Verbatim(entry.name)});
         }
     }
     if (bytes.size() != entry.size) {
-        throw EArchiveError(entry.name + " in the ZIP archive is not the size its directory says");
+        Refuse(ZEMBRIT_TEXT("Archives", "%1 in the ZIP archive is not the size its directory says"), {TMessage::Verbatim(entry.name)});
     }
     if (crc32(0, bytes.data(), static_cast<uInt>(bytes.size())) != entry.crc) {
-        throw EArchiveError(entry.name + " in the ZIP archive is damaged (its CRC32 does not match)");
+        Refuse(ZEMBRIT_TEXT("Archives", "%1 in the ZIP archive is damaged (its CRC32 does not match)"), {TMessage::Verbatim(entry.name)});
     }
     return bytes;
 }
@@ -237,11 +252,11 @@ TBytes Gunzip(std::span<const std::uint8_t> gz, std::size_t limit) {
     std::size_t consumed = 0;
     TBytes bytes = Inflate(gz, MAX_WBITS + 16, limit, consumed);
     if (bytes.size() > limit) {
-        throw EArchiveError("the gzip file inflates to more than the " + std::to_string(limit >> 20) +
-                            " MiB a ROM or a patch may hold");
+        Refuse(ZEMBRIT_TEXT("Archives", "the gzip file inflates to more than the %1 MiB a ROM or a patch may hold"),
+               {TMessage::Number(static_cast<long long>(limit >> 20))});
     }
     if (consumed != gz.size()) {
-        throw EArchiveError("the gzip file holds more than one file, or bytes after its end");
+        Refuse(ZEMBRIT_TEXT("Archives", "the gzip file holds more than one file, or bytes after its end"));
     }
     return bytes;
 }

@@ -12,15 +12,17 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "text/message.h"
+
 namespace archive {
 
-class EArchiveError : public std::runtime_error {
+// Its text is a message, shown in the reader's language.
+class EArchiveError : public text::EMessageError {
 public:
-    using std::runtime_error::runtime_error;
+    using text::EMessageError::EMessageError;
 };
 
 using TBytes = std::vector<std::uint8_t>;

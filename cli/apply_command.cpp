@@ -29,7 +29,7 @@ public:
         const std::string rom = patches.back();
         patches.pop_back();
         TApplyOptions options{dryRun_ ? std::nullopt : std::optional(output_), force_, inOrder_, ignoreChecksum_,
-                              std::nullopt, std::nullopt};
+                              std::nullopt, std::nullopt, entry_};
         if (format_) options.format = TableFormatNamed(*format_);
         if (!noBackup_) {
             options.backupFolder = roster::TRomBackups::StandardFolder();
@@ -73,6 +73,7 @@ protected:
         CLI::Option* format =
             command->add_option("--format", format_, "With --dry-run: csv or json (default: text for people)")
                 ->check(CLI::IsMember(TableFormatNames(), CLI::ignore_case));
+        AddEntryOption(*command, entry_);
         out->excludes(dryRun);
         format->needs(dryRun);
         return command;
@@ -82,6 +83,7 @@ private:
     std::vector<std::string> patchesThenRom_;
     std::string output_;
     std::optional<std::string> format_;
+    std::string entry_;
     bool force_ = false, noBackup_ = false, inOrder_ = false, ignoreChecksum_ = false, dryRun_ = false;
 };
 
@@ -101,7 +103,7 @@ bool RunApply(const std::vector<std::string>& patches, const std::string& rom, c
             read.push_back({input.name, std::move(input.bytes)});
         }
     }
-    patch::TBytes source = ReadRomInput(rom).bytes;
+    patch::TBytes source = ReadRomInput(rom, options.entry).bytes;
     // A preview's result is no file: it is named as the result, never as the base.
     const std::string resultName =
         options.outFile && !IsStandardOutput(*options.outFile) ? *options.outFile : std::string("the result");

@@ -26,6 +26,8 @@ struct TApplyOptions {
     // Where the copy of a file outFile replaces goes (said on notes); none
     // without.
     std::optional<std::string> backupFolder;
+    // The ROM to take where rom is a ZIP archive of several.
+    std::string entry;
 };
 
 // Applies the patches to a copy of rom, merged or in order, and writes it

@@ -12,8 +12,8 @@ roster::TJudgedRom JudgedRom(const std::string& rom) {
     return roster::JudgeRomFile(rom, rom);
 }
 
-roster::TRoster LoadRoster(const std::string& rom) {
-    return {JudgedInput(rom).Stats(), rom};
+roster::TRoster LoadRoster(const std::string& rom, const std::string& entry) {
+    return {JudgedInput(rom, entry).Stats(), rom};
 }
 
 void RequireThisGame(const std::string& rom, const roster::TRomCheck& check, bool anyRom, std::string_view hint) {

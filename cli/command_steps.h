@@ -47,7 +47,7 @@ auto WithCliWords(Step step) {
 roster::TJudgedRom JudgedRom(const std::string& rom);
 // The records of rom, judged as JudgedRom judges it; rom may be an archive
 // (cli/archive_inputs.h), since nothing is written.
-roster::TRoster LoadRoster(const std::string& rom);
+roster::TRoster LoadRoster(const std::string& rom, const std::string& entry = {});
 
 // Writing into a file that does not look like this game's ROM is what the
 // window asks about; here it takes an explicit option.

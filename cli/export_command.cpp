@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "cli/archive_inputs.h"
 #include "cli/command_steps.h"
 #include "cli/output_options.h"
 #include "cli/table_format_option.h"
@@ -18,7 +19,7 @@ public:
     }
 
     int Run(std::ostream& out, std::ostream& notes) override {
-        RunExport(rom_, TableFormatNamed(format_), outFile_, force_, out, notes);
+        RunExport(rom_, TableFormatNamed(format_), outFile_, force_, out, notes, entry_);
         return Success;
     }
 
@@ -31,11 +32,13 @@ protected:
         command->add_option("-o,--output", outFile_, "Write to FILE instead of standard output")
             ->check(FileOrStandardOutput());
         command->add_flag("--force", force_, "Replace the -o file if it exists");
+        AddEntryOption(*command, entry_);
         return command;
     }
 
 private:
     std::string rom_;
+    std::string entry_;
     std::string format_ = "csv";
     std::optional<std::string> outFile_;
     bool force_ = false;
@@ -44,11 +47,11 @@ private:
 }  // namespace
 
 void RunExport(const std::string& rom, table::TTableFormat format, const std::optional<std::string>& outFile, bool force,
-               std::ostream& out, std::ostream& notes) {
+               std::ostream& out, std::ostream& notes, const std::string& entry) {
     if (outFile) {
         CheckOutput(*outFile, force, {rom});
     }
-    const std::string text = table::ExportTable(LoadRoster(rom).StatsTable, format);
+    const std::string text = table::ExportTable(LoadRoster(rom, entry).StatsTable, format);
     if (!outFile || IsStandardOutput(*outFile)) {
         out << text;
         return;

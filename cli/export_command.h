@@ -13,7 +13,7 @@ namespace cli {
 
 // To a new file outFile, or to out; a warning to notes.
 void RunExport(const std::string& rom, table::TTableFormat format, const std::optional<std::string>& outFile,
-               bool force, std::ostream& out, std::ostream& notes);
+               bool force, std::ostream& out, std::ostream& notes, const std::string& entry = {});
 std::unique_ptr<TCommand> MakeExportCommand();
 
 }  // namespace cli

@@ -52,7 +52,7 @@ void WriteDigests(std::ostream& out, const hashes::TDigests& digests, std::strin
 class TInfoCommand : public TCommand {
 public:
     int Run(std::ostream& out, std::ostream&) override {
-        RunInfo(rom_, out, IsJson(format_));
+        RunInfo(rom_, out, IsJson(format_), entry_);
         return Success;
     }
 
@@ -62,18 +62,20 @@ protected:
             app.add_subcommand("info", "What the file is: header, sizes, mapper, CRC32, MD5, SHA-1 and SHA-256.");
         command->add_option("ROM", rom_, "The ROM file")->required();
         AddReportFormat(*command, format_);
+        AddEntryOption(*command, entry_);
         return command;
     }
 
 private:
     std::string rom_;
     std::string format_;
+    std::string entry_;
 };
 
 }  // namespace
 
-void RunInfo(const std::string& rom, std::ostream& out, bool json) {
-    const TInputFile input = ReadRomInput(rom);
+void RunInfo(const std::string& rom, std::ostream& out, bool json, const std::string& entry) {
+    const TInputFile input = ReadRomInput(rom, entry);
     const patch::TBytes& file = input.bytes;
     const roster::TInesHeader header = roster::ReadInesHeader(file);
     const bool complete = file.size() >= roster::MinimumRomSize;

@@ -11,7 +11,7 @@
 
 namespace cli {
 
-void RunInfo(const std::string& rom, std::ostream& out, bool json = false);
+void RunInfo(const std::string& rom, std::ostream& out, bool json = false, const std::string& entry = {});
 std::unique_ptr<TCommand> MakeInfoCommand();
 
 }  // namespace cli

@@ -5,6 +5,7 @@
 #include <iomanip>
 #include <sstream>
 
+#include "cli/archive_inputs.h"
 #include "cli/command_steps.h"
 #include "roster/rom_layout.h"
 
@@ -14,7 +15,7 @@ namespace {
 class TShowCommand : public TCommand {
 public:
     int Run(std::ostream& out, std::ostream&) override {
-        RunShow(rom_, out);
+        RunShow(rom_, out, entry_);
         return Success;
     }
 
@@ -22,17 +23,19 @@ protected:
     CLI::App* Define(CLI::App& app) override {
         CLI::App* command = app.add_subcommand("show", "The sixteen records as a table, by team.");
         command->add_option("ROM", rom_, "The ROM file")->required();
+        AddEntryOption(*command, entry_);
         return command;
     }
 
 private:
     std::string rom_;
+    std::string entry_;
 };
 
 }  // namespace
 
-void RunShow(const std::string& rom, std::ostream& out) {
-    const roster::TRoster loaded = LoadRoster(rom);
+void RunShow(const std::string& rom, std::ostream& out, const std::string& entry) {
+    const roster::TRoster loaded = LoadRoster(rom, entry);
     bool anyOutside = false;
     for (int team = 0; team < roster::TeamCount; ++team) {
         out << (team ? "\n" : "") << roster::TeamNames[static_cast<std::size_t>(team)].source << '\n';

@@ -9,7 +9,7 @@
 
 namespace cli {
 
-void RunShow(const std::string& rom, std::ostream& out);
+void RunShow(const std::string& rom, std::ostream& out, const std::string& entry = {});
 std::unique_ptr<TCommand> MakeShowCommand();
 
 }  // namespace cli

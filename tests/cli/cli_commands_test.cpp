@@ -23,8 +23,10 @@
 #include "patch/crc32.h"
 #include "roster/ines_header.h"
 #include "roster/rom_check.h"
+#include "roster/rom_image.h"
 #include "roster/rom_layout.h"
 #include "cli/process_text.h"
+#include "table/table_writer.h"
 #include "tests/support/error_message.h"
 #include "tests/support/full_file_system.h"
 #include "tests/support/synthetic_rom.h"
@@ -780,7 +782,23 @@ TEST_F(CliCommands, ArchivesAreReadAsTheFilesTheyHold) {
     EXPECT_EQ(info.str().substr(0, info.str().find('\n')), "File:         " + zip + " (Game (USA).nes)");
 
     EXPECT_EQ(ErrorMessageOf<std::exception>([&] { shown(dir.File("two.zip")); }),
-              dir.File("two.zip") + " holds several ROMs (a.nes, b.nes); unpack the one you mean");
+              dir.File("two.zip") + " holds several ROMs (a.nes, b.nes); name one with --entry");
+    // --entry takes one of several, and names only what the archive holds.
+    std::ostringstream second;
+    cli::RunExport(dir.File("two.zip"), table::TTableFormat::Csv, std::nullopt, false, second, second, "b.nes");
+    EXPECT_EQ(second.str(), table::ExportTable(roster::RecordsIn(edited), table::TTableFormat::Csv));
+    options.entry = "b.nes";
+    options.outFile = dir.File("patched-b.nes");
+    ASSERT_TRUE(cli::RunApply({dir.File("fix.zip")}, dir.File("two.zip"), options, out, out));
+    EXPECT_EQ(ReadBytes(dir.File("patched-b.nes")), edited);
+    EXPECT_EQ(ErrorMessageOf<std::exception>([&] {
+                  cli::RunExport(dir.File("two.zip"), table::TTableFormat::Csv, std::nullopt, false, out, out, "c.nes");
+              }),
+              dir.File("two.zip") + ": the ZIP archive holds no file named c.nes; nothing was read from it");
+    EXPECT_EQ(ErrorMessageOf<std::exception>([&] {
+                  cli::RunExport(rom, table::TTableFormat::Csv, std::nullopt, false, out, out, "a.nes");
+              }),
+              "--entry names a file inside a ZIP archive, and " + rom + " is none");
     WriteText(dir.File("table.csv"), Export(table::TTableFormat::Csv));
     EXPECT_EQ(ErrorMessageOf<std::exception>([&] {
                   cli::RunImport(zip, dir.File("table.csv"), {dir.File("out.nes"), false, false, std::nullopt}, out, out);
