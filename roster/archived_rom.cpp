@@ -71,8 +71,10 @@ TArchivedRom RomInArchive(std::span<const std::uint8_t> bytes, const std::string
 
 TJudgedArchivedRom JudgeArchivedRom(const std::string& path, const std::string& shownName, const std::string& entry) {
     const std::vector<std::uint8_t> bytes = file_io::ReadWholeFile(path, MaxRomSize, ZEMBRIT_TEXT("Files", "a ROM"));
-    const TArchivedRom rom = RomInArchive(bytes, shownName, entry);
-    return {JudgeRomContents(RomContentsOfImage(rom.image), ArchivedRomName(shownName, rom.entry)), rom.entry};
+    TArchivedRom rom = RomInArchive(bytes, shownName, entry);
+    TRomContents contents = RomContentsOfImage(rom.image);
+    contents.image = std::move(rom.image);
+    return {JudgeRomContents(std::move(contents), ArchivedRomName(shownName, rom.entry)), rom.entry};
 }
 
 }  // namespace roster

@@ -11,6 +11,7 @@
 #include "file_io/file_path.h"
 #include "file_io/in_out_error.h"
 #include "file_io/whole_file.h"
+#include "roster/archived_rom.h"
 #include "roster/field_text.h"
 #include "roster/new_rom_file.h"
 #include "roster/step_names.h"
@@ -48,6 +49,26 @@ void TRomDocument::Open(const std::string& path, const TRomContents& contents) {
     history_.clear();
     done_ = 0;
     mergeOpen_ = false;
+    archived_ = false;
+    archivedEntry_.clear();
+}
+
+void TRomDocument::OpenArchived(const std::string& path, const std::string& entry, const TRomContents& contents) {
+    if (!contents.image) {
+        throw file_io::EInOutError(file_io::ErrReadBeyondEnd);
+    }
+    Open(path, contents);
+    archived_ = true;
+    archivedEntry_ = entry;
+}
+
+void TRomDocument::RequireNotArchived() const {
+    if (archived_) {
+        throw ERomInArchive({ZEMBRIT_TEXT("Saves", "%1 is inside an archive, which is never written; Save As writes "
+                                                   "the edits to a ROM of their own"),
+                             {text::TMessage::Verbatim(ArchivedRomName(file_io::PathText(file_io::FilePath(path_).filename()),
+                                                                       archivedEntry_))}});
+    }
 }
 
 TStatsTable TRomDocument::FileStats() const {
@@ -247,6 +268,7 @@ TPlannedSave TRomDocument::PlanAgainst(const TRecordSpan& onDisk, const std::vec
 }
 
 TPlannedSave TRomDocument::PlanSave(const std::vector<int>& teams, bool overwrite) const {
+    RequireNotArchived();
     return PlanAgainst(ReadCheckedSpan(), teams, overwrite);
 }
 
@@ -265,6 +287,7 @@ TSaveResult TRomDocument::Save(const std::vector<int>& teams, bool overwrite) {
     if (teams.empty()) {
         return {};
     }
+    RequireNotArchived();
     const auto notSaved = [this](const file_io::EInOutError& error) {
         return ESaveError({ZEMBRIT_TEXT("Saves", "%1 was not saved: %2"), {FileName(), error.Message()}});
     };
@@ -362,7 +385,11 @@ TEditedImage TRomDocument::EditedImage() const {
     std::error_code error;
     const bool gone = std::filesystem::symlink_status(file_io::FilePath(path_), error).type() ==
                       std::filesystem::file_type::not_found;
-    if (gone && image_.size() == fileSize_ && !image_.empty()) {
+    if (archived_) {
+        // What the archive held when opened: another program's change of
+        // the archive is no change of a file this document writes.
+        edited.bytes = image_;
+    } else if (gone && image_.size() == fileSize_ && !image_.empty()) {
         edited.bytes = image_;
         edited.fromMemory = text::TMessage(ZEMBRIT_TEXT("Saves",
                                                         "%1 is no longer there (another program moved or deleted it), "
@@ -402,12 +429,21 @@ TSaveAsResult TRomDocument::SaveAs(const std::string& path, bool replace, bool o
     std::copy_n(edited.bytes.begin() + FirstRecordOffset, file_.size(), file_.begin());
     image_ = std::move(edited.bytes);
     path_ = path;
+    fileSize_ = image_.size();
     uncertain_ = {};
     mergeOpen_ = false;
+    archived_ = false;
+    archivedEntry_.clear();
     return result;
 }
 
 void TRomDocument::Reload() {
+    if (archived_) {
+        const std::string entry = archivedEntry_;
+        const TJudgedArchivedRom read = JudgeArchivedRom(path_, path_, entry);
+        OpenArchived(path_, read.entry, read.rom.contents);
+        return;
+    }
     Open(path_, ReadRomContents(path_));
 }
 

@@ -52,6 +52,12 @@ public:
     using text::EMessageError::EMessageError;
 };
 
+// A save into a ROM opened from an archive, refused: Save As is the way.
+class ERomInArchive : public text::EMessageError {
+public:
+    using text::EMessageError::EMessageError;
+};
+
 struct TSaveResult {
     // Teams in the span whose bytes another program changed since the file
     // was last read or written here; nothing was written. Empty after a save.
@@ -111,7 +117,15 @@ public:
     // Opens the file whose contents a caller read and accepted: the records
     // as read become both the edited and the file's; the history is empty.
     void Open(const std::string& path, const TRomContents& contents);
+    // Opens the ROM entry of the archive at path (roster/archived_rom.h;
+    // entry empty for a gzip file), which contents hold whole. Nothing is
+    // ever written into the archive: Save and PlanSave refuse (ERomInArchive),
+    // and SaveAs writes the edits to a ROM of their own, which the document
+    // goes on with.
+    void OpenArchived(const std::string& path, const std::string& entry, const TRomContents& contents);
     bool IsOpen() const { return !path_.empty(); }
+    bool IsArchived() const { return archived_; }
+    const std::string& ArchivedEntry() const { return archivedEntry_; }
 
     const std::string& Path() const { return path_; }
     const TStatsTable& Stats() const { return stats_; }
@@ -237,6 +251,8 @@ private:
     void RequireOpenedSize(std::uint64_t size) const;
     void RequireOpenedHeader(std::span<const std::uint8_t> header) const;
     text::TMessage FileName() const;
+    // ERomInArchive where the document holds an archive's ROM.
+    void RequireNotArchived() const;
     void TakeFileBytes(const TRecordSpan& span, const std::vector<int>& teams);
     // Whether team's bytes in onDisk are the file's as known here, or those
     // a failed save may have left.
@@ -250,6 +266,9 @@ private:
     // The whole file as last read or written here, where it was small
     // enough to hold; empty otherwise.
     std::vector<std::uint8_t> image_;
+    // Opened from an archive: image_ holds the ROM, path_ the archive.
+    bool archived_ = false;
+    std::string archivedEntry_;
     // The span as the file held it when last read or written here.
     TRecordSpan file_{};
     // Per team, the span a failed save may or may not have written: the

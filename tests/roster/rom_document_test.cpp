@@ -8,6 +8,7 @@
 #include "file_io/file.h"
 #include "file_io/file_error.h"
 #include "file_io/in_out_error.h"
+#include "roster/archived_rom.h"
 #include "roster/rom_document.h"
 #include "roster/step_names.h"
 #include "text/message.h"
@@ -16,6 +17,7 @@
 #include "tests/support/error_message.h"
 #include "tests/support/synthetic_rom.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/zip_maker.h"
 
 namespace {
 
@@ -366,6 +368,46 @@ TEST_F(RomDocument, SaveAsWritesEveryTeamToANewFileAndGoesOnWithIt) {
     EXPECT_EQ(ReadBytes(taken), TBytes({1, 2, 3}));
     EXPECT_TRUE(document.SaveAs(taken, true).notes.empty());
     EXPECT_EQ(ReadBytes(taken), ReadBytes(copy));
+}
+
+// A ROM opened from an archive is never written into it: Save refuses with
+// the way out, Reload reads the archive anew, and Save As writes the edits
+// to a ROM of their own, which the document then saves into.
+TEST_F(RomDocument, AnArchivesRomIsSavedOnlyAsANewFile) {
+    const std::string zip = dir.File("game.zip");
+    WriteBytes(zip, testing_support::MakeZip({testing_support::Entry("readme.txt", {'h', 'i'}),
+                                              testing_support::Entry("game.nes", original)}));
+    const TBytes archive = ReadBytes(zip);
+    const roster::TJudgedArchivedRom read = roster::JudgeArchivedRom(zip, "game.zip", {});
+    ASSERT_EQ(read.entry, "game.nes");
+    document.OpenArchived(zip, read.entry, read.rom.contents);
+    EXPECT_TRUE(document.IsArchived());
+    EXPECT_EQ(document.Stats(), roster::RecordsIn(original));
+    Edit(EditedCell(2), 99);
+    EXPECT_EQ(ErrorMessageOf<roster::ERomInArchive>([&] { document.Save({2}, false); }),
+              "game.zip (game.nes) is inside an archive, which is never written; Save As writes the edits to a ROM "
+              "of their own");
+    EXPECT_THROW(static_cast<void>(document.PlanSave({2}, false)), roster::ERomInArchive);
+    EXPECT_EQ(document.UnsavedTeams(), std::vector<int>{2});
+    EXPECT_EQ(ReadBytes(zip), archive);
+
+    const std::string copy = dir.File("game.nes");
+    EXPECT_TRUE(document.SaveAs(copy, false).notes.empty());
+    EXPECT_EQ(DifferingOffsets(original, ReadBytes(copy)), std::vector<std::size_t>{FileOffset(EditedCell(2))});
+    EXPECT_FALSE(document.IsArchived());
+    EXPECT_TRUE(document.UnsavedTeams().empty());
+    Edit(EditedCell(0), 7);
+    document.Save({0}, false);
+    EXPECT_EQ(DifferingOffsets(original, ReadBytes(copy)),
+              (std::vector<std::size_t>{FileOffset(EditedCell(0)), FileOffset(EditedCell(2))}));
+    EXPECT_EQ(ReadBytes(zip), archive);
+
+    // Reloaded, an archive's ROM is the archive's again, still unwritable.
+    document.OpenArchived(zip, read.entry, read.rom.contents);
+    Edit(EditedCell(1), 5);
+    document.Reload();
+    EXPECT_TRUE(document.IsArchived());
+    EXPECT_EQ(document.Stats(), roster::RecordsIn(original));
 }
 
 // Another program writes a team the user did not touch, and a byte outside
