@@ -5,6 +5,7 @@
 #include "archive/archive_entries.h"
 #include "cli/cli_error.h"
 #include "cli/visible_text.h"
+#include "patch/archived_patches.h"
 #include "patch/image_files.h"
 #include "roster/archived_rom.h"
 #include "roster/rom_check.h"
@@ -46,25 +47,11 @@ TInputFile ReadRomInput(const std::string& path, const std::string& entry) {
 }
 
 std::vector<TInputFile> ReadPatchInputs(const std::string& path) {
-    patch::TBytes bytes = patch::ReadPatchFile(path);
-    if (!roster::IsArchive(bytes)) {
-        return {{path, std::move(bytes), {}}};
+    std::vector<TInputFile> inputs;
+    for (patch::TNamedPatch& read : patch::ReadPatches(path, path)) {
+        inputs.push_back({std::move(read.name), std::move(read.bytes), {}});
     }
-    std::vector<TInputFile> patches;
-    try {
-        if (archive::ArchiveKindOf(bytes) == archive::TArchiveKind::Gzip) {
-            return {{path, archive::Gunzip(bytes, patch::MaxImageSize), {}}};
-        }
-        for (const std::string& name : archive::EntriesEndingIn(bytes, {".ips", ".bps"})) {
-            patches.push_back({path + " (" + name + ")", archive::EntryNamed(bytes, name, patch::MaxImageSize), name});
-        }
-    } catch (const archive::EArchiveError& error) {
-        throw ECliError(VisibleName(path) + ": " + error.what() + "; nothing was read from it");
-    }
-    if (patches.empty()) {
-        throw ECliError(VisibleName(path) + " holds no .ips or .bps file");
-    }
-    return patches;
+    return inputs;
 }
 
 roster::TJudgedRom JudgedInput(const std::string& path, const std::string& entry) {

@@ -126,6 +126,8 @@ public:
     bool IsOpen() const { return !path_.empty(); }
     bool IsArchived() const { return archived_; }
     const std::string& ArchivedEntry() const { return archivedEntry_; }
+    // ERomInArchive where the document holds an archive's ROM.
+    void RequireNotArchived() const;
 
     const std::string& Path() const { return path_; }
     const TStatsTable& Stats() const { return stats_; }
@@ -251,8 +253,6 @@ private:
     void RequireOpenedSize(std::uint64_t size) const;
     void RequireOpenedHeader(std::span<const std::uint8_t> header) const;
     text::TMessage FileName() const;
-    // ERomInArchive where the document holds an archive's ROM.
-    void RequireNotArchived() const;
     void TakeFileBytes(const TRecordSpan& span, const std::vector<int>& teams);
     // Whether team's bytes in onDisk are the file's as known here, or those
     // a failed save may have left.

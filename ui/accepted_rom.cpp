@@ -2,25 +2,64 @@
 
 #include <QFileInfo>
 
+#include "roster/archived_rom.h"
 #include "roster/rom_judgement.h"
+#include "ui/questions/archive_entry_question.h"
 #include "ui/questions/rom_check_question.h"
 #include "ui/roster_path.h"
 #include "ui/translated_message.h"
 
 namespace ui {
+namespace {
 
-std::optional<roster::TRomContents> AcceptedRom(QWidget* parent, const std::string& rosterPath,
-                                                const TRomRequirement& alsoRequire) {
-    const QString shownName = QFileInfo(QtPath(rosterPath)).fileName();
-    // A file too short for the records is refused here, before any question.
-    const roster::TJudgedRom judged = roster::JudgeRomFile(rosterPath, shownName.toStdString());
+// The ROM of the archive at rosterPath, judged; nothing when the user
+// chooses none of several.
+std::optional<roster::TJudgedArchivedRom> JudgedArchivedRom(QWidget* parent, const std::string& rosterPath,
+                                                            const QString& fileName, std::string entry) {
+    for (;;) {
+        try {
+            return roster::JudgeArchivedRom(rosterPath, fileName.toStdString(), entry);
+        } catch (const roster::ESeveralRoms& several) {
+            QStringList entries;
+            for (const std::string& name : several.Entries()) entries << QString::fromStdString(name);
+            const std::optional<QString> chosen = AskWhichRomOfArchive(parent, fileName, entries);
+            if (!chosen) {
+                return std::nullopt;
+            }
+            entry = chosen->toStdString();
+        }
+    }
+}
+
+}  // namespace
+
+std::optional<TAcceptedRom> AcceptedRom(QWidget* parent, const std::string& rosterPath, const TRomRequirement& alsoRequire,
+                                        const std::string& entry) {
+    const QString fileName = QFileInfo(QtPath(rosterPath)).fileName();
+    QString shownName = fileName;
+    roster::TJudgedRom judged;
+    TAcceptedRom accepted;
+    if (roster::IsArchiveFile(rosterPath)) {
+        std::optional<roster::TJudgedArchivedRom> read = JudgedArchivedRom(parent, rosterPath, fileName, entry);
+        if (!read) {
+            return std::nullopt;
+        }
+        judged = std::move(read->rom);
+        accepted.archived = true;
+        accepted.entry = std::move(read->entry);
+        shownName = QString::fromStdString(roster::ArchivedRomName(fileName.toStdString(), accepted.entry));
+    } else {
+        // A file too short for the records is refused here, before any question.
+        judged = roster::JudgeRomFile(rosterPath, fileName.toStdString());
+    }
     if (alsoRequire) {
         alsoRequire(judged.contents, shownName);
     }
     if (!judged.check.LooksRight() && !AskToOpenAnyway(parent, shownName, Translated(judged.check.DoubtsText()))) {
         return std::nullopt;
     }
-    return judged.contents;
+    accepted.contents = std::move(judged.contents);
+    return accepted;
 }
 
 }  // namespace ui

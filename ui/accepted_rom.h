@@ -1,6 +1,7 @@
 // A ROM the window takes (to edit, or as an original): read and judged as
 // every front end judges one, and one unlike this game's only when the user
-// agrees.
+// agrees. A ZIP archive or a gzip file gives the ROM it holds, the user
+// choosing where it holds several (roster/archived_rom.h).
 #pragma once
 
 #include <QString>
@@ -18,10 +19,20 @@ namespace ui {
 // name); it throws to refuse them.
 using TRomRequirement = std::function<void(const roster::TRomContents&, const QString& shownName)>;
 
-// The contents of the ROM at rosterPath: a copy without its header, one too
-// short for the records, or one alsoRequire throws for, is refused (thrown);
-// one unlike this game's is taken only when the user agrees, else nothing.
-std::optional<roster::TRomContents> AcceptedRom(QWidget* parent, const std::string& rosterPath,
-                                                const TRomRequirement& alsoRequire = {});
+struct TAcceptedRom {
+    roster::TRomContents contents;
+    // Whether the file is an archive, and the ROM's name in it (empty for a
+    // gzip file's content).
+    bool archived = false;
+    std::string entry;
+};
+
+// The ROM at rosterPath (entry: the one to take from an archive; empty,
+// the only one or the user's choice): a copy without its header, one too
+// short for the records, or one alsoRequire throws for, is refused
+// (thrown); one unlike this game's is taken only when the user agrees,
+// else nothing, as when the user chooses no ROM of an archive.
+std::optional<TAcceptedRom> AcceptedRom(QWidget* parent, const std::string& rosterPath,
+                                        const TRomRequirement& alsoRequire = {}, const std::string& entry = {});
 
 }  // namespace ui

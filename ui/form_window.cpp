@@ -1,5 +1,7 @@
 #include "ui/form_window.h"
 
+#include "roster/archived_rom.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
@@ -105,7 +107,11 @@ QString TFormWindow::ImageFolder() const {
 }
 
 QString TFormWindow::RomDisplayName() const {
-    return QFileInfo(QtPath(form_.document_.Path())).fileName();
+    const QString fileName = QFileInfo(QtPath(form_.document_.Path())).fileName();
+    if (!form_.document_.IsArchived()) {
+        return fileName;
+    }
+    return QString::fromStdString(roster::ArchivedRomName(fileName.toStdString(), form_.document_.ArchivedEntry()));
 }
 
 bool TFormWindow::SaveTeams(const std::vector<int>& teams) {

@@ -115,7 +115,8 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
     OpenRom = new ui::TOpenDialog(this);
     OpenRom->setObjectName(QStringLiteral("OpenRom"));
     OpenRom->FolderKind = QStringLiteral("rom");
-    OpenRom->Filter = tr("NES Rom (*.nes)") + QStringLiteral("|*.nes");
+    OpenRom->Filter = tr("NES Rom (*.nes)") + QStringLiteral("|*.nes|") + tr("ROM in an archive (*.zip *.gz)") +
+                      QStringLiteral("|*.zip;*.gz");
 
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |

@@ -82,7 +82,9 @@ TCompareFeature::TCompareFeature(TEditorWindow& window, QObject* parent) : QObje
     OpenOriginal->setObjectName(QStringLiteral("OpenOriginal"));
     OpenOriginal->FolderKind = QStringLiteral("original");
     OpenOriginal->Title = tr("Original ROM (unedited)");
-    OpenOriginal->Filter = tr("NES Rom (*.nes)") + QStringLiteral("|*.nes");
+    OpenOriginal->Filter = tr("NES Rom (*.nes)") + QStringLiteral("|*.nes|") +
+                           QCoreApplication::translate("TMainForm", "ROM in an archive (*.zip *.gz)") +
+                           QStringLiteral("|*.zip;*.gz");
     AddCommand(window_, this,
                {"CompareWithOriginalAction", ZEMBRIT_TEXT("TMainForm", "Compare With &Original…"), {}, {TMenu::File, 310},
                 [this] { CompareWithOriginal(); }});
@@ -111,15 +113,15 @@ void TCompareFeature::CompareWithOriginal() {
         return;
     }
     const std::string path = RosterPath(QFileInfo(*picked).absoluteFilePath());
-    const std::optional<roster::TRomContents> contents =
+    const std::optional<TAcceptedRom> accepted =
         AcceptedRom(window_.Widget(), path, [this](const roster::TRomContents& original, const QString& shownName) {
             roster::RequireOriginalSize(original.fileSize, shownName.toStdString(), window_.Session().Document().FileSize(),
                                         window_.RomDisplayName().toStdString());
         });
-    if (!contents) {
+    if (!accepted) {
         return;
     }
-    TakeOriginal(path, *contents);
+    TakeOriginal(path, accepted->contents);
 }
 
 void TCompareFeature::RevertTeam() {

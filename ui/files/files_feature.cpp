@@ -58,15 +58,21 @@ void TFilesFeature::LoadRom(const QString& path) {
     OpenRosterPath(RosterPath(chosen.isRelative() ? chosen.absoluteFilePath() : path));
 }
 
-void TFilesFeature::OpenRosterPath(const std::string& rosterPath) {
+void TFilesFeature::OpenRosterPath(const std::string& rosterPath, const std::string& entry) {
     // Until the file has been read whole, and the user has agreed to edit a
     // file that does not look like this game's, the window stays as it was: a
     // file that could not be read must never become the target of a save.
-    const std::optional<roster::TRomContents> contents = AcceptedRom(window_.Widget(), rosterPath);
-    if (!contents) {
+    const std::optional<TAcceptedRom> accepted = AcceptedRom(window_.Widget(), rosterPath, {}, entry);
+    if (!accepted) {
         return;
     }
-    window_.Session().Modify(AnyChange, [&](roster::TRomDocument& document) { document.Open(rosterPath, *contents); });
+    window_.Session().Modify(AnyChange, [&](roster::TRomDocument& document) {
+        if (accepted->archived) {
+            document.OpenArchived(rosterPath, accepted->entry, accepted->contents);
+        } else {
+            document.Open(rosterPath, accepted->contents);
+        }
+    });
     compare_.UseRememberedOriginal();
     // The recent list's file is written (and synced) after the first frame,
     // which a ROM named on the command line must not wait for.
@@ -94,6 +100,13 @@ std::optional<roster::TSaveResult> TFilesFeature::SaveOrGoWithoutBackup(const st
 }
 
 bool TFilesFeature::SaveTeams(const std::vector<int>& teams) {
+    try {
+        window_.Session().Document().RequireNotArchived();
+    } catch (const roster::ERomInArchive& error) {
+        // Nothing is written into an archive: the edits go to a ROM of their own.
+        ShowInformation(window_.Widget(), WithClosingFullStop(ErrorText(error)));
+        return SaveAs();
+    }
     const std::optional<roster::TSaveResult> result = SaveOrGoWithoutBackup(teams, false);
     if (!result) {
         return false;
@@ -116,7 +129,8 @@ void TFilesFeature::ReloadRom() {
     if (!unsaved.isEmpty() && !AskToDiscardForReload(window_.Widget(), unsaved)) {
         return;
     }
-    OpenRosterPath(window_.Session().Document().Path());
+    const roster::TRomDocument& document = window_.Session().Document();
+    OpenRosterPath(document.Path(), document.ArchivedEntry());
 }
 
 bool TFilesFeature::SettleUnsavedTeams(TUnsavedMoment moment) {
@@ -132,15 +146,20 @@ bool TFilesFeature::SettleUnsavedTeams(TUnsavedMoment moment) {
     return SaveTeams(unsaved);
 }
 
-void TFilesFeature::SaveAs() {
+bool TFilesFeature::SaveAs() {
     const roster::TRomDocument& opened = window_.Session().Document();
     // Beside the open file under a name of its own, so that Return never
-    // replaces another ROM.
+    // replaces another ROM; an archive's ROM under its name in the archive.
     const QFileInfo openFile(QtPath(opened.Path()));
-    SaveRomAs->FileName =
-        FreeFileName(openFile.absolutePath(), openFile.completeBaseName(), QStringLiteral("copy"), QStringLiteral("nes"));
+    const QString base = opened.IsArchived() && !opened.ArchivedEntry().empty()
+                             ? QFileInfo(QString::fromStdString(opened.ArchivedEntry())).completeBaseName()
+                             : openFile.completeBaseName();
+    const QString plain = QDir(openFile.absolutePath()).filePath(base + QStringLiteral(".nes"));
+    SaveRomAs->FileName = opened.IsArchived() && !QFileInfo(plain).exists() && !QFileInfo(plain).isSymLink()
+                              ? plain
+                              : FreeFileName(openFile.absolutePath(), base, QStringLiteral("copy"), QStringLiteral("nes"));
     if (!SaveRomAs->Execute(window_.Widget())) {
-        return;
+        return false;
     }
     const QString oldPath = QtPath(opened.Path());
     const std::string path = RosterPath(SaveRomAs->FileName);
@@ -155,7 +174,7 @@ void TFilesFeature::SaveAs() {
             });
         } catch (const roster::EBackupError& error) {
             if (withoutBackup || !AskToSaveWithoutBackup(window_.Widget(), ErrorText(error))) {
-                return;
+                return false;
             }
             withoutBackup = true;
             continue;
@@ -166,8 +185,8 @@ void TFilesFeature::SaveAs() {
         switch (AskAboutOutsideChange(window_.Widget(), window_.RomDisplayName(), TeamNames(result.changedOutside),
                                           TOutsideChangeMoment::Copying)) {
         case TOutsideChangeAnswer::Overwrite: overwrite = true; continue;
-        case TOutsideChangeAnswer::Reload: ReloadRom(); return;
-        case TOutsideChangeAnswer::Cancel: return;
+        case TOutsideChangeAnswer::Reload: ReloadRom(); return false;
+        case TOutsideChangeAnswer::Cancel: return false;
         }
     }
     RememberFolderOf(QStringLiteral("rom"), SaveRomAs->FileName);
@@ -180,6 +199,7 @@ void TFilesFeature::SaveAs() {
     for (const text::TMessage& note : result.notes) {
         ShowInformation(window_.Widget(), WithClosingFullStop(Translated(note)));
     }
+    return true;
 }
 
 void TFilesFeature::UpdateRecentMenu() {

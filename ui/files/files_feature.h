@@ -44,13 +44,15 @@ public:
     void ReloadRom();
 
 private:
-    void OpenRosterPath(const std::string& rosterPath);
+    // entry: the ROM to take where the file is an archive (empty: the only one, or the user's choice).
+    void OpenRosterPath(const std::string& rosterPath, const std::string& entry = {});
     // The document's save; where the copy that goes first cannot be made,
     // the user may save without one. Nothing when they would not.
     std::optional<roster::TSaveResult> SaveOrGoWithoutBackup(const std::vector<int>& teams, bool overwrite);
     // The ROM as edited, every team, to a new file, which the window then
     // edits; the file opened stays as it is.
-    void SaveAs();
+    // Whether the edits were written.
+    bool SaveAs();
     // The last ROMs opened, "&1 hack.nes" first, then Clear List.
     void UpdateRecentMenu();
     // Loads a ROM of the recent list as Load Rom does; one that is gone is

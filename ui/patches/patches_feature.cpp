@@ -6,6 +6,7 @@
 #include <QInputDialog>
 
 #include "file_io/whole_file.h"
+#include "patch/archived_patches.h"
 #include "patch/image_files.h"
 #include "patch/patch_file.h"
 #include "roster/new_rom_file.h"
@@ -42,7 +43,8 @@ TPatchesFeature::TPatchesFeature(TEditorWindow& window, TCompareFeature& compare
     OpenPatches->Title = tr("Patches to Apply");
     OpenPatches->Multiple = true;
     OpenPatches->Filter = tr("Patch (*.ips *.bps)") + QStringLiteral("|*.ips;*.bps|") + tr("IPS patch (*.ips)") +
-                          QStringLiteral("|*.ips|") + tr("BPS patch (*.bps)") + QStringLiteral("|*.bps");
+                          QStringLiteral("|*.ips|") + tr("BPS patch (*.bps)") + QStringLiteral("|*.bps|") +
+                          tr("Patches in an archive (*.zip *.gz)") + QStringLiteral("|*.zip;*.gz");
     SavePatched = new TSaveDialog(this);
     SavePatched->setObjectName(QStringLiteral("SavePatched"));
     SavePatched->Title = tr("Save Patched ROM");
@@ -133,7 +135,10 @@ void TPatchesFeature::ApplyPatches() {
     std::vector<std::string> inputs{basePath};
     for (const QString& name : OpenPatches->FileNames) {
         const std::string path = RosterPath(name);
-        patches.push_back({QFileInfo(name).fileName().toStdString(), patch::ReadPatchFile(path)});
+        // An archive gives every patch it holds, in name order.
+        for (patch::TNamedPatch& read : patch::ReadPatches(path, QFileInfo(name).fileName().toStdString())) {
+            patches.push_back({std::move(read.name), std::move(read.bytes)});
+        }
         inputs.push_back(path);
     }
     TApplyPatchesDialog preview(std::move(base), window_.RomDisplayName(), std::move(patches), window_.Widget());

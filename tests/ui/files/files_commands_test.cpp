@@ -1,6 +1,9 @@
 // The files' commands: the recent ROMs, Save All Teams and Save As, the
 // backups a save keeps, the question before editing another game's ROM,
 // and the folders and names the dialogs offer.
+#include <QInputDialog>
+
+#include "tests/support/zip_maker.h"
 #include "tests/ui/menu_fixture.h"
 
 using namespace testing_support;
@@ -183,6 +186,46 @@ private slots:
         edited[roster::CellIndex(2, 0, 0)] = GameTable()[roster::CellIndex(2, 0, 0)];
         QCOMPARE(ReadBytes(dir_->File("copy.nes")), RomWithStats(TypicalRomSize, edited));
         QCOMPARE(ReadBytes(rom.toStdString()), RomWithStats(TypicalRomSize, GameTable()));
+    }
+
+    // A ROM inside an archive opens for editing, the user choosing one of
+    // several; Save Current says the archive is never written and saves the
+    // edits through Save As, under the ROM's own name beside the archive.
+    void anArchivesRomIsEditedAndSavedAsARomOfItsOwn() {
+        TBytes other = GameTable();
+        other[roster::CellIndex(1, 0, 0)] = 77;
+        const QString zip = PathOf("two.zip");
+        WriteBytes(zip.toStdString(), MakeZip({Entry("a.nes", RomWithStats(TypicalRomSize, GameTable())),
+                                               Entry("b.nes", RomWithStats(TypicalRomSize, other))}));
+        const TBytes archive = ReadBytes(zip.toStdString());
+        QStringList offered;
+        answerer_->QueueDialogAnswer([&](QDialog* dialog) {
+            auto* which = qobject_cast<QInputDialog*>(dialog);
+            QVERIFY(which != nullptr);
+            offered = which->comboBoxItems();
+            which->setTextValue(QStringLiteral("b.nes"));
+            which->accept();
+        });
+        form_->OpenRomFile(zip);
+        Reactivate();
+        QCOMPARE(offered, QStringList({"a.nes", "b.nes"}));
+        QVERIFY2(form_->windowTitle().startsWith(QStringLiteral("two.zip (b.nes)")), qPrintable(form_->windowTitle()));
+        QCOMPARE(form_->Document().Stats()[roster::CellIndex(1, 0, 0)], 77);
+
+        TypeInto(1, "250");
+        answerer_->QueueOpenAnswer(PathOf("b edited.nes"));
+        form_->SaveButton->click();
+        Reactivate();
+        QCOMPARE(answerer_->TakeMessages(),
+                 QStringList{"two.zip (b.nes) is inside an archive, which is never written; Save As writes the edits to "
+                             "a ROM of their own."});
+        QCOMPARE(QDir::fromNativeSeparators(answerer_->LastOpenDialogPrefill()), PathOf("b.nes"));
+        QCOMPARE(ReadBytes(zip.toStdString()), archive);
+        other[roster::CellIndex(0, 0, 0)] = 250;
+        QCOMPARE(ReadBytes(dir_->File("b edited.nes")), RomWithStats(TypicalRomSize, other));
+        QVERIFY(form_->windowTitle().startsWith(QStringLiteral("b edited.nes")));
+        QVERIFY(!form_->Document().IsArchived());
+        QVERIFY(!form_->isWindowModified());
     }
 
     // Save As proposes a free name beside the open file, whatever folder a
