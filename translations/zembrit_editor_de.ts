@@ -40,6 +40,129 @@ Sprache: %4</translation>
     </message>
 </context>
 <context>
+    <name>Archives</name>
+    <message>
+        <source>the ZIP archive holds no file named %1</source>
+        <translation>das ZIP-Archiv enthält keine Datei namens %1</translation>
+    </message>
+    <message>
+        <source>the ZIP archive is cut short or damaged: its directory lies past its end</source>
+        <translation>das ZIP-Archiv ist abgeschnitten oder beschädigt: sein Verzeichnis liegt hinter seinem Ende</translation>
+    </message>
+    <message>
+        <source>the ZIP archive is cut short or damaged: an entry lies past its end</source>
+        <translation>das ZIP-Archiv ist abgeschnitten oder beschädigt: ein Eintrag liegt hinter seinem Ende</translation>
+    </message>
+    <message>
+        <source>the ZIP archive holds an entry whose name is empty or not text</source>
+        <translation>das ZIP-Archiv enthält einen Eintrag, dessen Name leer oder kein Text ist</translation>
+    </message>
+    <message>
+        <source>the ZIP archive holds an entry whose name has control characters</source>
+        <translation>das ZIP-Archiv enthält einen Eintrag, dessen Name Steuerzeichen enthält</translation>
+    </message>
+    <message>
+        <source>the ZIP archive holds an entry with an absolute path</source>
+        <translation>das ZIP-Archiv enthält einen Eintrag mit absolutem Pfad</translation>
+    </message>
+    <message>
+        <source>the ZIP archive holds an entry whose path climbs out of its folder (&quot;..&quot;)</source>
+        <translation>das ZIP-Archiv enthält einen Eintrag, dessen Pfad aus seinem Ordner hinausführt („..“)</translation>
+    </message>
+    <message>
+        <source>not enough memory to inflate the archive</source>
+        <translation>nicht genug Speicher, um das Archiv zu entpacken</translation>
+    </message>
+    <message>
+        <source>the compressed data is cut short</source>
+        <translation>die komprimierten Daten sind abgeschnitten</translation>
+    </message>
+    <message>
+        <source>the compressed data is damaged</source>
+        <translation>die komprimierten Daten sind beschädigt</translation>
+    </message>
+    <message>
+        <source>the ZIP archive is cut short</source>
+        <translation>das ZIP-Archiv ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>the ZIP archive is cut short or damaged: it has no directory</source>
+        <translation>das ZIP-Archiv ist abgeschnitten oder beschädigt: es hat kein Verzeichnis</translation>
+    </message>
+    <message>
+        <source>the ZIP archive is split over several files; join it into one first</source>
+        <translation>das ZIP-Archiv ist auf mehrere Dateien verteilt; fügen Sie es zuerst zu einer zusammen</translation>
+    </message>
+    <message>
+        <source>the ZIP archive is a ZIP64 one, which no ROM needs</source>
+        <translation>das ZIP-Archiv ist ein ZIP64-Archiv, das kein ROM braucht</translation>
+    </message>
+    <message>
+        <source>the ZIP archive holds more than %1 entries</source>
+        <translation>das ZIP-Archiv enthält mehr als %1 Einträge</translation>
+    </message>
+    <message>
+        <source>the ZIP archive&apos;s directory is damaged</source>
+        <translation>das Verzeichnis des ZIP-Archivs ist beschädigt</translation>
+    </message>
+    <message>
+        <source>the ZIP archive is encrypted; unpack it with the password first</source>
+        <translation>das ZIP-Archiv ist verschlüsselt; entpacken Sie es zuerst mit dem Passwort</translation>
+    </message>
+    <message>
+        <source>the ZIP archive holds %1 packed by a method other than deflate</source>
+        <translation>das ZIP-Archiv enthält %1, gepackt mit einem anderen Verfahren als Deflate</translation>
+    </message>
+    <message>
+        <source>the ZIP archive is damaged: an entry&apos;s header is missing</source>
+        <translation>das ZIP-Archiv ist beschädigt: der Kopf eines Eintrags fehlt</translation>
+    </message>
+    <message>
+        <source>the ZIP archive&apos;s entries overlap, as only a made-up archive&apos;s do</source>
+        <translation>die Einträge des ZIP-Archivs überlappen sich, wie es nur bei einem manipulierten Archiv vorkommt</translation>
+    </message>
+    <message>
+        <source>%1 is larger than the %2 MiB a ROM or a patch may hold</source>
+        <translation>%1 ist größer als die %2 MiB, die ein ROM oder ein Patch haben darf</translation>
+    </message>
+    <message>
+        <source>%1 in the ZIP archive inflates to more than its directory says</source>
+        <translation>%1 im ZIP-Archiv entpackt sich zu mehr, als sein Verzeichnis angibt</translation>
+    </message>
+    <message>
+        <source>%1 in the ZIP archive is not the size its directory says</source>
+        <translation>%1 im ZIP-Archiv hat nicht die Größe, die sein Verzeichnis angibt</translation>
+    </message>
+    <message>
+        <source>%1 in the ZIP archive is damaged (its CRC32 does not match)</source>
+        <translation>%1 im ZIP-Archiv ist beschädigt (seine CRC32 stimmt nicht)</translation>
+    </message>
+    <message>
+        <source>the gzip file inflates to more than the %1 MiB a ROM or a patch may hold</source>
+        <translation>die gzip-Datei entpackt sich zu mehr als den %1 MiB, die ein ROM oder ein Patch haben darf</translation>
+    </message>
+    <message>
+        <source>the gzip file holds more than one file, or bytes after its end</source>
+        <translation>die gzip-Datei enthält mehr als eine Datei oder Bytes nach ihrem Ende</translation>
+    </message>
+    <message>
+        <source>%1: %2; nothing was read from it</source>
+        <translation>%1: %2; nichts daraus wurde gelesen</translation>
+    </message>
+    <message>
+        <source>%1 holds no .ips or .bps file</source>
+        <translation>%1 enthält keine .ips- oder .bps-Datei</translation>
+    </message>
+    <message>
+        <source>%1 holds several ROMs: %2</source>
+        <translation>%1 enthält mehrere ROMs: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no .nes file</source>
+        <translation>%1 enthält keine .nes-Datei</translation>
+    </message>
+</context>
+<context>
     <name>Backups</name>
     <message>
         <source>(no folder: the environment names no home)</source>
@@ -426,6 +549,10 @@ Sprache: %4</translation>
         <source>Use Shown Records</source>
         <translation>Gezeigte Datensätze verwenden</translation>
     </message>
+    <message>
+        <source>%1 holds several ROMs. Which one do you want to open?</source>
+        <translation>%1 enthält mehrere ROMs. Welches möchten Sie öffnen?</translation>
+    </message>
 </context>
 <context>
     <name>RomCheck</name>
@@ -495,6 +622,10 @@ Sprache: %4</translation>
     <message>
         <source>%1 is no longer there (another program moved or deleted it), so every other byte comes from the file as it was when last loaded or saved here</source>
         <translation>%1 ist nicht mehr da (ein anderes Programm hat die Datei verschoben oder gelöscht), daher stammen alle übrigen Bytes aus der Datei, wie sie beim letzten Laden oder Speichern hier war</translation>
+    </message>
+    <message>
+        <source>%1 is inside an archive, which is never written; Save As writes the edits to a ROM of their own</source>
+        <translation>%1 liegt in einem Archiv, in das nie geschrieben wird; „Speichern unter“ schreibt die Änderungen in ein eigenes ROM</translation>
     </message>
 </context>
 <context>
@@ -925,6 +1056,10 @@ Sprache: %4</translation>
     <message>
         <source>Restore Bac&amp;kup…</source>
         <translation>Sicherung wie&amp;derherstellen…</translation>
+    </message>
+    <message>
+        <source>ROM in an archive (*.zip *.gz)</source>
+        <translation>ROM in einem Archiv (*.zip *.gz)</translation>
     </message>
 </context>
 <context>
@@ -1775,6 +1910,10 @@ Sprache: %3</translation>
     <message>
         <source>&amp;Notes for the patch&apos;s users, kept in the BPS patch (may be left empty):</source>
         <translation>&amp;Notizen für die Nutzer des Patches, im BPS-Patch gespeichert (darf leer bleiben):</translation>
+    </message>
+    <message>
+        <source>Patches in an archive (*.zip *.gz)</source>
+        <translation>Patches in einem Archiv (*.zip *.gz)</translation>
     </message>
 </context>
 <context>

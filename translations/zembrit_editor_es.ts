@@ -40,6 +40,129 @@ Idioma: %4</translation>
     </message>
 </context>
 <context>
+    <name>Archives</name>
+    <message>
+        <source>the ZIP archive holds no file named %1</source>
+        <translation>el archivo ZIP no contiene ningún archivo llamado %1</translation>
+    </message>
+    <message>
+        <source>the ZIP archive is cut short or damaged: its directory lies past its end</source>
+        <translation>el archivo ZIP está incompleto o dañado: su directorio queda más allá de su final</translation>
+    </message>
+    <message>
+        <source>the ZIP archive is cut short or damaged: an entry lies past its end</source>
+        <translation>el archivo ZIP está incompleto o dañado: una de sus entradas queda más allá de su final</translation>
+    </message>
+    <message>
+        <source>the ZIP archive holds an entry whose name is empty or not text</source>
+        <translation>el archivo ZIP contiene una entrada cuyo nombre está vacío o no es texto</translation>
+    </message>
+    <message>
+        <source>the ZIP archive holds an entry whose name has control characters</source>
+        <translation>el archivo ZIP contiene una entrada cuyo nombre tiene caracteres de control</translation>
+    </message>
+    <message>
+        <source>the ZIP archive holds an entry with an absolute path</source>
+        <translation>el archivo ZIP contiene una entrada con una ruta absoluta</translation>
+    </message>
+    <message>
+        <source>the ZIP archive holds an entry whose path climbs out of its folder (&quot;..&quot;)</source>
+        <translation>el archivo ZIP contiene una entrada cuya ruta sale de su carpeta («..»)</translation>
+    </message>
+    <message>
+        <source>not enough memory to inflate the archive</source>
+        <translation>no hay memoria suficiente para descomprimir el archivo</translation>
+    </message>
+    <message>
+        <source>the compressed data is cut short</source>
+        <translation>los datos comprimidos están incompletos</translation>
+    </message>
+    <message>
+        <source>the compressed data is damaged</source>
+        <translation>los datos comprimidos están dañados</translation>
+    </message>
+    <message>
+        <source>the ZIP archive is cut short</source>
+        <translation>el archivo ZIP está incompleto</translation>
+    </message>
+    <message>
+        <source>the ZIP archive is cut short or damaged: it has no directory</source>
+        <translation>el archivo ZIP está incompleto o dañado: no tiene directorio</translation>
+    </message>
+    <message>
+        <source>the ZIP archive is split over several files; join it into one first</source>
+        <translation>el archivo ZIP está dividido en varios archivos; únelos en uno primero</translation>
+    </message>
+    <message>
+        <source>the ZIP archive is a ZIP64 one, which no ROM needs</source>
+        <translation>el archivo ZIP es de tipo ZIP64, que ninguna ROM necesita</translation>
+    </message>
+    <message>
+        <source>the ZIP archive holds more than %1 entries</source>
+        <translation>el archivo ZIP contiene más de %1 entradas</translation>
+    </message>
+    <message>
+        <source>the ZIP archive&apos;s directory is damaged</source>
+        <translation>el directorio del archivo ZIP está dañado</translation>
+    </message>
+    <message>
+        <source>the ZIP archive is encrypted; unpack it with the password first</source>
+        <translation>el archivo ZIP está cifrado; descomprímelo primero con la contraseña</translation>
+    </message>
+    <message>
+        <source>the ZIP archive holds %1 packed by a method other than deflate</source>
+        <translation>el archivo ZIP contiene %1 comprimido con un método distinto de deflate</translation>
+    </message>
+    <message>
+        <source>the ZIP archive is damaged: an entry&apos;s header is missing</source>
+        <translation>el archivo ZIP está dañado: falta la cabecera de una entrada</translation>
+    </message>
+    <message>
+        <source>the ZIP archive&apos;s entries overlap, as only a made-up archive&apos;s do</source>
+        <translation>las entradas del archivo ZIP se solapan, algo que solo ocurre en un archivo manipulado</translation>
+    </message>
+    <message>
+        <source>%1 is larger than the %2 MiB a ROM or a patch may hold</source>
+        <translation>%1 supera los %2 MiB que puede ocupar una ROM o un parche</translation>
+    </message>
+    <message>
+        <source>%1 in the ZIP archive inflates to more than its directory says</source>
+        <translation>%1, dentro del archivo ZIP, se descomprime en más de lo que indica su directorio</translation>
+    </message>
+    <message>
+        <source>%1 in the ZIP archive is not the size its directory says</source>
+        <translation>%1, dentro del archivo ZIP, no tiene el tamaño que indica su directorio</translation>
+    </message>
+    <message>
+        <source>%1 in the ZIP archive is damaged (its CRC32 does not match)</source>
+        <translation>%1, dentro del archivo ZIP, está dañado (su CRC32 no coincide)</translation>
+    </message>
+    <message>
+        <source>the gzip file inflates to more than the %1 MiB a ROM or a patch may hold</source>
+        <translation>el archivo gzip se descomprime en más de los %1 MiB que puede ocupar una ROM o un parche</translation>
+    </message>
+    <message>
+        <source>the gzip file holds more than one file, or bytes after its end</source>
+        <translation>el archivo gzip contiene más de un archivo, o bytes después de su final</translation>
+    </message>
+    <message>
+        <source>%1: %2; nothing was read from it</source>
+        <translation>%1: %2; no se leyó nada de él</translation>
+    </message>
+    <message>
+        <source>%1 holds no .ips or .bps file</source>
+        <translation>%1 no contiene ningún archivo .ips ni .bps</translation>
+    </message>
+    <message>
+        <source>%1 holds several ROMs: %2</source>
+        <translation>%1 contiene varias ROM: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no .nes file</source>
+        <translation>%1 no contiene ningún archivo .nes</translation>
+    </message>
+</context>
+<context>
     <name>Backups</name>
     <message>
         <source>(no folder: the environment names no home)</source>
@@ -426,6 +549,10 @@ Idioma: %4</translation>
         <source>Use Shown Records</source>
         <translation>Usar los registros mostrados</translation>
     </message>
+    <message>
+        <source>%1 holds several ROMs. Which one do you want to open?</source>
+        <translation>%1 contiene varias ROM. ¿Cuál quieres abrir?</translation>
+    </message>
 </context>
 <context>
     <name>RomCheck</name>
@@ -495,6 +622,10 @@ Idioma: %4</translation>
     <message>
         <source>%1 is no longer there (another program moved or deleted it), so every other byte comes from the file as it was when last loaded or saved here</source>
         <translation>%1 ya no está ahí (otro programa lo movió o lo borró), así que todos los demás bytes salen del archivo tal como estaba la última vez que se cargó o guardó aquí</translation>
+    </message>
+    <message>
+        <source>%1 is inside an archive, which is never written; Save As writes the edits to a ROM of their own</source>
+        <translation>%1 está dentro de un archivo comprimido, que nunca se modifica; «Guardar como» escribe los cambios en una ROM propia</translation>
     </message>
 </context>
 <context>
@@ -925,6 +1056,10 @@ Idioma: %4</translation>
     <message>
         <source>Restore Bac&amp;kup…</source>
         <translation>Restaurar copia de seg&amp;uridad…</translation>
+    </message>
+    <message>
+        <source>ROM in an archive (*.zip *.gz)</source>
+        <translation>ROM en un archivo comprimido (*.zip *.gz)</translation>
     </message>
 </context>
 <context>
@@ -1775,6 +1910,10 @@ Idioma: %3</translation>
     <message>
         <source>&amp;Notes for the patch&apos;s users, kept in the BPS patch (may be left empty):</source>
         <translation>&amp;Notas para quienes usen el parche, guardadas en el parche BPS (pueden quedar vacías):</translation>
+    </message>
+    <message>
+        <source>Patches in an archive (*.zip *.gz)</source>
+        <translation>Parches en un archivo comprimido (*.zip *.gz)</translation>
     </message>
 </context>
 <context>

@@ -40,6 +40,129 @@ Langue&#xa0;: %4</translation>
     </message>
 </context>
 <context>
+    <name>Archives</name>
+    <message>
+        <source>the ZIP archive holds no file named %1</source>
+        <translation>l’archive ZIP ne contient aucun fichier nommé %1</translation>
+    </message>
+    <message>
+        <source>the ZIP archive is cut short or damaged: its directory lies past its end</source>
+        <translation>l’archive ZIP est tronquée ou endommagée&#xa0;: son répertoire se trouve au-delà de sa fin</translation>
+    </message>
+    <message>
+        <source>the ZIP archive is cut short or damaged: an entry lies past its end</source>
+        <translation>l’archive ZIP est tronquée ou endommagée&#xa0;: une entrée se trouve au-delà de sa fin</translation>
+    </message>
+    <message>
+        <source>the ZIP archive holds an entry whose name is empty or not text</source>
+        <translation>l’archive ZIP contient une entrée dont le nom est vide ou n’est pas du texte</translation>
+    </message>
+    <message>
+        <source>the ZIP archive holds an entry whose name has control characters</source>
+        <translation>l’archive ZIP contient une entrée dont le nom comporte des caractères de contrôle</translation>
+    </message>
+    <message>
+        <source>the ZIP archive holds an entry with an absolute path</source>
+        <translation>l’archive ZIP contient une entrée au chemin absolu</translation>
+    </message>
+    <message>
+        <source>the ZIP archive holds an entry whose path climbs out of its folder (&quot;..&quot;)</source>
+        <translation>l’archive ZIP contient une entrée dont le chemin sort de son dossier («&#xa0;..&#xa0;»)</translation>
+    </message>
+    <message>
+        <source>not enough memory to inflate the archive</source>
+        <translation>pas assez de mémoire pour décompresser l’archive</translation>
+    </message>
+    <message>
+        <source>the compressed data is cut short</source>
+        <translation>les données compressées sont tronquées</translation>
+    </message>
+    <message>
+        <source>the compressed data is damaged</source>
+        <translation>les données compressées sont endommagées</translation>
+    </message>
+    <message>
+        <source>the ZIP archive is cut short</source>
+        <translation>l’archive ZIP est tronquée</translation>
+    </message>
+    <message>
+        <source>the ZIP archive is cut short or damaged: it has no directory</source>
+        <translation>l’archive ZIP est tronquée ou endommagée&#xa0;: elle n’a pas de répertoire</translation>
+    </message>
+    <message>
+        <source>the ZIP archive is split over several files; join it into one first</source>
+        <translation>l’archive ZIP est découpée en plusieurs fichiers&#xa0;; réunissez-les d’abord en un seul</translation>
+    </message>
+    <message>
+        <source>the ZIP archive is a ZIP64 one, which no ROM needs</source>
+        <translation>l’archive ZIP est au format ZIP64, dont aucune ROM n’a besoin</translation>
+    </message>
+    <message>
+        <source>the ZIP archive holds more than %1 entries</source>
+        <translation>l’archive ZIP contient plus de %1 entrées</translation>
+    </message>
+    <message>
+        <source>the ZIP archive&apos;s directory is damaged</source>
+        <translation>le répertoire de l’archive ZIP est endommagé</translation>
+    </message>
+    <message>
+        <source>the ZIP archive is encrypted; unpack it with the password first</source>
+        <translation>l’archive ZIP est chiffrée&#xa0;; extrayez-la d’abord avec le mot de passe</translation>
+    </message>
+    <message>
+        <source>the ZIP archive holds %1 packed by a method other than deflate</source>
+        <translation>l’archive ZIP contient %1, compressé par une autre méthode que deflate</translation>
+    </message>
+    <message>
+        <source>the ZIP archive is damaged: an entry&apos;s header is missing</source>
+        <translation>l’archive ZIP est endommagée&#xa0;: l’en-tête d’une entrée manque</translation>
+    </message>
+    <message>
+        <source>the ZIP archive&apos;s entries overlap, as only a made-up archive&apos;s do</source>
+        <translation>les entrées de l’archive ZIP se chevauchent, ce qui n’arrive que dans une archive truquée</translation>
+    </message>
+    <message>
+        <source>%1 is larger than the %2 MiB a ROM or a patch may hold</source>
+        <translation>%1 dépasse les %2 Mio que peut faire une ROM ou un patch</translation>
+    </message>
+    <message>
+        <source>%1 in the ZIP archive inflates to more than its directory says</source>
+        <translation>%1, dans l’archive ZIP, se décompresse en plus que ce qu’annonce son répertoire</translation>
+    </message>
+    <message>
+        <source>%1 in the ZIP archive is not the size its directory says</source>
+        <translation>%1, dans l’archive ZIP, n’a pas la taille qu’annonce son répertoire</translation>
+    </message>
+    <message>
+        <source>%1 in the ZIP archive is damaged (its CRC32 does not match)</source>
+        <translation>%1, dans l’archive ZIP, est endommagé (son CRC32 ne correspond pas)</translation>
+    </message>
+    <message>
+        <source>the gzip file inflates to more than the %1 MiB a ROM or a patch may hold</source>
+        <translation>le fichier gzip se décompresse en plus des %1 Mio que peut faire une ROM ou un patch</translation>
+    </message>
+    <message>
+        <source>the gzip file holds more than one file, or bytes after its end</source>
+        <translation>le fichier gzip contient plus d’un fichier, ou des octets après sa fin</translation>
+    </message>
+    <message>
+        <source>%1: %2; nothing was read from it</source>
+        <translation>%1&#xa0;: %2&#xa0;; rien n’en a été lu</translation>
+    </message>
+    <message>
+        <source>%1 holds no .ips or .bps file</source>
+        <translation>%1 ne contient aucun fichier .ips ou .bps</translation>
+    </message>
+    <message>
+        <source>%1 holds several ROMs: %2</source>
+        <translation>%1 contient plusieurs ROM&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no .nes file</source>
+        <translation>%1 ne contient aucun fichier .nes</translation>
+    </message>
+</context>
+<context>
     <name>Backups</name>
     <message>
         <source>(no folder: the environment names no home)</source>
@@ -426,6 +549,10 @@ Langue&#xa0;: %4</translation>
         <source>Use Shown Records</source>
         <translation>Utiliser les fiches affichées</translation>
     </message>
+    <message>
+        <source>%1 holds several ROMs. Which one do you want to open?</source>
+        <translation>%1 contient plusieurs ROM. Laquelle voulez-vous ouvrir&#xa0;?</translation>
+    </message>
 </context>
 <context>
     <name>RomCheck</name>
@@ -495,6 +622,10 @@ Langue&#xa0;: %4</translation>
     <message>
         <source>%1 is no longer there (another program moved or deleted it), so every other byte comes from the file as it was when last loaded or saved here</source>
         <translation>%1 n’est plus là (un autre programme l’a déplacé ou supprimé)&#xa0;; tous les autres octets viennent donc du fichier tel qu’il était lors de son dernier chargement ou enregistrement ici</translation>
+    </message>
+    <message>
+        <source>%1 is inside an archive, which is never written; Save As writes the edits to a ROM of their own</source>
+        <translation>%1 se trouve dans une archive, qui n’est jamais modifiée&#xa0;; «&#xa0;Enregistrer sous&#xa0;» écrit les modifications dans une ROM à part</translation>
     </message>
 </context>
 <context>
@@ -925,6 +1056,10 @@ Langue&#xa0;: %4</translation>
     <message>
         <source>Restore Bac&amp;kup…</source>
         <translation>Restaurer une sauve&amp;garde…</translation>
+    </message>
+    <message>
+        <source>ROM in an archive (*.zip *.gz)</source>
+        <translation>ROM dans une archive (*.zip *.gz)</translation>
     </message>
 </context>
 <context>
@@ -1775,6 +1910,10 @@ Langue&#xa0;: %3</translation>
     <message>
         <source>&amp;Notes for the patch&apos;s users, kept in the BPS patch (may be left empty):</source>
         <translation>&amp;Notes pour les utilisateurs du patch, conservées dans le patch BPS (peuvent rester vides)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Patches in an archive (*.zip *.gz)</source>
+        <translation>Patchs dans une archive (*.zip *.gz)</translation>
     </message>
 </context>
 <context>

@@ -40,6 +40,129 @@ Qt %3 (LGPL 3) で動作しています。
     </message>
 </context>
 <context>
+    <name>Archives</name>
+    <message>
+        <source>the ZIP archive holds no file named %1</source>
+        <translation>ZIP アーカイブに「%1」という名前のファイルはありません</translation>
+    </message>
+    <message>
+        <source>the ZIP archive is cut short or damaged: its directory lies past its end</source>
+        <translation>ZIP アーカイブが途中で切れているか壊れています（目次がファイルの終わりより後ろにあります）</translation>
+    </message>
+    <message>
+        <source>the ZIP archive is cut short or damaged: an entry lies past its end</source>
+        <translation>ZIP アーカイブが途中で切れているか壊れています（項目がファイルの終わりより後ろにあります）</translation>
+    </message>
+    <message>
+        <source>the ZIP archive holds an entry whose name is empty or not text</source>
+        <translation>ZIP アーカイブに、名前が空か文字として読めない項目があります</translation>
+    </message>
+    <message>
+        <source>the ZIP archive holds an entry whose name has control characters</source>
+        <translation>ZIP アーカイブに、名前に制御文字を含む項目があります</translation>
+    </message>
+    <message>
+        <source>the ZIP archive holds an entry with an absolute path</source>
+        <translation>ZIP アーカイブに、絶対パスの項目があります</translation>
+    </message>
+    <message>
+        <source>the ZIP archive holds an entry whose path climbs out of its folder (&quot;..&quot;)</source>
+        <translation>ZIP アーカイブに、パスがフォルダーの外に出る項目（「..」）があります</translation>
+    </message>
+    <message>
+        <source>not enough memory to inflate the archive</source>
+        <translation>アーカイブを展開するためのメモリが足りません</translation>
+    </message>
+    <message>
+        <source>the compressed data is cut short</source>
+        <translation>圧縮データが途中で切れています</translation>
+    </message>
+    <message>
+        <source>the compressed data is damaged</source>
+        <translation>圧縮データが壊れています</translation>
+    </message>
+    <message>
+        <source>the ZIP archive is cut short</source>
+        <translation>ZIP アーカイブが途中で切れています</translation>
+    </message>
+    <message>
+        <source>the ZIP archive is cut short or damaged: it has no directory</source>
+        <translation>ZIP アーカイブが途中で切れているか壊れています（目次がありません）</translation>
+    </message>
+    <message>
+        <source>the ZIP archive is split over several files; join it into one first</source>
+        <translation>ZIP アーカイブが複数のファイルに分割されています。先に一つにまとめてください</translation>
+    </message>
+    <message>
+        <source>the ZIP archive is a ZIP64 one, which no ROM needs</source>
+        <translation>ZIP アーカイブが ZIP64 形式です。ROM にこの形式は必要ありません</translation>
+    </message>
+    <message>
+        <source>the ZIP archive holds more than %1 entries</source>
+        <translation>ZIP アーカイブの項目が %1 個を超えています</translation>
+    </message>
+    <message>
+        <source>the ZIP archive&apos;s directory is damaged</source>
+        <translation>ZIP アーカイブの目次が壊れています</translation>
+    </message>
+    <message>
+        <source>the ZIP archive is encrypted; unpack it with the password first</source>
+        <translation>ZIP アーカイブが暗号化されています。先にパスワードを使って展開してください</translation>
+    </message>
+    <message>
+        <source>the ZIP archive holds %1 packed by a method other than deflate</source>
+        <translation>ZIP アーカイブの「%1」は deflate 以外の方式で圧縮されています</translation>
+    </message>
+    <message>
+        <source>the ZIP archive is damaged: an entry&apos;s header is missing</source>
+        <translation>ZIP アーカイブが壊れています（項目のヘッダーがありません）</translation>
+    </message>
+    <message>
+        <source>the ZIP archive&apos;s entries overlap, as only a made-up archive&apos;s do</source>
+        <translation>ZIP アーカイブの項目が重なっています。これは細工されたアーカイブでしか起きません</translation>
+    </message>
+    <message>
+        <source>%1 is larger than the %2 MiB a ROM or a patch may hold</source>
+        <translation>「%1」は ROM やパッチの上限 %2 MiB を超えています</translation>
+    </message>
+    <message>
+        <source>%1 in the ZIP archive inflates to more than its directory says</source>
+        <translation>ZIP アーカイブの「%1」は、目次に書かれたより大きく展開されます</translation>
+    </message>
+    <message>
+        <source>%1 in the ZIP archive is not the size its directory says</source>
+        <translation>ZIP アーカイブの「%1」は、目次に書かれたサイズと違います</translation>
+    </message>
+    <message>
+        <source>%1 in the ZIP archive is damaged (its CRC32 does not match)</source>
+        <translation>ZIP アーカイブの「%1」は壊れています（CRC32 が一致しません）</translation>
+    </message>
+    <message>
+        <source>the gzip file inflates to more than the %1 MiB a ROM or a patch may hold</source>
+        <translation>gzip ファイルは ROM やパッチの上限 %1 MiB を超えて展開されます</translation>
+    </message>
+    <message>
+        <source>the gzip file holds more than one file, or bytes after its end</source>
+        <translation>gzip ファイルに複数のファイルか、終わりの後ろに余分なバイトがあります</translation>
+    </message>
+    <message>
+        <source>%1: %2; nothing was read from it</source>
+        <translation>「%1」：%2。何も読み込みませんでした</translation>
+    </message>
+    <message>
+        <source>%1 holds no .ips or .bps file</source>
+        <translation>「%1」に .ips や .bps のファイルはありません</translation>
+    </message>
+    <message>
+        <source>%1 holds several ROMs: %2</source>
+        <translation>「%1」には複数の ROM があります：%2</translation>
+    </message>
+    <message>
+        <source>%1 holds no .nes file</source>
+        <translation>「%1」に .nes のファイルはありません</translation>
+    </message>
+</context>
+<context>
     <name>Backups</name>
     <message>
         <source>(no folder: the environment names no home)</source>
@@ -426,6 +549,10 @@ Qt %3 (LGPL 3) で動作しています。
         <source>Use Shown Records</source>
         <translation>表示中のレコードを使う</translation>
     </message>
+    <message>
+        <source>%1 holds several ROMs. Which one do you want to open?</source>
+        <translation>「%1」には複数の ROM があります。どれを開きますか？</translation>
+    </message>
 </context>
 <context>
     <name>RomCheck</name>
@@ -495,6 +622,10 @@ Qt %3 (LGPL 3) で動作しています。
     <message>
         <source>%1 is no longer there (another program moved or deleted it), so every other byte comes from the file as it was when last loaded or saved here</source>
         <translation>「%1」はもうありません（別のプログラムが移動または削除しました）。そのため、ほかのバイトはすべて、ここで最後に読み込みまたは保存したときのファイルから取っています</translation>
+    </message>
+    <message>
+        <source>%1 is inside an archive, which is never written; Save As writes the edits to a ROM of their own</source>
+        <translation>「%1」はアーカイブの中にあり、アーカイブには書き込みません。「名前を付けて保存」で変更を別の ROM に保存してください</translation>
     </message>
 </context>
 <context>
@@ -925,6 +1056,10 @@ Qt %3 (LGPL 3) で動作しています。
     <message>
         <source>Restore Bac&amp;kup…</source>
         <translation>バックアップから復元(&amp;K)…</translation>
+    </message>
+    <message>
+        <source>ROM in an archive (*.zip *.gz)</source>
+        <translation>アーカイブ内の ROM (*.zip *.gz)</translation>
     </message>
 </context>
 <context>
@@ -1775,6 +1910,10 @@ MIT ライセンス。Copyright (c) 2026 Zembrit Editor 開発者一同。
     <message>
         <source>&amp;Notes for the patch&apos;s users, kept in the BPS patch (may be left empty):</source>
         <translation>パッチを使う人へのメモ（BPS パッチに保存されます。空でもかまいません）(&amp;N):</translation>
+    </message>
+    <message>
+        <source>Patches in an archive (*.zip *.gz)</source>
+        <translation>アーカイブ内のパッチ (*.zip *.gz)</translation>
     </message>
 </context>
 <context>

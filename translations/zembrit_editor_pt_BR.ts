@@ -40,6 +40,129 @@ Idioma: %4</translation>
     </message>
 </context>
 <context>
+    <name>Archives</name>
+    <message>
+        <source>the ZIP archive holds no file named %1</source>
+        <translation>o arquivo ZIP não contém nenhum arquivo chamado %1</translation>
+    </message>
+    <message>
+        <source>the ZIP archive is cut short or damaged: its directory lies past its end</source>
+        <translation>o arquivo ZIP está incompleto ou danificado: seu diretório fica além do fim do arquivo</translation>
+    </message>
+    <message>
+        <source>the ZIP archive is cut short or damaged: an entry lies past its end</source>
+        <translation>o arquivo ZIP está incompleto ou danificado: uma das entradas fica além do fim do arquivo</translation>
+    </message>
+    <message>
+        <source>the ZIP archive holds an entry whose name is empty or not text</source>
+        <translation>o arquivo ZIP contém uma entrada cujo nome está vazio ou não é texto</translation>
+    </message>
+    <message>
+        <source>the ZIP archive holds an entry whose name has control characters</source>
+        <translation>o arquivo ZIP contém uma entrada cujo nome tem caracteres de controle</translation>
+    </message>
+    <message>
+        <source>the ZIP archive holds an entry with an absolute path</source>
+        <translation>o arquivo ZIP contém uma entrada com um caminho absoluto</translation>
+    </message>
+    <message>
+        <source>the ZIP archive holds an entry whose path climbs out of its folder (&quot;..&quot;)</source>
+        <translation>o arquivo ZIP contém uma entrada cujo caminho sai da própria pasta (“..”)</translation>
+    </message>
+    <message>
+        <source>not enough memory to inflate the archive</source>
+        <translation>não há memória suficiente para descompactar o arquivo</translation>
+    </message>
+    <message>
+        <source>the compressed data is cut short</source>
+        <translation>os dados compactados estão incompletos</translation>
+    </message>
+    <message>
+        <source>the compressed data is damaged</source>
+        <translation>os dados compactados estão danificados</translation>
+    </message>
+    <message>
+        <source>the ZIP archive is cut short</source>
+        <translation>o arquivo ZIP está incompleto</translation>
+    </message>
+    <message>
+        <source>the ZIP archive is cut short or damaged: it has no directory</source>
+        <translation>o arquivo ZIP está incompleto ou danificado: não tem diretório</translation>
+    </message>
+    <message>
+        <source>the ZIP archive is split over several files; join it into one first</source>
+        <translation>o arquivo ZIP está dividido em vários arquivos; junte-os em um só primeiro</translation>
+    </message>
+    <message>
+        <source>the ZIP archive is a ZIP64 one, which no ROM needs</source>
+        <translation>o arquivo ZIP é do tipo ZIP64, que nenhuma ROM precisa</translation>
+    </message>
+    <message>
+        <source>the ZIP archive holds more than %1 entries</source>
+        <translation>o arquivo ZIP contém mais de %1 entradas</translation>
+    </message>
+    <message>
+        <source>the ZIP archive&apos;s directory is damaged</source>
+        <translation>o diretório do arquivo ZIP está danificado</translation>
+    </message>
+    <message>
+        <source>the ZIP archive is encrypted; unpack it with the password first</source>
+        <translation>o arquivo ZIP está criptografado; descompacte-o primeiro com a senha</translation>
+    </message>
+    <message>
+        <source>the ZIP archive holds %1 packed by a method other than deflate</source>
+        <translation>o arquivo ZIP contém %1 compactado por um método diferente de deflate</translation>
+    </message>
+    <message>
+        <source>the ZIP archive is damaged: an entry&apos;s header is missing</source>
+        <translation>o arquivo ZIP está danificado: falta o cabeçalho de uma entrada</translation>
+    </message>
+    <message>
+        <source>the ZIP archive&apos;s entries overlap, as only a made-up archive&apos;s do</source>
+        <translation>as entradas do arquivo ZIP se sobrepõem, o que só acontece em um arquivo forjado</translation>
+    </message>
+    <message>
+        <source>%1 is larger than the %2 MiB a ROM or a patch may hold</source>
+        <translation>%1 passa dos %2 MiB que uma ROM ou um patch pode ter</translation>
+    </message>
+    <message>
+        <source>%1 in the ZIP archive inflates to more than its directory says</source>
+        <translation>%1, dentro do arquivo ZIP, descompacta para mais do que o diretório indica</translation>
+    </message>
+    <message>
+        <source>%1 in the ZIP archive is not the size its directory says</source>
+        <translation>%1, dentro do arquivo ZIP, não tem o tamanho que o diretório indica</translation>
+    </message>
+    <message>
+        <source>%1 in the ZIP archive is damaged (its CRC32 does not match)</source>
+        <translation>%1, dentro do arquivo ZIP, está danificado (o CRC32 não confere)</translation>
+    </message>
+    <message>
+        <source>the gzip file inflates to more than the %1 MiB a ROM or a patch may hold</source>
+        <translation>o arquivo gzip descompacta para mais dos %1 MiB que uma ROM ou um patch pode ter</translation>
+    </message>
+    <message>
+        <source>the gzip file holds more than one file, or bytes after its end</source>
+        <translation>o arquivo gzip contém mais de um arquivo, ou bytes depois do fim</translation>
+    </message>
+    <message>
+        <source>%1: %2; nothing was read from it</source>
+        <translation>%1: %2; nada foi lido dele</translation>
+    </message>
+    <message>
+        <source>%1 holds no .ips or .bps file</source>
+        <translation>%1 não contém nenhum arquivo .ips ou .bps</translation>
+    </message>
+    <message>
+        <source>%1 holds several ROMs: %2</source>
+        <translation>%1 contém várias ROMs: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no .nes file</source>
+        <translation>%1 não contém nenhum arquivo .nes</translation>
+    </message>
+</context>
+<context>
     <name>Backups</name>
     <message>
         <source>(no folder: the environment names no home)</source>
@@ -426,6 +549,10 @@ Idioma: %4</translation>
         <source>Use Shown Records</source>
         <translation>Usar os registros mostrados</translation>
     </message>
+    <message>
+        <source>%1 holds several ROMs. Which one do you want to open?</source>
+        <translation>%1 contém várias ROMs. Qual você quer abrir?</translation>
+    </message>
 </context>
 <context>
     <name>RomCheck</name>
@@ -495,6 +622,10 @@ Idioma: %4</translation>
     <message>
         <source>%1 is no longer there (another program moved or deleted it), so every other byte comes from the file as it was when last loaded or saved here</source>
         <translation>%1 não está mais lá (outro programa o moveu ou apagou), então todos os outros bytes vêm do arquivo como estava quando foi carregado ou salvo aqui pela última vez</translation>
+    </message>
+    <message>
+        <source>%1 is inside an archive, which is never written; Save As writes the edits to a ROM of their own</source>
+        <translation>%1 está dentro de um arquivo compactado, que nunca é alterado; “Salvar como” grava as alterações em uma ROM própria</translation>
     </message>
 </context>
 <context>
@@ -925,6 +1056,10 @@ Idioma: %4</translation>
     <message>
         <source>Restore Bac&amp;kup…</source>
         <translation>Restaurar bac&amp;kup…</translation>
+    </message>
+    <message>
+        <source>ROM in an archive (*.zip *.gz)</source>
+        <translation>ROM em arquivo compactado (*.zip *.gz)</translation>
     </message>
 </context>
 <context>
@@ -1775,6 +1910,10 @@ Idioma: %3</translation>
     <message>
         <source>&amp;Notes for the patch&apos;s users, kept in the BPS patch (may be left empty):</source>
         <translation>&amp;Notas para quem usar o patch, guardadas no patch BPS (podem ficar vazias):</translation>
+    </message>
+    <message>
+        <source>Patches in an archive (*.zip *.gz)</source>
+        <translation>Patches em arquivo compactado (*.zip *.gz)</translation>
     </message>
 </context>
 <context>

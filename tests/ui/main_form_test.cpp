@@ -185,7 +185,9 @@ private slots:
         QCOMPARE(form.TeamSelect->itemText(2), QStringLiteral("Kung Fu Fighter"));
         QCOMPARE(form.TeamSelect->currentIndex(), 0);
         QVERIFY(!form.TeamSelect->isEditable());
-        QCOMPARE(form.OpenRom->Filter, QStringLiteral("NES Rom (*.nes)|*.nes"));
+        // NES ROMs first, the dialog's default; then a ROM inside an archive.
+        QCOMPARE(form.OpenRom->Filter,
+                 QStringLiteral("NES Rom (*.nes)|*.nes|ROM in an archive (*.zip *.gz)|*.zip;*.gz"));
         QVERIFY(form.OpenRom->FileName.isEmpty());
         for (int n = 1; n <= 4; ++n) {
             auto* image = qobject_cast<ui::TImage*>(form.FindComponent(QStringLiteral("TeamMemberImg%1").arg(n)));
