@@ -18,6 +18,17 @@ std::string JoinedNames(const std::vector<std::string>& names) {
     return joined;
 }
 
+// read(), an archive's refusal naming the archive.
+template <typename TRead>
+auto NamingTheArchive(const std::string& shownName, TRead read) {
+    try {
+        return read();
+    } catch (const archive::EArchiveError& error) {
+        throw text::EMessageError(TMessage(ZEMBRIT_TEXT("Archives", "%1: %2; nothing was read from it"),
+                                           {TMessage::Verbatim(shownName), error.Message()}));
+    }
+}
+
 }  // namespace
 
 ESeveralRoms::ESeveralRoms(const std::string& shownName, std::vector<std::string> entries)
@@ -46,27 +57,32 @@ std::string ArchivedRomName(const std::string& archiveName, const std::string& e
     return entry.empty() ? archiveName : archiveName + " (" + entry + ")";
 }
 
+std::vector<std::string> RomEntriesIn(std::span<const std::uint8_t> bytes, const std::string& shownName) {
+    if (archive::ArchiveKindOf(bytes) == archive::TArchiveKind::Gzip) {
+        return {std::string()};
+    }
+    std::vector<std::string> roms = NamingTheArchive(shownName, [&] { return archive::EntriesEndingIn(bytes, {".nes"}); });
+    if (roms.empty()) {
+        throw text::EMessageError(TMessage(ZEMBRIT_TEXT("Archives", "%1 holds no .nes file"), {TMessage::Verbatim(shownName)}));
+    }
+    return roms;
+}
+
 TArchivedRom RomInArchive(std::span<const std::uint8_t> bytes, const std::string& shownName, const std::string& entry) {
-    try {
-        if (archive::ArchiveKindOf(bytes) == archive::TArchiveKind::Gzip) {
-            return {{}, archive::Gunzip(bytes, MaxRomSize)};
-        }
-        if (!entry.empty()) {
-            return {entry, archive::EntryNamed(bytes, entry, MaxRomSize)};
-        }
-        std::vector<std::string> roms = archive::EntriesEndingIn(bytes, {".nes"});
-        if (roms.empty()) {
-            throw text::EMessageError(
-                TMessage(ZEMBRIT_TEXT("Archives", "%1 holds no .nes file"), {TMessage::Verbatim(shownName)}));
-        }
+    std::string taken = entry;
+    if (taken.empty()) {
+        std::vector<std::string> roms = RomEntriesIn(bytes, shownName);
         if (roms.size() > 1) {
             throw ESeveralRoms(shownName, std::move(roms));
         }
-        return {roms.front(), archive::EntryNamed(bytes, roms.front(), MaxRomSize)};
-    } catch (const archive::EArchiveError& error) {
-        throw text::EMessageError(TMessage(ZEMBRIT_TEXT("Archives", "%1: %2; nothing was read from it"),
-                                           {TMessage::Verbatim(shownName), error.Message()}));
+        taken = roms.front();
     }
+    return NamingTheArchive(shownName, [&]() -> TArchivedRom {
+        if (archive::ArchiveKindOf(bytes) == archive::TArchiveKind::Gzip) {
+            return {{}, archive::Gunzip(bytes, MaxRomSize)};
+        }
+        return {taken, archive::EntryNamed(bytes, taken, MaxRomSize)};
+    });
 }
 
 TJudgedArchivedRom JudgeArchivedRom(const std::string& path, const std::string& shownName, const std::string& entry) {

@@ -35,6 +35,11 @@ bool IsArchiveFile(const std::string& path);
 // the archive's own name for a gzip file's content (no entry).
 std::string ArchivedRomName(const std::string& archiveName, const std::string& entry);
 
+// The names of the .nes files in archive (a file's whole bytes, named
+// shownName), in name order; for a gzip file one empty name, its content.
+// Refused as RomInArchive refuses.
+std::vector<std::string> RomEntriesIn(std::span<const std::uint8_t> archive, const std::string& shownName);
+
 struct TArchivedRom {
     // Its name in the ZIP archive; empty for a gzip file's content.
     std::string entry;

@@ -1668,6 +1668,10 @@ Sprache: %3</translation>
         <source>%1 was not restored: %2. The file is as it was.</source>
         <translation>%1 wurde nicht wiederhergestellt: %2. Die Datei ist unverändert.</translation>
     </message>
+    <message>
+        <source>%1 came out of %2, and nothing is ever written into an archive, so Save Current downloads %1 as a ROM of its own, holding every team saved so far.</source>
+        <translation>%1 stammt aus %2, und in ein Archiv wird nie geschrieben; „Team speichern“ lädt %1 deshalb als eigenes ROM herunter, mit allen bisher gespeicherten Teams.</translation>
+    </message>
 </context>
 <context>
     <name>ui::TAdjustStatsDialog</name>

@@ -1668,6 +1668,10 @@ Idioma: %3</translation>
         <source>%1 was not restored: %2. The file is as it was.</source>
         <translation>%1 no se restauró: %2. El archivo sigue como estaba.</translation>
     </message>
+    <message>
+        <source>%1 came out of %2, and nothing is ever written into an archive, so Save Current downloads %1 as a ROM of its own, holding every team saved so far.</source>
+        <translation>%1 salió de %2, y en un archivo comprimido nunca se escribe nada, así que «Guardar equipo» descarga %1 como una ROM propia, con todos los equipos guardados hasta ahora.</translation>
+    </message>
 </context>
 <context>
     <name>ui::TAdjustStatsDialog</name>

@@ -1668,6 +1668,10 @@ Langue&#xa0;: %3</translation>
         <source>%1 was not restored: %2. The file is as it was.</source>
         <translation>%1 n’a pas été restauré&#xa0;: %2. Le fichier est resté tel qu’il était.</translation>
     </message>
+    <message>
+        <source>%1 came out of %2, and nothing is ever written into an archive, so Save Current downloads %1 as a ROM of its own, holding every team saved so far.</source>
+        <translation>%1 provient de %2, et rien n’est jamais écrit dans une archive&#xa0;: «&#xa0;Enregistrer l’équipe&#xa0;» télécharge donc %1 comme une ROM à part, avec toutes les équipes enregistrées jusqu’ici.</translation>
+    </message>
 </context>
 <context>
     <name>ui::TAdjustStatsDialog</name>

@@ -1668,6 +1668,10 @@ MIT ライセンス。Copyright (c) 2026 Zembrit Editor 開発者一同。
         <source>%1 was not restored: %2. The file is as it was.</source>
         <translation>「%1」は復元されませんでした：%2。ファイルは元のままです。</translation>
     </message>
+    <message>
+        <source>%1 came out of %2, and nothing is ever written into an archive, so Save Current downloads %1 as a ROM of its own, holding every team saved so far.</source>
+        <translation>「%1」は「%2」から取り出したもので、アーカイブには何も書き込みません。そのため「表示中のチームを保存」は、これまでに保存したすべてのチームを含む「%1」を別の ROM としてダウンロードします。</translation>
+    </message>
 </context>
 <context>
     <name>ui::TAdjustStatsDialog</name>

@@ -1668,6 +1668,10 @@ Idioma: %3</translation>
         <source>%1 was not restored: %2. The file is as it was.</source>
         <translation>%1 não foi restaurado: %2. O arquivo continua como estava.</translation>
     </message>
+    <message>
+        <source>%1 came out of %2, and nothing is ever written into an archive, so Save Current downloads %1 as a ROM of its own, holding every team saved so far.</source>
+        <translation>%1 saiu de %2, e nada é gravado dentro de um arquivo compactado; por isso “Salvar equipe” baixa %1 como uma ROM própria, com todas as equipes salvas até agora.</translation>
+    </message>
 </context>
 <context>
     <name>ui::TAdjustStatsDialog</name>

@@ -95,6 +95,10 @@ EMSCRIPTEN_BINDINGS(zembrit_core) {
         return number ? emscripten::val(*number) : emscripten::val::null();
     });
     function("judgeRom", &web::JudgeRom);
+    function("isArchive", &web::IsArchive);
+    function("archiveRoms", &web::ArchiveRoms);
+    function("romInArchive", &web::RomInArchive);
+    function("patchesIn", &web::PatchesIn);
     // The largest table and patch the core reads: the page reads one byte
     // more of a larger file, so that the core refuses it in its words.
     function("limits", +[] {

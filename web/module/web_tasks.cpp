@@ -1,15 +1,20 @@
 #include "web/module/web_tasks.h"
 
+#include "patch/archived_patches.h"
+#include "roster/archived_rom.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 
+#include "patch/archived_patches.h"
 #include "patch/patch_file.h"
 #include "patch/patch_format.h"
 #include "patch/crc32.h"
 #include "patch_stack/patch_stack.h"
 #include "share/shared_link.h"
 #include "patch_stack/stack_report.h"
+#include "roster/archived_rom.h"
 #include "roster/rom_check.h"
 #include "roster/rom_judgement.h"
 #include "table/table_format.h"
@@ -82,6 +87,37 @@ val JudgeRom(const val& bytes, const std::string& shownName) {
         result.set("statsOutside", judged.check.statsOutside);
         result.set("doubts", judged.check.LooksRight() ? val::null() : ValOfJson(MessageJson(judged.check.DoubtsText())));
         return result;
+    });
+}
+
+bool IsArchive(const val& bytes) {
+    return roster::IsArchive(BytesOf(bytes));
+}
+
+val ArchiveRoms(const val& bytes, const std::string& shownName) {
+    return Guarded([&] {
+        val names = val::array();
+        for (const std::string& name : roster::RomEntriesIn(BytesOf(bytes), shownName)) names.call<void>("push", name);
+        return names;
+    });
+}
+
+val RomInArchive(const val& bytes, const std::string& shownName, const std::string& entry) {
+    return Guarded([&] {
+        return BytesVal(roster::RomInArchive(BytesOf(bytes), shownName, entry).image);
+    });
+}
+
+val PatchesIn(const val& bytes, const std::string& shownName) {
+    return Guarded([&] {
+        val patches = val::array();
+        for (const patch::TNamedPatch& read : patch::PatchesIn(BytesOf(bytes), shownName)) {
+            val named = val::object();
+            named.set("name", read.name);
+            named.set("bytes", BytesVal(read.bytes));
+            patches.call<void>("push", named);
+        }
+        return patches;
     });
 }
 

@@ -29,6 +29,17 @@ emscripten::val ApplyPatches(const emscripten::val& base, const emscripten::val&
 // order the result of the patch before); resultName the result.
 emscripten::val PreviewPatches(const emscripten::val& base, const emscripten::val& patches, bool inOrder,
                                bool ignoreChecksum, const emscripten::val& baseNames, const std::string& resultName);
+// Whether bytes (a file's first four at least) are a ZIP archive's or a gzip file's.
+bool IsArchive(const emscripten::val& bytes);
+// The names of the ROMs the archive (a file's bytes, named shownName)
+// holds, in name order; [""] for a gzip file. Refused in the core's words
+// where it holds none or is damaged or hostile.
+emscripten::val ArchiveRoms(const emscripten::val& bytes, const std::string& shownName);
+// The ROM entry (one of ArchiveRoms) of the archive, inflated: bytes.
+emscripten::val RomInArchive(const emscripten::val& bytes, const std::string& shownName, const std::string& entry);
+// The patches a file named shownName holds: [{name, bytes}], itself where
+// it is no archive, every .ips and .bps file of a ZIP archive in name order.
+emscripten::val PatchesIn(const emscripten::val& bytes, const std::string& shownName);
 // A shared link's text for the records edited against base, the file as opened.
 emscripten::val SharedLinkText(const emscripten::val& base, const emscripten::val& edited);
 // What a shared link's text holds: {size, crc (8 hexadecimal digits), changes}.

@@ -206,6 +206,13 @@ export interface Core {
     exportTable(stats: Uint8Array, format: "csv" | "json"): CoreResult<string>;
     importTable(bytes: Uint8Array, shownName: string, fileStats: Uint8Array, records: Uint8Array): CoreResult<{ stats: Bytes; rows: number; changed: number }>;
     judgeRom(bytes: Uint8Array, shownName: string): CoreResult<{ stats: Uint8Array; statsOutside: number; doubts: MessageTree | null }>;
+    // Whether bytes (a file's first four at least) are a ZIP archive's or a gzip file's.
+    isArchive(bytes: Uint8Array): boolean;
+    // The ROMs an archive holds, in name order; [""] for a gzip file.
+    archiveRoms(bytes: Uint8Array, shownName: string): CoreResult<string[]>;
+    romInArchive(bytes: Uint8Array, shownName: string, entry: string): CoreResult<Bytes>;
+    // The patches a file holds: itself, or every .ips and .bps file of a ZIP archive in name order.
+    patchesIn(bytes: Uint8Array, shownName: string): CoreResult<TPatchInput[]>;
 }
 
 declare global {

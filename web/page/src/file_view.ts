@@ -1,6 +1,6 @@
 // What the page shows of the file it works on: the title (with "*" while a
 // team is not saved), the file's name, and what a save does with it.
-import { Named, tr } from "./catalogue";
+import { Fill, Named, tr } from "./catalogue";
 import { Element, Isolated, SetText } from "./elements";
 import { PageTexts } from "./page_texts.js";
 import { HasFilePicker } from "./rom_file";
@@ -11,6 +11,7 @@ import type { TSession } from "./session";
 function SaveNote(shown: SaveTarget): string {
     if (WritesInPlace(shown)) return tr("Web", PageTexts.inPlaceNote);
     if (shown.made) return tr("Web", PageTexts.madeNote);
+    if (shown.archive) return Fill(tr("Web", PageTexts.archivedNote), [Named(shown.name), Named(shown.archive)]);
     return tr("Web", HasFilePicker() ? PageTexts.givenNote : PageTexts.downloadNote);
 }
 

@@ -6,14 +6,14 @@ import type { TCommand } from "./commands";
 import { Caption, Key } from "./commands";
 import { unwrap } from "./core";
 import { OnFilesChosen } from "./chosen_files";
-import { AskToOpenAnyway, Confirm } from "./dialogs";
+import { Ask, AskToOpenAnyway, Confirm } from "./dialogs";
 import { Element } from "./elements";
 import { ErrorText, Guarded } from "./errors";
 import { TeamList } from "./names";
 import type { TPage } from "./page";
 import { PageTexts } from "./page_texts.js";
 import type { ChosenRom, JudgedParts } from "./rom_file";
-import { DroppedRom, PickRom, ReadJudgedParts, ReadRom } from "./rom_file";
+import { ArchivedRomFileName, DroppedRom, PickRom, ReadJudgedParts, ReadRom } from "./rom_file";
 import type { SaveTarget } from "./save";
 import { SaveTeam } from "./save";
 import { TSaveNews } from "./save_news";
@@ -45,18 +45,41 @@ export async function OpenJudged(session: TSession, parts: JudgedParts, size: nu
 const NotOpened = (name: string, error: unknown) =>
     new Error(Fill(tr("Web", PageTexts.notOpened), [Named(name), ErrorText(error)]));
 
-async function OpenRom(page: TPage, chosen: ChosenRom | null, reloading = false): Promise<void> {
+// The ROM inside the archive chosen (which the user picks where it holds
+// several), as a file of its own that no save writes into the archive;
+// null when the user picks none.
+async function RomOutOfArchive(page: TPage, archive: File): Promise<ChosenRom | null> {
+    const { core } = page;
+    const bytes = await ReadRom(archive).catch((error: unknown) => { throw NotOpened(archive.name, error); });
+    const entries = unwrap(core.archiveRoms(bytes, archive.name));
+    const entry = entries.length === 1 ? entries[0] : await Ask(
+        Fill(tr("Questions", "%1 holds several ROMs. Which one do you want to open?"), [Named(archive.name)]),
+        [...entries.map((name) => ({ text: name, value: name as string | null })), { text: tr("Web", PageTexts.cancel), value: null }],
+        null);
+    if (entry === null) return null;
+    const image = unwrap(core.romInArchive(bytes, archive.name, entry));
+    return { file: new File([image], ArchivedRomFileName(archive.name, entry)), handle: null, archive: archive.name };
+}
+
+async function OpenRom(page: TPage, given: ChosenRom | null, reloading = false): Promise<void> {
     const { core, session, form } = page;
-    if (!chosen) return;
+    if (!given) return;
     // The span bench/web_page_bench.mjs measures: file chosen to fields shown.
     performance.mark("zembrit-rom-chosen");
     if (!reloading && !(await MayDropChanges(session))) return;
-    const file = chosen.file;
     // The core's limit, in its words: no ROM of this game comes near it.
-    unwrap(core.checkFileSize("rom", file.size, file.name));
-    const parts = await ReadJudgedParts(file, core.judgedArea()).catch((error: unknown) => { throw NotOpened(file.name, error); });
+    unwrap(core.checkFileSize("rom", given.file.size, given.file.name));
+    let chosen: ChosenRom | null = given;
+    let parts = await ReadJudgedParts(given.file, core.judgedArea()).catch((error: unknown) => { throw NotOpened(given.file.name, error); });
+    if (core.isArchive(parts.header)) {
+        chosen = await RomOutOfArchive(page, given.file);
+        if (!chosen) return;
+        parts = await ReadJudgedParts(chosen.file, core.judgedArea());
+    }
+    const file = chosen.file;
     if (!reloading) form.ShowFirstTeam();
-    if (!(await OpenJudged(session, parts, file.size, { name: file.name, handle: chosen.handle, file, made: false }))) return;
+    const target: SaveTarget = { name: file.name, handle: chosen.handle, file, made: false, archive: chosen.archive };
+    if (!(await OpenJudged(session, parts, file.size, target))) return;
     session.Say();
     MarkShown("zembrit-rom-shown");
     // The copy saves work on follows; a save waits for it. A change by
@@ -78,7 +101,7 @@ export async function ReloadRom(page: TPage, target: SaveTarget): Promise<void> 
         tr("Web", PageTexts.dropChangesButton)))) return;
     const again = target.handle
         ? { file: await target.handle.getFile().catch((error: unknown) => { throw NotOpened(target.name, error); }), handle: target.handle }
-        : target.file ? { file: target.file, handle: null } : null;
+        : target.file ? { file: target.file, handle: null, archive: target.archive } : null;
     if (!again) throw new Error(Fill(tr("Web", PageTexts.cannotReload), [Named(target.name)]));
     await OpenRom(page, again, true);
 }

@@ -41,6 +41,7 @@ exports.PageTexts = {
     patchedNotOpened: QT_TRANSLATE_NOOP("Web", "The browser downloads %1, the patched ROM, but it cannot be opened here: %2"),
     notSaved: QT_TRANSLATE_NOOP("Web", "%1 was not saved into %2: %3. Its edits are kept and still marked as unsaved."),
     savedElsewhere: QT_TRANSLATE_NOOP("Web", "Another tab or window saved %1 into %2, so this page no longer shows what the file holds there. Load the file again to see it; a save here asks before it overwrites that change."),
+    archivedNote: QT_TRANSLATE_NOOP("Web", "%1 came out of %2, and nothing is ever written into an archive, so Save Current downloads %1 as a ROM of its own, holding every team saved so far."),
     madeNote: QT_TRANSLATE_NOOP("Web", "This ROM was made here by applying patches and is in no file yet, so Save Current downloads it under this name, holding every team saved so far."),
     givenNote: QT_TRANSLATE_NOOP("Web", "The browser did not give the page the right to write into this file (it was dropped, or chosen without the browser's file picker), so Save Current downloads a copy named as the original, holding every team saved so far."),
     notOpened: QT_TRANSLATE_NOOP("Web", "%1 cannot be opened: %2."),

@@ -193,7 +193,8 @@ class TApplyPatches {
         const read = await Promise.all(files.map((file) => ReadAtMost(file, limit)));
         // One byte past the limit read shows a larger file: refused in the core's words.
         read.forEach((bytes, i) => unwrap(this.core.checkFileSize("patch", bytes.length, files[i].name)));
-        this.patches = files.map((file, i) => ({ name: file.name, bytes: read[i] }));
+        // An archive gives every patch it holds, in name order.
+        this.patches = files.flatMap((file, i) => unwrap(this.core.patchesIn(read[i], file.name)));
         this.baseName = baseName;
         this.inOrder.checked = false;
         this.ignore.checked = false;

@@ -8,6 +8,8 @@ export interface ChosenRom {
     file: File;
     // Set where the browser lets the page write into the file itself.
     handle: FileSystemFileHandle | null;
+    // The archive file came out of, never written: then handle is null.
+    archive?: string;
 }
 
 interface PickerWindow {
@@ -33,7 +35,8 @@ export async function PickRom(input: HTMLInputElement): Promise<ChosenRom | null
     try {
         handles = await picker.call(window, {
             // The window's filter: "NES Rom (*.nes)".
-            types: [{ description: tr("TMainForm", "NES Rom (*.nes)"), accept: { "application/octet-stream": [".nes"] } }],
+            types: [{ description: tr("TMainForm", "NES Rom (*.nes)"), accept: { "application/octet-stream": [".nes"] } },
+                { description: tr("TMainForm", "ROM in an archive (*.zip *.gz)"), accept: { "application/octet-stream": [".zip", ".gz"] } }],
             excludeAcceptAllOption: false,
         });
     } catch (error) {
@@ -74,6 +77,14 @@ export async function ReadJudgedParts(file: File, area: { headerSize: number; st
 // The parts a load judges of a file's bytes (all of them, or its first ones).
 export function JudgedPartsOf(bytes: Uint8Array, area: { headerSize: number; start: number; end: number }): JudgedParts {
     return { header: bytes.subarray(0, area.headerSize), area: bytes.subarray(Math.min(area.start, bytes.length), area.end) };
+}
+
+// The name a ROM out of an archive goes by (and downloads as): its entry's
+// own name without the folders, or a gzip file's name without ".gz".
+export function ArchivedRomFileName(archiveName: string, entry: string): string {
+    if (entry) return entry.slice(entry.lastIndexOf("/") + 1);
+    const bare = archiveName.replace(/\.gz$/i, "");
+    return /\.nes$/i.test(bare) ? bare : `${bare}.nes`;
 }
 
 export async function ReadRom(file: File): Promise<Uint8Array> {

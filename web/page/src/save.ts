@@ -31,6 +31,8 @@ export interface SaveTarget {
     file: File | null;
     // Made here (the result of Apply Patches): no file holds it.
     made: boolean;
+    // The archive the ROM came out of (its name), which is never written.
+    archive?: string;
 }
 
 interface PermissionHandle {
