@@ -11,7 +11,7 @@
 namespace roster {
 
 // The commands' steps, by their English source.
-inline constexpr std::array<text::TPattern, 9> StepNames{{
+inline constexpr std::array<text::TPattern, 10> StepNames{{
     ZEMBRIT_TEXT("Steps", "Paste Fighter"),
     ZEMBRIT_TEXT("Steps", "Paste Team"),
     ZEMBRIT_TEXT("Steps", "Adjust Stats"),
@@ -23,6 +23,8 @@ inline constexpr std::array<text::TPattern, 9> StepNames{{
     ZEMBRIT_TEXT("Steps", "Paste"),
     // A shared link's changes, applied to the ROM it was made for.
     ZEMBRIT_TEXT("Steps", "Share as Link"),
+    // Changes a closed editor had not saved, taken back from its journal.
+    ZEMBRIT_TEXT("Steps", "Recover Changes"),
 }};
 
 // The step of StepNames whose source is source; std::invalid_argument for
