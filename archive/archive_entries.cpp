@@ -10,7 +10,8 @@ namespace {
 bool EndsWithAny(const std::string& name, const std::vector<std::string_view>& extensions) {
     return std::any_of(extensions.begin(), extensions.end(), [&](std::string_view extension) {
         return name.size() > extension.size() &&
-               text::SameIgnoringCase(std::string_view(name).substr(name.size() - extension.size()), extension);
+               text::SameIgnoringCase(std::string_view(name).substr(name.size() - extension.size()),
+                                      extension);
     });
 }
 
@@ -30,10 +31,12 @@ std::vector<std::string> EntriesEndingIn(std::span<const std::uint8_t> zip,
 
 TBytes EntryNamed(std::span<const std::uint8_t> zip, const std::string& name, std::size_t limit) {
     const std::vector<TZipEntry> entries = ZipEntries(zip);
-    const auto found = std::find_if(entries.begin(), entries.end(), [&](const TZipEntry& entry) { return entry.name == name; });
+    const auto found = std::find_if(entries.begin(), entries.end(),
+                                    [&](const TZipEntry& entry) { return entry.name == name; });
     if (found == entries.end()) {
-        throw EArchiveError(text::TMessage(ZEMBRIT_TEXT("Archives", "the ZIP archive holds no file named %1"),
-                                           {text::TMessage::Verbatim(name)}));
+        throw EArchiveError(
+            text::TMessage(ZEMBRIT_TEXT("Archives", "the ZIP archive holds no file named %1"),
+                           {text::TMessage::Verbatim(name)}));
     }
     return ZipEntryBytes(zip, *found, limit);
 }

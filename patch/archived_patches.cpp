@@ -19,15 +19,18 @@ std::vector<TNamedPatch> PatchesIn(TBytes bytes, const std::string& shownName) {
             return {{shownName, archive::Gunzip(bytes, MaxImageSize)}};
         }
         for (const std::string& name : archive::EntriesEndingIn(bytes, {".ips", ".bps"})) {
-            patches.push_back({shownName + " (" + name + ")", archive::EntryNamed(bytes, name, MaxImageSize)});
+            patches.push_back(
+                {shownName + " (" + name + ")", archive::EntryNamed(bytes, name, MaxImageSize)});
         }
     } catch (const archive::EArchiveError& error) {
-        throw text::EMessageError(TMessage(ZEMBRIT_TEXT("Archives", "%1: %2; nothing was read from it"),
-                                           {TMessage::Verbatim(shownName), error.Message()}));
+        throw text::EMessageError(
+            TMessage(ZEMBRIT_TEXT("Archives", "%1: %2; nothing was read from it"),
+                     {TMessage::Verbatim(shownName), error.Message()}));
     }
     if (patches.empty()) {
         throw text::EMessageError(
-            TMessage(ZEMBRIT_TEXT("Archives", "%1 holds no .ips or .bps file"), {TMessage::Verbatim(shownName)}));
+            TMessage(ZEMBRIT_TEXT("Archives", "%1 holds no .ips or .bps file"),
+                     {TMessage::Verbatim(shownName)}));
     }
     return patches;
 }

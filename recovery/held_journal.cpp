@@ -28,7 +28,8 @@ constexpr std::string_view LockExtension = ".lock";
 
 bool Exists(const std::string& path) {
     std::error_code error;
-    return std::filesystem::symlink_status(file_io::FilePath(path), error).type() != std::filesystem::file_type::not_found;
+    return std::filesystem::symlink_status(file_io::FilePath(path), error).type() !=
+           std::filesystem::file_type::not_found;
 }
 
 void RemoveIfThere(const std::string& path) {
@@ -63,8 +64,11 @@ std::string THeldJournal::StandardFolder() {
     return data.empty() ? data : file_io::PathIn(data, "recovery");
 }
 
-THeldJournal::THeldJournal(std::string journalPath, std::string lockPath, std::unique_ptr<file_io::TFile> lock)
-    : journalPath_(std::move(journalPath)), lockPath_(std::move(lockPath)), lock_(std::move(lock)) {}
+THeldJournal::THeldJournal(std::string journalPath, std::string lockPath,
+                           std::unique_ptr<file_io::TFile> lock)
+    : journalPath_(std::move(journalPath)),
+      lockPath_(std::move(lockPath)),
+      lock_(std::move(lock)) {}
 
 THeldJournal::~THeldJournal() {
     const bool journalLeft = Exists(journalPath_);
@@ -84,8 +88,8 @@ std::unique_ptr<THeldJournal> THeldJournal::Claim(const std::string& folder) {
                          std::chrono::system_clock::now().time_since_epoch())
                          .count();
     for (unsigned attempt = 0;; ++attempt) {
-        const std::string id = std::to_string(now) + "-" + std::to_string(ZEMBRIT_PROCESS_ID) + "-" +
-                               std::to_string(claims++);
+        const std::string id = std::to_string(now) + "-" + std::to_string(ZEMBRIT_PROCESS_ID) +
+                               "-" + std::to_string(claims++);
         const std::string journal = file_io::PathIn(folder, id + std::string(JournalExtension));
         const std::string lockPath = file_io::PathIn(folder, id + std::string(LockExtension));
         if (Exists(journal) || Exists(lockPath)) {
@@ -93,7 +97,8 @@ std::unique_ptr<THeldJournal> THeldJournal::Claim(const std::string& folder) {
         }
         std::unique_ptr<file_io::TFile> lock = Held(lockPath);
         if (lock) {
-            return std::unique_ptr<THeldJournal>(new THeldJournal(journal, lockPath, std::move(lock)));
+            return std::unique_ptr<THeldJournal>(
+                new THeldJournal(journal, lockPath, std::move(lock)));
         }
         if (attempt > 100) {
             throw file_io::EInOutError(file_io::ErrFileLocked);
@@ -128,9 +133,10 @@ std::vector<THeldJournal::TOrphan> THeldJournal::Orphans(const std::string& fold
                 continue;  // its editor runs
             }
             // Read once held: its editor may have cleared it just before.
-            const file_io::TBytes bytes =
-                file_io::ReadWholeFile(journalPath, MostJournalText, text::TMessage::Verbatim("a journal"));
-            journal = ParseJournal(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+            const file_io::TBytes bytes = file_io::ReadWholeFile(
+                journalPath, MostJournalText, text::TMessage::Verbatim("a journal"));
+            journal = ParseJournal(
+                std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
         } catch (const std::exception&) {
             // gone, unreadable or too large: nothing to recover from it
         }
@@ -140,10 +146,12 @@ std::vector<THeldJournal::TOrphan> THeldJournal::Orphans(const std::string& fold
             if (!lockWasThere) RemoveIfThere(lockPath);
             continue;
         }
-        orphans.push_back({std::unique_ptr<THeldJournal>(new THeldJournal(journalPath, lockPath, std::move(lock))),
+        orphans.push_back({std::unique_ptr<THeldJournal>(
+                               new THeldJournal(journalPath, lockPath, std::move(lock))),
                            std::move(*journal)});
     }
-    std::sort(orphans.begin(), orphans.end(), [](const TOrphan& a, const TOrphan& b) { return a.journal.time > b.journal.time; });
+    std::sort(orphans.begin(), orphans.end(),
+              [](const TOrphan& a, const TOrphan& b) { return a.journal.time > b.journal.time; });
     return orphans;
 }
 

@@ -50,7 +50,8 @@ public:
     const std::string& JournalPath() const { return journalPath_; }
 
 private:
-    THeldJournal(std::string journalPath, std::string lockPath, std::unique_ptr<file_io::TFile> lock);
+    THeldJournal(std::string journalPath, std::string lockPath,
+                 std::unique_ptr<file_io::TFile> lock);
 
     std::string journalPath_;
     std::string lockPath_;

@@ -29,8 +29,8 @@ std::optional<std::string> Unhex(std::string_view text) {
     for (std::size_t i = 0; i < text.size(); i += 2) {
         unsigned value = 0;
         const auto [end, error] = std::from_chars(text.data() + i, text.data() + i + 2, value, 16);
-        if (error != std::errc() || end != text.data() + i + 2 || (text[i] >= 'A' && text[i] <= 'F') ||
-            (text[i + 1] >= 'A' && text[i + 1] <= 'F')) {
+        if (error != std::errc() || end != text.data() + i + 2 ||
+            (text[i] >= 'A' && text[i] <= 'F') || (text[i + 1] >= 'A' && text[i + 1] <= 'F')) {
             return std::nullopt;
         }
         bytes += static_cast<char>(value);
@@ -54,7 +54,8 @@ template <typename TNumber>
 std::optional<TNumber> NumberOf(std::string_view text) {
     TNumber value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty() || text.front() == '+') {
+    if (error != std::errc() || end != text.data() + text.size() || text.empty() ||
+        text.front() == '+') {
         return std::nullopt;
     }
     return value;
@@ -79,9 +80,10 @@ std::uint32_t TJournal::SavedCrc() const {
 std::string JournalText(const TJournal& journal) {
     char crc[9];
     std::snprintf(crc, sizeof crc, "%08x", static_cast<unsigned>(journal.SavedCrc()));
-    return std::string(FirstLine) + "\npath " + Hex(journal.path) + "\nentry " + Hex(journal.entry) + "\nsize " +
-           std::to_string(journal.fileSize) + "\ntime " + std::to_string(journal.time) + "\nsaved " +
-           Hex(AsText(journal.saved)) + "\nedited " + Hex(AsText(journal.edited)) + "\ncrc " + crc + "\n";
+    return std::string(FirstLine) + "\npath " + Hex(journal.path) + "\nentry " +
+           Hex(journal.entry) + "\nsize " + std::to_string(journal.fileSize) + "\ntime " +
+           std::to_string(journal.time) + "\nsaved " + Hex(AsText(journal.saved)) + "\nedited " +
+           Hex(AsText(journal.edited)) + "\ncrc " + crc + "\n";
 }
 
 std::optional<TJournal> ParseJournal(std::string_view text) {
@@ -93,7 +95,8 @@ std::optional<TJournal> ParseJournal(std::string_view text) {
         lines.push_back(text.substr(start, end - start));
         start = end + 1;
     }
-    constexpr std::string_view Keys[] = {"path ", "entry ", "size ", "time ", "saved ", "edited ", "crc "};
+    constexpr std::string_view Keys[] = {"path ",  "entry ",  "size ", "time ",
+                                         "saved ", "edited ", "crc "};
     if (lines.size() != 1 + std::size(Keys) || lines[0] != FirstLine) return std::nullopt;
     std::string_view values[std::size(Keys)];
     for (std::size_t i = 0; i < std::size(Keys); ++i) {
@@ -107,7 +110,8 @@ std::optional<TJournal> ParseJournal(std::string_view text) {
     const std::optional<std::int64_t> time = NumberOf<std::int64_t>(values[3]);
     const std::optional<roster::TStatsTable> saved = StatsOf(values[4]);
     const std::optional<roster::TStatsTable> edited = StatsOf(values[5]);
-    if (!path || path->empty() || path->find('\0') != std::string::npos || !entry || !size || !time || !saved || !edited) {
+    if (!path || path->empty() || path->find('\0') != std::string::npos || !entry || !size ||
+        !time || !saved || !edited) {
         return std::nullopt;
     }
     journal.path = *path;
@@ -122,7 +126,8 @@ std::optional<TJournal> ParseJournal(std::string_view text) {
     return journal;
 }
 
-bool SameBase(const TJournal& journal, std::uint64_t fileSize, const roster::TStatsTable& fileStats) {
+bool SameBase(const TJournal& journal, std::uint64_t fileSize,
+              const roster::TStatsTable& fileStats) {
     return journal.fileSize == fileSize && journal.saved == fileStats;
 }
 

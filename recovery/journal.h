@@ -43,7 +43,8 @@ std::string JournalText(const TJournal& journal);
 std::optional<TJournal> ParseJournal(std::string_view text);
 
 // Whether the ROM is as the journal knew it: its size and records.
-bool SameBase(const TJournal& journal, std::uint64_t fileSize, const roster::TStatsTable& fileStats);
+bool SameBase(const TJournal& journal, std::uint64_t fileSize,
+              const roster::TStatsTable& fileStats);
 
 // The journal's changes (each value edited away from saved) laid over
 // fileStats, the records as the file holds them now: where another program

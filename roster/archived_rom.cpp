@@ -24,16 +24,18 @@ auto NamingTheArchive(const std::string& shownName, TRead read) {
     try {
         return read();
     } catch (const archive::EArchiveError& error) {
-        throw text::EMessageError(TMessage(ZEMBRIT_TEXT("Archives", "%1: %2; nothing was read from it"),
-                                           {TMessage::Verbatim(shownName), error.Message()}));
+        throw text::EMessageError(
+            TMessage(ZEMBRIT_TEXT("Archives", "%1: %2; nothing was read from it"),
+                     {TMessage::Verbatim(shownName), error.Message()}));
     }
 }
 
 }  // namespace
 
 ESeveralRoms::ESeveralRoms(const std::string& shownName, std::vector<std::string> entries)
-    : text::EMessageError(TMessage(ZEMBRIT_TEXT("Archives", "%1 holds several ROMs: %2"),
-                                   {TMessage::Verbatim(shownName), TMessage::Verbatim(JoinedNames(entries))})),
+    : text::EMessageError(
+          TMessage(ZEMBRIT_TEXT("Archives", "%1 holds several ROMs: %2"),
+                   {TMessage::Verbatim(shownName), TMessage::Verbatim(JoinedNames(entries))})),
       entries_(std::move(entries)) {}
 
 bool IsArchive(std::span<const std::uint8_t> bytes) {
@@ -57,18 +59,22 @@ std::string ArchivedRomName(const std::string& archiveName, const std::string& e
     return entry.empty() ? archiveName : archiveName + " (" + entry + ")";
 }
 
-std::vector<std::string> RomEntriesIn(std::span<const std::uint8_t> bytes, const std::string& shownName) {
+std::vector<std::string> RomEntriesIn(std::span<const std::uint8_t> bytes,
+                                      const std::string& shownName) {
     if (archive::ArchiveKindOf(bytes) == archive::TArchiveKind::Gzip) {
         return {std::string()};
     }
-    std::vector<std::string> roms = NamingTheArchive(shownName, [&] { return archive::EntriesEndingIn(bytes, {".nes"}); });
+    std::vector<std::string> roms =
+        NamingTheArchive(shownName, [&] { return archive::EntriesEndingIn(bytes, {".nes"}); });
     if (roms.empty()) {
-        throw text::EMessageError(TMessage(ZEMBRIT_TEXT("Archives", "%1 holds no .nes file"), {TMessage::Verbatim(shownName)}));
+        throw text::EMessageError(TMessage(ZEMBRIT_TEXT("Archives", "%1 holds no .nes file"),
+                                           {TMessage::Verbatim(shownName)}));
     }
     return roms;
 }
 
-TArchivedRom RomInArchive(std::span<const std::uint8_t> bytes, const std::string& shownName, const std::string& entry) {
+TArchivedRom RomInArchive(std::span<const std::uint8_t> bytes, const std::string& shownName,
+                          const std::string& entry) {
     std::string taken = entry;
     if (taken.empty()) {
         std::vector<std::string> roms = RomEntriesIn(bytes, shownName);
@@ -85,12 +91,15 @@ TArchivedRom RomInArchive(std::span<const std::uint8_t> bytes, const std::string
     });
 }
 
-TJudgedArchivedRom JudgeArchivedRom(const std::string& path, const std::string& shownName, const std::string& entry) {
-    const std::vector<std::uint8_t> bytes = file_io::ReadWholeFile(path, MaxRomSize, ZEMBRIT_TEXT("Files", "a ROM"));
+TJudgedArchivedRom JudgeArchivedRom(const std::string& path, const std::string& shownName,
+                                    const std::string& entry) {
+    const std::vector<std::uint8_t> bytes =
+        file_io::ReadWholeFile(path, MaxRomSize, ZEMBRIT_TEXT("Files", "a ROM"));
     TArchivedRom rom = RomInArchive(bytes, shownName, entry);
     TRomContents contents = RomContentsOfImage(rom.image);
     contents.image = std::move(rom.image);
-    return {JudgeRomContents(std::move(contents), ArchivedRomName(shownName, rom.entry)), rom.entry};
+    return {JudgeRomContents(std::move(contents), ArchivedRomName(shownName, rom.entry)),
+            rom.entry};
 }
 
 }  // namespace roster

@@ -38,7 +38,8 @@ std::string ArchivedRomName(const std::string& archiveName, const std::string& e
 // The names of the .nes files in archive (a file's whole bytes, named
 // shownName), in name order; for a gzip file one empty name, its content.
 // Refused as RomInArchive refuses.
-std::vector<std::string> RomEntriesIn(std::span<const std::uint8_t> archive, const std::string& shownName);
+std::vector<std::string> RomEntriesIn(std::span<const std::uint8_t> archive,
+                                      const std::string& shownName);
 
 struct TArchivedRom {
     // Its name in the ZIP archive; empty for a gzip file's content.
@@ -64,6 +65,7 @@ struct TJudgedArchivedRom {
 // The ROM in the archive at path (at most MaxRomSize, as RomInArchive takes
 // it) read and judged as a load judges a file (rom_judgement.h), its
 // messages naming it ArchivedRomName(shownName, entry).
-TJudgedArchivedRom JudgeArchivedRom(const std::string& path, const std::string& shownName, const std::string& entry);
+TJudgedArchivedRom JudgeArchivedRom(const std::string& path, const std::string& shownName,
+                                    const std::string& entry);
 
 }  // namespace roster

@@ -555,6 +555,33 @@ Sprache: %4</translation>
     </message>
 </context>
 <context>
+    <name>Recovery</name>
+    <message>
+        <source>Zembrit Editor closed before the changes to %1 were saved (%2; at %3).</source>
+        <translation>Zembrit Editor wurde beendet, bevor die Änderungen an %1 gespeichert waren (%2; um %3).</translation>
+    </message>
+    <message>
+        <source>The file cannot be opened now: %1. Its changes stay kept until you decide.</source>
+        <translation>Die Datei lässt sich jetzt nicht öffnen: %1. Ihre Änderungen bleiben aufbewahrt, bis Sie entscheiden.</translation>
+    </message>
+    <message>
+        <source>Recover them?</source>
+        <translation>Wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>Another program has changed the file since. Recovered, your changes lie over it as it is now, and its other changes stay.</source>
+        <translation>Ein anderes Programm hat die Datei seitdem geändert. Wiederhergestellt liegen Ihre Änderungen über der Datei, wie sie jetzt ist, und ihre anderen Änderungen bleiben.</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Decide Later</source>
+        <translation>Später entscheiden</translation>
+    </message>
+</context>
+<context>
     <name>RomCheck</name>
     <message>
         <source>%1 of %2 stats lie outside their columns&apos; ranges</source>
@@ -739,6 +766,10 @@ Sprache: %4</translation>
     <message>
         <source>Share as Link</source>
         <translation>Als Link teilen</translation>
+    </message>
+    <message>
+        <source>Recover Changes</source>
+        <translation>Änderungen wiederherstellen</translation>
     </message>
 </context>
 <context>

@@ -555,6 +555,33 @@ Idioma: %4</translation>
     </message>
 </context>
 <context>
+    <name>Recovery</name>
+    <message>
+        <source>Zembrit Editor closed before the changes to %1 were saved (%2; at %3).</source>
+        <translation>Zembrit Editor se cerró antes de guardar los cambios de %1 (%2; a las %3).</translation>
+    </message>
+    <message>
+        <source>The file cannot be opened now: %1. Its changes stay kept until you decide.</source>
+        <translation>Ahora no se puede abrir el archivo: %1. Sus cambios se conservan hasta que decidas.</translation>
+    </message>
+    <message>
+        <source>Recover them?</source>
+        <translation>¿Quieres recuperarlos?</translation>
+    </message>
+    <message>
+        <source>Another program has changed the file since. Recovered, your changes lie over it as it is now, and its other changes stay.</source>
+        <translation>Desde entonces otro programa ha cambiado el archivo. Al recuperarlos, tus cambios se aplican sobre el archivo tal como está ahora, y sus otros cambios se mantienen.</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Recuperar</translation>
+    </message>
+    <message>
+        <source>Decide Later</source>
+        <translation>Decidir más tarde</translation>
+    </message>
+</context>
+<context>
     <name>RomCheck</name>
     <message>
         <source>%1 of %2 stats lie outside their columns&apos; ranges</source>
@@ -739,6 +766,10 @@ Idioma: %4</translation>
     <message>
         <source>Share as Link</source>
         <translation>Compartir como enlace</translation>
+    </message>
+    <message>
+        <source>Recover Changes</source>
+        <translation>Recuperar cambios</translation>
     </message>
 </context>
 <context>

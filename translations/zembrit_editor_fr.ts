@@ -555,6 +555,33 @@ Langue&#xa0;: %4</translation>
     </message>
 </context>
 <context>
+    <name>Recovery</name>
+    <message>
+        <source>Zembrit Editor closed before the changes to %1 were saved (%2; at %3).</source>
+        <translation>Zembrit Editor s’est fermé avant que les modifications de %1 soient enregistrées (%2&#xa0;; à %3).</translation>
+    </message>
+    <message>
+        <source>The file cannot be opened now: %1. Its changes stay kept until you decide.</source>
+        <translation>Le fichier ne peut pas être ouvert maintenant&#xa0;: %1. Ses modifications restent gardées jusqu’à ce que vous décidiez.</translation>
+    </message>
+    <message>
+        <source>Recover them?</source>
+        <translation>Les récupérer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Another program has changed the file since. Recovered, your changes lie over it as it is now, and its other changes stay.</source>
+        <translation>Un autre programme a modifié le fichier depuis. Récupérées, vos modifications s’appliquent au fichier tel qu’il est maintenant, et ses autres changements restent.</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Récupérer</translation>
+    </message>
+    <message>
+        <source>Decide Later</source>
+        <translation>Décider plus tard</translation>
+    </message>
+</context>
+<context>
     <name>RomCheck</name>
     <message>
         <source>%1 of %2 stats lie outside their columns&apos; ranges</source>
@@ -739,6 +766,10 @@ Langue&#xa0;: %4</translation>
     <message>
         <source>Share as Link</source>
         <translation>Partager en lien</translation>
+    </message>
+    <message>
+        <source>Recover Changes</source>
+        <translation>Récupérer les modifications</translation>
     </message>
 </context>
 <context>

@@ -555,6 +555,33 @@ Qt %3 (LGPL 3) で動作しています。
     </message>
 </context>
 <context>
+    <name>Recovery</name>
+    <message>
+        <source>Zembrit Editor closed before the changes to %1 were saved (%2; at %3).</source>
+        <translation>「%1」の変更を保存する前に Zembrit Editor が終了しました（%2、%3）。</translation>
+    </message>
+    <message>
+        <source>The file cannot be opened now: %1. Its changes stay kept until you decide.</source>
+        <translation>今はファイルを開けません：%1。決めるまで変更は保管しておきます。</translation>
+    </message>
+    <message>
+        <source>Recover them?</source>
+        <translation>回復しますか？</translation>
+    </message>
+    <message>
+        <source>Another program has changed the file since. Recovered, your changes lie over it as it is now, and its other changes stay.</source>
+        <translation>その後、別のプログラムがファイルを変更しています。回復すると、今のファイルの上にあなたの変更を重ね、それ以外の変更はそのまま残します。</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>回復</translation>
+    </message>
+    <message>
+        <source>Decide Later</source>
+        <translation>後で決める</translation>
+    </message>
+</context>
+<context>
     <name>RomCheck</name>
     <message>
         <source>%1 of %2 stats lie outside their columns&apos; ranges</source>
@@ -739,6 +766,10 @@ Qt %3 (LGPL 3) で動作しています。
     <message>
         <source>Share as Link</source>
         <translation>リンクで共有</translation>
+    </message>
+    <message>
+        <source>Recover Changes</source>
+        <translation>変更の回復</translation>
     </message>
 </context>
 <context>

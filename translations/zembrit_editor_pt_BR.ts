@@ -555,6 +555,33 @@ Idioma: %4</translation>
     </message>
 </context>
 <context>
+    <name>Recovery</name>
+    <message>
+        <source>Zembrit Editor closed before the changes to %1 were saved (%2; at %3).</source>
+        <translation>O Zembrit Editor foi fechado antes de salvar as alterações em %1 (%2; às %3).</translation>
+    </message>
+    <message>
+        <source>The file cannot be opened now: %1. Its changes stay kept until you decide.</source>
+        <translation>Agora não é possível abrir o arquivo: %1. As alterações ficam guardadas até você decidir.</translation>
+    </message>
+    <message>
+        <source>Recover them?</source>
+        <translation>Deseja recuperá-las?</translation>
+    </message>
+    <message>
+        <source>Another program has changed the file since. Recovered, your changes lie over it as it is now, and its other changes stay.</source>
+        <translation>Desde então outro programa alterou o arquivo. Ao recuperar, suas alterações são aplicadas sobre o arquivo como ele está agora, e as outras mudanças dele continuam.</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Recuperar</translation>
+    </message>
+    <message>
+        <source>Decide Later</source>
+        <translation>Decidir depois</translation>
+    </message>
+</context>
+<context>
     <name>RomCheck</name>
     <message>
         <source>%1 of %2 stats lie outside their columns&apos; ranges</source>
@@ -739,6 +766,10 @@ Idioma: %4</translation>
     <message>
         <source>Share as Link</source>
         <translation>Compartilhar como link</translation>
+    </message>
+    <message>
+        <source>Recover Changes</source>
+        <translation>Recuperar alterações</translation>
     </message>
 </context>
 <context>

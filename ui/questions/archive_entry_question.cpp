@@ -7,11 +7,13 @@
 
 namespace ui {
 
-std::optional<QString> AskWhichRomOfArchive(QWidget* parent, const QString& archiveName, const QStringList& entries) {
+std::optional<QString> AskWhichRomOfArchive(QWidget* parent, const QString& archiveName,
+                                            const QStringList& entries) {
     QInputDialog dialog(parent);
     dialog.setWindowTitle(ApplicationTitle);
-    dialog.setLabelText(
-        QCoreApplication::translate("Questions", "%1 holds several ROMs. Which one do you want to open?").arg(archiveName));
+    dialog.setLabelText(QCoreApplication::translate(
+                            "Questions", "%1 holds several ROMs. Which one do you want to open?")
+                            .arg(archiveName));
     dialog.setComboBoxItems(entries);
     dialog.setComboBoxEditable(false);
     if (dialog.exec() != QDialog::Accepted) {

@@ -10,6 +10,7 @@ class QWidget;
 namespace ui {
 
 // One of entries (their names in the archive), or nothing when cancelled.
-std::optional<QString> AskWhichRomOfArchive(QWidget* parent, const QString& archiveName, const QStringList& entries);
+std::optional<QString> AskWhichRomOfArchive(QWidget* parent, const QString& archiveName,
+                                            const QStringList& entries);
 
 }  // namespace ui
