@@ -1703,6 +1703,18 @@ Sprache: %3</translation>
         <source>%1 came out of %2, and nothing is ever written into an archive, so Save Current downloads %1 as a ROM of its own, holding every team saved so far.</source>
         <translation>%1 stammt aus %2, und in ein Archiv wird nie geschrieben; „Team speichern“ lädt %1 deshalb als eigenes ROM herunter, mit allen bisher gespeicherten Teams.</translation>
     </message>
+    <message>
+        <source>Load %1 to recover its changes: they go in as soon as it is open.</source>
+        <translation>Laden Sie %1, um seine Änderungen wiederherzustellen: Sie werden übernommen, sobald die Datei offen ist.</translation>
+    </message>
+    <message>
+        <source>The changes to %1 are recovered and not saved yet.</source>
+        <translation>Die Änderungen an %1 sind wiederhergestellt und noch nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
 </context>
 <context>
     <name>ui::TAdjustStatsDialog</name>

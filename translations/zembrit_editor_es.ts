@@ -1703,6 +1703,18 @@ Idioma: %3</translation>
         <source>%1 came out of %2, and nothing is ever written into an archive, so Save Current downloads %1 as a ROM of its own, holding every team saved so far.</source>
         <translation>%1 salió de %2, y en un archivo comprimido nunca se escribe nada, así que «Guardar equipo» descarga %1 como una ROM propia, con todos los equipos guardados hasta ahora.</translation>
     </message>
+    <message>
+        <source>Load %1 to recover its changes: they go in as soon as it is open.</source>
+        <translation>Carga %1 para recuperar sus cambios: se aplicarán en cuanto esté abierto.</translation>
+    </message>
+    <message>
+        <source>The changes to %1 are recovered and not saved yet.</source>
+        <translation>Los cambios de %1 se recuperaron y aún no están guardados.</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
 </context>
 <context>
     <name>ui::TAdjustStatsDialog</name>

@@ -1703,6 +1703,18 @@ Langue&#xa0;: %3</translation>
         <source>%1 came out of %2, and nothing is ever written into an archive, so Save Current downloads %1 as a ROM of its own, holding every team saved so far.</source>
         <translation>%1 provient de %2, et rien n’est jamais écrit dans une archive&#xa0;: «&#xa0;Enregistrer l’équipe&#xa0;» télécharge donc %1 comme une ROM à part, avec toutes les équipes enregistrées jusqu’ici.</translation>
     </message>
+    <message>
+        <source>Load %1 to recover its changes: they go in as soon as it is open.</source>
+        <translation>Chargez %1 pour récupérer ses modifications&#xa0;: elles s’appliquent dès qu’il est ouvert.</translation>
+    </message>
+    <message>
+        <source>The changes to %1 are recovered and not saved yet.</source>
+        <translation>Les modifications de %1 sont récupérées et pas encore enregistrées.</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Abandonner</translation>
+    </message>
 </context>
 <context>
     <name>ui::TAdjustStatsDialog</name>

@@ -1703,6 +1703,18 @@ MIT ライセンス。Copyright (c) 2026 Zembrit Editor 開発者一同。
         <source>%1 came out of %2, and nothing is ever written into an archive, so Save Current downloads %1 as a ROM of its own, holding every team saved so far.</source>
         <translation>「%1」は「%2」から取り出したもので、アーカイブには何も書き込みません。そのため「表示中のチームを保存」は、これまでに保存したすべてのチームを含む「%1」を別の ROM としてダウンロードします。</translation>
     </message>
+    <message>
+        <source>Load %1 to recover its changes: they go in as soon as it is open.</source>
+        <translation>変更を回復するには「%1」を読み込んでください。開いたらすぐに変更を戻します。</translation>
+    </message>
+    <message>
+        <source>The changes to %1 are recovered and not saved yet.</source>
+        <translation>「%1」の変更を回復しました。まだ保存していません。</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>破棄</translation>
+    </message>
 </context>
 <context>
     <name>ui::TAdjustStatsDialog</name>

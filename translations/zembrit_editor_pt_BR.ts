@@ -1703,6 +1703,18 @@ Idioma: %3</translation>
         <source>%1 came out of %2, and nothing is ever written into an archive, so Save Current downloads %1 as a ROM of its own, holding every team saved so far.</source>
         <translation>%1 saiu de %2, e nada é gravado dentro de um arquivo compactado; por isso “Salvar equipe” baixa %1 como uma ROM própria, com todas as equipes salvas até agora.</translation>
     </message>
+    <message>
+        <source>Load %1 to recover its changes: they go in as soon as it is open.</source>
+        <translation>Carregue %1 para recuperar as alterações: elas entram assim que o arquivo estiver aberto.</translation>
+    </message>
+    <message>
+        <source>The changes to %1 are recovered and not saved yet.</source>
+        <translation>As alterações em %1 foram recuperadas e ainda não estão salvas.</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
 </context>
 <context>
     <name>ui::TAdjustStatsDialog</name>

@@ -17,6 +17,7 @@
 #include "patch/crc32.h"
 #include "patch/patch_error.h"
 #include "patch_stack/stack_report.h"
+#include "recovery/journal.h"
 #include "roster/field_text.h"
 #include "roster/rom_check.h"
 #include "table/pasted_block.h"
@@ -84,7 +85,10 @@ EMSCRIPTEN_BINDINGS(zembrit_core) {
         .function("adjustStats", &web::TWebDocument::AdjustStats)
         .function("overview", &web::TWebDocument::Overview)
         .function("pasteBlock", &web::TWebDocument::PasteBlock)
-        .function("applySharedLink", &web::TWebDocument::ApplySharedLink);
+        .function("applySharedLink", &web::TWebDocument::ApplySharedLink)
+        .function("journal", &web::TWebDocument::Journal)
+        .function("journalFileChanged", &web::TWebDocument::JournalFileChanged)
+        .function("recover", &web::TWebDocument::Recover);
     // A typed character, as a code point; the page's fields take "." as the decimal separator.
     function("isAcceptedFieldCharacter", +[](int character) {
         return character >= 0 && roster::IsAcceptedFieldCharacter(static_cast<char32_t>(character), U'.');
@@ -96,6 +100,19 @@ EMSCRIPTEN_BINDINGS(zembrit_core) {
     });
     function("judgeRom", &web::JudgeRom);
     function("isArchive", &web::IsArchive);
+    // What a journal's text holds: {name, size, time (milliseconds since 1970, UTC), unsavedTeams}, or null for no journal.
+    function("readJournal", +[](const std::string& text) {
+        const std::optional<recovery::TJournal> journal = recovery::ParseJournal(text);
+        if (!journal) return emscripten::val::null();
+        emscripten::val read = emscripten::val::object();
+        read.set("name", journal->path);
+        read.set("size", static_cast<double>(journal->fileSize));
+        read.set("time", static_cast<double>(journal->time) * 1000);
+        emscripten::val teams = emscripten::val::array();
+        for (int team : journal->UnsavedTeams()) teams.call<void>("push", team);
+        read.set("unsavedTeams", teams);
+        return read;
+    });
     function("archiveRoms", &web::ArchiveRoms);
     function("romInArchive", &web::RomInArchive);
     function("patchesIn", &web::PatchesIn);

@@ -1,5 +1,7 @@
 #include "web/module/web_document.h"
 
+#include "recovery/journal.h"
+
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
@@ -315,6 +317,49 @@ val TWebDocument::ChangeAll(const std::string& name, const val& stats) {
     return Guarded([&] {
         RequireOpen();
         return val(document_.Change(roster::StepNamed(name), StatsOf(stats)));
+    });
+}
+
+val TWebDocument::Journal(const std::string& name, double time) const {
+    return Guarded([&] {
+        if (!document_.IsOpen() || document_.Stats() == document_.FileStats()) {
+            return val::null();
+        }
+        recovery::TJournal journal;
+        journal.path = name;
+        journal.fileSize = document_.FileSize();
+        journal.saved = document_.FileStats();
+        journal.edited = document_.Stats();
+        journal.time = static_cast<std::int64_t>(time / 1000);
+        return val(recovery::JournalText(journal));
+    });
+}
+
+namespace {
+
+recovery::TJournal JournalOf(const std::string& text) {
+    std::optional<recovery::TJournal> journal = recovery::ParseJournal(text);
+    if (!journal) {
+        throw std::invalid_argument("not a journal");
+    }
+    return *journal;
+}
+
+}  // namespace
+
+val TWebDocument::JournalFileChanged(const std::string& journal) const {
+    return Guarded([&] {
+        RequireOpen();
+        return val(!recovery::SameBase(JournalOf(journal), document_.FileSize(), document_.FileStats()));
+    });
+}
+
+val TWebDocument::Recover(const std::string& journal, const std::string& name) {
+    return Guarded([&] {
+        RequireOpen();
+        document_.CloseStep();
+        return val(document_.Change(roster::StepNamed(name),
+                                    recovery::RecoveredStats(JournalOf(journal), document_.FileStats())));
     });
 }
 

@@ -128,6 +128,17 @@ public:
     emscripten::val ApplySharedLink(const std::string& text, const emscripten::val& opened, const std::string& linkName,
                                     const std::string& romName, const std::string& name);
 
+    // This tab's journal of the changes not saved, for the file named name
+    // at time (milliseconds since 1970, UTC, as JavaScript counts): its text
+    // (recovery/journal.h), or null where nothing is unsaved.
+    emscripten::val Journal(const std::string& name, double time) const;
+    // Whether the open file is no longer as the journal's text knew it
+    // (another program changed it since).
+    emscripten::val JournalFileChanged(const std::string& journal) const;
+    // A closed tab's journal's changes laid over the records as the file
+    // holds them now, as one step named name: whether any value changed.
+    emscripten::val Recover(const std::string& journal, const std::string& name);
+
 private:
     void RequireOpen() const;
 

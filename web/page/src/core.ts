@@ -174,6 +174,12 @@ export interface CoreDocument {
     pasteRecords(team: number, member: number, count: number, text: string, name: string): CoreResult<boolean>;
     overview(): CoreResult<TOverviewRow[]>;
     applySharedLink(text: string, opened: Uint8Array, linkName: string, romName: string, name: string): CoreResult<number>;
+    // This tab's journal of the changes not saved, or null where none is unsaved.
+    // time: milliseconds since 1970, UTC, as Date.now() gives it.
+    journal(name: string, time: number): CoreResult<string | null>;
+    journalFileChanged(journal: string): CoreResult<boolean>;
+    // A closed tab's journal's changes over the file as it is now, as one step named name.
+    recover(journal: string, name: string): CoreResult<boolean>;
     pasteBlock(place: TBlockPlace, texts: TBlockTexts, text: string, name: string): CoreResult<boolean>;
     adjustStats(adjustment: TAdjustmentInput, name: string, apply: boolean): CoreResult<{ changed: number; heldAtLimit: number; keptBeyondRange: number }>;
     delete(): void;
@@ -208,6 +214,8 @@ export interface Core {
     judgeRom(bytes: Uint8Array, shownName: string): CoreResult<{ stats: Uint8Array; statsOutside: number; doubts: MessageTree | null }>;
     // Whether bytes (a file's first four at least) are a ZIP archive's or a gzip file's.
     isArchive(bytes: Uint8Array): boolean;
+    // What a journal's text holds, or null for no journal.
+    readJournal(text: string): { name: string; size: number; time: number; unsavedTeams: number[] } | null;
     // The ROMs an archive holds, in name order; [""] for a gzip file.
     archiveRoms(bytes: Uint8Array, shownName: string): CoreResult<string[]>;
     romInArchive(bytes: Uint8Array, shownName: string, entry: string): CoreResult<Bytes>;

@@ -16,6 +16,7 @@ import { ChooseLanguage } from "./language_choice";
 import { UseTables } from "./names";
 import { TOverview } from "./overview";
 import { PatchesCommands } from "./patches";
+import { TRecovery } from "./recovery";
 import { RomInfoCommands } from "./rom_info";
 import { TSession } from "./session";
 import { TSharedLink } from "./shared_link";
@@ -44,7 +45,10 @@ async function Start(): Promise<void> {
     } catch (error) {
         ShowError(error);
     }
+    // Journals of closed tabs are asked about once the page is ready for use.
+    const recovery = await TRecovery.Start(page).catch(() => null);
     document.body.dataset.ready = "true";
+    if (recovery) void recovery.OfferAtStart().catch(ShowError);
     performance.mark("zembrit-ready");
     // The core's code is compiled on its first use: once for a blank file
     // while the user picks one, not when the first ROM is opened.
