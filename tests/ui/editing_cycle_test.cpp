@@ -16,8 +16,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <thread>
 #endif
 
+#include "file_io/file.h"
 #include "ui/error_display.h"
 #include "tests/support/full_file_system.h"
 #include "ui/main.h"
@@ -266,6 +268,34 @@ private slots:
         } else {
             QCOMPARE(after, changed);
         }
+    }
+
+    // Another editor or zembrit is writing the file as Save Current is
+    // pressed: the save waits for that write to end, then finds its change
+    // to the team and asks, instead of checking the file as it was and
+    // writing over the other's change.
+    void aSaveWaitsForAnotherWritersEndAndAsksAboutItsChange() {
+        const QString path = MakeRom("rom.nes", InRangeTable());
+        ClickLoad(path);
+        TypeInto(3, "42");
+        file_io::TFile other(path.toStdString(), file_io::TFile::Access::ReadOnly);
+        other.HoldOtherWriters(std::chrono::milliseconds(0));
+        TBytes changed = ReadBytes(path.toStdString());
+        changed[FileOffset(0, 1, 0)] = 61;  // the other writer's change, to the same team
+        std::thread writer([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the save has begun by then
+            WriteBytes(path.toStdString(), changed);
+            other.Close();
+        });
+        answerer_->QueueQuestionAnswer(QMessageBox::Cancel);
+        ClickSave();
+        writer.join();
+        QCOMPARE(answerer_->TakeMessages(),
+                 QStringList{QStringLiteral("Another program has changed Wrestler in rom.nes since it was loaded or saved "
+                                            "here. Overwrite the file's records with the ones shown here, or reload the "
+                                            "file?")});
+        QCOMPARE(ReadBytes(path.toStdString()), changed);
+        QCOMPARE(form_->Document().UnsavedTeams(), std::vector<int>{0});
     }
 
     // Once the file is reloaded nothing is unsaved, so what asked for the
