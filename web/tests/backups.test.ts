@@ -176,3 +176,26 @@ test("a kept copy is restored over the file, the file as it was kept first", asy
     // The file as it was before the restore is the newest copy.
     await expect(backups.getByRole("button", { name: /^Download / })).toHaveCount(2);
 });
+
+// The right to write the file lapsed (a reloaded tab): Restore asks for it
+// again, and where the user says no, nothing is kept and nothing written.
+test("a restore whose right to write the user refuses writes nothing", async ({ page }) => {
+    const rom = Rom({ stats: Stats(8) });
+    await OpenPage(page, { picker: true });
+    await Load(page, rom, "refused.nes");
+    await EditAndSave(page, "89");
+    await Settled(page);
+    const saved = await FileBytes(page, "refused.nes");
+    const backups = page.getByRole("region", { name: "Backups kept in this browser" });
+    await expect(backups.getByRole("button", { name: /^Download / })).toHaveCount(1);
+    await page.evaluate(() => {
+        const handle = FileSystemFileHandle.prototype as unknown as Record<string, unknown>;
+        handle.queryPermission = async () => "prompt";
+        handle.requestPermission = async () => "denied";
+    });
+    await backups.getByRole("button", { name: /^Restore refused-/ }).click();
+    await page.getByRole("dialog").getByRole("button", { name: "Restore" }).click();
+    await expect(page.getByRole("alert")).toContainText("refused.nes was not restored: ");
+    expect((await FileBytes(page, "refused.nes")).equals(saved)).toBe(true);
+    await expect(backups.getByRole("button", { name: /^Download / })).toHaveCount(1);
+});

@@ -11,7 +11,7 @@ import { ErrorText } from "./errors";
 import { ReloadRom } from "./files";
 import type { TPage } from "./page";
 import { PageTexts } from "./page_texts.js";
-import { SaveLockName, WritesInPlace } from "./save";
+import { RequireWritePermission, SaveLockName, WritesInPlace } from "./save";
 import { Locked } from "./tab_locks";
 
 const Context = "ui::TBackupsFeature";
@@ -37,6 +37,8 @@ export async function RestoreBackup(page: TPage, backups: TBackups, record: Back
     const handle = target.handle;
     const notRestored = (error: unknown) =>
         new Error(Fill(tr("Web", PageTexts.notRestored), [Named(target.name), ErrorText(error)]));
+    // Asked again where it lapsed, before anything is kept or written.
+    await RequireWritePermission(handle).catch((error: unknown) => { throw notRestored(error); });
     const copy = new Uint8Array(await (await backups.Copy(record.name)).arrayBuffer());
     // As a save of the file: one tab at a time.
     const kept = await Locked(SaveLockName(target), async () => {

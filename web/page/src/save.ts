@@ -90,6 +90,18 @@ async function SaveByDownload(session: TSession, team: number, target: SaveTarge
     return { said: [Fill(tr("Web", PageTexts.savedDownload), [TeamName(team), Named(target.name)])] };
 }
 
+// The right to write the file, asked of the user again where the browser
+// let it lapse (a handle kept since the file was opened, a tab reloaded);
+// NotAllowedError where the user says no.
+export async function RequireWritePermission(handle: FileSystemFileHandle): Promise<void> {
+    const asked = handle as FileSystemFileHandle & PermissionHandle;
+    if (asked.requestPermission && (await asked.queryPermission?.({ mode: "readwrite" })) !== "granted") {
+        if ((await asked.requestPermission({ mode: "readwrite" })) !== "granted") {
+            throw new DOMException("", "NotAllowedError");
+        }
+    }
+}
+
 async function SaveInPlace(session: TSession, team: number, target: SaveTarget): Promise<SaveOutcome | null> {
     const handle = target.handle as FileSystemFileHandle & PermissionHandle;
     const notSaved = (error: unknown) =>
@@ -99,11 +111,7 @@ async function SaveInPlace(session: TSession, team: number, target: SaveTarget):
     let plan: PlannedSave;
     for (;;) {
         try {
-            if (handle.requestPermission && (await handle.queryPermission?.({ mode: "readwrite" })) !== "granted") {
-                if ((await handle.requestPermission({ mode: "readwrite" })) !== "granted") {
-                    throw new DOMException("", "NotAllowedError");
-                }
-            }
+            await RequireWritePermission(handle);
             now = new Uint8Array(await (await handle.getFile()).arrayBuffer());
         } catch (error) {
             throw notSaved(error);
