@@ -54,8 +54,10 @@ template <typename TNumber>
 std::optional<TNumber> NumberOf(std::string_view text) {
     TNumber value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty() ||
-        text.front() == '+') {
+    // As JournalText writes numbers: no sign but a minus, no leading zero.
+    const std::string_view digits = text.substr(!text.empty() && text.front() == '-' ? 1 : 0);
+    if (error != std::errc() || end != text.data() + text.size() || digits.empty() ||
+        (digits.front() == '0' && (digits.size() > 1 || digits.size() < text.size()))) {
         return std::nullopt;
     }
     return value;

@@ -67,6 +67,7 @@ TEST(Journal, ADamagedOrMadeUpTextIsNone) {
         changed("size 262160", "size -1"),
         changed("size 262160", "size +262160"),
         changed("time ", "time x"),
+        changed("time ", "time 0"),  // a leading zero: not as a journal writes it
         changed("path ", "path 2"),
         changed("path ", "path 00"),  // a NUL in the path
         changed("path 2f", "path 2F"),
