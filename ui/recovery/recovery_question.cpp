@@ -5,15 +5,18 @@
 #include <QLocale>
 #include <QMessageBox>
 
+#include "ui/error_display.h"
 #include "ui/message_box.h"
 #include "ui/questions/unsaved_question.h"
+#include "ui/translations.h"
 
 namespace ui {
 namespace {
 
 // "14:03" today, with its date on another day.
 QString WhenText(const QDateTime& time) {
-    const QLocale locale;
+    // The window's language, not the system's, which may be C's.
+    const QLocale locale(LanguageInUse().isEmpty() ? QStringLiteral("en") : LanguageInUse());
     const QDateTime local = time.toLocalTime();
     return local.date() == QDate::currentDate()
                ? locale.toString(local.time(), QLocale::ShortFormat)
@@ -28,13 +31,15 @@ QString RecoveryQuestion(const TRecoveryOffer& offer) {
             "Recovery", "Zembrit Editor closed before the changes to %1 were saved (%2; at %3).")
             .arg(offer.fileName, TeamList(offer.teams), WhenText(offer.time));
     if (!offer.notOpened.isEmpty()) {
-        return closed + u' ' +
-               QCoreApplication::translate(
-                   "Recovery",
-                   "The file cannot be opened now: %1. Its changes stay kept until you decide.")
-                   .arg(offer.notOpened);
+        return JoinSentences(
+            closed,
+            QCoreApplication::translate(
+                "Recovery",
+                "The file cannot be opened now: %1. Its changes stay kept until you decide.")
+                .arg(offer.notOpened));
     }
-    QString question = closed + u' ' + QCoreApplication::translate("Recovery", "Recover them?");
+    QString question =
+        JoinSentences(closed, QCoreApplication::translate("Recovery", "Recover them?"));
     if (offer.fileChanged) {
         question += QStringLiteral("\n\n") +
                     QCoreApplication::translate("Recovery",

@@ -197,8 +197,11 @@ export class TRecovery {
     }
 
     private Ask(read: TReadJournal, fileChanged: boolean): Promise<TAnswer> {
-        let question = Fill(tr("Recovery", "Zembrit Editor closed before the changes to %1 were saved (%2; at %3)."),
-            [Named(read.name), TeamList(read.unsavedTeams), WhenText(read.time)]) + " " + tr("Recovery", "Recover them?");
+        // Two sentences as the language joins them (Japanese with no space), as the window does.
+        let question = Fill(tr("Errors", "%1 %2"), [
+            Fill(tr("Recovery", "Zembrit Editor closed before the changes to %1 were saved (%2; at %3)."),
+                [Named(read.name), TeamList(read.unsavedTeams), WhenText(read.time)]),
+            tr("Recovery", "Recover them?")]);
         if (fileChanged) {
             question += "\n\n" + tr("Recovery", "Another program has changed the file since. Recovered, your changes lie over it as it is now, and its other changes stay.");
         }
