@@ -45,10 +45,12 @@ async function Start(): Promise<void> {
     } catch (error) {
         ShowError(error);
     }
-    // Journals of closed tabs are asked about once the page is ready for use.
-    const recovery = await TRecovery.Start(page).catch(() => null);
     document.body.dataset.ready = "true";
-    if (recovery) void recovery.OfferAtStart().catch(ShowError);
+    // Journals of closed tabs are asked about once the page is ready for
+    // use; the page never waits for the browser's store, which another
+    // tab may hold up.
+    // A browser that keeps no store for the page keeps no journal either.
+    TRecovery.Start(page).catch(() => null).then((recovery) => recovery?.OfferAtStart()).catch(ShowError);
     performance.mark("zembrit-ready");
     // The core's code is compiled on its first use: once for a blank file
     // while the user picks one, not when the first ROM is opened.

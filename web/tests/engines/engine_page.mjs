@@ -14,6 +14,31 @@ import net from "node:net";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 
+// The last test's tab is closed with its edits unsaved, which leaves its
+// journal for the next tab to ask about; each test starts as a fresh
+// profile would, with no journal of any tab. Run in a page of the site.
+function ForgetClosedTabs() {
+    return new Promise((resolve, reject) => {
+        const opened = indexedDB.open("zembrit-editor-recovery");
+        opened.onerror = () => reject(opened.error);
+        opened.onsuccess = () => {
+            const db = opened.result;
+            if (!db.objectStoreNames.contains("journals")) {
+                db.close();
+                resolve(true);
+                return;
+            }
+            const clearing = db.transaction("journals", "readwrite");
+            clearing.objectStore("journals").clear();
+            clearing.oncomplete = () => {
+                db.close();
+                resolve(true);
+            };
+            clearing.onerror = () => reject(clearing.error);
+        };
+    });
+}
+
 const here = path.dirname(fileURLToPath(import.meta.url));
 const require = createRequire(import.meta.url);
 const AxeScript = fs.readFileSync(require.resolve("axe-core/axe.min.js"), "utf8");
@@ -172,6 +197,7 @@ class TFirefoxPage extends TEnginePage {
     async Open(url) {
         const last = this.page;
         this.page = await this.browser.newPage();
+        if (last) await last.evaluate(ForgetClosedTabs);
         await last?.close({ runBeforeUnload: false });
         await this.page.goto(url);
         await this.WaitReady();
@@ -275,6 +301,7 @@ class TWebKitPage extends TEnginePage {
                 window.addEventListener("beforeunload", (event) => event.stopImmediatePropagation(), true);
                 return true;
             });
+            await this.Evaluate(ForgetClosedTabs);
             await this.driver.close();
             await this.driver.switchTo().window(this.window);
         }
