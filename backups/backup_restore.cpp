@@ -1,5 +1,6 @@
 #include "backups/backup_restore.h"
 
+
 #include <chrono>
 
 #include "file_io/file.h"
@@ -8,6 +9,7 @@
 #include "file_io/new_file.h"
 #include "file_io/whole_file.h"
 #include "patch/crc32.h"
+#include "roster/archived_rom.h"
 #include "roster/rom_check.h"
 #include "roster/rom_layout.h"
 #include "roster/stat_differences.h"
@@ -54,6 +56,10 @@ std::string RestoreCopy(const TRomBackups& backups, const std::string& romPath, 
         throw file_io::EFileError({ZEMBRIT_TEXT("Backups", "%1 is no copy of %2 in the backups folder"),
                                    {text::TMessage::Verbatim(copyName),
                                     text::TMessage::Verbatim(file_io::PathText(file_io::FilePath(romPath).filename()))}});
+    }
+    if (IsArchiveFile(romPath)) {
+        throw file_io::EFileError({ZEMBRIT_TEXT("Backups", "%1 is an archive, and nothing is ever written into one"),
+                                   {text::TMessage::Verbatim(file_io::PathText(file_io::FilePath(romPath).filename()))}});
     }
     const std::string copyPath = file_io::PathIn(backups.Folder(), copyName);
     const file_io::TBytes bytes = file_io::ReadWholeFile(copyPath, MaxRomSize, ZEMBRIT_TEXT("Files", "a ROM"));

@@ -6,6 +6,7 @@
 #include "file_io/file.h"
 #include "file_io/in_out_error.h"
 #include "file_io/whole_file.h"
+#include "roster/stats_io.h"
 
 namespace roster {
 namespace {
@@ -89,6 +90,21 @@ TArchivedRom RomInArchive(std::span<const std::uint8_t> bytes, const std::string
         }
         return {taken, archive::EntryNamed(bytes, taken, MaxRomSize)};
     });
+}
+
+std::vector<std::uint8_t> RomImageAt(const std::string& path, const std::string& shownName, const std::string& entry) {
+    std::vector<std::uint8_t> bytes = file_io::ReadWholeFile(path, MaxRomSize, ZEMBRIT_TEXT("Files", "a ROM"));
+    return IsArchive(bytes) ? RomInArchive(bytes, shownName, entry).image : bytes;
+}
+
+TRomContents RomContentsAt(const std::string& path, const std::string& shownName, const std::string& entry) {
+    if (!IsArchiveFile(path)) {
+        return ReadRomContents(path, shownName);
+    }
+    std::vector<std::uint8_t> image = RomImageAt(path, shownName, entry);
+    TRomContents contents = RomContentsOfImage(image);
+    contents.image = std::move(image);
+    return contents;
 }
 
 TJudgedArchivedRom JudgeArchivedRom(const std::string& path, const std::string& shownName,

@@ -68,4 +68,12 @@ struct TJudgedArchivedRom {
 TJudgedArchivedRom JudgeArchivedRom(const std::string& path, const std::string& shownName,
                                     const std::string& entry);
 
+// The ROM image at path as every front end takes it: the file's bytes, or
+// the ROM of an archive (entry, or its only one: ESeveralRoms where it
+// holds several), at most MaxRomSize, its messages naming shownName.
+std::vector<std::uint8_t> RomImageAt(const std::string& path, const std::string& shownName,
+                                     const std::string& entry = {});
+// The same ROM's contents as a load reads them (roster/stats_io.h), unjudged.
+TRomContents RomContentsAt(const std::string& path, const std::string& shownName, const std::string& entry = {});
+
 }  // namespace roster

@@ -184,6 +184,10 @@ Sprache: %4</translation>
         <source>%1 is no copy of %2 in the backups folder</source>
         <translation>%1 ist keine Kopie von %2 im Sicherungsordner</translation>
     </message>
+    <message>
+        <source>%1 is an archive, and nothing is ever written into one</source>
+        <translation>%1 ist ein Archiv, und in ein Archiv wird nie geschrieben</translation>
+    </message>
 </context>
 <context>
     <name>Compare</name>

@@ -184,6 +184,10 @@ Idioma: %4</translation>
         <source>%1 is no copy of %2 in the backups folder</source>
         <translation>%1 no es una copia de %2 en la carpeta de copias de seguridad</translation>
     </message>
+    <message>
+        <source>%1 is an archive, and nothing is ever written into one</source>
+        <translation>%1 es un archivo comprimido, y en ellos nunca se escribe nada</translation>
+    </message>
 </context>
 <context>
     <name>Compare</name>

@@ -184,6 +184,10 @@ Langue&#xa0;: %4</translation>
         <source>%1 is no copy of %2 in the backups folder</source>
         <translation>%1 n’est pas une copie de %2 dans le dossier des sauvegardes</translation>
     </message>
+    <message>
+        <source>%1 is an archive, and nothing is ever written into one</source>
+        <translation>%1 est une archive, et rien n’est jamais écrit dans une archive</translation>
+    </message>
 </context>
 <context>
     <name>Compare</name>

@@ -184,6 +184,10 @@ Qt %3 (LGPL 3) で動作しています。
         <source>%1 is no copy of %2 in the backups folder</source>
         <translation>「%1」はバックアップのフォルダーにある「%2」のコピーではありません</translation>
     </message>
+    <message>
+        <source>%1 is an archive, and nothing is ever written into one</source>
+        <translation>「%1」はアーカイブです。アーカイブには何も書き込みません</translation>
+    </message>
 </context>
 <context>
     <name>Compare</name>

@@ -184,6 +184,10 @@ Idioma: %4</translation>
         <source>%1 is no copy of %2 in the backups folder</source>
         <translation>%1 não é uma cópia de %2 na pasta de backups</translation>
     </message>
+    <message>
+        <source>%1 is an archive, and nothing is ever written into one</source>
+        <translation>%1 é um arquivo compactado, e nada é gravado dentro de um</translation>
+    </message>
 </context>
 <context>
     <name>Compare</name>

@@ -12,6 +12,13 @@
 namespace ui {
 namespace {
 
+// The archive's ROMs, as the question offers them.
+QStringList EntriesOf(const roster::ESeveralRoms& several) {
+    QStringList entries;
+    for (const std::string& name : several.Entries()) entries << QString::fromStdString(name);
+    return entries;
+}
+
 // The ROM of the archive at rosterPath, judged; nothing when the user
 // chooses none of several.
 std::optional<roster::TJudgedArchivedRom> JudgedArchivedRom(QWidget* parent, const std::string& rosterPath,
@@ -20,9 +27,7 @@ std::optional<roster::TJudgedArchivedRom> JudgedArchivedRom(QWidget* parent, con
         try {
             return roster::JudgeArchivedRom(rosterPath, fileName.toStdString(), entry);
         } catch (const roster::ESeveralRoms& several) {
-            QStringList entries;
-            for (const std::string& name : several.Entries()) entries << QString::fromStdString(name);
-            const std::optional<QString> chosen = AskWhichRomOfArchive(parent, fileName, entries);
+            const std::optional<QString> chosen = AskWhichRomOfArchive(parent, fileName, EntriesOf(several));
             if (!chosen) {
                 return std::nullopt;
             }
@@ -32,6 +37,22 @@ std::optional<roster::TJudgedArchivedRom> JudgedArchivedRom(QWidget* parent, con
 }
 
 }  // namespace
+
+std::optional<std::vector<std::uint8_t>> RomImageChosen(QWidget* parent, const std::string& rosterPath,
+                                                        const QString& shownName) {
+    std::string entry;
+    for (;;) {
+        try {
+            return roster::RomImageAt(rosterPath, shownName.toStdString(), entry);
+        } catch (const roster::ESeveralRoms& several) {
+            const std::optional<QString> chosen = AskWhichRomOfArchive(parent, shownName, EntriesOf(several));
+            if (!chosen) {
+                return std::nullopt;
+            }
+            entry = chosen->toStdString();
+        }
+    }
+}
 
 std::optional<TAcceptedRom> AcceptedRom(QWidget* parent, const std::string& rosterPath, const TRomRequirement& alsoRequire,
                                         const std::string& entry) {

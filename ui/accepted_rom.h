@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "roster/rom_check.h"
 
@@ -34,5 +35,12 @@ struct TAcceptedRom {
 // else nothing, as when the user chooses no ROM of an archive.
 std::optional<TAcceptedRom> AcceptedRom(QWidget* parent, const std::string& rosterPath,
                                         const TRomRequirement& alsoRequire = {}, const std::string& entry = {});
+
+// The image of the ROM at rosterPath, named shownName, for a command that
+// reads it whole (the original of a patch): the file, or the ROM of an
+// archive, the user choosing where it holds several; nothing when the
+// user chooses none.
+std::optional<std::vector<std::uint8_t>> RomImageChosen(QWidget* parent, const std::string& rosterPath,
+                                                        const QString& shownName);
 
 }  // namespace ui

@@ -106,5 +106,11 @@ cmp -s "$work/restore/game.nes" "$work/original.nes"; check "restored: the origi
 case "$said" in *"game.nes as it was is kept in "*) kept=1 ;; *) kept=0 ;; esac
 check "restore: the file as it was kept first ($said)" 1 "$kept"
 check "backups: three copies after the restore" 3 "$("$zembrit" backups "$work/restore/game.nes" | wc -l | tr -d ' ')"
+# A file that is an archive, whatever its name, is never written into.
+cp "$work/restore/game.nes" "$work/restore/before.nes"
+gzip -c "$work/original.nes" > "$work/restore/zipped.nes" && cp "$work/restore/zipped.nes" "$work/restore/game.nes"
+said=$("$zembrit" restore "$work/restore/game.nes" "$oldest" 2>&1); check "restore into an archive: refused" 2 $?
+check "restore into an archive: why" "zembrit: game.nes is an archive, and nothing is ever written into one" "$said"
+cmp -s "$work/restore/game.nes" "$work/restore/zipped.nes"; check "restore into an archive: the file untouched" 0 $?
 
 if [ "$failures" -eq 0 ]; then echo "zembrit_cli_test: 1 passed, 0 failed"; else exit 1; fi

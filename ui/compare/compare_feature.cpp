@@ -1,4 +1,6 @@
 #include "ui/compare/compare_feature.h"
+
+#include "roster/archived_rom.h"
 #include "roster/step_names.h"
 
 #include <QAction>
@@ -56,7 +58,8 @@ void TCompareFeature::UseRememberedOriginal() {
     // file, or a copy of it: of the same size, with the same records.
     bool same = false;
     try {
-        const roster::TRomContents contents = roster::ReadRomContents(RosterPath(remembered->path));
+        const std::string path = RosterPath(remembered->path);
+        const roster::TRomContents contents = roster::RomContentsAt(path, path);
         same = contents.recordSpan && !roster::CheckRom(contents).headerless &&
                contents.fileSize == remembered->size && contents.fileSize == opened.FileSize() &&
                RecordsCrc(contents) == remembered->recordsCrc;

@@ -12,6 +12,7 @@
 #include "roster/new_rom_file.h"
 #include "roster/rom_check.h"
 #include "ui/compare/compare_feature.h"
+#include "ui/accepted_rom.h"
 #include "ui/editor_window.h"
 #include "ui/error_display.h"
 #include "ui/feature_command.h"
@@ -93,9 +94,14 @@ void TPatchesFeature::CreatePatch() {
         }
     }
     const std::string originalPath = RosterPath(*original);
+    const std::optional<std::vector<std::uint8_t>> originalImage =
+        RomImageChosen(window_.Widget(), originalPath, originalName);
+    if (!originalImage) {
+        return;
+    }
     // The dialog has asked before replacing a file.
     const patch::TWrittenPatch written =
-        patch::WritePatchOfImages(format, patch::ReadRomImage(originalPath), edited->bytes,
+        patch::WritePatchOfImages(format, *originalImage, edited->bytes,
                                   window_.RomDisplayName().toStdString(), RosterPath(SavePatch->FileName), true,
                                   {originalPath, document.Path()}, notes.toStdString());
     QString report = tr("Patch written to %1 (%2 bytes).")

@@ -1,5 +1,7 @@
 #include "ui/rom_info/rom_info_feature.h"
 
+#include "roster/archived_rom.h"
+
 #include "hashes/rom_hashes.h"
 #include "patch/image_files.h"
 #include "ui/editor_window.h"
@@ -16,8 +18,11 @@ TRomInfoFeature::TRomInfoFeature(TEditorWindow& window, QObject* parent) : QObje
 }
 
 void TRomInfoFeature::ShowRomInfo() {
-    // The file as it is now, read once, as a list of dumps would hash it.
-    const patch::TBytes file = patch::ReadRomImage(window_.Session().Document().Path());
+    // The file as it is now, read once, as a list of dumps would hash it;
+    // the ROM itself where it lies in an archive.
+    const roster::TRomDocument& document = window_.Session().Document();
+    const patch::TBytes file = roster::RomImageAt(document.Path(), window_.RomDisplayName().toStdString(),
+                                                  document.ArchivedEntry());
     TRomInfoDialog dialog(RomInfoText(window_.RomDisplayName(), file.size(), hashes::RomHashesOf(file)), window_.Widget());
     dialog.setObjectName(QStringLiteral("RomInformation"));
     dialog.exec();

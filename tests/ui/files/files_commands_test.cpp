@@ -2,7 +2,9 @@
 // backups a save keeps, the question before editing another game's ROM,
 // and the folders and names the dialogs offer.
 #include <QInputDialog>
+#include <QPlainTextEdit>
 
+#include "patch/crc32.h"
 #include "tests/support/zip_maker.h"
 #include "tests/ui/menu_fixture.h"
 
@@ -211,6 +213,15 @@ private slots:
         QCOMPARE(offered, QStringList({"a.nes", "b.nes"}));
         QVERIFY2(form_->windowTitle().startsWith(QStringLiteral("two.zip (b.nes)")), qPrintable(form_->windowTitle()));
         QCOMPARE(form_->Document().Stats()[roster::CellIndex(1, 0, 0)], 77);
+        // ROM Information gives the ROM's own digests, not the archive's.
+        QString shown;
+        answerer_->QueueDialogAnswer([&](QDialog* dialog) {
+            shown = dialog->findChild<QPlainTextEdit*>(QStringLiteral("HashesText"))->toPlainText();
+            dialog->reject();
+        });
+        Action("RomInformationAction")->trigger();
+        QVERIFY2(shown.contains(QString::fromStdString(patch::FormatCrc32(patch::Crc32(RomWithStats(TypicalRomSize, other))))),
+                 qPrintable(shown));
 
         TypeInto(1, "250");
         answerer_->QueueOpenAnswer(PathOf("b edited.nes"));
