@@ -113,7 +113,7 @@ void TRecoveryFeature::OfferOrphans(const std::string& path) {
     } done{offering_};
     std::vector<recovery::THeldJournal::TOrphan> orphans = recovery::THeldJournal::Orphans(folder_);
     for (recovery::THeldJournal::TOrphan& orphan : orphans) {
-        if ((path.empty() || orphan.journal.path == path) && Offer(orphan)) {
+        if ((path.empty() || orphan.journal.path == path) && !Offer(orphan)) {
             return;  // one ROM is open at a time: the others wait for it
         }
     }
@@ -137,7 +137,7 @@ bool TRecoveryFeature::Offer(recovery::THeldJournal::TOrphan& orphan) {
     }
     switch (AskToRecover(window_.Widget(), offer)) {
         case TRecoveryAnswer::DecideLater: return false;
-        case TRecoveryAnswer::Discard: orphan.held->Clear(); return false;
+        case TRecoveryAnswer::Discard: orphan.held->Clear(); return true;
         case TRecoveryAnswer::Recover: break;
     }
     const roster::TRomDocument& document = window_.Session().Document();
@@ -151,7 +151,7 @@ bool TRecoveryFeature::Offer(recovery::THeldJournal::TOrphan& orphan) {
     // This editor's journal holds them now; only then does the orphan go.
     WriteJournal();
     orphan.held->Clear();
-    return true;
+    return false;
 }
 
 void TRecoveryFeature::Recover(const recovery::TJournal& journal) {

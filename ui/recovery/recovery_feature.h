@@ -34,9 +34,12 @@ public:
 private:
     void Follow(TSessionChanges what);
     // The orphans, those of path alone where it is not empty, offered one
-    // at a time until one is recovered.
+    // at a time, newest first, until one is recovered or the user decides
+    // later: however many editors crashed, the user is asked only as long
+    // as they choose to answer.
     void OfferOrphans(const std::string& path);
-    // Whether the orphan's changes were recovered.
+    // Whether to offer the next: true after Discard, false once the
+    // changes were recovered, or the user decides later.
     bool Offer(recovery::THeldJournal::TOrphan& orphan);
     void Recover(const recovery::TJournal& journal);
 

@@ -112,12 +112,16 @@ private slots:
     // where the user made none; Discard drops a journal for good.
     void laterTheRomsOpeningOffersItOverTheFileAsItIsNow() {
         const QString rom = MakeRom("rom.nes");
+        LeaveOrphan(MakeRom("third.nes"));
         LeaveOrphan(rom);
-        answerer_->QueueQuestionAnswer(QMessageBox::Cancel);  // Decide Later
+        // Decide Later ends the questions of the start, however many editors crashed.
+        answerer_->QueueQuestionAnswer(QMessageBox::Cancel);
         Restart();
         QCOMPARE(MessagesOnceShown().size(), 1);
+        QTest::qWait(200);
+        QCOMPARE(answerer_->TakeMessages(), QStringList());
         QVERIFY(form_->Document().Path().empty());
-        QCOMPARE(Journals().size(), 1);
+        QCOMPARE(Journals().size(), 2);
 
         TBytes changed = ReadBytes(rom.toStdString());
         changed[FileOffset(1, 0, 0)] = 77;  // Street Fighter 1's HP, by another program
@@ -136,12 +140,12 @@ private slots:
 
         // Another orphan, discarded when its ROM is opened: gone for good.
         Action("SaveAllTeamsAction")->trigger();
-        QTRY_VERIFY_WITH_TIMEOUT(Journals().isEmpty(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(Journals().size(), 1, 10000);  // third.nes's
         LeaveOrphan(MakeRom("other.nes"));
         answerer_->QueueQuestionAnswer(QMessageBox::Discard);
         QCOMPARE(LoadAndAnswer(PathOf("other.nes")).size(), 1);
         QVERIFY(form_->Document().UnsavedTeams().empty());
-        QTRY_VERIFY_WITH_TIMEOUT(Journals().isEmpty(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(Journals().size(), 1, 10000);
     }
 };
 

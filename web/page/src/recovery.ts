@@ -176,8 +176,9 @@ export class TRecovery {
                 if (this.pending === orphan) continue;
                 const open = this.page.session.state.open && this.page.session.state.target?.name === orphan.read.name;
                 const changed = open && unwrap(await this.page.session.Read((document_) => document_.journalFileChanged(orphan.text)));
+                // Decide Later ends the round: the user is asked only as long as they choose to answer.
                 switch (await this.Ask(orphan.read, changed)) {
-                case "later": continue;
+                case "later": return;
                 case "discard": await this.database.delete("journals", orphan.key); continue;
                 case "recover": break;
                 }
