@@ -12,22 +12,19 @@
 namespace ui {
 namespace {
 
-// The archive's ROMs, as the question offers them.
-QStringList EntriesOf(const roster::ESeveralRoms& several) {
-    QStringList entries;
-    for (const std::string& name : several.Entries()) entries << QString::fromStdString(name);
-    return entries;
-}
-
-// The ROM of the archive at rosterPath, judged; nothing when the user
-// chooses none of several.
-std::optional<roster::TJudgedArchivedRom> JudgedArchivedRom(QWidget* parent, const std::string& rosterPath,
-                                                            const QString& fileName, std::string entry) {
+// read(entry) of an archive named shownName: where it holds several ROMs
+// and entry names none, again with the one the user chooses; nothing when
+// the user chooses none.
+template <typename TRead>
+auto WithChosenEntry(QWidget* parent, const QString& shownName, std::string entry, TRead read)
+    -> std::optional<decltype(read(entry))> {
     for (;;) {
         try {
-            return roster::JudgeArchivedRom(rosterPath, fileName.toStdString(), entry);
+            return read(entry);
         } catch (const roster::ESeveralRoms& several) {
-            const std::optional<QString> chosen = AskWhichRomOfArchive(parent, fileName, EntriesOf(several));
+            QStringList entries;
+            for (const std::string& name : several.Entries()) entries << QString::fromStdString(name);
+            const std::optional<QString> chosen = AskWhichRomOfArchive(parent, shownName, entries);
             if (!chosen) {
                 return std::nullopt;
             }
@@ -40,18 +37,9 @@ std::optional<roster::TJudgedArchivedRom> JudgedArchivedRom(QWidget* parent, con
 
 std::optional<std::vector<std::uint8_t>> RomImageChosen(QWidget* parent, const std::string& rosterPath,
                                                         const QString& shownName) {
-    std::string entry;
-    for (;;) {
-        try {
-            return roster::RomImageAt(rosterPath, shownName.toStdString(), entry);
-        } catch (const roster::ESeveralRoms& several) {
-            const std::optional<QString> chosen = AskWhichRomOfArchive(parent, shownName, EntriesOf(several));
-            if (!chosen) {
-                return std::nullopt;
-            }
-            entry = chosen->toStdString();
-        }
-    }
+    return WithChosenEntry(parent, shownName, {}, [&](const std::string& entry) {
+        return roster::RomImageAt(rosterPath, shownName.toStdString(), entry);
+    });
 }
 
 std::optional<TAcceptedRom> AcceptedRom(QWidget* parent, const std::string& rosterPath, const TRomRequirement& alsoRequire,
@@ -61,7 +49,10 @@ std::optional<TAcceptedRom> AcceptedRom(QWidget* parent, const std::string& rost
     roster::TJudgedRom judged;
     TAcceptedRom accepted;
     if (roster::IsArchiveFile(rosterPath)) {
-        std::optional<roster::TJudgedArchivedRom> read = JudgedArchivedRom(parent, rosterPath, fileName, entry);
+        std::optional<roster::TJudgedArchivedRom> read =
+            WithChosenEntry(parent, fileName, entry, [&](const std::string& taken) {
+                return roster::JudgeArchivedRom(rosterPath, fileName.toStdString(), taken);
+            });
         if (!read) {
             return std::nullopt;
         }
