@@ -17,11 +17,14 @@ start_x_server
 editor_title="^synthetic.nes — Zembrit Editor\$" start_editor "$1" "$rom"
 type_into "${wrestler1_hp[@]}" 222
 wait_for_title "after an edit" "synthetic.nes* — Zembrit Editor"
+# The journal follows the edits a moment later: killed once it holds the
+# whole value (Wrestler 1's HP, the first of the edited records, is 0xde).
+journaled() { cat "$journals"/*.journal 2>/dev/null | grep -q '^edited de'; }
 for _ in $(seq 200); do
-    compgen -G "$journals/*.journal" >/dev/null && break
+    journaled && break
     sleep 0.1
 done
-compgen -G "$journals/*.journal" >/dev/null || fail "no journal was written after the edit"
+journaled || fail "no journal holds the edit"
 kill -KILL "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 app_pid=""
