@@ -8,6 +8,7 @@
 #include "cli/import_command.h"
 #include "cli/info_command.h"
 #include "cli/patch_command.h"
+#include "cli/randomize_command.h"
 #include "cli/show_command.h"
 
 namespace cli {
@@ -21,6 +22,7 @@ std::vector<std::unique_ptr<TCommand>> AllCommands() {
     commands.push_back(MakeImportCommand());
     commands.push_back(MakePatchCommand());
     commands.push_back(MakeApplyCommand());
+    commands.push_back(MakeRandomizeCommand());
     commands.push_back(MakeBackupsCommand());
     commands.push_back(MakeRestoreCommand());
     return commands;

@@ -5,6 +5,7 @@
 
 #include "cli/archive_inputs.h"
 #include "cli/command_steps.h"
+#include "cli/edited_rom_write.h"
 #include "cli/output_options.h"
 #include "cli/visible_text.h"
 #include "roster/rom_backups.h"
@@ -14,29 +15,6 @@
 
 namespace cli {
 namespace {
-
-// Through the document the window edits, so a team is written whole, in one
-// write, and records another program changed after they were read are never
-// overwritten.
-void SaveInPlace(const std::string& rom, const roster::TRomContents& contents, const roster::TStatsTable& edited,
-                 const std::optional<std::string>& backupFolder, std::ostream& notes) {
-    roster::TRomDocument document;
-    document.Open(rom, contents);
-    if (backupFolder) {
-        document.SetBackups(roster::TRomBackups(*backupFolder));
-    }
-    document.Change(roster::StepNamed("Import Table"), edited);
-    roster::TSaveResult result;
-    try {
-        result = OnRom(rom, [&] { return document.Save(document.UnsavedTeams(), false); });
-    } catch (const roster::EBackupError& error) {
-        throw NoCopyError(error, "write it");
-    }
-    if (!result.Saved()) {
-        throw ECliError(rom + " was changed by another program while the table was read; nothing was written");
-    }
-    NoteKeptCopy(notes, rom, document.LastBackup());
-}
 
 class TImportCommand : public TCommand {
 public:
@@ -103,39 +81,8 @@ void RunImport(const std::string& rom, const std::string& tableFile, const TImpo
     const table::TImportedTable imported = table::ImportTableFile(tableFile, tableFile, judged.Stats(), judged.Stats());
     // Written to standard output, the ROM is all it holds: the report goes with the notes.
     const bool toOutput = outFile && IsStandardOutput(*outFile);
-    if (toOutput) {
-        roster::TRomDocument document;
-        document.Open(rom, contents);
-        document.Change(roster::StepNamed("Import Table"), imported.stats);
-        const roster::TEditedImage image = OnRom(rom, [&] { return document.EditedImage(); });
-        if (!image.changedOutside.empty()) {
-            throw ECliError(rom + " was changed by another program while the table was read; nothing was written");
-        }
-        WriteToStandardOutput(out, image.bytes);
-    } else if (outFile) {
-        // As the window's Save As writes a new file.
-        roster::TRomDocument document;
-        document.Open(rom, contents);
-        if (options.backupFolder) {
-            document.SetBackups(roster::TRomBackups(*options.backupFolder));
-        }
-        document.Change(roster::StepNamed("Import Table"), imported.stats);
-        roster::TSaveAsResult result;
-        try {
-            result = WithCliWords([&] { return OnRom(rom, [&] { return document.SaveAs(*outFile, force); }); });
-        } catch (const roster::EBackupError& error) {
-            throw NoCopyError(error, "replace it");
-        }
-        if (!result.Saved()) {
-            throw ECliError(rom + " was changed by another program while the table was read; nothing was written");
-        }
-        for (const text::TMessage& note : result.notes) {
-            Warn(notes, note);
-        }
-        NoteKeptCopy(notes, *outFile, result.backup);
-    } else if (!imported.changed.empty()) {
-        SaveInPlace(rom, contents, imported.stats, options.backupFolder, notes);
-    }
+    WriteEditedRom(rom, contents, imported.stats, roster::StepNamed("Import Table"), {outFile, force, options.backupFolder},
+                   out, notes);
     (toOutput ? notes : out) << imported.rows << " records imported, " << imported.changed.size()
                              << " of them changed\n";
 }

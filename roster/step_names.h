@@ -11,7 +11,7 @@
 namespace roster {
 
 // The commands' steps, by their English source.
-inline constexpr std::array<text::TPattern, 10> StepNames{{
+inline constexpr std::array<text::TPattern, 11> StepNames{{
     ZEMBRIT_TEXT("Steps", "Paste Fighter"),
     ZEMBRIT_TEXT("Steps", "Paste Team"),
     ZEMBRIT_TEXT("Steps", "Adjust Stats"),
@@ -25,6 +25,7 @@ inline constexpr std::array<text::TPattern, 10> StepNames{{
     ZEMBRIT_TEXT("Steps", "Share as Link"),
     // Changes a closed editor had not saved, taken back from its journal.
     ZEMBRIT_TEXT("Steps", "Recover Changes"),
+    ZEMBRIT_TEXT("Steps", "Randomize Stats"),
 }};
 
 // The step of StepNames whose source is source; std::invalid_argument for

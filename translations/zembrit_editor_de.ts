@@ -214,6 +214,14 @@ Sprache: %4</translation>
     </message>
 </context>
 <context>
+    <name>Fighters</name>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A fighter: the team&apos;s name and the member&apos;s number, &quot;Wrestler 1&quot;</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>a ROM</source>
@@ -559,6 +567,53 @@ Sprache: %4</translation>
     </message>
 </context>
 <context>
+    <name>Randomize</name>
+    <message>
+        <source>the options do not read: %1</source>
+        <translation>die Optionen sind nicht lesbar: %1</translation>
+    </message>
+    <message>
+        <source>the seed is empty; give any text, or draw a new seed</source>
+        <translation>der Startwert ist leer; geben Sie beliebigen Text ein oder ziehen Sie einen neuen</translation>
+    </message>
+    <message>
+        <source>the seed is longer than %1 bytes</source>
+        <translation>der Startwert ist länger als %1 Byte</translation>
+    </message>
+    <message>
+        <source>the seed holds control characters or is not text</source>
+        <translation>der Startwert enthält Steuerzeichen oder ist kein Text</translation>
+    </message>
+    <message>
+        <source>no stat is chosen</source>
+        <translation>kein Attribut ist ausgewählt</translation>
+    </message>
+    <message>
+        <source>no such team or fighter</source>
+        <translation>dieses Team oder diesen Kämpfer gibt es nicht</translation>
+    </message>
+    <message>
+        <source>%1&apos;s lowest value %2 is above its highest %3</source>
+        <translation>der kleinste Wert von %1 (%2) liegt über dem größten (%3)</translation>
+    </message>
+    <message>
+        <source>%1&apos;s bounds must lie within %2 to %3</source>
+        <translation>die Grenzen von %1 müssen zwischen %2 und %3 liegen</translation>
+    </message>
+    <message>
+        <source>balancing the teams takes every fighter</source>
+        <translation>zum Ausgleichen der Teams gehören alle Kämpfer dazu</translation>
+    </message>
+    <message>
+        <source>the tolerance cannot be negative</source>
+        <translation>die Toleranz kann nicht negativ sein</translation>
+    </message>
+    <message>
+        <source>%1&apos;s total %2 cannot be kept within the bounds (%3 to %4)</source>
+        <translation>die Summe von %1 (%2) lässt sich innerhalb der Grenzen (%3 bis %4) nicht halten</translation>
+    </message>
+</context>
+<context>
     <name>Recovery</name>
     <message>
         <source>Zembrit Editor closed before the changes to %1 were saved (%2; at %3).</source>
@@ -774,6 +829,10 @@ Sprache: %4</translation>
     <message>
         <source>Recover Changes</source>
         <translation>Änderungen wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Randomize Stats</source>
+        <translation>Attribute zufällig setzen</translation>
     </message>
 </context>
 <context>

@@ -214,6 +214,14 @@ Idioma: %4</translation>
     </message>
 </context>
 <context>
+    <name>Fighters</name>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A fighter: the team&apos;s name and the member&apos;s number, &quot;Wrestler 1&quot;</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>a ROM</source>
@@ -559,6 +567,53 @@ Idioma: %4</translation>
     </message>
 </context>
 <context>
+    <name>Randomize</name>
+    <message>
+        <source>the options do not read: %1</source>
+        <translation>no se entienden las opciones: %1</translation>
+    </message>
+    <message>
+        <source>the seed is empty; give any text, or draw a new seed</source>
+        <translation>la semilla está vacía; escribe cualquier texto o genera una nueva</translation>
+    </message>
+    <message>
+        <source>the seed is longer than %1 bytes</source>
+        <translation>la semilla ocupa más de %1 bytes</translation>
+    </message>
+    <message>
+        <source>the seed holds control characters or is not text</source>
+        <translation>la semilla contiene caracteres de control o no es texto</translation>
+    </message>
+    <message>
+        <source>no stat is chosen</source>
+        <translation>no hay ninguna estadística elegida</translation>
+    </message>
+    <message>
+        <source>no such team or fighter</source>
+        <translation>no existe ese equipo o combatiente</translation>
+    </message>
+    <message>
+        <source>%1&apos;s lowest value %2 is above its highest %3</source>
+        <translation>el valor mínimo de %1 (%2) supera su máximo (%3)</translation>
+    </message>
+    <message>
+        <source>%1&apos;s bounds must lie within %2 to %3</source>
+        <translation>los límites de %1 deben estar entre %2 y %3</translation>
+    </message>
+    <message>
+        <source>balancing the teams takes every fighter</source>
+        <translation>para equilibrar los equipos hay que incluir a todos los combatientes</translation>
+    </message>
+    <message>
+        <source>the tolerance cannot be negative</source>
+        <translation>la tolerancia no puede ser negativa</translation>
+    </message>
+    <message>
+        <source>%1&apos;s total %2 cannot be kept within the bounds (%3 to %4)</source>
+        <translation>el total de %1 (%2) no cabe dentro de los límites (%3 a %4)</translation>
+    </message>
+</context>
+<context>
     <name>Recovery</name>
     <message>
         <source>Zembrit Editor closed before the changes to %1 were saved (%2; at %3).</source>
@@ -774,6 +829,10 @@ Idioma: %4</translation>
     <message>
         <source>Recover Changes</source>
         <translation>Recuperar cambios</translation>
+    </message>
+    <message>
+        <source>Randomize Stats</source>
+        <translation>Aleatorizar estadísticas</translation>
     </message>
 </context>
 <context>

@@ -214,6 +214,14 @@ Langue&#xa0;: %4</translation>
     </message>
 </context>
 <context>
+    <name>Fighters</name>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A fighter: the team&apos;s name and the member&apos;s number, &quot;Wrestler 1&quot;</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>a ROM</source>
@@ -559,6 +567,53 @@ Langue&#xa0;: %4</translation>
     </message>
 </context>
 <context>
+    <name>Randomize</name>
+    <message>
+        <source>the options do not read: %1</source>
+        <translation>les options sont illisibles&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the seed is empty; give any text, or draw a new seed</source>
+        <translation>la graine est vide&#xa0;; saisissez n’importe quel texte ou tirez-en une nouvelle</translation>
+    </message>
+    <message>
+        <source>the seed is longer than %1 bytes</source>
+        <translation>la graine dépasse %1 octets</translation>
+    </message>
+    <message>
+        <source>the seed holds control characters or is not text</source>
+        <translation>la graine contient des caractères de contrôle ou n’est pas du texte</translation>
+    </message>
+    <message>
+        <source>no stat is chosen</source>
+        <translation>aucune caractéristique n’est choisie</translation>
+    </message>
+    <message>
+        <source>no such team or fighter</source>
+        <translation>cette équipe ou ce combattant n’existe pas</translation>
+    </message>
+    <message>
+        <source>%1&apos;s lowest value %2 is above its highest %3</source>
+        <translation>la valeur minimale de %1 (%2) dépasse sa valeur maximale (%3)</translation>
+    </message>
+    <message>
+        <source>%1&apos;s bounds must lie within %2 to %3</source>
+        <translation>les bornes de %1 doivent être comprises entre %2 et %3</translation>
+    </message>
+    <message>
+        <source>balancing the teams takes every fighter</source>
+        <translation>équilibrer les équipes demande tous les combattants</translation>
+    </message>
+    <message>
+        <source>the tolerance cannot be negative</source>
+        <translation>la tolérance ne peut pas être négative</translation>
+    </message>
+    <message>
+        <source>%1&apos;s total %2 cannot be kept within the bounds (%3 to %4)</source>
+        <translation>le total de %1 (%2) ne peut pas être conservé dans les bornes (%3 à %4)</translation>
+    </message>
+</context>
+<context>
     <name>Recovery</name>
     <message>
         <source>Zembrit Editor closed before the changes to %1 were saved (%2; at %3).</source>
@@ -774,6 +829,10 @@ Langue&#xa0;: %4</translation>
     <message>
         <source>Recover Changes</source>
         <translation>Récupérer les modifications</translation>
+    </message>
+    <message>
+        <source>Randomize Stats</source>
+        <translation>Caractéristiques aléatoires</translation>
     </message>
 </context>
 <context>

@@ -214,6 +214,14 @@ Qt %3 (LGPL 3) で動作しています。
     </message>
 </context>
 <context>
+    <name>Fighters</name>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A fighter: the team&apos;s name and the member&apos;s number, &quot;Wrestler 1&quot;</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>a ROM</source>
@@ -559,6 +567,53 @@ Qt %3 (LGPL 3) で動作しています。
     </message>
 </context>
 <context>
+    <name>Randomize</name>
+    <message>
+        <source>the options do not read: %1</source>
+        <translation>オプションを読み取れません：%1</translation>
+    </message>
+    <message>
+        <source>the seed is empty; give any text, or draw a new seed</source>
+        <translation>シードが空です。任意の文字列を入力するか、新しいシードを作ってください</translation>
+    </message>
+    <message>
+        <source>the seed is longer than %1 bytes</source>
+        <translation>シードが %1 バイトを超えています</translation>
+    </message>
+    <message>
+        <source>the seed holds control characters or is not text</source>
+        <translation>シードに制御文字が含まれているか、文字列ではありません</translation>
+    </message>
+    <message>
+        <source>no stat is chosen</source>
+        <translation>能力値が一つも選ばれていません</translation>
+    </message>
+    <message>
+        <source>no such team or fighter</source>
+        <translation>そのチームまたは選手はありません</translation>
+    </message>
+    <message>
+        <source>%1&apos;s lowest value %2 is above its highest %3</source>
+        <translation>%1 の最小値 %2 が最大値 %3 を上回っています</translation>
+    </message>
+    <message>
+        <source>%1&apos;s bounds must lie within %2 to %3</source>
+        <translation>%1 の範囲は %2 から %3 の間にしてください</translation>
+    </message>
+    <message>
+        <source>balancing the teams takes every fighter</source>
+        <translation>チームの釣り合いを取るには全選手を対象にしてください</translation>
+    </message>
+    <message>
+        <source>the tolerance cannot be negative</source>
+        <translation>許容差を負の値にはできません</translation>
+    </message>
+    <message>
+        <source>%1&apos;s total %2 cannot be kept within the bounds (%3 to %4)</source>
+        <translation>%1 の合計 %2 は範囲（%3～%4）の中に収まりません</translation>
+    </message>
+</context>
+<context>
     <name>Recovery</name>
     <message>
         <source>Zembrit Editor closed before the changes to %1 were saved (%2; at %3).</source>
@@ -774,6 +829,10 @@ Qt %3 (LGPL 3) で動作しています。
     <message>
         <source>Recover Changes</source>
         <translation>変更の回復</translation>
+    </message>
+    <message>
+        <source>Randomize Stats</source>
+        <translation>能力値のランダム化</translation>
     </message>
 </context>
 <context>

@@ -214,6 +214,14 @@ Idioma: %4</translation>
     </message>
 </context>
 <context>
+    <name>Fighters</name>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A fighter: the team&apos;s name and the member&apos;s number, &quot;Wrestler 1&quot;</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>a ROM</source>
@@ -559,6 +567,53 @@ Idioma: %4</translation>
     </message>
 </context>
 <context>
+    <name>Randomize</name>
+    <message>
+        <source>the options do not read: %1</source>
+        <translation>não foi possível ler as opções: %1</translation>
+    </message>
+    <message>
+        <source>the seed is empty; give any text, or draw a new seed</source>
+        <translation>a semente está vazia; digite qualquer texto ou gere uma nova</translation>
+    </message>
+    <message>
+        <source>the seed is longer than %1 bytes</source>
+        <translation>a semente tem mais de %1 bytes</translation>
+    </message>
+    <message>
+        <source>the seed holds control characters or is not text</source>
+        <translation>a semente contém caracteres de controle ou não é texto</translation>
+    </message>
+    <message>
+        <source>no stat is chosen</source>
+        <translation>nenhum atributo foi escolhido</translation>
+    </message>
+    <message>
+        <source>no such team or fighter</source>
+        <translation>essa equipe ou esse combatente não existe</translation>
+    </message>
+    <message>
+        <source>%1&apos;s lowest value %2 is above its highest %3</source>
+        <translation>o valor mínimo de %1 (%2) passa do máximo (%3)</translation>
+    </message>
+    <message>
+        <source>%1&apos;s bounds must lie within %2 to %3</source>
+        <translation>os limites de %1 devem ficar entre %2 e %3</translation>
+    </message>
+    <message>
+        <source>balancing the teams takes every fighter</source>
+        <translation>para equilibrar as equipes é preciso incluir todos os combatentes</translation>
+    </message>
+    <message>
+        <source>the tolerance cannot be negative</source>
+        <translation>a tolerância não pode ser negativa</translation>
+    </message>
+    <message>
+        <source>%1&apos;s total %2 cannot be kept within the bounds (%3 to %4)</source>
+        <translation>o total de %1 (%2) não cabe nos limites (%3 a %4)</translation>
+    </message>
+</context>
+<context>
     <name>Recovery</name>
     <message>
         <source>Zembrit Editor closed before the changes to %1 were saved (%2; at %3).</source>
@@ -774,6 +829,10 @@ Idioma: %4</translation>
     <message>
         <source>Recover Changes</source>
         <translation>Recuperar alterações</translation>
+    </message>
+    <message>
+        <source>Randomize Stats</source>
+        <translation>Aleatorizar atributos</translation>
     </message>
 </context>
 <context>

@@ -26,6 +26,8 @@
 #include "roster/rom_image.h"
 #include "roster/rom_layout.h"
 #include "cli/process_text.h"
+#include "cli/randomize_command.h"
+#include "roster/random_options_text.h"
 #include "table/table_writer.h"
 #include "tests/support/error_message.h"
 #include "tests/support/full_file_system.h"
@@ -750,6 +752,64 @@ namespace {
 // gzipped: the commands that only read take them as they take the files,
 // import refuses to write into one, and an archive that names no single ROM
 // says what it holds.
+// randomize writes the core's roster for the seed and nothing else; with
+// --count each file is its derived seed's roster, as --seed SEED-n makes it
+// alone; and what it refuses, it refuses before anything is written.
+TEST_F(CliCommands, RandomizeWritesTheSeedsRosterAndEachCountedFileItsOwn) {
+    const auto expected = [&](const std::string& seed, const roster::TRandomOptions& options) {
+        TBytes bytes = original;
+        const roster::TStatsTable stats = roster::RandomizeStats(roster::RecordsIn(original), seed, options).stats;
+        for (int team = 0; team < roster::TeamCount; ++team) {
+            for (int member = 0; member < roster::MembersPerTeam; ++member) roster::PutRecord(bytes, stats, team, member);
+        }
+        return bytes;
+    };
+    cli::TRandomizeRun run;
+    run.seed = "4417";
+    run.options = roster::ParseRandomOptions("mode=balance;tolerance=10");
+    run.outFile = dir.File("balanced.nes");
+    std::ostringstream report;
+    cli::RunRandomize(rom, run, report, out);
+    EXPECT_EQ(ReadBytes(dir.File("balanced.nes")), expected("4417", run.options));
+    EXPECT_TRUE(report.str().starts_with("seed: 4417\noptions: mode=balance;tolerance=10\n")) << report.str();
+    EXPECT_NE(report.str().find("the teams' totals lie within "), std::string::npos);
+    EXPECT_EQ(ReadBytes(rom), original);
+
+    std::filesystem::create_directories(dir.File("many"));
+    cli::TRandomizeRun many;
+    many.seed = "s/1";
+    many.count = 3;
+    many.outFile = dir.File("many");
+    cli::RunRandomize(rom, many, out, out);
+    for (int n = 1; n <= 3; ++n) {
+        EXPECT_EQ(ReadBytes(dir.File("many/rom-s_1-" + std::to_string(n) + ".nes")), expected("s/1-" + std::to_string(n), many.options))
+            << n;
+    }
+
+    cli::TRandomizeRun inPlace;
+    inPlace.seed = "in place";
+    inPlace.backupFolder = dir.File("backups");
+    cli::RunRandomize(rom, inPlace, out, out);
+    EXPECT_EQ(ReadBytes(rom), expected("in place", inPlace.options));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.File("backups")), {}), 1);
+
+    // Refused whole: nothing written, the ROM as it was.
+    const TBytes now = ReadBytes(rom);
+    cli::TRandomizeRun impossible;
+    impossible.seed = "x";
+    impossible.options = roster::ParseRandomOptions("bounds=HP:200-80");
+    impossible.outFile = dir.File("never.nes");
+    EXPECT_EQ(ErrorMessageOf<std::exception>([&] { cli::RunRandomize(rom, impossible, out, out); }),
+              "HP's lowest value 200 is above its highest 80");
+    EXPECT_FALSE(std::filesystem::exists(dir.File("never.nes")));
+    cli::TRandomizeRun taken;
+    taken.count = 2;
+    taken.outFile = dir.File("many");
+    taken.seed = "s/1";
+    EXPECT_THROW(cli::RunRandomize(rom, taken, out, out), std::exception);  // rom-s_1-1.nes exists
+    EXPECT_EQ(ReadBytes(rom), now);
+}
+
 TEST_F(CliCommands, ArchivesAreReadAsTheFilesTheyHold) {
     using testing_support::Entry;
     using testing_support::MakeZip;

@@ -175,7 +175,7 @@ hostile "a file far too short for the records" 2 "zembrit: short.nes: Read beyon
     'head -c 5000 rom.nes > short.nes' 'show short.nes'
 hostile "diff of another game's file" 2 "zembrit: other.nes does not look like a ROM of this game: all 128 stats are 0; give --any-rom to compare it anyway" "" \
     'head -c 16 rom.nes > other.nes; head -c 262144 /dev/zero >> other.nes' 'diff rom.nes other.nes'
-hostile "an unknown command" 1 'zembrit: unknown command "frobnicate"; the commands are info, show, diff, export, import, patch, apply, backups and restore (see zembrit --help)' "" \
+hostile "an unknown command" 1 'zembrit: unknown command "frobnicate"; the commands are info, show, diff, export, import, patch, apply, randomize, backups and restore (see zembrit --help)' "" \
     '' 'frobnicate rom.nes'
 hostile "a header cell of bytes that are no UTF-8" 2 'zembrit: bad.csv: line 1, column 1: the header must name team, member and the eight stats once each, not "\xFF\xAE\xAE"' "" \
     'sed "1s/^team/\xFF\xAE\xAE/" table.csv > bad.csv' 'import rom.nes bad.csv --in-place'

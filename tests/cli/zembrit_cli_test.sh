@@ -113,4 +113,16 @@ said=$("$zembrit" restore "$work/restore/game.nes" "$oldest" 2>&1); check "resto
 check "restore into an archive: why" "zembrit: game.nes is an archive, and nothing is ever written into one" "$said"
 cmp -s "$work/restore/game.nes" "$work/restore/zipped.nes"; check "restore into an archive: the file untouched" 0 $?
 
+# randomize: the same seed, the same bytes; what it refuses, refused before anything is written.
+"$zembrit" randomize "$work/original.nes" --seed 4417 --mode shuffle -o "$work/r1.nes" >/dev/null; check "randomize" 0 $?
+"$zembrit" randomize "$work/original.nes" --options "mode=shuffle" --seed 4417 -o "$work/r2.nes" >/dev/null
+cmp -s "$work/r1.nes" "$work/r2.nes"; check "randomize: one seed, one roster" 0 $?
+said=$("$zembrit" randomize "$work/original.nes" --seed 4417 --count 100000 -o "$work" 2>&1); check "randomize --count 100000: refused" 1 $?
+check "randomize --count 100000: why" "zembrit: --count must be 1 to 1000 (see zembrit --help)" "$said"
+said=$("$zembrit" randomize "$work/original.nes" --seed "" -o "$work/r3.nes" 2>&1); check "randomize, an empty seed: refused" 2 $?
+check "randomize, an empty seed: why" "zembrit: the seed is empty; give any text, or draw a new seed" "$said"
+said=$("$zembrit" randomize "$work/original.nes" --seed 1 --bounds HP=200-80 -o "$work/r3.nes" 2>&1)
+check "randomize, impossible bounds: why" "zembrit: HP's lowest value 200 is above its highest 80" "$said"
+[ ! -e "$work/r3.nes" ]; check "randomize: nothing written where refused" 0 $?
+
 if [ "$failures" -eq 0 ]; then echo "zembrit_cli_test: 1 passed, 0 failed"; else exit 1; fi
