@@ -100,6 +100,7 @@ EMSCRIPTEN_BINDINGS(zembrit_core) {
     });
     function("judgeRom", &web::JudgeRom);
     function("isArchive", &web::IsArchive);
+    function("randomizeStats", &web::RandomizeStats);
     // What a journal's text holds: {name, size, time (milliseconds since 1970, UTC), unsavedTeams}, or null for no journal.
     function("readJournal", +[](const std::string& text) {
         const std::optional<recovery::TJournal> journal = recovery::ParseJournal(text);

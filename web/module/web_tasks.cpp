@@ -2,6 +2,8 @@
 
 #include "patch/archived_patches.h"
 #include "roster/archived_rom.h"
+#include "roster/random_options_text.h"
+#include "roster/stat_randomizer.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -118,6 +120,17 @@ val PatchesIn(const val& bytes, const std::string& shownName) {
             patches.call<void>("push", named);
         }
         return patches;
+    });
+}
+
+val RandomizeStats(const val& records, const std::string& seed, const std::string& options) {
+    return Guarded([&] {
+        const roster::TRandomized randomized =
+            roster::RandomizeStats(StatsOf(records), seed, roster::ParseRandomOptions(options));
+        val result = val::object();
+        result.set("stats", BytesVal(randomized.stats));
+        result.set("teamGap", randomized.teamGap ? val(*randomized.teamGap) : val::null());
+        return result;
     });
 }
 

@@ -40,6 +40,10 @@ emscripten::val RomInArchive(const emscripten::val& bytes, const std::string& sh
 // The patches a file named shownName holds: [{name, bytes}], itself where
 // it is no archive, every .ips and .bps file of a ZIP archive in name order.
 emscripten::val PatchesIn(const emscripten::val& bytes, const std::string& shownName);
+// Randomize Stats of records (128 bytes) from seed, with the options as
+// their one line of text (roster/random_options_text.h): {stats, teamGap
+// (or null)}; refusals in the core's words (kind Error).
+emscripten::val RandomizeStats(const emscripten::val& records, const std::string& seed, const std::string& options);
 // A shared link's text for the records edited against base, the file as opened.
 emscripten::val SharedLinkText(const emscripten::val& base, const emscripten::val& edited);
 // What a shared link's text holds: {size, crc (8 hexadecimal digits), changes}.

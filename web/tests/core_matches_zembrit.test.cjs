@@ -329,3 +329,16 @@ function English(message) {
     if ("q" in message) return message.q.map(English).join("");
     return message.s.replace(/%([1-9])/g, (whole, d) => (Number(d) <= message.v.length ? English(message.v[Number(d) - 1]) : whole));
 }
+
+// The randomizer's golden table, the one the native tests and the Windows
+// build under Wine check: the same bytes from clang with libc++.
+test("every seed of the golden table gives its roster, byte for byte", () => {
+    const golden = JSON.parse(fs.readFileSync(path.join(__dirname, "../../tests/roster/randomizer_golden.json"), "utf8"));
+    const hex = (text) => Uint8Array.from(text.match(/../g).map((pair) => parseInt(pair, 16)));
+    assert.ok(golden.cases.length > 0);
+    for (const each of golden.cases) {
+        const result = Value(core.randomizeStats(hex(golden.records[each.records]), each.seed, each.options));
+        assert.deepEqual([...result.stats], [...hex(each.expected)], each.name);
+        if (each.teamGap !== undefined) assert.equal(result.teamGap, each.teamGap, each.name);
+    }
+});

@@ -214,6 +214,8 @@ export interface Core {
     judgeRom(bytes: Uint8Array, shownName: string): CoreResult<{ stats: Uint8Array; statsOutside: number; doubts: MessageTree | null }>;
     // Whether bytes (a file's first four at least) are a ZIP archive's or a gzip file's.
     isArchive(bytes: Uint8Array): boolean;
+    // Randomize Stats from seed, the options as their one line of text.
+    randomizeStats(records: Uint8Array, seed: string, options: string): CoreResult<{ stats: Bytes; teamGap: number | null }>;
     // What a journal's text holds, or null for no journal.
     readJournal(text: string): { name: string; size: number; time: number; unsavedTeams: number[] } | null;
     // The ROMs an archive holds, in name order; [""] for a gzip file.
