@@ -18,6 +18,10 @@ text::TMessage StepNamed(std::string_view source) {
     return text::TMessage(*named);
 }
 
+text::TMessage RandomizeStepName(std::string_view seed) {
+    return text::TMessage(ZEMBRIT_TEXT("Steps", "Randomize Stats (seed %1)"), {text::TMessage::Verbatim(std::string(seed))});
+}
+
 text::TMessage FieldStepName(int cell) {
     return text::TMessage(ZEMBRIT_TEXT("Steps", "%1 of %2 %3"),
                           {text::TMessage(StatColumns[static_cast<std::size_t>(StatOfCell(cell))].name),

@@ -32,6 +32,9 @@ inline constexpr std::array<text::TPattern, 11> StepNames{{
 // a name that is none of them (a fault of the caller's).
 text::TMessage StepNamed(std::string_view source);
 
+// Randomize Stats from seed, named with it: "Randomize Stats (seed 4417)".
+text::TMessage RandomizeStepName(std::string_view seed);
+
 // A value typed into cell's field: "HP of Wrestler 1".
 text::TMessage FieldStepName(int cell);
 

@@ -834,6 +834,10 @@ Sprache: %4</translation>
         <source>Randomize Stats</source>
         <translation>Attribute zufällig setzen</translation>
     </message>
+    <message>
+        <source>Randomize Stats (seed %1)</source>
+        <translation>Attribute zufällig setzen (Startwert %1)</translation>
+    </message>
 </context>
 <context>
     <name>TAdjustStatsDialog</name>
@@ -1155,6 +1159,10 @@ Sprache: %4</translation>
         <source>ROM in an archive (*.zip *.gz)</source>
         <translation>ROM in einem Archiv (*.zip *.gz)</translation>
     </message>
+    <message>
+        <source>Rando&amp;mize Stats…</source>
+        <translation>Zufällige Attri&amp;bute…</translation>
+    </message>
 </context>
 <context>
     <name>TPreferencesDialog</name>
@@ -1229,6 +1237,73 @@ Sprache: %4</translation>
     <message>
         <source>%1 stands for the ROM and %% for a %; put an argument with spaces in double quotes.</source>
         <translation>%1 steht für das ROM und %% für ein %; setzen Sie ein Argument mit Leerzeichen in doppelte Anführungszeichen.</translation>
+    </message>
+</context>
+<context>
+    <name>TRandomizeDialog</name>
+    <message>
+        <source>Randomize Stats</source>
+        <translation>Attribute zufällig setzen</translation>
+    </message>
+    <message>
+        <source>S&amp;eed:</source>
+        <translation>&amp;Startwert:</translation>
+    </message>
+    <message>
+        <source>&amp;New Seed</source>
+        <translation>&amp;Neuer Startwert</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y</source>
+        <translation>Ko&amp;pieren</translation>
+    </message>
+    <message>
+        <source>&amp;Mode:</source>
+        <translation>&amp;Modus:</translation>
+    </message>
+    <message>
+        <source>Any value within the bounds</source>
+        <translation>Beliebiger Wert innerhalb der Grenzen</translation>
+    </message>
+    <message>
+        <source>Shuffle each stat among the fighters</source>
+        <translation>Jedes Attribut unter den Kämpfern mischen</translation>
+    </message>
+    <message>
+        <source>Keep each fighter&apos;s total</source>
+        <translation>Die Summe jedes Kämpfers behalten</translation>
+    </message>
+    <message>
+        <source>Balance the teams</source>
+        <translation>Teams ausgleichen</translation>
+    </message>
+    <message>
+        <source>Of:</source>
+        <translation>Für:</translation>
+    </message>
+    <message>
+        <source>&amp;Fighter</source>
+        <translation>&amp;Kämpfer</translation>
+    </message>
+    <message>
+        <source>&amp;Team</source>
+        <translation>&amp;Team</translation>
+    </message>
+    <message>
+        <source>A&amp;ll teams</source>
+        <translation>&amp;Alle Teams</translation>
+    </message>
+    <message>
+        <source>Stats and bounds:</source>
+        <translation>Attribute und Grenzen:</translation>
+    </message>
+    <message>
+        <source>Teams &amp;within:</source>
+        <translation>Größter A&amp;bstand der Teams:</translation>
+    </message>
+    <message>
+        <source>&amp;Options as text:</source>
+        <translation>&amp;Optionen als Text:</translation>
     </message>
 </context>
 <context>
@@ -2077,6 +2152,57 @@ Sprache: %3</translation>
     <message>
         <source>No program could show %1</source>
         <translation>Kein Programm konnte %1 anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TRandomizeDialog</name>
+    <message>
+        <source>&amp;Fighter: %1</source>
+        <translation>&amp;Kämpfer: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Team: %1</source>
+        <translation>&amp;Team: %1</translation>
+    </message>
+    <message>
+        <source>Randomize</source>
+        <translation>Zufällig setzen</translation>
+    </message>
+    <message>
+        <source>Lowest %1</source>
+        <translation>Kleinster Wert für %1</translation>
+    </message>
+    <message>
+        <source>Highest %1</source>
+        <translation>Größter Wert für %1</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 → %4</source>
+        <translation>%1, %2: %3 → %4</translation>
+    </message>
+    <message>
+        <source>%1 %2 → %3</source>
+        <translation>%1 %2 → %3</translation>
+    </message>
+    <message>
+        <source>Values that change: %1.</source>
+        <translation>Geänderte Werte: %1.</translation>
+    </message>
+    <message>
+        <source>Team totals: %1.</source>
+        <translation>Teamsummen: %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>The teams&apos; totals lie within %1 of each other.</source>
+        <translation>Die Teamsummen liegen höchstens %1 auseinander.</translation>
+    </message>
+    <message>
+        <source>The bounds let the teams come no closer than %1.</source>
+        <translation>Mit diesen Grenzen kommen die Teams einander nicht näher als %1.</translation>
     </message>
 </context>
 <context>

@@ -834,6 +834,10 @@ Idioma: %4</translation>
         <source>Randomize Stats</source>
         <translation>Aleatorizar estadísticas</translation>
     </message>
+    <message>
+        <source>Randomize Stats (seed %1)</source>
+        <translation>Aleatorizar estadísticas (semilla %1)</translation>
+    </message>
 </context>
 <context>
     <name>TAdjustStatsDialog</name>
@@ -1155,6 +1159,10 @@ Idioma: %4</translation>
         <source>ROM in an archive (*.zip *.gz)</source>
         <translation>ROM en un archivo comprimido (*.zip *.gz)</translation>
     </message>
+    <message>
+        <source>Rando&amp;mize Stats…</source>
+        <translation>Aleatori&amp;zar estadísticas…</translation>
+    </message>
 </context>
 <context>
     <name>TPreferencesDialog</name>
@@ -1229,6 +1237,73 @@ Idioma: %4</translation>
     <message>
         <source>%1 stands for the ROM and %% for a %; put an argument with spaces in double quotes.</source>
         <translation>%1 representa la ROM y %% un %; pon entre comillas dobles un argumento con espacios.</translation>
+    </message>
+</context>
+<context>
+    <name>TRandomizeDialog</name>
+    <message>
+        <source>Randomize Stats</source>
+        <translation>Aleatorizar estadísticas</translation>
+    </message>
+    <message>
+        <source>S&amp;eed:</source>
+        <translation>&amp;Semilla:</translation>
+    </message>
+    <message>
+        <source>&amp;New Seed</source>
+        <translation>&amp;Nueva semilla</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y</source>
+        <translation>Cop&amp;iar</translation>
+    </message>
+    <message>
+        <source>&amp;Mode:</source>
+        <translation>&amp;Modo:</translation>
+    </message>
+    <message>
+        <source>Any value within the bounds</source>
+        <translation>Cualquier valor dentro de los límites</translation>
+    </message>
+    <message>
+        <source>Shuffle each stat among the fighters</source>
+        <translation>Barajar cada estadística entre los combatientes</translation>
+    </message>
+    <message>
+        <source>Keep each fighter&apos;s total</source>
+        <translation>Mantener el total de cada combatiente</translation>
+    </message>
+    <message>
+        <source>Balance the teams</source>
+        <translation>Equilibrar los equipos</translation>
+    </message>
+    <message>
+        <source>Of:</source>
+        <translation>De:</translation>
+    </message>
+    <message>
+        <source>&amp;Fighter</source>
+        <translation>Com&amp;batiente</translation>
+    </message>
+    <message>
+        <source>&amp;Team</source>
+        <translation>&amp;Equipo</translation>
+    </message>
+    <message>
+        <source>A&amp;ll teams</source>
+        <translation>&amp;Todos los equipos</translation>
+    </message>
+    <message>
+        <source>Stats and bounds:</source>
+        <translation>Estadísticas y límites:</translation>
+    </message>
+    <message>
+        <source>Teams &amp;within:</source>
+        <translation>Equipos &amp;dentro de:</translation>
+    </message>
+    <message>
+        <source>&amp;Options as text:</source>
+        <translation>&amp;Opciones como texto:</translation>
     </message>
 </context>
 <context>
@@ -2077,6 +2152,57 @@ Idioma: %3</translation>
     <message>
         <source>No program could show %1</source>
         <translation>Ningún programa pudo mostrar %1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TRandomizeDialog</name>
+    <message>
+        <source>&amp;Fighter: %1</source>
+        <translation>Com&amp;batiente: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Team: %1</source>
+        <translation>&amp;Equipo: %1</translation>
+    </message>
+    <message>
+        <source>Randomize</source>
+        <translation>Aleatorizar</translation>
+    </message>
+    <message>
+        <source>Lowest %1</source>
+        <translation>Mínimo de %1</translation>
+    </message>
+    <message>
+        <source>Highest %1</source>
+        <translation>Máximo de %1</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 → %4</source>
+        <translation>%1, %2: %3 → %4</translation>
+    </message>
+    <message>
+        <source>%1 %2 → %3</source>
+        <translation>%1 %2 → %3</translation>
+    </message>
+    <message>
+        <source>Values that change: %1.</source>
+        <translation>Valores que cambian: %1.</translation>
+    </message>
+    <message>
+        <source>Team totals: %1.</source>
+        <translation>Totales de los equipos: %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>The teams&apos; totals lie within %1 of each other.</source>
+        <translation>Los totales de los equipos difieren como mucho en %1.</translation>
+    </message>
+    <message>
+        <source>The bounds let the teams come no closer than %1.</source>
+        <translation>Con estos límites, los equipos no se acercan a menos de %1.</translation>
     </message>
 </context>
 <context>

@@ -834,6 +834,10 @@ Langue&#xa0;: %4</translation>
         <source>Randomize Stats</source>
         <translation>Caractéristiques aléatoires</translation>
     </message>
+    <message>
+        <source>Randomize Stats (seed %1)</source>
+        <translation>Caractéristiques aléatoires (graine %1)</translation>
+    </message>
 </context>
 <context>
     <name>TAdjustStatsDialog</name>
@@ -1155,6 +1159,10 @@ Langue&#xa0;: %4</translation>
         <source>ROM in an archive (*.zip *.gz)</source>
         <translation>ROM dans une archive (*.zip *.gz)</translation>
     </message>
+    <message>
+        <source>Rando&amp;mize Stats…</source>
+        <translation>&amp;Tirer les caractéristiques au sort…</translation>
+    </message>
 </context>
 <context>
     <name>TPreferencesDialog</name>
@@ -1229,6 +1237,73 @@ Langue&#xa0;: %4</translation>
     <message>
         <source>%1 stands for the ROM and %% for a %; put an argument with spaces in double quotes.</source>
         <translation>%1 désigne la ROM et %% un %&#xa0;; mettez entre guillemets droits un argument qui contient des espaces.</translation>
+    </message>
+</context>
+<context>
+    <name>TRandomizeDialog</name>
+    <message>
+        <source>Randomize Stats</source>
+        <translation>Caractéristiques aléatoires</translation>
+    </message>
+    <message>
+        <source>S&amp;eed:</source>
+        <translation>&amp;Graine&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;New Seed</source>
+        <translation>&amp;Nouvelle graine</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y</source>
+        <translation>Cop&amp;ier</translation>
+    </message>
+    <message>
+        <source>&amp;Mode:</source>
+        <translation>&amp;Mode&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Any value within the bounds</source>
+        <translation>N’importe quelle valeur entre les bornes</translation>
+    </message>
+    <message>
+        <source>Shuffle each stat among the fighters</source>
+        <translation>Mélanger chaque caractéristique entre les combattants</translation>
+    </message>
+    <message>
+        <source>Keep each fighter&apos;s total</source>
+        <translation>Garder le total de chaque combattant</translation>
+    </message>
+    <message>
+        <source>Balance the teams</source>
+        <translation>Équilibrer les équipes</translation>
+    </message>
+    <message>
+        <source>Of:</source>
+        <translation>De&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Fighter</source>
+        <translation>Com&amp;battant</translation>
+    </message>
+    <message>
+        <source>&amp;Team</source>
+        <translation>&amp;Équipe</translation>
+    </message>
+    <message>
+        <source>A&amp;ll teams</source>
+        <translation>&amp;Toutes les équipes</translation>
+    </message>
+    <message>
+        <source>Stats and bounds:</source>
+        <translation>Caractéristiques et bornes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Teams &amp;within:</source>
+        <translation>Écart ma&amp;ximal entre équipes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Options as text:</source>
+        <translation>&amp;Options en texte&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -2077,6 +2152,57 @@ Langue&#xa0;: %3</translation>
     <message>
         <source>No program could show %1</source>
         <translation>Aucun programme n’a pu afficher %1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TRandomizeDialog</name>
+    <message>
+        <source>&amp;Fighter: %1</source>
+        <translation>Com&amp;battant&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Team: %1</source>
+        <translation>&amp;Équipe&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Randomize</source>
+        <translation>Tirer au sort</translation>
+    </message>
+    <message>
+        <source>Lowest %1</source>
+        <translation>Minimum de %1</translation>
+    </message>
+    <message>
+        <source>Highest %1</source>
+        <translation>Maximum de %1</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 → %4</source>
+        <translation>%1, %2&#xa0;: %3 → %4</translation>
+    </message>
+    <message>
+        <source>%1 %2 → %3</source>
+        <translation>%1 %2 → %3</translation>
+    </message>
+    <message>
+        <source>Values that change: %1.</source>
+        <translation>Valeurs modifiées&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Team totals: %1.</source>
+        <translation>Totaux des équipes&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>The teams&apos; totals lie within %1 of each other.</source>
+        <translation>Les totaux des équipes diffèrent d’au plus %1.</translation>
+    </message>
+    <message>
+        <source>The bounds let the teams come no closer than %1.</source>
+        <translation>Avec ces bornes, l’écart entre les équipes ne descend pas sous %1.</translation>
     </message>
 </context>
 <context>

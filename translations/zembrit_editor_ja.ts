@@ -834,6 +834,10 @@ Qt %3 (LGPL 3) で動作しています。
         <source>Randomize Stats</source>
         <translation>能力値のランダム化</translation>
     </message>
+    <message>
+        <source>Randomize Stats (seed %1)</source>
+        <translation>能力値のランダム化（シード %1）</translation>
+    </message>
 </context>
 <context>
     <name>TAdjustStatsDialog</name>
@@ -1155,6 +1159,10 @@ Qt %3 (LGPL 3) で動作しています。
         <source>ROM in an archive (*.zip *.gz)</source>
         <translation>アーカイブ内の ROM (*.zip *.gz)</translation>
     </message>
+    <message>
+        <source>Rando&amp;mize Stats…</source>
+        <translation>能力値のランダム化(&amp;M)…</translation>
+    </message>
 </context>
 <context>
     <name>TPreferencesDialog</name>
@@ -1229,6 +1237,73 @@ Qt %3 (LGPL 3) で動作しています。
     <message>
         <source>%1 stands for the ROM and %% for a %; put an argument with spaces in double quotes.</source>
         <translation>%1 は ROM を、%% は % を表します。空白を含む引数は二重引用符で囲んでください。</translation>
+    </message>
+</context>
+<context>
+    <name>TRandomizeDialog</name>
+    <message>
+        <source>Randomize Stats</source>
+        <translation>能力値のランダム化</translation>
+    </message>
+    <message>
+        <source>S&amp;eed:</source>
+        <translation>シード(&amp;E):</translation>
+    </message>
+    <message>
+        <source>&amp;New Seed</source>
+        <translation>新しいシード(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y</source>
+        <translation>コピー(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>&amp;Mode:</source>
+        <translation>方式(&amp;M):</translation>
+    </message>
+    <message>
+        <source>Any value within the bounds</source>
+        <translation>範囲内の任意の値</translation>
+    </message>
+    <message>
+        <source>Shuffle each stat among the fighters</source>
+        <translation>能力値ごとに選手の間で入れ替える</translation>
+    </message>
+    <message>
+        <source>Keep each fighter&apos;s total</source>
+        <translation>選手ごとの合計を保つ</translation>
+    </message>
+    <message>
+        <source>Balance the teams</source>
+        <translation>チームの釣り合いを取る</translation>
+    </message>
+    <message>
+        <source>Of:</source>
+        <translation>対象:</translation>
+    </message>
+    <message>
+        <source>&amp;Fighter</source>
+        <translation>選手(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Team</source>
+        <translation>チーム(&amp;T)</translation>
+    </message>
+    <message>
+        <source>A&amp;ll teams</source>
+        <translation>全チーム(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Stats and bounds:</source>
+        <translation>能力値と範囲:</translation>
+    </message>
+    <message>
+        <source>Teams &amp;within:</source>
+        <translation>チーム間の差(&amp;W):</translation>
+    </message>
+    <message>
+        <source>&amp;Options as text:</source>
+        <translation>オプションの文字列(&amp;O):</translation>
     </message>
 </context>
 <context>
@@ -2077,6 +2152,57 @@ MIT ライセンス。Copyright (c) 2026 Zembrit Editor 開発者一同。
     <message>
         <source>No program could show %1</source>
         <translation>%1 を表示できるプログラムがありません</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TRandomizeDialog</name>
+    <message>
+        <source>&amp;Fighter: %1</source>
+        <translation>選手(&amp;F): %1</translation>
+    </message>
+    <message>
+        <source>&amp;Team: %1</source>
+        <translation>チーム(&amp;T): %1</translation>
+    </message>
+    <message>
+        <source>Randomize</source>
+        <translation>ランダム化</translation>
+    </message>
+    <message>
+        <source>Lowest %1</source>
+        <translation>%1 の最小値</translation>
+    </message>
+    <message>
+        <source>Highest %1</source>
+        <translation>%1 の最大値</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 → %4</source>
+        <translation>%1、%2：%3 → %4</translation>
+    </message>
+    <message>
+        <source>%1 %2 → %3</source>
+        <translation>%1 %2 → %3</translation>
+    </message>
+    <message>
+        <source>Values that change: %1.</source>
+        <translation>変わる値：%1 個。</translation>
+    </message>
+    <message>
+        <source>Team totals: %1.</source>
+        <translation>チームの合計：%1。</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>The teams&apos; totals lie within %1 of each other.</source>
+        <translation>チームの合計の差は %1 以内です。</translation>
+    </message>
+    <message>
+        <source>The bounds let the teams come no closer than %1.</source>
+        <translation>この範囲では、チームの差は %1 より小さくなりません。</translation>
     </message>
 </context>
 <context>

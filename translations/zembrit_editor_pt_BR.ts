@@ -834,6 +834,10 @@ Idioma: %4</translation>
         <source>Randomize Stats</source>
         <translation>Aleatorizar atributos</translation>
     </message>
+    <message>
+        <source>Randomize Stats (seed %1)</source>
+        <translation>Aleatorizar atributos (semente %1)</translation>
+    </message>
 </context>
 <context>
     <name>TAdjustStatsDialog</name>
@@ -1155,6 +1159,10 @@ Idioma: %4</translation>
         <source>ROM in an archive (*.zip *.gz)</source>
         <translation>ROM em arquivo compactado (*.zip *.gz)</translation>
     </message>
+    <message>
+        <source>Rando&amp;mize Stats…</source>
+        <translation>Aleatori&amp;zar atributos…</translation>
+    </message>
 </context>
 <context>
     <name>TPreferencesDialog</name>
@@ -1229,6 +1237,73 @@ Idioma: %4</translation>
     <message>
         <source>%1 stands for the ROM and %% for a %; put an argument with spaces in double quotes.</source>
         <translation>%1 representa a ROM e %% um %; coloque entre aspas duplas um argumento com espaços.</translation>
+    </message>
+</context>
+<context>
+    <name>TRandomizeDialog</name>
+    <message>
+        <source>Randomize Stats</source>
+        <translation>Aleatorizar atributos</translation>
+    </message>
+    <message>
+        <source>S&amp;eed:</source>
+        <translation>&amp;Semente:</translation>
+    </message>
+    <message>
+        <source>&amp;New Seed</source>
+        <translation>&amp;Nova semente</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y</source>
+        <translation>Cop&amp;iar</translation>
+    </message>
+    <message>
+        <source>&amp;Mode:</source>
+        <translation>&amp;Modo:</translation>
+    </message>
+    <message>
+        <source>Any value within the bounds</source>
+        <translation>Qualquer valor dentro dos limites</translation>
+    </message>
+    <message>
+        <source>Shuffle each stat among the fighters</source>
+        <translation>Embaralhar cada atributo entre os combatentes</translation>
+    </message>
+    <message>
+        <source>Keep each fighter&apos;s total</source>
+        <translation>Manter o total de cada combatente</translation>
+    </message>
+    <message>
+        <source>Balance the teams</source>
+        <translation>Equilibrar as equipes</translation>
+    </message>
+    <message>
+        <source>Of:</source>
+        <translation>De:</translation>
+    </message>
+    <message>
+        <source>&amp;Fighter</source>
+        <translation>Com&amp;batente</translation>
+    </message>
+    <message>
+        <source>&amp;Team</source>
+        <translation>&amp;Equipe</translation>
+    </message>
+    <message>
+        <source>A&amp;ll teams</source>
+        <translation>&amp;Todas as equipes</translation>
+    </message>
+    <message>
+        <source>Stats and bounds:</source>
+        <translation>Atributos e limites:</translation>
+    </message>
+    <message>
+        <source>Teams &amp;within:</source>
+        <translation>Diferença má&amp;xima entre equipes:</translation>
+    </message>
+    <message>
+        <source>&amp;Options as text:</source>
+        <translation>&amp;Opções como texto:</translation>
     </message>
 </context>
 <context>
@@ -2077,6 +2152,57 @@ Idioma: %3</translation>
     <message>
         <source>No program could show %1</source>
         <translation>Nenhum programa conseguiu mostrar %1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TRandomizeDialog</name>
+    <message>
+        <source>&amp;Fighter: %1</source>
+        <translation>Com&amp;batente: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Team: %1</source>
+        <translation>&amp;Equipe: %1</translation>
+    </message>
+    <message>
+        <source>Randomize</source>
+        <translation>Aleatorizar</translation>
+    </message>
+    <message>
+        <source>Lowest %1</source>
+        <translation>Mínimo de %1</translation>
+    </message>
+    <message>
+        <source>Highest %1</source>
+        <translation>Máximo de %1</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 → %4</source>
+        <translation>%1, %2: %3 → %4</translation>
+    </message>
+    <message>
+        <source>%1 %2 → %3</source>
+        <translation>%1 %2 → %3</translation>
+    </message>
+    <message>
+        <source>Values that change: %1.</source>
+        <translation>Valores que mudam: %1.</translation>
+    </message>
+    <message>
+        <source>Team totals: %1.</source>
+        <translation>Totais das equipes: %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>The teams&apos; totals lie within %1 of each other.</source>
+        <translation>Os totais das equipes diferem no máximo %1.</translation>
+    </message>
+    <message>
+        <source>The bounds let the teams come no closer than %1.</source>
+        <translation>Com esses limites, a diferença entre as equipes não fica abaixo de %1.</translation>
     </message>
 </context>
 <context>

@@ -40,6 +40,7 @@
 #include "ui/overview/overview_feature.h"
 #include "ui/backups/backups_feature.h"
 #include "ui/patches/patches_feature.h"
+#include "ui/randomize/randomize_feature.h"
 #include "ui/recovery/recovery_feature.h"
 #include "ui/rom_info/rom_info_feature.h"
 #include "ui/play/play_feature.h"
@@ -153,6 +154,7 @@ TMainForm::TMainForm(const QString& imageFolder, QWidget* parent)
     new ui::TBackupsFeature(*window_, *compare_, this);
     files_ = new ui::TFilesFeature(*window_, *compare_, this);
     new ui::TRecoveryFeature(*window_, this);
+    new ui::TRandomizeFeature(*window_, this);
     ui::ConnectGuarded(LoadButton, &QPushButton::clicked, this, [this] { LoadButtonClick(LoadButton); });
     ui::ConnectGuarded(TeamSelect, &ui::TTeamSelectBox::Selected, this, [this] { TeamSelectSelect(TeamSelect); });
     ui::ConnectGuarded(SaveButton, &QPushButton::clicked, this, [this] { SaveButtonClick(SaveButton); });

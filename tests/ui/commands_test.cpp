@@ -28,7 +28,7 @@ private slots:
                               "Play in E&mulator", "Compare With &Original…", "ROM I&nformation…", "-", "Open &Backup Folder", "Restore Bac&kup…", "-", "E&xit"}));
         QCOMPARE(items(menus[1]->menu()),
                  QStringList({"&Undo", "&Redo", "-", "&Copy Fighter", "C&opy Team", "&Paste Fighter", "Paste T&eam", "-",
-                              "Revert &Fighter to Original", "Revert &Team to Original", "-", "&Adjust Stats…", "-",
+                              "Revert &Fighter to Original", "Revert &Team to Original", "-", "&Adjust Stats…", "Rando&mize Stats…", "-",
                               "Prefere&nces…"}));
         QCOMPARE(items(menus[2]->menu()), QStringList({"Roster &Overview"}));
         QCOMPARE(items(menus[3]->menu()), QStringList({"&About Zembrit Editor"}));
@@ -61,7 +61,7 @@ private slots:
                               Action("RevertFighterAction"), Action("RevertTeamAction"), Action("CompareWithOriginalAction"),
                               Action("AdjustStatsAction"),  Action("ApplyPatchesAction"), Action("SaveAsAction"),
                               Action("PlayInEmulatorAction"), Action("PreferencesAction"), Action("RosterOverviewAction"),
-                              Action("RomInformationAction"), Action("RestoreBackupAction")};
+                              Action("RomInformationAction"), Action("RestoreBackupAction"), Action("RandomizeStatsAction")};
         QCOMPARE(sorted(EnabledActions()), sorted(loaded));
         TypeInto(1, "77");
         QVERIFY(Action("SaveAllTeamsAction")->isEnabled());  // something to save now
