@@ -2,10 +2,10 @@
 // colour scheme and language: the form with one stat edited so that its
 // mark shows ("form"), the Apply Patches preview of two patches made by
 // zembrit patch ("patches"), or the roster overview with its chart
-// ("overview"), or ROM Information ("rominfo"); on a desktop, a phone (Playwright's Pixel 7: 412 CSS pixels
+// ("overview"), ROM Information ("rominfo"), or Randomize Stats ("randomize"); on a desktop, a phone (Playwright's Pixel 7: 412 CSS pixels
 // wide, touch) or a desktop at 200 % zoom. Needs the page built (bash
 // tools/build-web.sh) and the ordinary build's tools (build/).
-// Usage: node tools/web-screenshot.mjs [OUT.png] [light|dark] [LANGUAGE CODE] [form|patches|overview|rominfo] [desktop|phone|narrow|zoom]
+// Usage: node tools/web-screenshot.mjs [OUT.png] [light|dark] [LANGUAGE CODE] [form|patches|overview|rominfo|randomize] [desktop|phone|narrow|zoom]
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
@@ -69,6 +69,14 @@ try {
         await (await patchChooser).setFiles(files);
         await page.waitForSelector("#apply-dialog[open]");
         if (device === "desktop") await page.locator("#apply-dialog").screenshot({ path: out });
+        else await page.screenshot({ path: out });
+    } else if (scene === "randomize") {
+        await page.click("#RandomizeStatsButton");
+        await page.waitForSelector("#randomize-dialog[open]");
+        await page.fill("#randomize-seed", "4417");
+        await page.fill("#randomize-options", "mode=balance;bounds=HP:80-200;tolerance=10");
+        await page.waitForFunction(() => document.getElementById("randomize-preview").textContent.includes("\n"));
+        if (device === "desktop") await page.locator("#randomize-dialog").screenshot({ path: out });
         else await page.screenshot({ path: out });
     } else if (scene === "rominfo") {
         await page.click("#RomInfoButton");

@@ -1853,6 +1853,10 @@ Sprache: %3</translation>
         <source>Discard</source>
         <translation>Verwerfen</translation>
     </message>
+    <message>
+        <source>Stats randomized from the seed %1; Undo takes them back.</source>
+        <translation>Attribute zufällig gesetzt mit dem Startwert %1; „Rückgängig“ nimmt sie zurück.</translation>
+    </message>
 </context>
 <context>
     <name>ui::TAdjustStatsDialog</name>

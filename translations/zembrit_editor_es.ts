@@ -1853,6 +1853,10 @@ Idioma: %3</translation>
         <source>Discard</source>
         <translation>Descartar</translation>
     </message>
+    <message>
+        <source>Stats randomized from the seed %1; Undo takes them back.</source>
+        <translation>Estadísticas aleatorizadas con la semilla %1; «Deshacer» las devuelve.</translation>
+    </message>
 </context>
 <context>
     <name>ui::TAdjustStatsDialog</name>

@@ -1853,6 +1853,10 @@ Langue&#xa0;: %3</translation>
         <source>Discard</source>
         <translation>Abandonner</translation>
     </message>
+    <message>
+        <source>Stats randomized from the seed %1; Undo takes them back.</source>
+        <translation>Caractéristiques tirées au sort avec la graine %1&#xa0;; «&#xa0;Annuler&#xa0;» les reprend.</translation>
+    </message>
 </context>
 <context>
     <name>ui::TAdjustStatsDialog</name>

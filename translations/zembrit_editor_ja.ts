@@ -1853,6 +1853,10 @@ MIT ライセンス。Copyright (c) 2026 Zembrit Editor 開発者一同。
         <source>Discard</source>
         <translation>破棄</translation>
     </message>
+    <message>
+        <source>Stats randomized from the seed %1; Undo takes them back.</source>
+        <translation>シード %1 で能力値をランダム化しました。「元に戻す」で取り消せます。</translation>
+    </message>
 </context>
 <context>
     <name>ui::TAdjustStatsDialog</name>

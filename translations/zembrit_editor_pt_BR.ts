@@ -1853,6 +1853,10 @@ Idioma: %3</translation>
         <source>Discard</source>
         <translation>Descartar</translation>
     </message>
+    <message>
+        <source>Stats randomized from the seed %1; Undo takes them back.</source>
+        <translation>Atributos aleatorizados com a semente %1; “Desfazer” os desfaz.</translation>
+    </message>
 </context>
 <context>
     <name>ui::TAdjustStatsDialog</name>

@@ -88,7 +88,8 @@ EMSCRIPTEN_BINDINGS(zembrit_core) {
         .function("applySharedLink", &web::TWebDocument::ApplySharedLink)
         .function("journal", &web::TWebDocument::Journal)
         .function("journalFileChanged", &web::TWebDocument::JournalFileChanged)
-        .function("recover", &web::TWebDocument::Recover);
+        .function("recover", &web::TWebDocument::Recover)
+        .function("randomize", &web::TWebDocument::Randomize);
     // A typed character, as a code point; the page's fields take "." as the decimal separator.
     function("isAcceptedFieldCharacter", +[](int character) {
         return character >= 0 && roster::IsAcceptedFieldCharacter(static_cast<char32_t>(character), U'.');
@@ -101,6 +102,8 @@ EMSCRIPTEN_BINDINGS(zembrit_core) {
     function("judgeRom", &web::JudgeRom);
     function("isArchive", &web::IsArchive);
     function("randomizeStats", &web::RandomizeStats);
+    function("readRandomOptions", &web::ReadRandomOptions);
+    function("randomOptionsLine", &web::RandomOptionsLine);
     // What a journal's text holds: {name, size, time (milliseconds since 1970, UTC), unsavedTeams}, or null for no journal.
     function("readJournal", +[](const std::string& text) {
         const std::optional<recovery::TJournal> journal = recovery::ParseJournal(text);

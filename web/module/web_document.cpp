@@ -1,6 +1,8 @@
 #include "web/module/web_document.h"
 
 #include "recovery/journal.h"
+#include "roster/random_options_text.h"
+#include "roster/stat_randomizer.h"
 
 #include <algorithm>
 #include <ctime>
@@ -436,6 +438,26 @@ val TWebDocument::AdjustStats(const TAdjustmentInput& adjustment, const std::str
         result.set("changed", adjusted.changed);
         result.set("heldAtLimit", adjusted.heldAtLimit);
         result.set("keptBeyondRange", adjusted.keptBeyondRange);
+        return result;
+    });
+}
+
+val TWebDocument::Randomize(const std::string& seed, const std::string& options, int team, int member, bool apply) {
+    return Guarded([&] {
+        RequireOpen();
+        roster::TRandomOptions chosen = roster::ParseRandomOptions(options);
+        if (chosen.scope != roster::TRandomScope::All) {
+            chosen.team = team;
+            chosen.member = member;
+        }
+        const roster::TRandomized randomized = roster::RandomizeStats(document_.Stats(), seed, chosen);
+        if (apply) {
+            document_.CloseStep();
+            document_.Change(roster::RandomizeStepName(seed), randomized.stats);
+        }
+        val result = val::object();
+        result.set("stats", BytesVal(randomized.stats));
+        result.set("teamGap", randomized.teamGap ? val(*randomized.teamGap) : val::null());
         return result;
     });
 }

@@ -110,6 +110,12 @@ public:
     // as one step named name unless only previewed. An amount outside its
     // operation's range is refused (kind AdjustmentError).
     emscripten::val AdjustStats(const TAdjustmentInput& adjustment, const std::string& name, bool apply);
+    // Randomize Stats from seed, the options as their one line of text
+    // (roster/random_options_text.h), for the shown fighter member of team:
+    // {stats (the records after), teamGap (or null)}; applied as one step
+    // named with the seed unless only previewed. Impossible options are
+    // refused in the core's words (kind RandomizeError).
+    emscripten::val Randomize(const std::string& seed, const std::string& options, int team, int member, bool apply);
     // The roster overview's rows, one per record: {shown, original (the ten
     // columns' values after the Fighter's, the Total last), stored (the
     // eight bytes), storedTotal}.

@@ -15,6 +15,7 @@
 #include "roster/rom_document.h"
 #include "roster/original_rom.h"
 #include "roster/stat_adjustment.h"
+#include "roster/stat_randomizer.h"
 #include "table/pasted_records.h"
 #include "table/table_error.h"
 #include "web/module/message_json.h"
@@ -35,6 +36,7 @@ std::string KindOf(const text::EMessageError& error) {
     if (dynamic_cast<const table::ETableError*>(&error)) return "TableError";
     if (dynamic_cast<const table::EPasteError*>(&error)) return "PasteError";
     if (dynamic_cast<const roster::EAdjustmentError*>(&error)) return "AdjustmentError";
+    if (dynamic_cast<const roster::ERandomizeError*>(&error)) return "RandomizeError";
     if (dynamic_cast<const roster::ENotTheOriginal*>(&error)) return "NotTheOriginal";
     if (dynamic_cast<const share::ELinkError*>(&error)) return "LinkError";
     if (dynamic_cast<const file_io::EFileError*>(&error)) return "FileError";

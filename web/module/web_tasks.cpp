@@ -134,6 +134,51 @@ val RandomizeStats(const val& records, const std::string& seed, const std::strin
     });
 }
 
+val ReadRandomOptions(const std::string& text) {
+    return Guarded([&] {
+        const roster::TRandomOptions options = roster::ParseRandomOptions(text);
+        val read = val::object();
+        read.set("mode", std::string(roster::RandomModeName(options.mode)));
+        read.set("scope", std::string(options.scope == roster::TRandomScope::All    ? "all"
+                                      : options.scope == roster::TRandomScope::Team ? "team"
+                                                                                    : "fighter"));
+        val stats = val::array();
+        val bounds = val::array();
+        for (std::size_t stat = 0; stat < options.stats.size(); ++stat) {
+            stats.call<void>("push", options.stats[stat]);
+            val bound = val::array();
+            bound.call<void>("push", options.bounds[stat].minimum);
+            bound.call<void>("push", options.bounds[stat].maximum);
+            bounds.call<void>("push", bound);
+        }
+        read.set("stats", stats);
+        read.set("bounds", bounds);
+        read.set("tolerance", options.tolerance);
+        read.set("team", options.team);
+        read.set("member", options.member);
+        return read;
+    });
+}
+
+val RandomOptionsLine(const val& given) {
+    return Guarded([&] {
+        roster::TRandomOptions options;
+        options.mode = roster::ParseRandomMode(given["mode"].as<std::string>());
+        const std::string scope = given["scope"].as<std::string>();
+        options.scope = scope == "team" ? roster::TRandomScope::Team
+                        : scope == "fighter" ? roster::TRandomScope::Fighter
+                                             : roster::TRandomScope::All;
+        for (std::size_t stat = 0; stat < options.stats.size(); ++stat) {
+            options.stats[stat] = given["stats"][stat].as<bool>();
+            options.bounds[stat] = {given["bounds"][stat][0].as<int>(), given["bounds"][stat][1].as<int>()};
+        }
+        options.tolerance = given["tolerance"].as<int>();
+        options.team = given["team"].as<int>();
+        options.member = given["member"].as<int>();
+        return val(roster::RandomOptionsText(options));
+    });
+}
+
 val MakePatch(const std::string& format, const val& original, const val& edited, const std::string& editedName,
               const std::string& notes) {
     return Guarded([&] {

@@ -44,6 +44,13 @@ emscripten::val PatchesIn(const emscripten::val& bytes, const std::string& shown
 // their one line of text (roster/random_options_text.h): {stats, teamGap
 // (or null)}; refusals in the core's words (kind Error).
 emscripten::val RandomizeStats(const emscripten::val& records, const std::string& seed, const std::string& options);
+// Randomize Stats' options as the page's dialog holds them: {mode ("free",
+// "shuffle", "keep-totals", "balance"), scope ("all", "team", "fighter"),
+// stats (8 booleans), bounds (8 [lowest, highest]), tolerance, team and
+// member (from 0, those of a team's or a fighter's scope)}, read from
+// their one line of text (refused in the core's words), and written as it.
+emscripten::val ReadRandomOptions(const std::string& text);
+emscripten::val RandomOptionsLine(const emscripten::val& options);
 // A shared link's text for the records edited against base, the file as opened.
 emscripten::val SharedLinkText(const emscripten::val& base, const emscripten::val& edited);
 // What a shared link's text holds: {size, crc (8 hexadecimal digits), changes}.

@@ -37,6 +37,18 @@ export function unwrap<T>(result: CoreResult<T>): T {
 // Bytes the module hands out: copies in ordinary memory.
 export type Bytes = Uint8Array<ArrayBuffer>;
 
+// Randomize Stats' options as its dialog holds them (the core reads and writes their one line).
+export interface TRandomOptions {
+    mode: "free" | "shuffle" | "keep-totals" | "balance";
+    scope: "all" | "team" | "fighter";
+    stats: boolean[];
+    bounds: Array<[number, number]>;
+    tolerance: number;
+    // From 0: the team and fighter of a team's or a fighter's scope.
+    team: number;
+    member: number;
+}
+
 export interface FieldState {
     cell: number;
     shown: number;
@@ -178,6 +190,8 @@ export interface CoreDocument {
     // time: milliseconds since 1970, UTC, as Date.now() gives it.
     journal(name: string, time: number): CoreResult<string | null>;
     journalFileChanged(journal: string): CoreResult<boolean>;
+    // Randomize Stats for the shown fighter member of team, applied as one step named with the seed unless only previewed.
+    randomize(seed: string, options: string, team: number, member: number, apply: boolean): CoreResult<{ stats: Bytes; teamGap: number | null }>;
     // A closed tab's journal's changes over the file as it is now, as one step named name.
     recover(journal: string, name: string): CoreResult<boolean>;
     pasteBlock(place: TBlockPlace, texts: TBlockTexts, text: string, name: string): CoreResult<boolean>;
@@ -216,6 +230,8 @@ export interface Core {
     isArchive(bytes: Uint8Array): boolean;
     // Randomize Stats from seed, the options as their one line of text.
     randomizeStats(records: Uint8Array, seed: string, options: string): CoreResult<{ stats: Bytes; teamGap: number | null }>;
+    readRandomOptions(text: string): CoreResult<TRandomOptions>;
+    randomOptionsLine(options: TRandomOptions): CoreResult<string>;
     // What a journal's text holds, or null for no journal.
     readJournal(text: string): { name: string; size: number; time: number; unsavedTeams: number[] } | null;
     // The ROMs an archive holds, in name order; [""] for a gzip file.

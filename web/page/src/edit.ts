@@ -6,6 +6,7 @@ import type { TCommand, TPlace } from "./commands";
 import { Caption, Key, PlaceName } from "./commands";
 import { CoreError, unwrap } from "./core";
 import { TAdjustStats } from "./adjust";
+import { TRandomizeStats } from "./randomize";
 import { ErrorText } from "./errors";
 import { MembersPerTeam } from "./names";
 import type { TPage } from "./page";
@@ -59,6 +60,7 @@ async function PasteRecords(page: TPage, place: TPlace, whole: boolean): Promise
 export function EditCommands(page: TPage): TCommand[] {
     const { session } = page;
     const adjustStats = new TAdjustStats(session);
+    const randomizeStats = new TRandomizeStats(page.core, session);
     // "Undo Paste Team": the step's name in the language shown.
     const Tooltip = (text: string, step: MessageTree | null) => (step ? ButtonText(Fill(text, [Translated(step)])) : "");
     return [
@@ -88,6 +90,13 @@ export function EditCommands(page: TPage): TCommand[] {
             run: async (place) => {
                 const changed = await adjustStats.Run(place.team, place.member);
                 if (changed !== null) session.Say(Fill(tr("Web", PageTexts.adjusted), [changed]));
+            },
+        },
+        {
+            id: "RandomizeStatsButton", caption: Caption("TMainForm", "Rando&mize Stats…"),
+            run: async (place) => {
+                const seed = await randomizeStats.Run(place.team, place.member);
+                if (seed !== null) session.Say(Fill(tr("Web", PageTexts.randomized), [seed]));
             },
         },
     ];

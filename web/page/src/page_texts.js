@@ -75,6 +75,7 @@ exports.PageTexts = {
     reverted: QT_TRANSLATE_NOOP("Web", "%1 reverted to the original."),
     revertedSame: QT_TRANSLATE_NOOP("Web", "%1 already holds the original's values, so nothing changed."),
     adjusted: QT_TRANSLATE_NOOP("Web", "Adjust Stats changed %1 values."),
+    randomized: QT_TRANSLATE_NOOP("Web", "Stats randomized from the seed %1; Undo takes them back."),
     compared: QT_TRANSLATE_NOOP("Web", "The fields are now compared with %1: a changed field shows its value there."),
     blockPasted: QT_TRANSLATE_NOOP("Web", "The block was pasted into the overview as one step."),
     languageNotLoaded: QT_TRANSLATE_NOOP("Web", "%1 cannot be shown: its texts could not be loaded, because %2."),

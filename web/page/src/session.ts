@@ -61,7 +61,7 @@ export function Touches(news: TNews, aspects: readonly TAspect[]): boolean {
 // The document's queries: what a step that only reads may call.
 export type TDocumentReads = Pick<CoreDocument, "isOpen" | "teamFields" | "stats" | "unsavedTeams" | "history" |
     "fileBytes" | "editedImage" | "needsBackup" | "checkOriginalSize" | "teamTotals" | "planBackup" | "copyRecords" | "overview" |
-    "adjustStats" | "journal" | "journalFileChanged">;
+    "adjustStats" | "journal" | "journalFileChanged" | "randomize">;
 
 const Closed: TSessionState = {
     open: false, target: null, opened: null, original: null, fields: [], stats: null, unsaved: [],

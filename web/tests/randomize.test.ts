@@ -1,0 +1,56 @@
+// Randomize Stats on the page: the seed and options give zembrit
+// randomize's bytes, as one step named with the seed; impossible options
+// grey Randomize out with the core's words.
+import { expect, test } from "@playwright/test";
+import fs from "node:fs";
+import { Field, LoadRom, OpenPage, Rom, Settled, StatOffsets, Stats } from "./page_fixture";
+import { Zembrit } from "./zembrit_runner";
+
+test("a seed and its options give zembrit randomize's roster, one step Undo takes back", async ({ page }, testInfo) => {
+    const rom = Rom({ stats: Stats(9) });
+    const file = (name: string) => testInfo.outputPath(name);
+    fs.writeFileSync(file("game.nes"), rom);
+    await OpenPage(page);
+    await LoadRom(page, rom);
+    await page.getByRole("button", { name: "Randomize Stats" }).click();
+    const dialog = page.getByRole("dialog", { name: "Randomize Stats" });
+    await dialog.getByLabel("Seed:").fill("4417");
+    await dialog.getByLabel("Mode:").selectOption({ label: "Balance the teams" });
+    await dialog.getByLabel("Teams within:").fill("10");
+    await dialog.getByLabel("Lowest HP").fill("80");
+    await dialog.getByLabel("Highest HP").fill("200");
+    await expect(dialog.getByLabel("Options as text:")).toHaveValue("mode=balance;bounds=HP:80-200;tolerance=10");
+    await expect(dialog.locator("#randomize-preview")).toContainText("The teams' totals lie within ");
+    await dialog.getByRole("button", { name: "Randomize" }).click();
+    await Settled(page);
+    await expect(page.getByRole("status")).toHaveText("Stats randomized from the seed 4417; Undo takes them back.");
+    await expect(page.getByRole("button", { name: "Undo" })).toHaveAttribute("title", "Undo Randomize Stats (seed 4417)");
+
+    const made = Zembrit("randomize", file("game.nes"), "--seed", "4417", "--options", "mode=balance;bounds=HP:80-200;tolerance=10",
+        "-o", file("zembrit.nes"));
+    expect(made.status).toBe(0);
+    // Every record as zembrit's: the page's table of the records against zembrit's of its file.
+    await page.getByRole("button", { name: "Export Table" }).click();
+    const download = page.waitForEvent("download");
+    await page.getByRole("dialog").getByRole("button", { name: "CSV table (*.csv)" }).click();
+    const exported = fs.readFileSync(await (await download).path());
+    expect(exported.toString()).toBe(Zembrit("export", file("zembrit.nes")).out.toString());
+    await page.getByRole("button", { name: "Undo" }).click();
+    await expect(Field(page, "Wrestler", 1, "HP")).toHaveValue(String(rom[StatOffsets[0]]));
+});
+
+test("impossible options grey Randomize out, in the core's words", async ({ page }) => {
+    await OpenPage(page);
+    await LoadRom(page, Rom());
+    await page.getByRole("button", { name: "Randomize Stats" }).click();
+    const dialog = page.getByRole("dialog", { name: "Randomize Stats" });
+    await dialog.getByLabel("Options as text:").fill("mode=balance;scope=team:1");
+    await expect(dialog.locator("#randomize-preview")).toHaveText("balancing the teams takes every fighter");
+    await expect(dialog.getByRole("button", { name: "Randomize" })).toBeDisabled();
+    await dialog.getByLabel("Seed:").fill("");
+    await dialog.getByLabel("Options as text:").fill("");
+    await expect(dialog.locator("#randomize-preview")).toHaveText("the seed is empty; give any text, or draw a new seed");
+    await dialog.getByRole("button", { name: "New Seed" }).click();
+    await expect(dialog.getByLabel("Seed:")).toHaveValue(/^[a-z2-9]{8}$/);
+    await expect(dialog.getByRole("button", { name: "Randomize" })).toBeEnabled();
+});
