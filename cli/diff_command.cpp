@@ -6,7 +6,7 @@
 
 #include "cli/archive_inputs.h"
 #include "cli/command_steps.h"
-#include "cli/stat_changes.h"
+#include "table/stat_changes.h"
 #include "cli/table_format_option.h"
 #include "roster/rom_layout.h"
 #include "roster/stat_differences.h"
@@ -55,7 +55,7 @@ bool RunDiff(const std::string& a, const std::string& b, std::optional<table::TT
     };
     const roster::TStatsTable first = judged(a);
     const roster::TStatsTable second = judged(b);
-    return WriteStatChanges(first, second, format, out);
+    return table::WriteStatChanges(first, second, format, out);
 }
 
 std::unique_ptr<TCommand> MakeDiffCommand() {

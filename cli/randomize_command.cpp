@@ -13,7 +13,7 @@
 #include "cli/edited_rom_write.h"
 #include "cli/output_options.h"
 #include "cli/report_format_option.h"
-#include "cli/stat_changes.h"
+#include "table/stat_changes.h"
 #include "cli/visible_text.h"
 #include "file_io/file_path.h"
 #include "roster/random_options_text.h"
@@ -186,7 +186,7 @@ void RunRandomize(const std::string& rom, const TRandomizeRun& run, std::ostream
         const auto afterTotals = TeamTotals(randomized.stats, run.options);
         if (run.json) {
             std::ostringstream changes;
-            WriteStatChanges(before, randomized.stats, table::TTableFormat::Json, changes);
+            table::WriteStatChanges(before, randomized.stats, table::TTableFormat::Json, changes);
             nlohmann::ordered_json one;
             one["seed"] = VisibleName(each);
             one["options"] = roster::RandomOptionsText(run.options);
@@ -205,7 +205,7 @@ void RunRandomize(const std::string& rom, const TRandomizeRun& run, std::ostream
         const std::string options = roster::RandomOptionsText(run.options);
         report << "options: " << (options.empty() ? "(the defaults)" : options) << '\n';
         if (!path.empty() && !toOutput) report << "file: " << VisibleName(path) << '\n';
-        if (!WriteStatChanges(before, randomized.stats, std::nullopt, report)) report << "no stat changes\n";
+        if (!table::WriteStatChanges(before, randomized.stats, std::nullopt, report)) report << "no stat changes\n";
         report << "team totals:";
         for (int team = 0; team < roster::TeamCount; ++team) {
             report << (team ? "," : "") << ' ' << roster::TeamNames[static_cast<std::size_t>(team)].source << ' '

@@ -1163,6 +1163,10 @@ Sprache: %4</translation>
         <source>Rando&amp;mize Stats…</source>
         <translation>Zufällige Attri&amp;bute…</translation>
     </message>
+    <message>
+        <source>Export C&amp;hanges…</source>
+        <translation>Ä&amp;nderungsliste exportieren…</translation>
+    </message>
 </context>
 <context>
     <name>TPreferencesDialog</name>
@@ -2305,6 +2309,18 @@ Sprache: %3</translation>
             <numerusform>%n Datensatz importiert, davon geändert: %1.</numerusform>
             <numerusform>%n Datensätze importiert, davon geändert: %1.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Export Changes</source>
+        <translation>Änderungsliste exportieren</translation>
+    </message>
+    <message>
+        <source>Text (*.txt)</source>
+        <translation>Text (*.txt)</translation>
+    </message>
+    <message>
+        <source>No stat differs from the original; nothing was written.</source>
+        <translation>Kein Attribut weicht vom Original ab; nichts wurde geschrieben.</translation>
     </message>
 </context>
 </TS>

@@ -1163,6 +1163,10 @@ Idioma: %4</translation>
         <source>Rando&amp;mize Stats…</source>
         <translation>Aleatori&amp;zar estadísticas…</translation>
     </message>
+    <message>
+        <source>Export C&amp;hanges…</source>
+        <translation>Exportar &amp;lista de cambios…</translation>
+    </message>
 </context>
 <context>
     <name>TPreferencesDialog</name>
@@ -2305,6 +2309,18 @@ Idioma: %3</translation>
             <numerusform>%n registro importado; cambiados: %1.</numerusform>
             <numerusform>%n registros importados; cambiados: %1.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Export Changes</source>
+        <translation>Exportar lista de cambios</translation>
+    </message>
+    <message>
+        <source>Text (*.txt)</source>
+        <translation>Texto (*.txt)</translation>
+    </message>
+    <message>
+        <source>No stat differs from the original; nothing was written.</source>
+        <translation>Ninguna estadística difiere del original; no se escribió nada.</translation>
     </message>
 </context>
 </TS>

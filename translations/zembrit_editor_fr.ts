@@ -1163,6 +1163,10 @@ Langue&#xa0;: %4</translation>
         <source>Rando&amp;mize Stats…</source>
         <translation>&amp;Tirer les caractéristiques au sort…</translation>
     </message>
+    <message>
+        <source>Export C&amp;hanges…</source>
+        <translation>Exporter la liste des &amp;modifications…</translation>
+    </message>
 </context>
 <context>
     <name>TPreferencesDialog</name>
@@ -2305,6 +2309,18 @@ Langue&#xa0;: %3</translation>
             <numerusform>%n fiche importée&#xa0;; modifiées&#xa0;: %1.</numerusform>
             <numerusform>%n fiches importées&#xa0;; modifiées&#xa0;: %1.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Export Changes</source>
+        <translation>Exporter la liste des modifications</translation>
+    </message>
+    <message>
+        <source>Text (*.txt)</source>
+        <translation>Texte (*.txt)</translation>
+    </message>
+    <message>
+        <source>No stat differs from the original; nothing was written.</source>
+        <translation>Aucune caractéristique ne diffère de l’original&#xa0;; rien n’a été écrit.</translation>
     </message>
 </context>
 </TS>

@@ -1163,6 +1163,10 @@ Qt %3 (LGPL 3) で動作しています。
         <source>Rando&amp;mize Stats…</source>
         <translation>能力値のランダム化(&amp;M)…</translation>
     </message>
+    <message>
+        <source>Export C&amp;hanges…</source>
+        <translation>変更の一覧を書き出す(&amp;H)…</translation>
+    </message>
 </context>
 <context>
     <name>TPreferencesDialog</name>
@@ -2304,6 +2308,18 @@ MIT ライセンス。Copyright (c) 2026 Zembrit Editor 開発者一同。
         <translation>
             <numerusform>%n 件のレコードを読み込みました。変更：%1 件。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Export Changes</source>
+        <translation>変更の一覧を書き出す</translation>
+    </message>
+    <message>
+        <source>Text (*.txt)</source>
+        <translation>テキスト (*.txt)</translation>
+    </message>
+    <message>
+        <source>No stat differs from the original; nothing was written.</source>
+        <translation>元の ROM と違う能力値はありません。何も書き出しませんでした。</translation>
     </message>
 </context>
 </TS>

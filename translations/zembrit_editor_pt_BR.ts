@@ -1163,6 +1163,10 @@ Idioma: %4</translation>
         <source>Rando&amp;mize Stats…</source>
         <translation>Aleatori&amp;zar atributos…</translation>
     </message>
+    <message>
+        <source>Export C&amp;hanges…</source>
+        <translation>&amp;Exportar lista de alterações…</translation>
+    </message>
 </context>
 <context>
     <name>TPreferencesDialog</name>
@@ -2305,6 +2309,18 @@ Idioma: %3</translation>
             <numerusform>%n registro importado; alterados: %1.</numerusform>
             <numerusform>%n registros importados; alterados: %1.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Export Changes</source>
+        <translation>Exportar lista de alterações</translation>
+    </message>
+    <message>
+        <source>Text (*.txt)</source>
+        <translation>Texto (*.txt)</translation>
+    </message>
+    <message>
+        <source>No stat differs from the original; nothing was written.</source>
+        <translation>Nenhum atributo difere do original; nada foi gravado.</translation>
     </message>
 </context>
 </TS>

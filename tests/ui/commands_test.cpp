@@ -24,7 +24,7 @@ private slots:
         QCOMPARE(menus.size(), 4);
         QCOMPARE(items(menus[0]->menu()),
                  QStringList({"&Load Rom…", "Open &Recent", "&Save Current", "Save &All Teams", "Sa&ve As…", "-",
-                              "&Import Table…", "&Export Table…", "Create &Patch…", "Apply Pa&tches…", "-",
+                              "&Import Table…", "&Export Table…", "Export C&hanges…", "Create &Patch…", "Apply Pa&tches…", "-",
                               "Play in E&mulator", "Compare With &Original…", "ROM I&nformation…", "-", "Open &Backup Folder", "Restore Bac&kup…", "-", "E&xit"}));
         QCOMPARE(items(menus[1]->menu()),
                  QStringList({"&Undo", "&Redo", "-", "&Copy Fighter", "C&opy Team", "&Paste Fighter", "Paste T&eam", "-",
@@ -61,7 +61,8 @@ private slots:
                               Action("RevertFighterAction"), Action("RevertTeamAction"), Action("CompareWithOriginalAction"),
                               Action("AdjustStatsAction"),  Action("ApplyPatchesAction"), Action("SaveAsAction"),
                               Action("PlayInEmulatorAction"), Action("PreferencesAction"), Action("RosterOverviewAction"),
-                              Action("RomInformationAction"), Action("RestoreBackupAction"), Action("RandomizeStatsAction")};
+                              Action("RomInformationAction"), Action("RestoreBackupAction"), Action("RandomizeStatsAction"),
+                              Action("ExportChangesAction")};
         QCOMPARE(sorted(EnabledActions()), sorted(loaded));
         TypeInto(1, "77");
         QVERIFY(Action("SaveAllTeamsAction")->isEnabled());  // something to save now

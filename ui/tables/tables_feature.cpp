@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "file_io/whole_file.h"
+#include "table/stat_changes.h"
 #include "table/table_import.h"
 #include "table/table_writer.h"
 #include "ui/editor_window.h"
@@ -34,6 +35,36 @@ TTablesFeature::TTablesFeature(TEditorWindow& window, QObject* parent) : QObject
                {"ImportTableAction", ZEMBRIT_TEXT("TMainForm", "&Import Table…"), {}, {TMenu::File, 200}, [this] { ImportTable(); }});
     AddCommand(window_, this,
                {"ExportTableAction", ZEMBRIT_TEXT("TMainForm", "&Export Table…"), {}, {TMenu::File, 210}, [this] { ExportTable(); }});
+    SaveChanges = new TSaveDialog(this);
+    SaveChanges->setObjectName(QStringLiteral("SaveChanges"));
+    SaveChanges->FolderKind = QStringLiteral("table");
+    SaveChanges->Title = tr("Export Changes");
+    SaveChanges->Filter = tr("Text (*.txt)") + QStringLiteral("|*.txt|") + tr("CSV table (*.csv)") + QStringLiteral("|*.csv");
+    AddCommand(window_, this,
+               {"ExportChangesAction", ZEMBRIT_TEXT("TMainForm", "Export C&hanges…"), {}, {TMenu::File, 215},
+                [this] { ExportChanges(); }});
+}
+
+void TTablesFeature::ExportChanges() {
+    const roster::TRomDocument& document = window_.Session().Document();
+    if (table::StatChangesText(document.Original(), document.Stats(), std::nullopt).empty()) {
+        ShowInformation(window_.Widget(), tr("No stat differs from the original; nothing was written."));
+        return;
+    }
+    const QFileInfo rom(QtPath(document.Path()));
+    SaveChanges->FileName =
+        FreeFileName(rom.absolutePath(), rom.completeBaseName(), QStringLiteral("changes"), QStringLiteral("txt"));
+    if (!SaveChanges->Execute(window_.Widget())) {
+        return;
+    }
+    const std::optional<table::TTableFormat> format =
+        SaveChanges->FilterIndex == 1 ? std::optional(table::TTableFormat::Csv) : std::nullopt;
+    const std::string text = table::StatChangesText(document.Original(), document.Stats(), format);
+    // The dialog has asked before replacing a file; the ROM itself is never one.
+    if (const std::optional<text::TMessage> warning =
+            file_io::WriteNewFile(RosterPath(SaveChanges->FileName), file_io::AsBytes(text), true, {document.Path()})) {
+        ShowInformation(window_.Widget(), WithClosingFullStop(Translated(*warning)));
+    }
 }
 
 void TTablesFeature::ExportTable() {

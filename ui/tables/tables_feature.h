@@ -20,6 +20,8 @@ public:
 private:
     // Writes the window's values, unsaved edits included, as a CSV or JSON table.
     void ExportTable();
+    // The change list against the original (a "spoiler log"), as zembrit diff prints it.
+    void ExportChanges();
     // Reads a table as zembrit import does and puts its values into the
     // window, all or nothing, as one step; nothing is written to the ROM.
     void ImportTable();
@@ -27,6 +29,7 @@ private:
     TEditorWindow& window_;
     TOpenDialog* OpenTable;
     TSaveDialog* SaveTable;
+    TSaveDialog* SaveChanges;
 };
 
 }  // namespace ui

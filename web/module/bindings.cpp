@@ -21,6 +21,7 @@
 #include "roster/field_text.h"
 #include "roster/rom_check.h"
 #include "table/pasted_block.h"
+#include "table/stat_changes.h"
 #include "table/pasted_records.h"
 #include "table/table_reader.h"
 #include "web/module/core_tables.h"
@@ -102,6 +103,13 @@ EMSCRIPTEN_BINDINGS(zembrit_core) {
     function("judgeRom", &web::JudgeRom);
     function("isArchive", &web::IsArchive);
     function("randomizeStats", &web::RandomizeStats);
+    // The change list from a to b (128 bytes each), "text" or "csv", as zembrit diff prints it.
+    function("statChangesText", +[](const emscripten::val& a, const emscripten::val& b, const std::string& format) {
+        return web::Guarded([&] {
+            return emscripten::val(table::StatChangesText(web::StatsOf(a), web::StatsOf(b),
+                                                          format == "csv" ? std::optional(table::TTableFormat::Csv) : std::nullopt));
+        });
+    });
     function("readRandomOptions", &web::ReadRandomOptions);
     function("randomOptionsLine", &web::RandomOptionsLine);
     // What a journal's text holds: {name, size, time (milliseconds since 1970, UTC), unsavedTeams}, or null for no journal.

@@ -35,6 +35,13 @@ test("a seed and its options give zembrit randomize's roster, one step Undo take
     await page.getByRole("dialog").getByRole("button", { name: "CSV table (*.csv)" }).click();
     const exported = fs.readFileSync(await (await download).path());
     expect(exported.toString()).toBe(Zembrit("export", file("zembrit.nes")).out.toString());
+    // The change list, a "spoiler log", as zembrit diff prints it.
+    await page.getByRole("button", { name: "Export Changes" }).click();
+    const listed = page.waitForEvent("download");
+    await page.getByRole("dialog").getByRole("button", { name: "Text (*.txt)" }).click();
+    const list = await listed;
+    expect(list.suggestedFilename()).toBe("game (changes).txt");
+    expect(fs.readFileSync(await list.path()).toString()).toBe(Zembrit("diff", file("game.nes"), file("zembrit.nes")).out.toString());
     await page.getByRole("button", { name: "Undo" }).click();
     await expect(Field(page, "Wrestler", 1, "HP")).toHaveValue(String(rom[StatOffsets[0]]));
 });

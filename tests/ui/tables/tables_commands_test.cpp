@@ -35,6 +35,23 @@ private slots:
         QCOMPARE(zembrit.str(), table::ExportTable(expected, table::TTableFormat::Csv));
     }
 
+    // The change list against the original, as zembrit diff prints it,
+    // as text or CSV; with nothing changed, nothing is written.
+    void exportChangesWritesTheChangeListAgainstTheOriginal() {
+        Load(MakeRom("rom.nes"));
+        Action("ExportChangesAction")->trigger();
+        QCOMPARE(answerer_->TakeMessages(), QStringList{"No stat differs from the original; nothing was written."});
+        TypeInto(9, "201");
+        answerer_->QueueOpenAnswer(PathOf("changes.txt"));
+        Action("ExportChangesAction")->trigger();
+        QCOMPARE(QString::fromStdString(Text(ReadBytes(dir_->File("changes.txt")))),
+                 QStringLiteral("Wrestler 2 HP: %1 -> 201\n").arg(GameTable()[8]));
+        answerer_->QueueOpenAnswer(PathOf("changes.csv"));
+        Action("ExportChangesAction")->trigger();
+        QCOMPARE(QString::fromStdString(Text(ReadBytes(dir_->File("changes.csv")))),
+                 QStringLiteral("team,member,stat,a,b\nWrestler,2,HP,%1,201\n").arg(GameTable()[8]));
+    }
+
     void exportNeverReplacesTheRom() {
         const QString path = MakeRom("rom.nes");
         const TBytes rom = ReadBytes(path.toStdString());

@@ -231,6 +231,8 @@ export interface Core {
     // Randomize Stats from seed, the options as their one line of text.
     randomizeStats(records: Uint8Array, seed: string, options: string): CoreResult<{ stats: Bytes; teamGap: number | null }>;
     readRandomOptions(text: string): CoreResult<TRandomOptions>;
+    // The change list from a to b, as zembrit diff prints it.
+    statChangesText(a: Uint8Array, b: Uint8Array, format: "text" | "csv"): CoreResult<string>;
     randomOptionsLine(options: TRandomOptions): CoreResult<string>;
     // What a journal's text holds, or null for no journal.
     readJournal(text: string): { name: string; size: number; time: number; unsavedTeams: number[] } | null;

@@ -229,8 +229,8 @@ export class TRandomizeStats {
         const head = [Fill(tr(Dialog, "Values that change: %1."), [lines.length]),
             Fill(tr(Dialog, "Team totals: %1."), [totals.join(tr(Dialog, ", "))])];
         if (result.teamGap !== null) {
-            head.push(Fill(tr(Dialog, result.teamGap <= options.tolerance ? "The teams' totals lie within %1 of each other."
-                : "The bounds let the teams come no closer than %1."), [result.teamGap]));
+            head.push(Fill(result.teamGap <= options.tolerance ? tr(Dialog, "The teams' totals lie within %1 of each other.")
+                : tr(Dialog, "The bounds let the teams come no closer than %1."), [result.teamGap]));
         }
         this.preview.textContent = [...head, "", ...lines].join("\n");
         this.ok.disabled = lines.length === 0;

@@ -30,6 +30,27 @@ async function ExportTable(page: TPage): Promise<void> {
     session.Say(Fill(tr("Web", PageTexts.tableDownloaded), [Named(name)]));
 }
 
+// The change list against the original, as zembrit diff prints it.
+async function ExportChanges(page: TPage): Promise<void> {
+    const { core, session } = page;
+    const romName = session.state.target?.name ?? "";
+    const stats = await session.Read((document_) => unwrap(document_.stats()));
+    if (unwrap(core.statChangesText(stats.original, stats.edited, "text")) === "") {
+        session.Say(tr(Tables, "No stat differs from the original; nothing was written."));
+        return;
+    }
+    const format = await Ask<"text" | "csv" | null>(ButtonText(tr(Tables, "Export Changes")), [
+        { text: tr(Tables, "Text (*.txt)"), value: "text", default: true },
+        { text: tr(Tables, "CSV table (*.csv)"), value: "csv" },
+        { text: tr("Web", "Cancel"), value: null },
+    ], null);
+    if (!format) return;
+    const text = unwrap(core.statChangesText(stats.original, stats.edited, format));
+    const name = core.withExtension(core.labelledName(romName, "changes"), format === "csv" ? "csv" : "txt");
+    Download(new TextEncoder().encode(text), name);
+    session.Say(Fill(tr("Web", PageTexts.tableDownloaded), [Named(name)]));
+}
+
 async function ImportTable(page: TPage, file: File): Promise<void> {
     const { core, session } = page;
     const bytes = await ReadAtMost(file, core.limits().table);
@@ -48,5 +69,6 @@ export function TablesCommands(page: TPage): TCommand[] {
     return [
         { id: "ImportTableButton", caption: Caption("TMainForm", "&Import Table…"), beside: true, run: () => OpenChooser(input) },
         { id: "ExportTableButton", caption: Caption("TMainForm", "&Export Table…"), run: () => ExportTable(page) },
+        { id: "ExportChangesButton", caption: Caption("TMainForm", "Export C&hanges…"), run: () => ExportChanges(page) },
     ];
 }

@@ -1,13 +1,15 @@
-#include "cli/stat_changes.h"
+#include "table/stat_changes.h"
+
+#include <sstream>
 
 #include "roster/rom_layout.h"
 #include "roster/stat_differences.h"
 
-namespace cli {
+namespace table {
 
 bool WriteStatChanges(const roster::TStatsTable& first, const roster::TStatsTable& second,
-                      std::optional<table::TTableFormat> format, std::ostream& out) {
-    if (format == table::TTableFormat::Csv) {
+                      std::optional<TTableFormat> format, std::ostream& out) {
+    if (format == TTableFormat::Csv) {
         out << "team,member,stat,a,b\n";
     }
     bool differs = false;
@@ -19,7 +21,7 @@ bool WriteStatChanges(const roster::TStatsTable& first, const roster::TStatsTabl
         const int from = difference.a, to = difference.b;
         if (!format) {
             out << team << ' ' << member << ' ' << stat << ": " << from << " -> " << to << '\n';
-        } else if (*format == table::TTableFormat::Csv) {
+        } else if (*format == TTableFormat::Csv) {
             out << team << ',' << member << ',' << stat << ',' << from << ',' << to << '\n';
         } else {
             out << (differs ? ",\n  " : "[\n  ") << "{\"team\": \"" << team << "\", \"member\": " << member
@@ -27,10 +29,17 @@ bool WriteStatChanges(const roster::TStatsTable& first, const roster::TStatsTabl
         }
         differs = true;
     }
-    if (format == table::TTableFormat::Json) {
+    if (format == TTableFormat::Json) {
         out << (differs ? "\n]\n" : "[]\n");
     }
     return differs;
 }
 
-}  // namespace cli
+std::string StatChangesText(const roster::TStatsTable& a, const roster::TStatsTable& b,
+                            std::optional<TTableFormat> format) {
+    std::ostringstream text;
+    WriteStatChanges(a, b, format, text);
+    return text.str();
+}
+
+}  // namespace table
