@@ -250,6 +250,10 @@ std::optional<int> StatNamed(std::string_view name) {
     return std::nullopt;
 }
 
+void CheckRandomizing(std::string_view seed, const TRandomOptions& options) {
+    CheckOptions(seed, options, ChosenStats(options));
+}
+
 std::string DerivedSeed(std::string_view seed, int n) {
     return std::string(seed) + "-" + std::to_string(n);
 }

@@ -81,6 +81,11 @@ std::string_view RandomModeName(TRandomMode mode);
 // A stat by its field's name ("HP", "BirthMonth"), in any case.
 std::optional<int> StatNamed(std::string_view name);
 
+// The checks of RandomizeStats that need no records: ERandomizeError for a
+// seed or options it would refuse whatever the records (all but a total
+// that cannot be kept).
+void CheckRandomizing(std::string_view seed, const TRandomOptions& options);
+
 // A seed for output number n (1, 2, …) of several made from seed: "seed-n",
 // which given as the seed makes that output again.
 std::string DerivedSeed(std::string_view seed, int n);

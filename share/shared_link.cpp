@@ -8,7 +8,9 @@
 #include "patch_stack/stack_report.h"
 #include "roster/fighter_stats.h"
 #include "roster/rom_image.h"
+#include "roster/random_options_text.h"
 #include "roster/rom_layout.h"
+#include "roster/stat_randomizer.h"
 #include "table/table_fields.h"
 
 namespace share {
@@ -40,14 +42,47 @@ std::string_view Take(std::string_view& text, char separator) {
     return part;
 }
 
+std::string Hex(std::string_view bytes) {
+    static constexpr char Digits[] = "0123456789abcdef";
+    std::string text;
+    for (const char c : bytes) {
+        text += Digits[static_cast<unsigned char>(c) >> 4];
+        text += Digits[static_cast<unsigned char>(c) & 15];
+    }
+    return text;
+}
+
+std::optional<std::string> Unhex(std::string_view text) {
+    if (text.empty() || text.size() % 2 != 0) return std::nullopt;
+    std::string bytes;
+    for (std::size_t i = 0; i < text.size(); i += 2) {
+        const auto digit = [](char c) { return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1; };
+        const int high = digit(text[i]), low = digit(text[i + 1]);
+        if (high < 0 || low < 0) return std::nullopt;
+        bytes += static_cast<char>(high * 16 + low);
+    }
+    return bytes;
+}
+
 }  // namespace
 
-std::string SharedLinkText(std::span<const std::uint8_t> base, const roster::TStatsTable& edited) {
+std::string SharedLinkText(std::span<const std::uint8_t> base, const roster::TStatsTable& edited,
+                           const std::optional<TSharedSeed>& randomized) {
     const roster::TStatsTable before = roster::RecordsIn(base);
     const TFileSum sum = patch_stack::SumOf(base);
     char crc[9];
     std::snprintf(crc, sizeof crc, "%08X", static_cast<unsigned>(sum.crc));
     std::string text = std::string(Prefix) + std::to_string(sum.size) + "." + crc + ".";
+    std::string seeded;
+    if (randomized) {
+        try {
+            if (roster::RandomizeStats(before, randomized->seed, roster::ParseRandomOptions(randomized->options)).stats == edited) {
+                seeded = text + "seed." + Hex(randomized->seed) + "." + randomized->options;
+            }
+        } catch (const roster::ERandomizeError&) {
+            // options no randomization takes: no seed's link
+        }
+    }
     bool first = true;
     for (int cell = 0; cell < roster::CellCount; ++cell) {
         const auto at = static_cast<std::size_t>(cell);
@@ -56,7 +91,7 @@ std::string SharedLinkText(std::span<const std::uint8_t> base, const roster::TSt
             first = false;
         }
     }
-    return text;
+    return !seeded.empty() && seeded.size() < text.size() ? seeded : text;
 }
 
 TSharedStats ReadSharedLink(std::string_view text) {
@@ -75,6 +110,20 @@ TSharedStats ReadSharedLink(std::string_view text) {
     if (shared.base.size > patch::MaxImageSize) CutShort();
     if (text.empty()) {
         throw ELinkError(text::TMessage(ZEMBRIT_TEXT("Links", "This link holds no stat change, so nothing was applied")));
+    }
+    if (text.substr(0, 5) == "seed.") {
+        text.remove_prefix(5);
+        const std::optional<std::string> seed = Unhex(Take(text, '.'));
+        if (!seed) CutShort();
+        TSharedSeed given{*seed, std::string(text)};
+        // Refused whole now, not when applied: a seed or options no randomization takes.
+        try {
+            roster::CheckRandomizing(given.seed, roster::ParseRandomOptions(given.options));
+        } catch (const roster::ERandomizeError&) {
+            CutShort();
+        }
+        shared.seed = std::move(given);
+        return shared;
     }
     for (;;) {
         const std::size_t comma = text.find(',');
@@ -122,6 +171,9 @@ text::TMessage SharedBaseText(const TBaseCheck& check, const std::string& linkNa
 }
 
 roster::TStatsTable WithSharedStats(const TSharedStats& shared, const roster::TStatsTable& stats) {
+    if (shared.seed) {
+        return roster::RandomizeStats(stats, shared.seed->seed, roster::ParseRandomOptions(shared.seed->options)).stats;
+    }
     roster::TStatsTable after = stats;
     for (const auto& [cell, value] : shared.changes) {
         after[static_cast<std::size_t>(cell)] = value;

@@ -1861,6 +1861,10 @@ Sprache: %3</translation>
         <source>Stats randomized from the seed %1; Undo takes them back.</source>
         <translation>Attribute zufällig gesetzt mit dem Startwert %1; „Rückgängig“ nimmt sie zurück.</translation>
     </message>
+    <message>
+        <source>This link randomizes the stats from the seed %1, for a ROM of %2 bytes with CRC32 %3. Load that ROM to apply it.</source>
+        <translation>Dieser Link setzt die Attribute zufällig mit dem Startwert %1, für ein ROM von %2 Byte mit CRC32 %3. Laden Sie dieses ROM, um ihn anzuwenden.</translation>
+    </message>
 </context>
 <context>
     <name>ui::TAdjustStatsDialog</name>

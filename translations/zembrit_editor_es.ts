@@ -1861,6 +1861,10 @@ Idioma: %3</translation>
         <source>Stats randomized from the seed %1; Undo takes them back.</source>
         <translation>Estadísticas aleatorizadas con la semilla %1; «Deshacer» las devuelve.</translation>
     </message>
+    <message>
+        <source>This link randomizes the stats from the seed %1, for a ROM of %2 bytes with CRC32 %3. Load that ROM to apply it.</source>
+        <translation>Este enlace aleatoriza las estadísticas con la semilla %1, para una ROM de %2 bytes con CRC32 %3. Carga esa ROM para aplicarlo.</translation>
+    </message>
 </context>
 <context>
     <name>ui::TAdjustStatsDialog</name>

@@ -1861,6 +1861,10 @@ Langue&#xa0;: %3</translation>
         <source>Stats randomized from the seed %1; Undo takes them back.</source>
         <translation>Caractéristiques tirées au sort avec la graine %1&#xa0;; «&#xa0;Annuler&#xa0;» les reprend.</translation>
     </message>
+    <message>
+        <source>This link randomizes the stats from the seed %1, for a ROM of %2 bytes with CRC32 %3. Load that ROM to apply it.</source>
+        <translation>Ce lien tire les caractéristiques au sort avec la graine %1, pour une ROM de %2 octets au CRC32 %3. Chargez cette ROM pour l’appliquer.</translation>
+    </message>
 </context>
 <context>
     <name>ui::TAdjustStatsDialog</name>

@@ -1861,6 +1861,10 @@ MIT ライセンス。Copyright (c) 2026 Zembrit Editor 開発者一同。
         <source>Stats randomized from the seed %1; Undo takes them back.</source>
         <translation>シード %1 で能力値をランダム化しました。「元に戻す」で取り消せます。</translation>
     </message>
+    <message>
+        <source>This link randomizes the stats from the seed %1, for a ROM of %2 bytes with CRC32 %3. Load that ROM to apply it.</source>
+        <translation>このリンクはシード %1 で能力値をランダム化します（%2 バイト、CRC32 %3 の ROM 用）。適用するにはその ROM を読み込んでください。</translation>
+    </message>
 </context>
 <context>
     <name>ui::TAdjustStatsDialog</name>

@@ -1861,6 +1861,10 @@ Idioma: %3</translation>
         <source>Stats randomized from the seed %1; Undo takes them back.</source>
         <translation>Atributos aleatorizados com a semente %1; “Desfazer” os desfaz.</translation>
     </message>
+    <message>
+        <source>This link randomizes the stats from the seed %1, for a ROM of %2 bytes with CRC32 %3. Load that ROM to apply it.</source>
+        <translation>Este link aleatoriza os atributos com a semente %1, para uma ROM de %2 bytes com CRC32 %3. Carregue essa ROM para aplicá-lo.</translation>
+    </message>
 </context>
 <context>
     <name>ui::TAdjustStatsDialog</name>

@@ -4,7 +4,9 @@
 
 #include "patch/crc32.h"
 #include "share/shared_link.h"
+#include "roster/random_options_text.h"
 #include "roster/rom_image.h"
+#include "roster/stat_randomizer.h"
 #include "tests/support/synthetic_rom.h"
 
 namespace {
@@ -79,6 +81,37 @@ TEST(SharedLink, AnythingButAWellFormedLinkIsRefusedWhole) {
         } catch (const ELinkError& error) {
             EXPECT_EQ(error.Message().English(), says) << text.substr(0, 80);
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A randomized roster goes as its seed where that is shorter, and opened on
+// the same base gives the same records; once edited further, as changes; a
+// seed link that no randomization would take is refused whole.
+TEST(SharedLink, ARandomizedRosterGoesAsItsSeedWhereThatIsShorter) {
+    const roster::TStatsTable base = roster::RecordsIn(Base);
+    const share::TSharedSeed seed{"4417", "mode=balance;bounds=HP:80-200;tolerance=10"};
+    const roster::TStatsTable randomized =
+        roster::RandomizeStats(base, seed.seed, roster::ParseRandomOptions(seed.options)).stats;
+    const std::string text = share::SharedLinkText(Base, randomized, seed);
+    EXPECT_EQ(text, Link("seed.34343137.mode=balance;bounds=HP:80-200;tolerance=10"));
+    EXPECT_LT(text.size(), share::SharedLinkText(Base, randomized).size());
+    const share::TSharedStats shared = ReadSharedLink(text);
+    EXPECT_EQ(share::WithSharedStats(shared, base), randomized);
+
+    roster::TStatsTable further = randomized;
+    further[0] ^= 1;
+    EXPECT_EQ(share::SharedLinkText(Base, further, seed), share::SharedLinkText(Base, further));
+    // One change is shorter as a change.
+    roster::TStatsTable one = base;
+    one[0] = 7;
+    EXPECT_EQ(share::SharedLinkText(Base, one, share::TSharedSeed{"x", ""}), Link("0:7"));
+
+    for (const std::string bad : {"seed.", "seed.3.", "seed.zz.", "seed.3434.mode=wild", "seed.0a.", "seed.3434"}) {
+        EXPECT_THROW(static_cast<void>(ReadSharedLink(Link(bad))), ELinkError) << bad;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "recovery/journal.h"
 #include "roster/random_options_text.h"
+#include "roster/rom_image.h"
 #include "roster/stat_randomizer.h"
 
 #include <algorithm>
@@ -528,8 +529,15 @@ val TWebDocument::ApplySharedLink(const std::string& text, const val& opened, co
         if (check.status != patch_stack::TBaseCheck::TStatus::Matches) {
             throw share::ELinkError(share::SharedBaseText(check, linkName, romName));
         }
-        document_.Change(roster::StepNamed(name), share::WithSharedStats(shared, document_.Stats()));
-        return val(static_cast<int>(shared.changes.size()));
+        // A seed randomizes the records as the file holds them, as its sender's did.
+        const std::vector<std::uint8_t> file = BytesOf(opened);
+        const roster::TStatsTable after =
+            share::WithSharedStats(shared, shared.seed ? roster::RecordsIn(file) : document_.Stats());
+        const roster::TStatsTable before = document_.Stats();
+        document_.Change(roster::StepNamed(name), after);
+        int changed = 0;
+        for (std::size_t cell = 0; cell < after.size(); ++cell) changed += after[cell] != before[cell];
+        return val(shared.seed ? changed : static_cast<int>(shared.changes.size()));
     });
 }
 

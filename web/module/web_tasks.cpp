@@ -247,8 +247,12 @@ val PreviewPatches(const val& base, const val& patches, bool inOrder, bool ignor
     });
 }
 
-val SharedLinkText(const val& base, const val& edited) {
-    return Guarded([&] { return val(share::SharedLinkText(BytesOf(base), StatsOf(edited))); });
+val SharedLinkText(const val& base, const val& edited, const std::string& seed, const std::string& options) {
+    return Guarded([&] {
+        const std::optional<share::TSharedSeed> randomized =
+            seed.empty() ? std::nullopt : std::optional(share::TSharedSeed{seed, options});
+        return val(share::SharedLinkText(BytesOf(base), StatsOf(edited), randomized));
+    });
 }
 
 val ReadSharedLink(const std::string& text) {
@@ -258,6 +262,7 @@ val ReadSharedLink(const std::string& text) {
         result.set("size", static_cast<double>(shared.base.size));
         result.set("crc", patch::FormatCrc32(shared.base.crc));
         result.set("changes", static_cast<int>(shared.changes.size()));
+        result.set("seed", shared.seed ? val(shared.seed->seed) : val::null());
         return result;
     });
 }

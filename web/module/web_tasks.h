@@ -51,8 +51,11 @@ emscripten::val RandomizeStats(const emscripten::val& records, const std::string
 // their one line of text (refused in the core's words), and written as it.
 emscripten::val ReadRandomOptions(const std::string& text);
 emscripten::val RandomOptionsLine(const emscripten::val& options);
-// A shared link's text for the records edited against base, the file as opened.
-emscripten::val SharedLinkText(const emscripten::val& base, const emscripten::val& edited);
+// A shared link's text for the records edited against base, the file as
+// opened; the seed's form where seed (not empty) and options made edited
+// from base's records and that is shorter.
+emscripten::val SharedLinkText(const emscripten::val& base, const emscripten::val& edited, const std::string& seed,
+                               const std::string& options);
 // What a shared link's text holds: {size, crc (8 hexadecimal digits), changes}.
 emscripten::val ReadSharedLink(const std::string& text);
 // The records of stats (128 bytes) as "csv" or "json".

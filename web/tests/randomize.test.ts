@@ -61,3 +61,42 @@ test("impossible options grey Randomize out, in the core's words", async ({ page
     await expect(dialog.getByLabel("Seed:")).toHaveValue(/^[a-z2-9]{8}$/);
     await expect(dialog.getByRole("button", { name: "Randomize" })).toBeEnabled();
 });
+
+// Share as Link sends a randomized roster as its seed and options; opened
+// in a fresh browser on the same ROM, it gives zembrit randomize's bytes.
+test("a randomized roster's link carries the seed, and a fresh browser gets zembrit's bytes from it", async ({ page, browser }, testInfo) => {
+    const rom = Rom({ stats: Stats(10) });
+    const file = (name: string) => testInfo.outputPath(name);
+    fs.writeFileSync(file("game.nes"), rom);
+    await OpenPage(page);
+    await LoadRom(page, rom);
+    await page.getByRole("button", { name: "Randomize Stats" }).click();
+    const dialog = page.getByRole("dialog", { name: "Randomize Stats" });
+    await dialog.getByLabel("Seed:").fill("seed 4417");
+    await dialog.getByLabel("Options as text:").fill("mode=keep-totals;stats=Punch,Kick,Throw,Defense");
+    await dialog.getByRole("button", { name: "Randomize" }).click();
+    await Settled(page);
+    await page.getByRole("button", { name: "Share as Link" }).click();
+    const link = await page.getByRole("dialog", { name: "Share as Link" }).getByLabel("Link", { exact: true }).inputValue();
+    // "seed 4417" as UTF-8 in hexadecimal, then the options' line.
+    expect(link).toMatch(/#zembrit1\.262160\.[0-9A-F]{8}\.seed\.736565642034343137\.mode=keep-totals;stats=Punch,Kick,Throw,Defense$/);
+    expect(link.length).toBeLessThan(120 + new URL(link).origin.length);
+
+    const fresh = await browser.newContext();
+    const other = await fresh.newPage();
+    await other.addInitScript(() => {
+        delete (window as unknown as { showOpenFilePicker?: unknown }).showOpenFilePicker;
+    });
+    await other.goto(link);
+    await expect(other.locator("body")).toHaveAttribute("data-ready", "true");
+    await expect(other.getByRole("status")).toContainText("This link randomizes the stats from the seed seed 4417, for a ROM of 262160 bytes");
+    await LoadRom(other, rom, "my copy.nes");
+    await expect(other.getByRole("status")).toContainText("Stat changes applied from the link: ");
+    expect(Zembrit("randomize", file("game.nes"), "--seed", "seed 4417", "--options", "mode=keep-totals;stats=Punch,Kick,Throw,Defense",
+        "-o", file("zembrit.nes")).status).toBe(0);
+    await other.getByRole("button", { name: "Export Table" }).click();
+    const download = other.waitForEvent("download");
+    await other.getByRole("dialog").getByRole("button", { name: "CSV table (*.csv)" }).click();
+    expect(fs.readFileSync(await (await download).path()).toString()).toBe(Zembrit("export", file("zembrit.nes")).out.toString());
+    await fresh.close();
+});

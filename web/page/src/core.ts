@@ -215,8 +215,9 @@ export interface Core {
     crc32(bytes: Uint8Array): string;
     // ROM Information's checksums and digests, of the whole file and of its data after the header.
     romHashes(bytes: Uint8Array): { file: TDigests; data: TDigests | null };
-    sharedLinkText(base: Uint8Array, edited: Uint8Array): CoreResult<string>;
-    readSharedLink(text: string): CoreResult<{ size: number; crc: string; changes: number }>;
+    // The seed's form where seed (not empty) and options made edited from base's records and that is shorter.
+    sharedLinkText(base: Uint8Array, edited: Uint8Array, seed: string, options: string): CoreResult<string>;
+    readSharedLink(text: string): CoreResult<{ size: number; crc: string; changes: number; seed: string | null }>;
     // A checked patch; one that would not give edited (named editedName) back is refused.
     makePatch(format: "ips" | "bps", original: Uint8Array, edited: Uint8Array, editedName: string, notes: string): CoreResult<Bytes>;
     applyPatches(base: Uint8Array, patches: TPatchInput[], inOrder: boolean, ignoreChecksum: boolean,

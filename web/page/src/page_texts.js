@@ -31,6 +31,7 @@ exports.PageTexts = {
     linkName: QT_TRANSLATE_NOOP("Web", "the shared link"),
     shareNote: QT_TRANSLATE_NOOP("Web", "Whoever opens this link and loads the same ROM gets these stat changes, marked and not yet saved. The link holds the changes and the ROM's size and CRC32, never a byte of the ROM, and the part after # never reaches a server."),
     nothingToShare: QT_TRANSLATE_NOOP("Web", "No stat differs from the file as opened, so there is nothing to share."),
+    linkWaitingSeed: QT_TRANSLATE_NOOP("Web", "This link randomizes the stats from the seed %1, for a ROM of %2 bytes with CRC32 %3. Load that ROM to apply it."),
     linkWaiting: QT_TRANSLATE_NOOP("Web", "Stat changes in this link: %1, for a ROM of %2 bytes with CRC32 %3. Load that ROM to apply them."),
     linkApplied: QT_TRANSLATE_NOOP("Web", "Stat changes applied from the link: %1. They are marked, and nothing is saved until you save."),
     keys: QT_TRANSLATE_NOOP("Web", "Keys"),

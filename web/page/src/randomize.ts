@@ -33,6 +33,15 @@ function Remembered(): string {
     }
 }
 
+// The last randomization applied here: Share as Link sends its seed and
+// options instead of the changes where the core finds they made the roster
+// from the file and that is shorter.
+let lastRandomization: { seed: string; options: string } | null = null;
+
+export function LastRandomization(): { seed: string; options: string } | null {
+    return lastRandomization;
+}
+
 export class TRandomizeStats {
     private readonly dialog = document.getElementById("randomize-dialog") as HTMLDialogElement;
     private readonly seed = document.getElementById("randomize-seed") as HTMLInputElement;
@@ -84,6 +93,7 @@ export class TRandomizeStats {
             const seed = this.seed.value;
             const line = this.Line();
             await session.Step((document_) => unwrap(document_.randomize(seed, line, this.team, this.member, true)));
+            lastRandomization = { seed, options: line };
             try {
                 localStorage.setItem(OptionsKey, line);
             } catch {

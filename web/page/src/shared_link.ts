@@ -2,7 +2,7 @@
 // own address after "#", so that no server sees them; and a link opened,
 // whose changes wait for the ROM they were made for, are checked against it
 // as a BPS patch's source is, and are applied and marked, not saved.
-import { ButtonText, Fill, tr } from "./catalogue";
+import { ButtonText, Fill, Named, tr } from "./catalogue";
 import type { TCommand } from "./commands";
 import { Caption } from "./commands";
 import { unwrap } from "./core";
@@ -10,6 +10,7 @@ import { SetText } from "./elements";
 import { Guarded, ShowError } from "./errors";
 import type { TPage } from "./page";
 import { PageTexts } from "./page_texts.js";
+import { LastRandomization } from "./randomize";
 
 const Prefix = "#zembrit";
 
@@ -45,7 +46,8 @@ export class TSharedLink {
         const base = session.state.original ?? session.state.opened;
         const edited = session.state.stats?.edited;
         if (!base || !edited) return;
-        const text = unwrap(core.sharedLinkText(base, edited));
+        const randomized = LastRandomization();
+        const text = unwrap(core.sharedLinkText(base, edited, randomized?.seed ?? "", randomized?.options ?? ""));
         if (text.endsWith(".")) {
             session.Say(tr("Web", PageTexts.nothingToShare));
             return;
@@ -69,7 +71,9 @@ export class TSharedLink {
         const text = hash.slice(1);
         const held = unwrap(this.page.core.readSharedLink(text));
         this.pending = text;
-        this.page.session.Say(Fill(tr("Web", PageTexts.linkWaiting), [held.changes, held.size, held.crc]));
+        this.page.session.Say(held.seed !== null
+            ? Fill(tr("Web", PageTexts.linkWaitingSeed), [Named(held.seed), held.size, held.crc])
+            : Fill(tr("Web", PageTexts.linkWaiting), [held.changes, held.size, held.crc]));
     }
 
     // The waiting link's changes on the ROM just opened, if it is the one
