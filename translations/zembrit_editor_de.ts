@@ -1309,6 +1309,18 @@ Sprache: %4</translation>
         <source>&amp;Options as text:</source>
         <translation>&amp;Optionen als Text:</translation>
     </message>
+    <message>
+        <source>&amp;Preset:</source>
+        <translation>&amp;Vorgabe:</translation>
+    </message>
+    <message>
+        <source>Save &amp;As Preset…</source>
+        <translation>Als Vorgabe spei&amp;chern…</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
 </context>
 <context>
     <name>TRestoreBackupDialog</name>
@@ -2215,6 +2227,18 @@ Sprache: %3</translation>
     <message>
         <source>The bounds let the teams come no closer than %1.</source>
         <translation>Mit diesen Grenzen kommen die Teams einander nicht näher als %1.</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keine)</translation>
+    </message>
+    <message>
+        <source>Save As Preset</source>
+        <translation>Als Vorgabe speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Name of the preset:</source>
+        <translation>&amp;Name der Vorgabe:</translation>
     </message>
 </context>
 <context>

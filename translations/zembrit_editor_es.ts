@@ -1309,6 +1309,18 @@ Idioma: %4</translation>
         <source>&amp;Options as text:</source>
         <translation>&amp;Opciones como texto:</translation>
     </message>
+    <message>
+        <source>&amp;Preset:</source>
+        <translation>&amp;Preajuste:</translation>
+    </message>
+    <message>
+        <source>Save &amp;As Preset…</source>
+        <translation>&amp;Guardar como preajuste…</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>Bo&amp;rrar</translation>
+    </message>
 </context>
 <context>
     <name>TRestoreBackupDialog</name>
@@ -2215,6 +2227,18 @@ Idioma: %3</translation>
     <message>
         <source>The bounds let the teams come no closer than %1.</source>
         <translation>Con estos límites, los equipos no se acercan a menos de %1.</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ninguno)</translation>
+    </message>
+    <message>
+        <source>Save As Preset</source>
+        <translation>Guardar como preajuste</translation>
+    </message>
+    <message>
+        <source>&amp;Name of the preset:</source>
+        <translation>&amp;Nombre del preajuste:</translation>
     </message>
 </context>
 <context>

@@ -1309,6 +1309,18 @@ Langue&#xa0;: %4</translation>
         <source>&amp;Options as text:</source>
         <translation>&amp;Options en texte&#xa0;:</translation>
     </message>
+    <message>
+        <source>&amp;Preset:</source>
+        <translation>&amp;Préréglage&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Save &amp;As Preset…</source>
+        <translation>Enregistrer comme p&amp;réréglage…</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>S&amp;upprimer</translation>
+    </message>
 </context>
 <context>
     <name>TRestoreBackupDialog</name>
@@ -2215,6 +2227,18 @@ Langue&#xa0;: %3</translation>
     <message>
         <source>The bounds let the teams come no closer than %1.</source>
         <translation>Avec ces bornes, l’écart entre les équipes ne descend pas sous %1.</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucun)</translation>
+    </message>
+    <message>
+        <source>Save As Preset</source>
+        <translation>Enregistrer comme préréglage</translation>
+    </message>
+    <message>
+        <source>&amp;Name of the preset:</source>
+        <translation>&amp;Nom du préréglage&#xa0;:</translation>
     </message>
 </context>
 <context>

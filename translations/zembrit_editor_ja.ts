@@ -1309,6 +1309,18 @@ Qt %3 (LGPL 3) で動作しています。
         <source>&amp;Options as text:</source>
         <translation>オプションの文字列(&amp;O):</translation>
     </message>
+    <message>
+        <source>&amp;Preset:</source>
+        <translation>プリセット(&amp;P):</translation>
+    </message>
+    <message>
+        <source>Save &amp;As Preset…</source>
+        <translation>プリセットとして保存(&amp;A)…</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>削除(&amp;D)</translation>
+    </message>
 </context>
 <context>
     <name>TRestoreBackupDialog</name>
@@ -2215,6 +2227,18 @@ MIT ライセンス。Copyright (c) 2026 Zembrit Editor 開発者一同。
     <message>
         <source>The bounds let the teams come no closer than %1.</source>
         <translation>この範囲では、チームの差は %1 より小さくなりません。</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>（なし）</translation>
+    </message>
+    <message>
+        <source>Save As Preset</source>
+        <translation>プリセットとして保存</translation>
+    </message>
+    <message>
+        <source>&amp;Name of the preset:</source>
+        <translation>プリセットの名前(&amp;N):</translation>
     </message>
 </context>
 <context>

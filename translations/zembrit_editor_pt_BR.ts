@@ -1309,6 +1309,18 @@ Idioma: %4</translation>
         <source>&amp;Options as text:</source>
         <translation>&amp;Opções como texto:</translation>
     </message>
+    <message>
+        <source>&amp;Preset:</source>
+        <translation>&amp;Predefinição:</translation>
+    </message>
+    <message>
+        <source>Save &amp;As Preset…</source>
+        <translation>S&amp;alvar como predefinição…</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>Exc&amp;luir</translation>
+    </message>
 </context>
 <context>
     <name>TRestoreBackupDialog</name>
@@ -2215,6 +2227,18 @@ Idioma: %3</translation>
     <message>
         <source>The bounds let the teams come no closer than %1.</source>
         <translation>Com esses limites, a diferença entre as equipes não fica abaixo de %1.</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(nenhuma)</translation>
+    </message>
+    <message>
+        <source>Save As Preset</source>
+        <translation>Salvar como predefinição</translation>
+    </message>
+    <message>
+        <source>&amp;Name of the preset:</source>
+        <translation>&amp;Nome da predefinição:</translation>
     </message>
 </context>
 <context>

@@ -1,8 +1,11 @@
 #include "ui/randomize/randomize_dialog.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSpinBox>
@@ -11,6 +14,7 @@
 #include "roster/rom_layout.h"
 #include "ui/error_display.h"
 #include "ui/guarded_connect.h"
+#include "ui/randomize/randomize_presets.h"
 #include "ui/roster_names.h"
 #include "ui/translated_message.h"
 #include "ui_randomize_dialog.h"
@@ -83,6 +87,13 @@ TRandomizeDialog::TRandomizeDialog(const roster::TStatsTable& stats, int team, i
         ConnectGuarded(scope, &QRadioButton::toggled, this, [this] { OptionsChanged(); });
     }
     ConnectGuarded(form_->OptionsEdit, &QLineEdit::textEdited, this, [this] { OptionsLineEdited(); });
+    ShowPresets();
+    // Chosen by the user, the same one again included; listed, only the Delete button follows.
+    ConnectGuarded(form_->PresetSelect, &QComboBox::activated, this, [this] { PresetChosen(); });
+    ConnectGuarded(form_->PresetSelect, &QComboBox::currentIndexChanged, this,
+                   [this] { form_->DeletePresetButton->setEnabled(form_->PresetSelect->currentIndex() > 0); });
+    ConnectGuarded(form_->SavePresetButton, &QPushButton::clicked, this, [this] { SavePreset(); });
+    ConnectGuarded(form_->DeletePresetButton, &QPushButton::clicked, this, [this] { DeletePreset(); });
     OptionsChanged();
 }
 
@@ -158,6 +169,47 @@ void TRandomizeDialog::OptionsLineEdited() {
         form_->PreviewText->setPlainText(WithClosingFullStop(Translated(error.Message())));
         form_->Buttons->button(QDialogButtonBox::Ok)->setEnabled(false);
     }
+}
+
+void TRandomizeDialog::ShowPresets(const QString& chosen) {
+    listing_ = true;
+    form_->PresetSelect->clear();
+    form_->PresetSelect->addItem(tr("(none)"), QString());
+    const QMap<QString, QString> presets = TRandomizePresets().All();
+    for (auto preset = presets.cbegin(); preset != presets.cend(); ++preset) {
+        form_->PresetSelect->addItem(preset.key(), preset.value());
+    }
+    form_->PresetSelect->setCurrentIndex(std::max(0, form_->PresetSelect->findText(chosen)));
+    form_->DeletePresetButton->setEnabled(form_->PresetSelect->currentIndex() > 0);
+    listing_ = false;
+}
+
+void TRandomizeDialog::PresetChosen() {
+    if (listing_ || form_->PresetSelect->currentIndex() <= 0) return;
+    // As the line pasted, then written as the dialog's own (a team's scope
+    // is the team shown); a preset that does not read says why.
+    form_->OptionsEdit->setText(form_->PresetSelect->currentData().toString());
+    OptionsLineEdited();
+    if (form_->Buttons->button(QDialogButtonBox::Ok)->isEnabled()) {
+        OptionsChanged();
+    }
+}
+
+void TRandomizeDialog::SavePreset() {
+    bool given = false;
+    const QString name = QInputDialog::getText(this, tr("Save As Preset"), tr("&Name of the preset:"), QLineEdit::Normal,
+                                               form_->PresetSelect->currentIndex() > 0 ? form_->PresetSelect->currentText() : QString(),
+                                               &given)
+                             .trimmed();
+    if (!given || name.isEmpty()) return;
+    TRandomizePresets().Save(name, form_->OptionsEdit->text());
+    ShowPresets(name);
+}
+
+void TRandomizeDialog::DeletePreset() {
+    if (form_->PresetSelect->currentIndex() <= 0) return;
+    TRandomizePresets().Remove(form_->PresetSelect->currentText());
+    ShowPresets();
 }
 
 void TRandomizeDialog::ShowPreview() {

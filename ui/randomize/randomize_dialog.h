@@ -42,6 +42,10 @@ private:
     void OptionsChanged();
     void OptionsLineEdited();
     void ShowPreview();
+    void ShowPresets(const QString& chosen = {});
+    void PresetChosen();
+    void SavePreset();
+    void DeletePreset();
 
     std::unique_ptr<Ui::TRandomizeDialog> form_;
     roster::TStatsTable stats_;
@@ -51,6 +55,7 @@ private:
     std::array<QSpinBox*, roster::StatsPerFighter> lowest_{};
     std::array<QSpinBox*, roster::StatsPerFighter> highest_{};
     bool showing_ = false;
+    bool listing_ = false;
 };
 
 // A seed from the system's entropy, as the dialog's New Seed draws one.

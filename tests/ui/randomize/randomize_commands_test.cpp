@@ -2,6 +2,7 @@
 // step named with the seed, which Ctrl+Z takes back; impossible options
 // leave Randomize greyed out with the reason; the options are remembered.
 #include <QDialogButtonBox>
+#include <QInputDialog>
 #include <QPlainTextEdit>
 
 #include "roster/random_options_text.h"
@@ -70,6 +71,41 @@ private slots:
         QCOMPARE(refusal, QStringLiteral("HP's lowest value 255 is above its highest 80."));
         QVERIFY(!enabled);
         QCOMPARE(form_->Document().Stats(), before);
+    }
+
+    // A preset is the options' line under a name, kept in the settings and
+    // chosen again by name; settings that hold anything else hold no preset.
+    void presetsAreSavedByNameAndChosenAgain() {
+        QSettings().setValue(QStringLiteral("Randomize/Presets"), QStringLiteral("not a map"));
+        Load(MakeRom("rom.nes"));
+        QStringList offered;
+        QString chosenLine;
+        answerer_->QueueDialogAnswer([&](QDialog* dialog) {
+            auto* presets = dialog->findChild<QComboBox*>(QStringLiteral("PresetSelect"));
+            for (int i = 0; i < presets->count(); ++i) offered << presets->itemText(i);
+            auto* line = dialog->findChild<QLineEdit*>(QStringLiteral("OptionsEdit"));
+            line->selectAll();
+            QTest::keyClicks(line, QStringLiteral("mode=shuffle;scope=team:2"));
+            // After this answer returns: the name's question is answered next.
+            QTimer::singleShot(0, dialog->findChild<QPushButton*>(QStringLiteral("SavePresetButton")), &QPushButton::click);
+        });
+        answerer_->QueueDialogAnswer([](QDialog* dialog) {
+            qobject_cast<QInputDialog*>(dialog)->setTextValue(QStringLiteral("team shuffle"));
+            dialog->accept();
+        });
+        answerer_->QueueDialogAnswer([&](QDialog* dialog) {
+            auto* presets = dialog->findChild<QComboBox*>(QStringLiteral("PresetSelect"));
+            auto* line = dialog->findChild<QLineEdit*>(QStringLiteral("OptionsEdit"));
+            line->selectAll();
+            QTest::keyClicks(line, QStringLiteral("mode=free"));
+            emit presets->activated(presets->findText(QStringLiteral("team shuffle")));
+            chosenLine = line->text();
+            dialog->reject();
+        });
+        Action("RandomizeStatsAction")->trigger();
+        Reactivate();
+        QCOMPARE(offered, QStringList{QStringLiteral("(none)")});
+        QCOMPARE(chosenLine, QStringLiteral("mode=shuffle;scope=team:1"));  // the team shown, as a line names its own
     }
 };
 
