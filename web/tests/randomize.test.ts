@@ -100,3 +100,26 @@ test("a randomized roster's link carries the seed, and a fresh browser gets zemb
     expect(fs.readFileSync(await (await download).path()).toString()).toBe(Zembrit("export", file("zembrit.nes")).out.toString());
     await fresh.close();
 });
+
+// A preset is the options' line under a name, kept in the browser and
+// chosen again by name.
+test("presets are saved by name and chosen again", async ({ page }) => {
+    await OpenPage(page);
+    await LoadRom(page, Rom());
+    await page.getByRole("button", { name: "Randomize Stats" }).click();
+    const dialog = page.getByRole("dialog", { name: "Randomize Stats" });
+    await dialog.getByLabel("Options as text:").fill("mode=shuffle;stats=HP,Speed");
+    await dialog.getByRole("button", { name: "Save As Preset" }).click();
+    const naming = page.getByRole("dialog", { name: "Save As Preset" });
+    await naming.getByLabel("Name of the preset:").fill("quick shuffle");
+    await naming.getByRole("button", { name: "OK" }).click();
+    await dialog.getByLabel("Options as text:").fill("mode=free");
+    await dialog.getByLabel("Preset:").selectOption("quick shuffle");
+    await expect(dialog.getByLabel("Options as text:")).toHaveValue("mode=shuffle;stats=HP,Speed");
+    await dialog.getByRole("button", { name: "Cancel" }).click();
+    await page.reload();
+    await expect(page.locator("body")).toHaveAttribute("data-ready", "true");
+    await LoadRom(page, Rom());
+    await page.getByRole("button", { name: "Randomize Stats" }).click();
+    await expect(dialog.getByLabel("Preset:").locator("option")).toHaveText(["(none)", "quick shuffle"]);
+});

@@ -67,6 +67,47 @@ export function AskAboutOutsideChange(teams: number[], name: string): Promise<Ou
     ], "cancel");
 }
 
+// A text typed into the page's one text dialog, titled title, its field
+// labelled label and holding initial: several lines or one; null for Cancel.
+export function AskText(title: string, label: string, initial: string, multiline = false): Promise<string | null> {
+    const dialog = document.getElementById("text-dialog") as HTMLDialogElement;
+    const area = document.getElementById("text-area") as HTMLTextAreaElement;
+    const line = document.getElementById("text-line") as HTMLInputElement;
+    const field = multiline ? area : line;
+    for (const [id, shown] of [["text-area", multiline], ["text-area-label", multiline], ["text-line", !multiline], ["text-line-label", !multiline]] as const) {
+        (document.getElementById(id) as HTMLElement).hidden = !shown;
+    }
+    (document.getElementById("text-title") as HTMLElement).textContent = title;
+    (document.getElementById(multiline ? "text-area-label" : "text-line-label") as HTMLElement).textContent = ButtonText(label);
+    (document.getElementById("text-ok") as HTMLElement).textContent = tr("Web", PageTexts.ok);
+    (document.getElementById("text-cancel") as HTMLElement).textContent = tr("Web", PageTexts.cancel);
+    field.value = initial;
+    return new Promise((resolve) => {
+        let answer: string | null = null;
+        const ok = document.getElementById("text-ok") as HTMLButtonElement;
+        const cancel = document.getElementById("text-cancel") as HTMLButtonElement;
+        const accept = () => {
+            answer = field.value;
+            dialog.close();
+        };
+        const reject = () => dialog.close();
+        const enter = (event: KeyboardEvent) => {
+            if (event.key === "Enter") accept();
+        };
+        ok.addEventListener("click", accept);
+        cancel.addEventListener("click", reject);
+        line.addEventListener("keydown", enter);
+        dialog.addEventListener("close", () => {
+            ok.removeEventListener("click", accept);
+            cancel.removeEventListener("click", reject);
+            line.removeEventListener("keydown", enter);
+            resolve(answer);
+        }, { once: true });
+        dialog.showModal();
+        field.focus();
+    });
+}
+
 // A dialog of the page's own that gives one answer each time it is shown:
 // the value it is closed with, or cancelled's when it is closed otherwise
 // (Escape, or the page closing it).

@@ -6,7 +6,7 @@ import type { TCommand } from "./commands";
 import { Caption } from "./commands";
 import type { Bytes, Core, TPatchInput, TPatchPreview, TStackPreview, TStatChange } from "./core";
 import { unwrap } from "./core";
-import { Ask, TModalAnswer } from "./dialogs";
+import { Ask, AskText, TModalAnswer } from "./dialogs";
 import { Element, SetText } from "./elements";
 import { ErrorText, Guarded } from "./errors";
 import { OnFilesChosen, OpenChooser, ReadAtMost } from "./chosen_files";
@@ -47,32 +47,8 @@ function Sentence(message: MessageTree): string {
 
 // The notes typed for a BPS patch, which may be none; null for Cancel.
 function AskNotes(): Promise<string | null> {
-    const dialog = document.getElementById("notes-dialog") as HTMLDialogElement;
-    const field = document.getElementById("notes-text") as HTMLTextAreaElement;
-    SetText("notes-title", tr("ui::TPatchesFeature", "Create Patch"));
-    SetText("notes-label", ButtonText(tr("ui::TPatchesFeature", "&Notes for the patch's users, kept in the BPS patch (may be left empty):")));
-    SetText("notes-ok", tr("Web", PageTexts.ok));
-    SetText("notes-cancel", tr("Web", PageTexts.cancel));
-    field.value = "";
-    return new Promise((resolve) => {
-        let answer: string | null = null;
-        const ok = document.getElementById("notes-ok") as HTMLButtonElement;
-        const cancel = document.getElementById("notes-cancel") as HTMLButtonElement;
-        const accept = () => {
-            answer = field.value;
-            dialog.close();
-        };
-        const reject = () => dialog.close();
-        ok.addEventListener("click", accept);
-        cancel.addEventListener("click", reject);
-        dialog.addEventListener("close", () => {
-            ok.removeEventListener("click", accept);
-            cancel.removeEventListener("click", reject);
-            resolve(answer);
-        }, { once: true });
-        dialog.showModal();
-        field.focus();
-    });
+    return AskText(tr("ui::TPatchesFeature", "Create Patch"),
+        tr("ui::TPatchesFeature", "&Notes for the patch's users, kept in the BPS patch (may be left empty):"), "", true);
 }
 
 // The ROM as edited against the original where there is one, else against

@@ -6,7 +6,7 @@
 import { ButtonText, Fill, tr } from "./catalogue";
 import type { Core, TRandomOptions } from "./core";
 import { CoreError, unwrap } from "./core";
-import { TModalAnswer } from "./dialogs";
+import { AskText, TModalAnswer } from "./dialogs";
 import { SetText } from "./elements";
 import { ErrorText, Guarded, ShowError } from "./errors";
 import { CellsPerTeam, FighterName, StatName, StatsPerFighter, TeamCount, TeamName, Tables } from "./names";
@@ -15,8 +15,30 @@ import type { TSession } from "./session";
 
 const Form = "TRandomizeDialog";
 const Dialog = "ui::TRandomizeDialog";
-// Where the dialog's options are remembered, as the window keeps them in its settings.
+// Where the dialog's options and named presets are remembered, as the
+// window keeps them in its settings.
 const OptionsKey = "zembrit-randomize-options";
+const PresetsKey = "zembrit-randomize-presets";
+
+// The presets by name, each the options' one line; storage that holds
+// anything else holds none.
+function Presets(): Record<string, string> {
+    try {
+        const stored: unknown = JSON.parse(localStorage.getItem(PresetsKey) ?? "{}");
+        if (typeof stored !== "object" || stored === null || Array.isArray(stored)) return {};
+        return Object.fromEntries(Object.entries(stored).filter(([name, line]) => name.trim() !== "" && typeof line === "string"));
+    } catch {
+        return {};
+    }
+}
+
+function KeepPresets(presets: Record<string, string>): void {
+    try {
+        localStorage.setItem(PresetsKey, JSON.stringify(presets));
+    } catch {
+        // a browser that keeps nothing forgets them
+    }
+}
 
 // Letters and digits no reader takes for others, as the window draws a seed.
 function DrawnSeed(): string {
@@ -50,6 +72,7 @@ export class TRandomizeStats {
     private readonly line = document.getElementById("randomize-options") as HTMLInputElement;
     private readonly preview = document.getElementById("randomize-preview") as HTMLElement;
     private readonly ok = document.getElementById("randomize-ok") as HTMLButtonElement;
+    private readonly preset = document.getElementById("randomize-preset") as HTMLSelectElement;
     private readonly chosen: HTMLInputElement[] = [];
     private readonly lowest: HTMLInputElement[] = [];
     private readonly highest: HTMLInputElement[] = [];
@@ -82,6 +105,26 @@ export class TRandomizeStats {
             control.addEventListener("change", Guarded(() => this.OptionsChanged()));
         }
         this.line.addEventListener("input", Guarded(() => this.LineEdited()));
+        this.preset.addEventListener("change", Guarded(async () => {
+            if (this.preset.value === "") return;
+            this.line.value = Presets()[this.preset.value] ?? "";
+            await this.LineEdited();
+        }));
+        (document.getElementById("randomize-save-preset") as HTMLButtonElement).addEventListener("click", Guarded(async () => {
+            // The line as it stands when asked, whatever is typed meanwhile.
+            const line = this.line.value;
+            const name = (await AskText(tr(Dialog, "Save As Preset"), tr(Dialog, "&Name of the preset:"), this.preset.value))?.trim();
+            if (!name) return;
+            KeepPresets({ ...Presets(), [name]: line });
+            this.ListPresets(name);
+        }));
+        (document.getElementById("randomize-delete-preset") as HTMLButtonElement).addEventListener("click", Guarded(() => {
+            if (this.preset.value === "") return;
+            const presets = Presets();
+            delete presets[this.preset.value];
+            KeepPresets(presets);
+            this.ListPresets("");
+        }));
         (document.getElementById("randomize-new-seed") as HTMLButtonElement).addEventListener("click", Guarded(() => {
             this.seed.value = DrawnSeed();
             return this.OptionsChanged();
@@ -117,6 +160,7 @@ export class TRandomizeStats {
             options = unwrap(this.core.readRandomOptions(""));  // settings may hold anything
         }
         this.Show(options);
+        this.ListPresets("");
         this.OptionsChanged().catch(ShowError);
         return this.modal.Show();
     }
@@ -137,6 +181,9 @@ export class TRandomizeStats {
         SetText("randomize-stats-label", tr(Form, "Stats and bounds:"));
         SetText("randomize-tolerance-label", ButtonText(tr(Form, "Teams &within:")));
         SetText("randomize-options-label", ButtonText(tr(Form, "&Options as text:")));
+        SetText("randomize-preset-label", ButtonText(tr(Form, "&Preset:")));
+        SetText("randomize-save-preset", ButtonText(tr(Form, "Save &As Preset…")));
+        SetText("randomize-delete-preset", ButtonText(tr(Form, "&Delete")));
         SetText("randomize-ok", tr(Dialog, "Randomize"));
         SetText("randomize-cancel", tr("Web", PageTexts.cancel));
         for (let stat = 0; stat < StatsPerFighter; ++stat) {
@@ -150,6 +197,13 @@ export class TRandomizeStats {
                 bound.max = String(column.maximum);
             }
         }
+    }
+
+    private ListPresets(chosen: string): void {
+        const names = Object.keys(Presets()).sort();
+        this.preset.replaceChildren(new Option(tr(Dialog, "(none)"), ""), ...names.map((name) => new Option(name, name)));
+        this.preset.value = names.includes(chosen) ? chosen : "";
+        (document.getElementById("randomize-delete-preset") as HTMLButtonElement).disabled = this.preset.value === "";
     }
 
     private Options(): TRandomOptions {
