@@ -1,19 +1,24 @@
 // Randomize Stats on the page: the seed and options give zembrit
 // randomize's bytes, as one step named with the seed; impossible options
 // grey Randomize out with the core's words.
-import { expect, test } from "@playwright/test";
+import { expect, type Page, test } from "@playwright/test";
 import fs from "node:fs";
 import { Field, LoadRom, OpenPage, Rom, Settled, StatOffsets, Stats } from "./page_fixture";
 import { Zembrit } from "./zembrit_runner";
 
-test("a seed and its options give zembrit randomize's roster, one step Undo takes back", async ({ page }, testInfo) => {
-    const rom = Rom({ stats: Stats(9) });
-    const file = (name: string) => testInfo.outputPath(name);
-    fs.writeFileSync(file("game.nes"), rom);
+// rom written to path for zembrit, loaded in the page, and Randomize Stats open over it.
+async function OpenDialogOver(page: Page, rom: Uint8Array, path: string) {
+    fs.writeFileSync(path, rom);
     await OpenPage(page);
     await LoadRom(page, rom);
     await page.getByRole("button", { name: "Randomize Stats" }).click();
-    const dialog = page.getByRole("dialog", { name: "Randomize Stats" });
+    return page.getByRole("dialog", { name: "Randomize Stats" });
+}
+
+test("a seed and its options give zembrit randomize's roster, one step Undo takes back", async ({ page }, testInfo) => {
+    const file = (name: string) => testInfo.outputPath(name);
+    const rom = Rom({ stats: Stats(9) });
+    const dialog = await OpenDialogOver(page, rom, file("game.nes"));
     await dialog.getByLabel("Seed:").fill("4417");
     await dialog.getByLabel("Mode:").selectOption({ label: "Balance the teams" });
     await dialog.getByLabel("Teams within:").fill("10");
@@ -65,13 +70,9 @@ test("impossible options grey Randomize out, in the core's words", async ({ page
 // Share as Link sends a randomized roster as its seed and options; opened
 // in a fresh browser on the same ROM, it gives zembrit randomize's bytes.
 test("a randomized roster's link carries the seed, and a fresh browser gets zembrit's bytes from it", async ({ page, browser }, testInfo) => {
-    const rom = Rom({ stats: Stats(10) });
     const file = (name: string) => testInfo.outputPath(name);
-    fs.writeFileSync(file("game.nes"), rom);
-    await OpenPage(page);
-    await LoadRom(page, rom);
-    await page.getByRole("button", { name: "Randomize Stats" }).click();
-    const dialog = page.getByRole("dialog", { name: "Randomize Stats" });
+    const rom = Rom({ stats: Stats(10) });
+    const dialog = await OpenDialogOver(page, rom, file("game.nes"));
     await dialog.getByLabel("Seed:").fill("seed 4417");
     await dialog.getByLabel("Options as text:").fill("mode=keep-totals;stats=Punch,Kick,Throw,Defense");
     await dialog.getByRole("button", { name: "Randomize" }).click();
