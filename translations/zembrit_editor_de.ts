@@ -381,23 +381,23 @@ Sprache: %4</translation>
     <name>Patches</name>
     <message>
         <source>%1 is an IPS patch, which states nothing of the ROM it was made for</source>
-        <translation>%1 ist ein IPS-Patch, der nichts über das ROM sagt, für das er gemacht wurde</translation>
+        <translation>%1 ist ein IPS-Patch, der nichts über das ROM sagt, für das er erstellt wurde</translation>
     </message>
     <message>
         <source>%1 was made for %2 (%3 bytes, CRC32 %4)</source>
-        <translation>%1 wurde für %2 gemacht (%3 Byte, CRC32 %4)</translation>
+        <translation>%1 wurde für %2 erstellt (%3 Byte, CRC32 %4)</translation>
     </message>
     <message>
         <source>%1 was made for %2 without its 16-byte header (%3 bytes, CRC32 %4); it applies to that data, and the header stays</source>
-        <translation>%1 wurde für %2 ohne seinen 16 Byte langen Header gemacht (%3 Byte, CRC32 %4); er wird auf diese Daten angewandt, und der Header bleibt</translation>
+        <translation>%1 wurde für %2 ohne seinen 16 Byte langen Header erstellt (%3 Byte, CRC32 %4); er wird auf diese Daten angewandt, und der Header bleibt</translation>
     </message>
     <message>
         <source>%1 was made for another ROM: it expects %2 bytes with CRC32 %3, and %4 has %5 bytes with CRC32 %6, or %7 bytes with CRC32 %8 without its 16-byte header</source>
-        <translation>%1 wurde für ein anderes ROM gemacht: Er erwartet %2 Byte mit CRC32 %3, und %4 hat %5 Byte mit CRC32 %6, ohne seinen 16 Byte langen Header %7 Byte mit CRC32 %8</translation>
+        <translation>%1 wurde für ein anderes ROM erstellt: Er erwartet %2 Byte mit CRC32 %3, aber %4 hat %5 Byte mit CRC32 %6 oder, ohne seinen 16 Byte langen Header, %7 Byte mit CRC32 %8</translation>
     </message>
     <message>
         <source>%1 was made for another ROM: it expects %2 bytes with CRC32 %3, and %4 has %5 bytes with CRC32 %6</source>
-        <translation>%1 wurde für ein anderes ROM gemacht: Er erwartet %2 Byte mit CRC32 %3, und %4 hat %5 Byte mit CRC32 %6</translation>
+        <translation>%1 wurde für ein anderes ROM erstellt: Er erwartet %2 Byte mit CRC32 %3, aber %4 hat %5 Byte mit CRC32 %6</translation>
     </message>
     <message>
         <source>%1; it is applied all the same, as asked</source>
@@ -926,7 +926,7 @@ Sprache: %4</translation>
     </message>
     <message>
         <source>Apply a BPS patch even to a file it was not made for (&amp;ignore the checksum)</source>
-        <translation>Einen BPS-Patch auch auf eine Datei anwenden, für die er nicht gemacht wurde (Prüfsumme &amp;ignorieren)</translation>
+        <translation>Einen BPS-Patch auch auf eine Datei anwenden, für die er nicht erstellt wurde (Prüfsumme &amp;ignorieren)</translation>
     </message>
     <message>
         <source>Before</source>
@@ -1807,7 +1807,7 @@ Sprache: %3</translation>
     </message>
     <message>
         <source>made for another file</source>
-        <translation>für eine andere Datei gemacht</translation>
+        <translation>für eine andere Datei erstellt</translation>
     </message>
     <message>
         <source>conflicts</source>
@@ -1925,7 +1925,7 @@ Sprache: %3</translation>
     </message>
     <message>
         <source>A patch was made for another file; it applies only with the checksum ignored.</source>
-        <translation>Ein Patch wurde für eine andere Datei gemacht; er lässt sich nur mit ignorierter Prüfsumme anwenden.</translation>
+        <translation>Einer der Patches wurde für eine andere Datei erstellt; er lässt sich nur mit ignorierter Prüfsumme anwenden.</translation>
     </message>
     <message>
         <source>It changes no stat.</source>
@@ -1945,7 +1945,7 @@ Sprache: %3</translation>
     </message>
     <message>
         <source>The patches conflict, so they cannot be applied together. Leave one of them out, or apply them in order if each was made for the result of the one before: in order, a later patch&apos;s bytes replace an earlier one&apos;s without a word.</source>
-        <translation>Die Patches widersprechen sich und können daher nicht zusammen angewandt werden. Lassen Sie einen davon weg, oder wenden Sie sie der Reihe nach an, wenn jeder für das Ergebnis des vorigen gemacht wurde: der Reihe nach ersetzen die Bytes eines späteren Patches die eines früheren ohne Hinweis.</translation>
+        <translation>Die Patches widersprechen sich und können daher nicht zusammen angewandt werden. Lassen Sie einen davon weg, oder wenden Sie sie der Reihe nach an, wenn jeder für das Ergebnis des vorigen erstellt wurde: der Reihe nach ersetzen die Bytes eines späteren Patches die eines früheren ohne Hinweis.</translation>
     </message>
     <message>
         <source>Its notes:</source>

@@ -324,7 +324,7 @@ Idioma: %4</translation>
     </message>
     <message>
         <source>This link sets %1 to %2, outside its range of %3 to %4, so nothing was applied</source>
-        <translation>Este enlace pone %1 a %2, fuera de su rango de %3 a %4, así que no se aplicó nada</translation>
+        <translation>Este enlace pone %1 en %2, fuera de su rango de %3 a %4, así que no se aplicó nada</translation>
     </message>
 </context>
 <context>
@@ -535,7 +535,7 @@ Idioma: %4</translation>
     </message>
     <message>
         <source>Save Without Backup</source>
-        <translation>Guardar sin copia</translation>
+        <translation>Guardar sin copia de seguridad</translation>
     </message>
     <message>
         <source>%1 could not be opened: %2 Take it off the list of recent ROMs?</source>
@@ -855,7 +855,7 @@ Idioma: %4</translation>
     </message>
     <message>
         <source>Of:</source>
-        <translation>De:</translation>
+        <translation>Aplicar a:</translation>
     </message>
     <message>
         <source>&amp;Fighter</source>
@@ -883,7 +883,7 @@ Idioma: %4</translation>
     </message>
     <message>
         <source>Scale by percentage</source>
-        <translation>Escalar en porcentaje</translation>
+        <translation>Multiplicar por un porcentaje</translation>
     </message>
     <message>
         <source>&amp;Amount:</source>
@@ -1005,7 +1005,7 @@ Idioma: %4</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation>Abrir &amp;reciente</translation>
+        <translation>Abrir &amp;recientes</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -1184,7 +1184,7 @@ Idioma: %4</translation>
     </message>
     <message>
         <source>A new language takes effect when Zembrit Editor next starts.</source>
-        <translation>Un idioma nuevo se aplica cuando Zembrit Editor se vuelve a iniciar.</translation>
+        <translation>El nuevo idioma se aplicará la próxima vez que inicies Zembrit Editor.</translation>
     </message>
     <message>
         <source>&amp;Theme:</source>
@@ -1283,7 +1283,7 @@ Idioma: %4</translation>
     </message>
     <message>
         <source>Of:</source>
-        <translation>De:</translation>
+        <translation>Aplicar a:</translation>
     </message>
     <message>
         <source>&amp;Fighter</source>
@@ -1917,7 +1917,7 @@ Idioma: %3</translation>
     </message>
     <message>
         <source>Patches for %1, which stays as it is:</source>
-        <translation>Parches para %1, que no cambia:</translation>
+        <translation>Parches para %1 (el archivo no se modifica):</translation>
     </message>
     <message>
         <source>the result of %1</source>
@@ -1925,7 +1925,7 @@ Idioma: %3</translation>
     </message>
     <message>
         <source>A patch was made for another file; it applies only with the checksum ignored.</source>
-        <translation>Un parche se hizo para otro archivo; solo se aplica si se ignora la suma de comprobación.</translation>
+        <translation>Uno de los parches se hizo para otro archivo; solo se aplica si se ignora la suma de comprobación.</translation>
     </message>
     <message>
         <source>It changes no stat.</source>
@@ -2133,11 +2133,11 @@ Idioma: %3</translation>
     </message>
     <message>
         <source>The copy to play cannot be written to %1: %2</source>
-        <translation>La copia que jugar no se puede escribir en %1: %2</translation>
+        <translation>No se puede escribir en %1 la copia para jugar: %2</translation>
     </message>
     <message>
         <source>There is no folder for the copy to play: %1</source>
-        <translation>No hay carpeta para la copia que jugar: %1</translation>
+        <translation>No hay carpeta para la copia para jugar: %1</translation>
     </message>
     <message>
         <source>no home folder is set</source>
