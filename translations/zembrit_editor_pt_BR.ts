@@ -21,7 +21,7 @@ Edita os atributos dos combatentes na ROM de um jogo de luta de NES.
 
 Licença MIT. Copyright (c) 2026 Os desenvolvedores do Zembrit Editor.
 
-Roda sobre o Qt %3 (LGPL 3).
+Usa o Qt %3 (LGPL 3).
 
 Os retratos são pixel art do próprio projeto, desenhados pela ferramenta make_portraits; nenhum foi tirado do jogo.
 
@@ -381,7 +381,7 @@ Idioma: %4</translation>
     <name>Patches</name>
     <message>
         <source>%1 is an IPS patch, which states nothing of the ROM it was made for</source>
-        <translation>%1 é um patch IPS, que não diz nada da ROM para a qual foi feito</translation>
+        <translation>%1 é um patch IPS, que não indica para qual ROM foi feito</translation>
     </message>
     <message>
         <source>%1 was made for %2 (%3 bytes, CRC32 %4)</source>
@@ -457,7 +457,7 @@ Idioma: %4</translation>
     </message>
     <message>
         <source>%1 (outside the range %2–%3)</source>
-        <translation>%1 (fora da faixa %2–%3)</translation>
+        <translation>%1 (fora do intervalo %2–%3)</translation>
     </message>
     <message>
         <source>cut off</source>
@@ -883,7 +883,7 @@ Idioma: %4</translation>
     </message>
     <message>
         <source>Scale by percentage</source>
-        <translation>Escalar por porcentagem</translation>
+        <translation>Multiplicar por porcentagem</translation>
     </message>
     <message>
         <source>&amp;Amount:</source>
@@ -1184,7 +1184,7 @@ Idioma: %4</translation>
     </message>
     <message>
         <source>A new language takes effect when Zembrit Editor next starts.</source>
-        <translation>Um novo idioma entra em vigor quando o Zembrit Editor for iniciado de novo.</translation>
+        <translation>O novo idioma será aplicado na próxima vez que o Zembrit Editor for iniciado.</translation>
     </message>
     <message>
         <source>&amp;Theme:</source>
@@ -1488,11 +1488,11 @@ Idioma: %4</translation>
     <name>Teams</name>
     <message>
         <source>Wrestler</source>
-        <translation>Lutador</translation>
+        <translation>Luta-livre</translation>
     </message>
     <message>
         <source>Street Fighter</source>
-        <translation>Brigão de rua</translation>
+        <translation>Lutador de rua</translation>
     </message>
     <message>
         <source>Kung Fu Fighter</source>
@@ -1902,11 +1902,11 @@ Idioma: %3</translation>
     </message>
     <message>
         <source>Held at a column&apos;s limit: %1.</source>
-        <translation>Limitados ao limite da coluna: %1.</translation>
+        <translation>Travados no limite da coluna: %1.</translation>
     </message>
     <message>
         <source>Kept as stored, beyond the column&apos;s range: %1.</source>
-        <translation>Mantidos como estão, fora da faixa da coluna: %1.</translation>
+        <translation>Mantidos como estão, fora do intervalo da coluna: %1.</translation>
     </message>
 </context>
 <context>
@@ -1917,7 +1917,7 @@ Idioma: %3</translation>
     </message>
     <message>
         <source>Patches for %1, which stays as it is:</source>
-        <translation>Patches para %1, que não muda:</translation>
+        <translation>Patches para %1 (o arquivo não será alterado):</translation>
     </message>
     <message>
         <source>the result of %1</source>
@@ -1925,7 +1925,7 @@ Idioma: %3</translation>
     </message>
     <message>
         <source>A patch was made for another file; it applies only with the checksum ignored.</source>
-        <translation>Um patch foi feito para outro arquivo; ele só se aplica ignorando a soma de verificação.</translation>
+        <translation>Um dos patches foi feito para outro arquivo; ele só se aplica ignorando a soma de verificação.</translation>
     </message>
     <message>
         <source>It changes no stat.</source>
@@ -2067,7 +2067,7 @@ Idioma: %3</translation>
     </message>
     <message>
         <source>The file&apos;s values add up to %1: some lie beyond their columns&apos; ranges, and the cells show them clamped</source>
-        <translation>Os valores do arquivo somam %1: alguns estão fora da faixa da coluna, e as células os mostram ajustados</translation>
+        <translation>Os valores do arquivo somam %1: alguns estão fora do intervalo da coluna, e as células os mostram ajustados</translation>
     </message>
 </context>
 <context>

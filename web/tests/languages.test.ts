@@ -8,7 +8,7 @@ import { LoadRom, OpenPage, Rom } from "./page_fixture";
 const Words = [
     { language: "English", tag: "en", save: "Save Current", team: "Wrestler", load: "Load Rom" },
     { language: "Español", tag: "es", save: "Guardar equipo", team: "Luchador", load: "Cargar ROM" },
-    { language: "Português (Brasil)", tag: "pt-BR", save: "Salvar equipe", team: "Lutador", load: "Carregar ROM" },
+    { language: "Português (Brasil)", tag: "pt-BR", save: "Salvar equipe", team: "Luta-livre", load: "Carregar ROM" },
     { language: "Français", tag: "fr", save: "Enregistrer l’équipe", team: "Catcheur", load: "Charger la ROM" },
     { language: "Deutsch", tag: "de", save: "Team speichern", team: "Wrestler", load: "ROM laden" },
     { language: "日本語", tag: "ja", save: "表示中のチームを保存", team: "レスラー", load: "ROMを開く" },
