@@ -285,7 +285,7 @@ Langue&#xa0;: %4</translation>
     </message>
     <message>
         <source>%1 was written whole, but making its name last through a power failure failed: %2</source>
-        <translation>%1 a été écrit en entier, mais garantir que son nom survive à une coupure de courant a échoué&#xa0;: %2</translation>
+        <translation>%1 a été écrit en entier, mais son nom n’a pas pu être protégé contre une coupure de courant&#xa0;: %2</translation>
     </message>
     <message>
         <source>a patch</source>
@@ -381,23 +381,23 @@ Langue&#xa0;: %4</translation>
     <name>Patches</name>
     <message>
         <source>%1 is an IPS patch, which states nothing of the ROM it was made for</source>
-        <translation>%1 est un patch IPS, qui ne dit rien de la ROM pour laquelle il a été fait</translation>
+        <translation>%1 est un patch IPS, qui ne dit rien de la ROM pour laquelle il a été créé</translation>
     </message>
     <message>
         <source>%1 was made for %2 (%3 bytes, CRC32 %4)</source>
-        <translation>%1 a été fait pour %2 (%3 octets, CRC32 %4)</translation>
+        <translation>%1 a été créé pour %2 (%3 octets, CRC32 %4)</translation>
     </message>
     <message>
         <source>%1 was made for %2 without its 16-byte header (%3 bytes, CRC32 %4); it applies to that data, and the header stays</source>
-        <translation>%1 a été fait pour %2 sans son en-tête de 16 octets (%3 octets, CRC32 %4)&#xa0;; il s’applique à ces données, et l’en-tête reste</translation>
+        <translation>%1 a été créé pour %2 sans son en-tête de 16 octets (%3 octets, CRC32 %4)&#xa0;; il s’applique à ces données, et l’en-tête reste</translation>
     </message>
     <message>
         <source>%1 was made for another ROM: it expects %2 bytes with CRC32 %3, and %4 has %5 bytes with CRC32 %6, or %7 bytes with CRC32 %8 without its 16-byte header</source>
-        <translation>%1 a été fait pour une autre ROM&#xa0;: il attend %2 octets de CRC32 %3, et %4 a %5 octets de CRC32 %6, ou %7 octets de CRC32 %8 sans son en-tête de 16 octets</translation>
+        <translation>%1 a été créé pour une autre ROM&#xa0;: il attend un fichier de %2 octets avec le CRC32 %3, et %4 a %5 octets avec le CRC32 %6, ou %7 octets avec le CRC32 %8 sans son en-tête de 16 octets</translation>
     </message>
     <message>
         <source>%1 was made for another ROM: it expects %2 bytes with CRC32 %3, and %4 has %5 bytes with CRC32 %6</source>
-        <translation>%1 a été fait pour une autre ROM&#xa0;: il attend %2 octets de CRC32 %3, et %4 a %5 octets de CRC32 %6</translation>
+        <translation>%1 a été créé pour une autre ROM&#xa0;: il attend un fichier de %2 octets avec le CRC32 %3, et %4 a %5 octets avec le CRC32 %6</translation>
     </message>
     <message>
         <source>%1; it is applied all the same, as asked</source>
@@ -824,7 +824,7 @@ Langue&#xa0;: %4</translation>
     </message>
     <message>
         <source>Share as Link</source>
-        <translation>Partager en lien</translation>
+        <translation>Partager par lien</translation>
     </message>
     <message>
         <source>Recover Changes</source>
@@ -855,7 +855,7 @@ Langue&#xa0;: %4</translation>
     </message>
     <message>
         <source>Of:</source>
-        <translation>De&#xa0;:</translation>
+        <translation>Appliquer à&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Fighter</source>
@@ -871,7 +871,7 @@ Langue&#xa0;: %4</translation>
     </message>
     <message>
         <source>&amp;Change:</source>
-        <translation>&amp;Modification&#xa0;:</translation>
+        <translation>O&amp;pération&#xa0;:</translation>
     </message>
     <message>
         <source>Set to</source>
@@ -1283,7 +1283,7 @@ Langue&#xa0;: %4</translation>
     </message>
     <message>
         <source>Of:</source>
-        <translation>De&#xa0;:</translation>
+        <translation>Appliquer à&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Fighter</source>
@@ -1623,7 +1623,7 @@ Langue&#xa0;: %3</translation>
     </message>
     <message>
         <source>Share as Link</source>
-        <translation>Partager en lien</translation>
+        <translation>Partager par lien</translation>
     </message>
     <message>
         <source>Copy Link</source>
@@ -1639,7 +1639,7 @@ Langue&#xa0;: %3</translation>
     </message>
     <message>
         <source>Whoever opens this link and loads the same ROM gets these stat changes, marked and not yet saved. The link holds the changes and the ROM&apos;s size and CRC32, never a byte of the ROM, and the part after # never reaches a server.</source>
-        <translation>Qui ouvre ce lien et charge la même ROM reçoit ces modifications de caractéristiques, marquées et pas encore enregistrées. Le lien contient les modifications ainsi que la taille et le CRC32 de la ROM, jamais un octet de la ROM, et la partie après # n’atteint jamais un serveur.</translation>
+        <translation>Toute personne qui ouvre ce lien et charge la même ROM reçoit ces modifications de caractéristiques, marquées et pas encore enregistrées. Le lien contient les modifications ainsi que la taille et le CRC32 de la ROM, jamais un octet de la ROM, et la partie après # n’atteint jamais un serveur.</translation>
     </message>
     <message>
         <source>No stat differs from the file as opened, so there is nothing to share.</source>
@@ -1807,7 +1807,7 @@ Langue&#xa0;: %3</translation>
     </message>
     <message>
         <source>made for another file</source>
-        <translation>fait pour un autre fichier</translation>
+        <translation>créé pour un autre fichier</translation>
     </message>
     <message>
         <source>conflicts</source>
@@ -1917,7 +1917,7 @@ Langue&#xa0;: %3</translation>
     </message>
     <message>
         <source>Patches for %1, which stays as it is:</source>
-        <translation>Patchs pour %1, qui reste tel quel&#xa0;:</translation>
+        <translation>Patchs pour %1 (le fichier lui-même n’est pas modifié)&#xa0;:</translation>
     </message>
     <message>
         <source>the result of %1</source>
@@ -1925,7 +1925,7 @@ Langue&#xa0;: %3</translation>
     </message>
     <message>
         <source>A patch was made for another file; it applies only with the checksum ignored.</source>
-        <translation>Un patch a été fait pour un autre fichier&#xa0;; il ne s’applique qu’en ignorant la somme de contrôle.</translation>
+        <translation>Un des patchs a été créé pour un autre fichier&#xa0;; il ne s’applique qu’en ignorant la somme de contrôle.</translation>
     </message>
     <message>
         <source>It changes no stat.</source>
@@ -1945,7 +1945,7 @@ Langue&#xa0;: %3</translation>
     </message>
     <message>
         <source>The patches conflict, so they cannot be applied together. Leave one of them out, or apply them in order if each was made for the result of the one before: in order, a later patch&apos;s bytes replace an earlier one&apos;s without a word.</source>
-        <translation>Les patchs sont en conflit et ne peuvent donc pas être appliqués ensemble. Écartez-en un, ou appliquez-les dans l’ordre si chacun a été fait pour le résultat du précédent&#xa0;: dans l’ordre, les octets d’un patch suivant remplacent sans avertissement ceux d’un patch précédent.</translation>
+        <translation>Les patchs sont en conflit et ne peuvent donc pas être appliqués ensemble. Écartez-en un, ou appliquez-les dans l’ordre si chacun a été créé pour le résultat du précédent&#xa0;: dans l’ordre, les octets d’un patch suivant remplacent sans avertissement ceux d’un patch précédent.</translation>
     </message>
     <message>
         <source>Its notes:</source>
@@ -2133,11 +2133,11 @@ Langue&#xa0;: %3</translation>
     </message>
     <message>
         <source>The copy to play cannot be written to %1: %2</source>
-        <translation>La copie à jouer ne peut pas être écrite dans %1&#xa0;: %2</translation>
+        <translation>La copie destinée à l’émulateur ne peut pas être écrite dans %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>There is no folder for the copy to play: %1</source>
-        <translation>Il n’y a pas de dossier pour la copie à jouer&#xa0;: %1</translation>
+        <translation>Il n’y a pas de dossier pour la copie destinée à l’émulateur&#xa0;: %1</translation>
     </message>
     <message>
         <source>no home folder is set</source>

@@ -93,7 +93,7 @@ for (const language of ["English", "Français"]) {
         await page.locator("#language").selectOption({ label: language });
         await page.locator("#ShareButton").click();
         await expect(page.locator("#share-dialog")).toBeVisible();
-        await expect(page.locator("#share-title")).toHaveText(language === "Français" ? "Partager en lien" : "Share as Link");
+        await expect(page.locator("#share-title")).toHaveText(language === "Français" ? "Partager par lien" : "Share as Link");
         const found = await new AxeBuilder({ page }).include("#share-dialog").analyze();
         expect(found.violations.filter((v) => v.impact === "serious" || v.impact === "critical").map((v) => v.id)).toEqual([]);
     });
