@@ -114,13 +114,22 @@ wait_for_shown_windows() {  # wait_for_shown_windows WHAT COUNT
     fail "$1: $(shown_windows) windows shown, not $2"
 }
 
+# The names of the editor's windows on screen, for a failure's message.
+shown_window_names() {
+    local id names=""
+    for id in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null); do
+        names+="${names:+, }'$(xdotool getwindowname "$id" 2>/dev/null || true)'"
+    done
+    echo "${names:-none}"
+}
+
 # Waits up to 20 s for the editor to exit.
 wait_until_exited() {  # wait_until_exited WHAT
     for _ in $(seq 200); do
         kill -0 "$app_pid" 2>/dev/null || { app_pid=""; return 0; }
         sleep 0.1
     done
-    fail "$1: the program is still running"
+    fail "$1: the program is still running, its windows on screen: $(shown_window_names)"
 }
 
 # Waits up to 20 s for the editor's title to read exactly title.
