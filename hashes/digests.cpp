@@ -200,15 +200,4 @@ TSha256 Sha256(std::span<const std::uint8_t> bytes) {
     return BigEndianDigest<32>(state);
 }
 
-std::string HexText(std::span<const std::uint8_t> digest) {
-    static constexpr char Digits[] = "0123456789abcdef";
-    std::string text;
-    text.reserve(digest.size() * 2);
-    for (const std::uint8_t byte : digest) {
-        text += Digits[byte >> 4];
-        text += Digits[byte & 0x0f];
-    }
-    return text;
-}
-
 }  // namespace hashes

@@ -9,6 +9,8 @@
 #include <span>
 #include <string>
 
+#include "text/hex_text.h"
+
 namespace hashes {
 
 using TMd5 = std::array<std::uint8_t, 16>;
@@ -20,6 +22,6 @@ TSha1 Sha1(std::span<const std::uint8_t> bytes);
 TSha256 Sha256(std::span<const std::uint8_t> bytes);
 
 // Lower-case hexadecimal, as md5sum, sha1sum and sha256sum print digests.
-std::string HexText(std::span<const std::uint8_t> digest);
+using text::HexText;
 
 }  // namespace hashes

@@ -6,44 +6,15 @@
 
 #include "patch/crc32.h"
 #include "roster/rom_image.h"
+#include "text/hex_text.h"
 
 namespace recovery {
 namespace {
 
 constexpr std::string_view FirstLine = "Zembrit Editor recovery journal 1";
 
-std::string Hex(std::string_view bytes) {
-    static constexpr char Digits[] = "0123456789abcdef";
-    std::string text;
-    for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        text += Digits[byte >> 4];
-        text += Digits[byte & 15];
-    }
-    return text;
-}
-
-std::optional<std::string> Unhex(std::string_view text) {
-    if (text.size() % 2 != 0) return std::nullopt;
-    std::string bytes;
-    for (std::size_t i = 0; i < text.size(); i += 2) {
-        unsigned value = 0;
-        const auto [end, error] = std::from_chars(text.data() + i, text.data() + i + 2, value, 16);
-        if (error != std::errc() || end != text.data() + i + 2 ||
-            (text[i] >= 'A' && text[i] <= 'F') || (text[i + 1] >= 'A' && text[i + 1] <= 'F')) {
-            return std::nullopt;
-        }
-        bytes += static_cast<char>(value);
-    }
-    return bytes;
-}
-
-std::string_view AsText(const roster::TStatsTable& stats) {
-    return {reinterpret_cast<const char*>(stats.data()), stats.size()};
-}
-
 std::optional<roster::TStatsTable> StatsOf(std::string_view hex) {
-    const std::optional<std::string> bytes = Unhex(hex);
+    const std::optional<std::string> bytes = text::BytesOfHex(hex);
     roster::TStatsTable stats{};
     if (!bytes || bytes->size() != stats.size()) return std::nullopt;
     std::copy(bytes->begin(), bytes->end(), stats.begin());
@@ -82,10 +53,10 @@ std::uint32_t TJournal::SavedCrc() const {
 std::string JournalText(const TJournal& journal) {
     char crc[9];
     std::snprintf(crc, sizeof crc, "%08x", static_cast<unsigned>(journal.SavedCrc()));
-    return std::string(FirstLine) + "\npath " + Hex(journal.path) + "\nentry " +
-           Hex(journal.entry) + "\nsize " + std::to_string(journal.fileSize) + "\ntime " +
-           std::to_string(journal.time) + "\nsaved " + Hex(AsText(journal.saved)) + "\nedited " +
-           Hex(AsText(journal.edited)) + "\ncrc " + crc + "\n";
+    return std::string(FirstLine) + "\npath " + text::HexText(journal.path) + "\nentry " +
+           text::HexText(journal.entry) + "\nsize " + std::to_string(journal.fileSize) + "\ntime " +
+           std::to_string(journal.time) + "\nsaved " + text::HexText(journal.saved) + "\nedited " +
+           text::HexText(journal.edited) + "\ncrc " + crc + "\n";
 }
 
 std::optional<TJournal> ParseJournal(std::string_view text) {
@@ -106,8 +77,8 @@ std::optional<TJournal> ParseJournal(std::string_view text) {
         values[i] = lines[i + 1].substr(Keys[i].size());
     }
     TJournal journal;
-    const std::optional<std::string> path = Unhex(values[0]);
-    const std::optional<std::string> entry = Unhex(values[1]);
+    const std::optional<std::string> path = text::BytesOfHex(values[0]);
+    const std::optional<std::string> entry = text::BytesOfHex(values[1]);
     const std::optional<std::uint64_t> size = NumberOf<std::uint64_t>(values[2]);
     const std::optional<std::int64_t> time = NumberOf<std::int64_t>(values[3]);
     const std::optional<roster::TStatsTable> saved = StatsOf(values[4]);

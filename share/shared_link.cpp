@@ -12,6 +12,7 @@
 #include "roster/rom_layout.h"
 #include "roster/stat_randomizer.h"
 #include "table/table_fields.h"
+#include "text/hex_text.h"
 
 namespace share {
 namespace {
@@ -42,28 +43,6 @@ std::string_view Take(std::string_view& text, char separator) {
     return part;
 }
 
-std::string Hex(std::string_view bytes) {
-    static constexpr char Digits[] = "0123456789abcdef";
-    std::string text;
-    for (const char c : bytes) {
-        text += Digits[static_cast<unsigned char>(c) >> 4];
-        text += Digits[static_cast<unsigned char>(c) & 15];
-    }
-    return text;
-}
-
-std::optional<std::string> Unhex(std::string_view text) {
-    if (text.empty() || text.size() % 2 != 0) return std::nullopt;
-    std::string bytes;
-    for (std::size_t i = 0; i < text.size(); i += 2) {
-        const auto digit = [](char c) { return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1; };
-        const int high = digit(text[i]), low = digit(text[i + 1]);
-        if (high < 0 || low < 0) return std::nullopt;
-        bytes += static_cast<char>(high * 16 + low);
-    }
-    return bytes;
-}
-
 }  // namespace
 
 std::string SharedLinkText(std::span<const std::uint8_t> base, const roster::TStatsTable& edited,
@@ -77,7 +56,7 @@ std::string SharedLinkText(std::span<const std::uint8_t> base, const roster::TSt
     if (randomized) {
         try {
             if (roster::RandomizeStats(before, randomized->seed, roster::ParseRandomOptions(randomized->options)).stats == edited) {
-                seeded = text + "seed." + Hex(randomized->seed) + "." + randomized->options;
+                seeded = text + "seed." + text::HexText(randomized->seed) + "." + randomized->options;
             }
         } catch (const roster::ERandomizeError&) {
             // options no randomization takes: no seed's link
@@ -113,7 +92,7 @@ TSharedStats ReadSharedLink(std::string_view text) {
     }
     if (text.substr(0, 5) == "seed.") {
         text.remove_prefix(5);
-        const std::optional<std::string> seed = Unhex(Take(text, '.'));
+        const std::optional<std::string> seed = text::BytesOfHex(Take(text, '.'));
         if (!seed) CutShort();
         TSharedSeed given{*seed, std::string(text)};
         // Refused whole now, not when applied: a seed or options no randomization takes.
