@@ -41,4 +41,9 @@ TBytes EntryNamed(std::span<const std::uint8_t> zip, const std::string& name, st
     return ZipEntryBytes(zip, *found, limit);
 }
 
+text::EMessageError RefusalNaming(const std::string& shownName, const EArchiveError& error) {
+    return text::EMessageError(text::TMessage(ZEMBRIT_TEXT("Archives", "%1: %2; nothing was read from it"),
+                                              {text::TMessage::Verbatim(shownName), error.Message()}));
+}
+
 }  // namespace archive

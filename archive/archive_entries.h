@@ -23,4 +23,8 @@ std::vector<std::string> EntriesEndingIn(std::span<const std::uint8_t> zip,
 // zip holds none of that name.
 TBytes EntryNamed(std::span<const std::uint8_t> zip, const std::string& name, std::size_t limit);
 
+// An archive's refusal as every front end says it, naming the archive:
+// "game.zip: the ZIP archive is encrypted…; nothing was read from it".
+text::EMessageError RefusalNaming(const std::string& shownName, const EArchiveError& error);
+
 }  // namespace archive

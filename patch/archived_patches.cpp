@@ -23,9 +23,7 @@ std::vector<TNamedPatch> PatchesIn(TBytes bytes, const std::string& shownName) {
                 {shownName + " (" + name + ")", archive::EntryNamed(bytes, name, MaxImageSize)});
         }
     } catch (const archive::EArchiveError& error) {
-        throw text::EMessageError(
-            TMessage(ZEMBRIT_TEXT("Archives", "%1: %2; nothing was read from it"),
-                     {TMessage::Verbatim(shownName), error.Message()}));
+        throw archive::RefusalNaming(shownName, error);
     }
     if (patches.empty()) {
         throw text::EMessageError(

@@ -25,9 +25,7 @@ auto NamingTheArchive(const std::string& shownName, TRead read) {
     try {
         return read();
     } catch (const archive::EArchiveError& error) {
-        throw text::EMessageError(
-            TMessage(ZEMBRIT_TEXT("Archives", "%1: %2; nothing was read from it"),
-                     {TMessage::Verbatim(shownName), error.Message()}));
+        throw archive::RefusalNaming(shownName, error);
     }
 }
 
