@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "roster/archived_rom.h"
-#include "roster/stats_io.h"
 #include "roster/step_names.h"
 #include "ui/editor_window.h"
 #include "ui/error_display.h"
@@ -20,21 +19,6 @@ namespace {
 // How long after a change its journal is written: typing a value writes it
 // once, and a crash loses at most this much.
 constexpr int JournalDelayMs = 250;
-
-struct TFileNow {
-    std::uint64_t size = 0;
-    roster::TStatsTable stats{};
-};
-
-// The journal's ROM as it is now; the reason where it cannot be read.
-TFileNow ReadFileNow(const recovery::TJournal& journal) {
-    const std::string name = QFileInfo(QtPath(journal.path)).fileName().toStdString();
-    const roster::TRomContents contents =
-        roster::IsArchiveFile(journal.path)
-            ? roster::JudgeArchivedRom(journal.path, name, journal.entry).rom.contents
-            : roster::ReadRomContents(journal.path, name);
-    return {contents.fileSize, contents.Stats()};
-}
 
 }  // namespace
 
@@ -130,8 +114,10 @@ bool TRecoveryFeature::Offer(recovery::THeldJournal::TOrphan& orphan) {
     offer.teams = TeamNames(journal.UnsavedTeams());
     offer.time = QDateTime::fromSecsSinceEpoch(journal.time);
     try {
-        const TFileNow now = ReadFileNow(journal);
-        offer.fileChanged = !recovery::SameBase(journal, now.size, now.stats);
+        // The journal's ROM as it is now; the reason where it cannot be read.
+        const roster::TRomContents now = roster::RomContentsAt(
+            journal.path, QFileInfo(QtPath(journal.path)).fileName().toStdString(), journal.entry);
+        offer.fileChanged = !recovery::SameBase(journal, now.fileSize, now.Stats());
     } catch (const std::exception& error) {
         offer.notOpened = ErrorText(error);
     }
