@@ -43,16 +43,6 @@ std::string FileNamePart(const std::string& seed) {
     return part;
 }
 
-std::array<int, roster::TeamCount> TeamTotals(const roster::TStatsTable& stats, const roster::TRandomOptions& options) {
-    std::array<int, roster::TeamCount> totals{};
-    for (int cell = 0; cell < roster::CellCount; ++cell) {
-        if (options.stats[static_cast<std::size_t>(cell % roster::StatsPerFighter)]) {
-            totals[static_cast<std::size_t>(cell / roster::CellsPerTeam)] += stats[static_cast<std::size_t>(cell)];
-        }
-    }
-    return totals;
-}
-
 class TRandomizeCommand : public TCommand {
 public:
     void Check() const override {
@@ -182,8 +172,8 @@ void RunRandomize(const std::string& rom, const TRandomizeRun& run, std::ostream
                                   run.backupFolder};
             WriteEditedRom(rom, judged.contents, randomized.stats, roster::StepNamed("Randomize Stats"), where, out, notes);
         }
-        const auto beforeTotals = TeamTotals(before, run.options);
-        const auto afterTotals = TeamTotals(randomized.stats, run.options);
+        const auto beforeTotals = roster::ChosenTeamTotals(before, run.options);
+        const auto afterTotals = roster::ChosenTeamTotals(randomized.stats, run.options);
         if (run.json) {
             std::ostringstream changes;
             table::WriteStatChanges(before, randomized.stats, table::TTableFormat::Json, changes);

@@ -44,10 +44,6 @@ std::uint8_t& Cell(TStatsTable& table, int record, int stat) {
     return table[static_cast<std::size_t>(record * StatsPerFighter + stat)];
 }
 
-int ValueOf(const TStatsTable& table, int record, int stat) {
-    return table[static_cast<std::size_t>(record * StatsPerFighter + stat)];
-}
-
 void CheckOptions(std::string_view seed, const TRandomOptions& options, const std::vector<int>& stats) {
     if (seed.empty()) {
         Refuse(ZEMBRIT_TEXT("Randomize", "the seed is empty; give any text, or draw a new seed"));
@@ -140,18 +136,9 @@ void KeepTotals(TStatsTable& table, TSeededRandom& random, const std::vector<int
     }
 }
 
-int TeamTotalOf(const TStatsTable& table, int team, const std::vector<int>& stats) {
-    int total = 0;
-    for (int member = 0; member < MembersPerTeam; ++member) {
-        for (const int stat : stats) total += ValueOf(table, team * MembersPerTeam + member, stat);
-    }
-    return total;
-}
-
 // Returns the largest difference between two teams' totals reached.
 int Balance(TStatsTable& table, TSeededRandom& random, const std::vector<int>& stats, const TRandomOptions& options) {
-    std::array<int, TeamCount> totals{};
-    for (int team = 0; team < TeamCount; ++team) totals[static_cast<std::size_t>(team)] = TeamTotalOf(table, team, stats);
+    std::array<int, TeamCount> totals = ChosenTeamTotals(table, options);
     std::vector<std::pair<int, int>> movable;  // (record, stat)
     for (;;) {
         const auto highest = std::max_element(totals.begin(), totals.end());
@@ -248,6 +235,16 @@ std::optional<int> StatNamed(std::string_view name) {
         }
     }
     return std::nullopt;
+}
+
+std::array<int, TeamCount> ChosenTeamTotals(const TStatsTable& stats, const TRandomOptions& options) {
+    std::array<int, TeamCount> totals{};
+    for (int cell = 0; cell < CellCount; ++cell) {
+        if (options.stats[static_cast<std::size_t>(StatOfCell(cell))]) {
+            totals[static_cast<std::size_t>(TeamOfCell(cell))] += stats[static_cast<std::size_t>(cell)];
+        }
+    }
+    return totals;
 }
 
 void CheckRandomizing(std::string_view seed, const TRandomOptions& options) {

@@ -81,6 +81,10 @@ std::string_view RandomModeName(TRandomMode mode);
 // A stat by its field's name ("HP", "BirthMonth"), in any case.
 std::optional<int> StatNamed(std::string_view name);
 
+// Each team's total of the stats options choose: what balance evens out,
+// and what every preview shows before and after.
+std::array<int, TeamCount> ChosenTeamTotals(const TStatsTable& stats, const TRandomOptions& options);
+
 // The checks of RandomizeStats that need no records: ERandomizeError for a
 // seed or options it would refuse whatever the records (all but a total
 // that cannot be kept).

@@ -20,18 +20,6 @@
 #include "ui_randomize_dialog.h"
 
 namespace ui {
-namespace {
-
-int TeamTotal(const roster::TStatsTable& stats, int team, const roster::TRandomOptions& options) {
-    int total = 0;
-    for (int cell = team * roster::CellsPerTeam; cell < (team + 1) * roster::CellsPerTeam; ++cell) {
-        if (options.stats[static_cast<std::size_t>(cell % roster::StatsPerFighter)]) total += stats[static_cast<std::size_t>(cell)];
-    }
-    return total;
-}
-
-}  // namespace
-
 QString DrawnSeed() {
     // Letters and digits no reader takes for others, to read out or type.
     static const QString Letters = QStringLiteral("abcdefghjkmnpqrstuvwxyz23456789");
@@ -234,9 +222,14 @@ void TRandomizeDialog::ShowPreview() {
                      .arg(before)
                      .arg(after);
     }
+    const auto totalsBefore = roster::ChosenTeamTotals(stats_, options);
+    const auto totalsAfter = roster::ChosenTeamTotals(result->stats, options);
     QStringList totals;
     for (int team = 0; team < roster::TeamCount; ++team) {
-        totals << tr("%1 %2 → %3").arg(TeamName(team)).arg(TeamTotal(stats_, team, options)).arg(TeamTotal(result->stats, team, options));
+        totals << tr("%1 %2 → %3")
+                      .arg(TeamName(team))
+                      .arg(totalsBefore[static_cast<std::size_t>(team)])
+                      .arg(totalsAfter[static_cast<std::size_t>(team)]);
     }
     QStringList head{tr("Values that change: %1.").arg(changes), tr("Team totals: %1.").arg(totals.join(tr(", ")))};
     if (result->teamGap) {

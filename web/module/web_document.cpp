@@ -6,6 +6,7 @@
 #include "roster/stat_randomizer.h"
 
 #include <algorithm>
+#include <array>
 #include <ctime>
 #include <filesystem>
 #include <stdexcept>
@@ -459,6 +460,13 @@ val TWebDocument::Randomize(const std::string& seed, const std::string& options,
         val result = val::object();
         result.set("stats", BytesVal(randomized.stats));
         result.set("teamGap", randomized.teamGap ? val(*randomized.teamGap) : val::null());
+        const auto totals = [](const std::array<int, roster::TeamCount>& each) {
+            val array = val::array();
+            for (const int total : each) array.call<void>("push", total);
+            return array;
+        };
+        result.set("totalsBefore", totals(roster::ChosenTeamTotals(document_.Stats(), chosen)));
+        result.set("totalsAfter", totals(roster::ChosenTeamTotals(randomized.stats, chosen)));
         return result;
     });
 }

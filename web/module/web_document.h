@@ -112,7 +112,8 @@ public:
     emscripten::val AdjustStats(const TAdjustmentInput& adjustment, const std::string& name, bool apply);
     // Randomize Stats from seed, the options as their one line of text
     // (roster/random_options_text.h), for the shown fighter member of team:
-    // {stats (the records after), teamGap (or null)}; applied as one step
+    // {stats (the records after), teamGap (or null), totalsBefore and
+    // totalsAfter (each team's total of the stats chosen)}; applied as one step
     // named with the seed unless only previewed. Impossible options are
     // refused in the core's words (kind RandomizeError).
     emscripten::val Randomize(const std::string& seed, const std::string& options, int team, int member, bool apply);

@@ -191,7 +191,8 @@ export interface CoreDocument {
     journal(name: string, time: number): CoreResult<string | null>;
     journalFileChanged(journal: string): CoreResult<boolean>;
     // Randomize Stats for the shown fighter member of team, applied as one step named with the seed unless only previewed.
-    randomize(seed: string, options: string, team: number, member: number, apply: boolean): CoreResult<{ stats: Bytes; teamGap: number | null }>;
+    randomize(seed: string, options: string, team: number, member: number, apply: boolean):
+        CoreResult<{ stats: Bytes; teamGap: number | null; totalsBefore: number[]; totalsAfter: number[] }>;
     // A closed tab's journal's changes over the file as it is now, as one step named name.
     recover(journal: string, name: string): CoreResult<boolean>;
     pasteBlock(place: TBlockPlace, texts: TBlockTexts, text: string, name: string): CoreResult<boolean>;

@@ -9,7 +9,7 @@ import { CoreError, unwrap } from "./core";
 import { AskText, TModalAnswer } from "./dialogs";
 import { SetText } from "./elements";
 import { ErrorText, Guarded, ShowError } from "./errors";
-import { CellsPerTeam, FighterName, StatName, StatsPerFighter, TeamCount, TeamName, Tables } from "./names";
+import { FighterName, StatName, StatsPerFighter, TeamName, Tables } from "./names";
 import { PageTexts } from "./page_texts.js";
 import type { TSession } from "./session";
 
@@ -281,15 +281,8 @@ export class TRandomizeStats {
             lines.push(Fill(tr(Dialog, "%1, %2: %3 → %4"), [FighterName(Math.floor(cell / StatsPerFighter)),
                 StatName(cell % StatsPerFighter), before[cell], result.stats[cell]]));
         }
-        const total = (stats: Uint8Array, team: number) => {
-            let sum = 0;
-            for (let cell = team * CellsPerTeam; cell < (team + 1) * CellsPerTeam; ++cell) {
-                if (options.stats[cell % StatsPerFighter]) sum += stats[cell];
-            }
-            return sum;
-        };
-        const totals = Array.from({ length: TeamCount }, (_, team) =>
-            Fill(tr(Dialog, "%1 %2 → %3"), [TeamName(team), total(before, team), total(result.stats, team)]));
+        const totals = result.totalsBefore.map((total, team) =>
+            Fill(tr(Dialog, "%1 %2 → %3"), [TeamName(team), total, result.totalsAfter[team]]));
         const head = [Fill(tr(Dialog, "Values that change: %1."), [lines.length]),
             Fill(tr(Dialog, "Team totals: %1."), [totals.join(tr(Dialog, ", "))])];
         if (result.teamGap !== null) {
