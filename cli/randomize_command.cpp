@@ -4,7 +4,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <random>
 #include <sstream>
 
 #include "cli/archive_inputs.h"
@@ -23,16 +22,6 @@
 
 namespace cli {
 namespace {
-
-// A seed to show and give again: eight letters and digits from the system's
-// entropy, none that a reader could take for another.
-std::string DrawnSeed() {
-    static constexpr char Letters[] = "abcdefghjkmnpqrstuvwxyz23456789";
-    std::random_device entropy;
-    std::string seed;
-    for (int i = 0; i < 8; ++i) seed += Letters[entropy() % (sizeof Letters - 1)];
-    return seed;
-}
 
 // The seed as a file name's part: letters, digits, "." and "-" kept, the rest "_".
 std::string FileNamePart(const std::string& seed) {
@@ -135,12 +124,12 @@ private:
 }  // namespace
 
 void RunRandomize(const std::string& rom, const TRandomizeRun& run, std::ostream& out, std::ostream& notes) {
-    const std::string seed = run.seed ? *run.seed : DrawnSeed();
+    const std::string seed = run.seed ? *run.seed : roster::DrawnSeed();
     const bool toOutput = run.outFile && IsStandardOutput(*run.outFile);
     // The options checked before anything is read or written: the first
-    // output's seed and the options refused here are every output's.
-    static_cast<void>(roster::RandomizeStats(roster::TStatsTable{}, run.count > 0 ? roster::DerivedSeed(seed, 1) : seed,
-                                             run.options));
+    // output's seed and the options refused here are every output's. A total
+    // that cannot be kept is the ROM's to show, once it is read.
+    roster::CheckRandomizing(run.count > 0 ? roster::DerivedSeed(seed, 1) : seed, run.options);
     // Every output checked before the ROM is read, and refused before anything is written.
     std::vector<std::pair<std::string, std::string>> outputs;  // (seed, path)
     if (run.count > 0) {

@@ -124,5 +124,8 @@ check "randomize, an empty seed: why" "zembrit: the seed is empty; give any text
 said=$("$zembrit" randomize "$work/original.nes" --seed 1 --bounds HP=200-80 -o "$work/r3.nes" 2>&1)
 check "randomize, impossible bounds: why" "zembrit: HP's lowest value 200 is above its highest 80" "$said"
 [ ! -e "$work/r3.nes" ]; check "randomize: nothing written where refused" 0 $?
+# A raised lowest value is the ROM's to judge: its totals fit, so they are kept.
+"$zembrit" randomize "$work/original.nes" --seed 2 --mode keep-totals --stats Punch --bounds Punch=10-99 --dry-run >/dev/null
+check "randomize, keep-totals above a raised lowest value" 0 $?
 
 if [ "$failures" -eq 0 ]; then echo "zembrit_cli_test: 1 passed, 0 failed"; else exit 1; fi
