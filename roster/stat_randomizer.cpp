@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <random>
 #include <vector>
 
 #include "roster/fighter_name.h"
@@ -249,6 +250,14 @@ std::array<int, TeamCount> ChosenTeamTotals(const TStatsTable& stats, const TRan
 
 void CheckRandomizing(std::string_view seed, const TRandomOptions& options) {
     CheckOptions(seed, options, ChosenStats(options));
+}
+
+std::string DrawnSeed() {
+    static constexpr std::string_view Letters = "abcdefghjkmnpqrstuvwxyz23456789";
+    std::random_device entropy;
+    std::string seed;
+    for (int i = 0; i < 8; ++i) seed += Letters[entropy() % Letters.size()];
+    return seed;
 }
 
 std::string DerivedSeed(std::string_view seed, int n) {

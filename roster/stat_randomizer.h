@@ -90,6 +90,11 @@ std::array<int, TeamCount> ChosenTeamTotals(const TStatsTable& stats, const TRan
 // that cannot be kept).
 void CheckRandomizing(std::string_view seed, const TRandomOptions& options);
 
+// A new seed, where the user gives none: eight letters and digits from the
+// system's entropy, none that a reader could take for another, to read out
+// or type again.
+std::string DrawnSeed();
+
 // A seed for output number n (1, 2, …) of several made from seed: "seed-n",
 // which given as the seed makes that output again.
 std::string DerivedSeed(std::string_view seed, int n);

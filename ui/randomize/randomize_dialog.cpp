@@ -1,14 +1,12 @@
 #include "ui/randomize/randomize_dialog.h"
 
-#include <algorithm>
-
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QPushButton>
-#include <QRandomGenerator>
 #include <QSpinBox>
+#include <algorithm>
 
 #include "roster/random_options_text.h"
 #include "roster/rom_layout.h"
@@ -20,23 +18,19 @@
 #include "ui_randomize_dialog.h"
 
 namespace ui {
-QString DrawnSeed() {
-    // Letters and digits no reader takes for others, to read out or type.
-    static const QString Letters = QStringLiteral("abcdefghjkmnpqrstuvwxyz23456789");
-    QString seed;
-    for (int i = 0; i < 8; ++i) seed += Letters[QRandomGenerator::system()->bounded(static_cast<int>(Letters.size()))];
-    return seed;
-}
-
-TRandomizeDialog::TRandomizeDialog(const roster::TStatsTable& stats, int team, int member, const QString& optionsLine,
-                                   const QString& seed, QWidget* parent)
-    : QDialog(parent), form_(std::make_unique<Ui::TRandomizeDialog>()), stats_(stats), team_(team), member_(member) {
+TRandomizeDialog::TRandomizeDialog(const roster::TStatsTable& stats, int team, int member,
+                                   const QString& optionsLine, const QString& seed, QWidget* parent)
+    : QDialog(parent),
+      form_(std::make_unique<Ui::TRandomizeDialog>()),
+      stats_(stats),
+      team_(team),
+      member_(member) {
     form_->setupUi(this);
     form_->FighterScope->setText(tr("&Fighter: %1").arg(FighterName(team, member)));
     form_->TeamScope->setText(tr("&Team: %1").arg(TeamName(team)));
     form_->Buttons->button(QDialogButtonBox::Ok)->setText(tr("Randomize"));
     form_->SeedEdit->setMaxLength(static_cast<int>(roster::MostSeedBytes));
-    form_->SeedEdit->setText(seed.isEmpty() ? DrawnSeed() : seed);
+    form_->SeedEdit->setText(seed.isEmpty() ? QString::fromStdString(roster::DrawnSeed()) : seed);
     for (int stat = 0; stat < roster::StatsPerFighter; ++stat) {
         const roster::TStatColumn& column = roster::StatColumns[static_cast<std::size_t>(stat)];
         auto* chosen = new QCheckBox(StatName(stat), this);
@@ -66,22 +60,29 @@ TRandomizeDialog::TRandomizeDialog(const roster::TStatsTable& stats, int team, i
     options.member = member;
     ShowOptions(options);
     ConnectGuarded(form_->SeedEdit, &QLineEdit::textChanged, this, [this] { ShowPreview(); });
-    ConnectGuarded(form_->NewSeedButton, &QPushButton::clicked, this, [this] { form_->SeedEdit->setText(DrawnSeed()); });
+    ConnectGuarded(form_->NewSeedButton, &QPushButton::clicked, this, [this] {
+        form_->SeedEdit->setText(QString::fromStdString(roster::DrawnSeed()));
+    });
     ConnectGuarded(form_->CopySeedButton, &QPushButton::clicked, this,
                    [this] { QGuiApplication::clipboard()->setText(form_->SeedEdit->text()); });
-    ConnectGuarded(form_->ModeSelect, &QComboBox::currentIndexChanged, this, [this] { OptionsChanged(); });
-    ConnectGuarded(form_->ToleranceEdit, &QSpinBox::valueChanged, this, [this] { OptionsChanged(); });
+    ConnectGuarded(form_->ModeSelect, &QComboBox::currentIndexChanged, this,
+                   [this] { OptionsChanged(); });
+    ConnectGuarded(form_->ToleranceEdit, &QSpinBox::valueChanged, this,
+                   [this] { OptionsChanged(); });
     for (QRadioButton* scope : {form_->FighterScope, form_->TeamScope, form_->AllTeamsScope}) {
         ConnectGuarded(scope, &QRadioButton::toggled, this, [this] { OptionsChanged(); });
     }
-    ConnectGuarded(form_->OptionsEdit, &QLineEdit::textEdited, this, [this] { OptionsLineEdited(); });
+    ConnectGuarded(form_->OptionsEdit, &QLineEdit::textEdited, this,
+                   [this] { OptionsLineEdited(); });
     ShowPresets();
     // Chosen by the user, the same one again included; listed, only the Delete button follows.
     ConnectGuarded(form_->PresetSelect, &QComboBox::activated, this, [this] { PresetChosen(); });
-    ConnectGuarded(form_->PresetSelect, &QComboBox::currentIndexChanged, this,
-                   [this] { form_->DeletePresetButton->setEnabled(form_->PresetSelect->currentIndex() > 0); });
+    ConnectGuarded(form_->PresetSelect, &QComboBox::currentIndexChanged, this, [this] {
+        form_->DeletePresetButton->setEnabled(form_->PresetSelect->currentIndex() > 0);
+    });
     ConnectGuarded(form_->SavePresetButton, &QPushButton::clicked, this, [this] { SavePreset(); });
-    ConnectGuarded(form_->DeletePresetButton, &QPushButton::clicked, this, [this] { DeletePreset(); });
+    ConnectGuarded(form_->DeletePresetButton, &QPushButton::clicked, this,
+                   [this] { DeletePreset(); });
     OptionsChanged();
 }
 
@@ -136,8 +137,10 @@ void TRandomizeDialog::OptionsChanged() {
     const roster::TRandomOptions options = Options();
     form_->ToleranceEdit->setEnabled(options.mode == roster::TRandomMode::Balance);
     for (std::size_t stat = 0; stat < chosen_.size(); ++stat) {
-        lowest_[stat]->setEnabled(chosen_[stat]->isChecked() && options.mode != roster::TRandomMode::Shuffle);
-        highest_[stat]->setEnabled(chosen_[stat]->isChecked() && options.mode != roster::TRandomMode::Shuffle);
+        lowest_[stat]->setEnabled(chosen_[stat]->isChecked() &&
+                                  options.mode != roster::TRandomMode::Shuffle);
+        highest_[stat]->setEnabled(chosen_[stat]->isChecked() &&
+                                   options.mode != roster::TRandomMode::Shuffle);
     }
     form_->OptionsEdit->setText(QString::fromStdString(roster::RandomOptionsText(options)));
     ShowPreview();
@@ -145,7 +148,8 @@ void TRandomizeDialog::OptionsChanged() {
 
 void TRandomizeDialog::OptionsLineEdited() {
     try {
-        roster::TRandomOptions options = roster::ParseRandomOptions(form_->OptionsEdit->text().toStdString());
+        roster::TRandomOptions options =
+            roster::ParseRandomOptions(form_->OptionsEdit->text().toStdString());
         // A line names its own team and fighter; the dialog's are the window's.
         if (options.scope != roster::TRandomScope::All) {
             options.team = team_;
@@ -185,8 +189,11 @@ void TRandomizeDialog::PresetChosen() {
 
 void TRandomizeDialog::SavePreset() {
     bool given = false;
-    const QString name = QInputDialog::getText(this, tr("Save As Preset"), tr("&Name of the preset:"), QLineEdit::Normal,
-                                               form_->PresetSelect->currentIndex() > 0 ? form_->PresetSelect->currentText() : QString(),
+    const QString name = QInputDialog::getText(this, tr("Save As Preset"),
+                                               tr("&Name of the preset:"), QLineEdit::Normal,
+                                               form_->PresetSelect->currentIndex() > 0
+                                                   ? form_->PresetSelect->currentText()
+                                                   : QString(),
                                                &given)
                              .trimmed();
     if (!given || name.isEmpty()) return;
@@ -218,7 +225,8 @@ void TRandomizeDialog::ShowPreview() {
         if (before == after) continue;
         ++changes;
         lines << tr("%1, %2: %3 → %4")
-                     .arg(FighterName(roster::TeamOfCell(cell), roster::MemberOfCell(cell)), StatName(roster::StatOfCell(cell)))
+                     .arg(FighterName(roster::TeamOfCell(cell), roster::MemberOfCell(cell)),
+                          StatName(roster::StatOfCell(cell)))
                      .arg(before)
                      .arg(after);
     }
@@ -231,11 +239,13 @@ void TRandomizeDialog::ShowPreview() {
                       .arg(totalsBefore[static_cast<std::size_t>(team)])
                       .arg(totalsAfter[static_cast<std::size_t>(team)]);
     }
-    QStringList head{tr("Values that change: %1.").arg(changes), tr("Team totals: %1.").arg(totals.join(tr(", ")))};
+    QStringList head{tr("Values that change: %1.").arg(changes),
+                     tr("Team totals: %1.").arg(totals.join(tr(", ")))};
     if (result->teamGap) {
-        head << (*result->teamGap <= options.tolerance
-                     ? tr("The teams' totals lie within %1 of each other.").arg(*result->teamGap)
-                     : tr("The bounds let the teams come no closer than %1.").arg(*result->teamGap));
+        head
+            << (*result->teamGap <= options.tolerance
+                    ? tr("The teams' totals lie within %1 of each other.").arg(*result->teamGap)
+                    : tr("The bounds let the teams come no closer than %1.").arg(*result->teamGap));
     }
     form_->PreviewText->setPlainText((head + QStringList{QString()} + lines).join(u'\n'));
     form_->Buttons->button(QDialogButtonBox::Ok)->setEnabled(changes > 0);

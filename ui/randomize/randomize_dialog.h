@@ -58,7 +58,4 @@ private:
     bool listing_ = false;
 };
 
-// A seed from the system's entropy, as the dialog's New Seed draws one.
-QString DrawnSeed();
-
 }  // namespace ui

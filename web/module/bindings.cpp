@@ -20,6 +20,7 @@
 #include "recovery/journal.h"
 #include "roster/field_text.h"
 #include "roster/rom_check.h"
+#include "roster/stat_randomizer.h"
 #include "table/pasted_block.h"
 #include "table/stat_changes.h"
 #include "table/pasted_records.h"
@@ -103,6 +104,8 @@ EMSCRIPTEN_BINDINGS(zembrit_core) {
     function("judgeRom", &web::JudgeRom);
     function("isArchive", &web::IsArchive);
     function("randomizeStats", &web::RandomizeStats);
+    // A new seed from the system's entropy, as the window draws one.
+    function("drawnSeed", +[] { return roster::DrawnSeed(); });
     // The change list from a to b (128 bytes each), "text" or "csv", as zembrit diff prints it.
     function("statChangesText", +[](const emscripten::val& a, const emscripten::val& b, const std::string& format) {
         return web::Guarded([&] {

@@ -231,6 +231,8 @@ export interface Core {
     // Whether bytes (a file's first four at least) are a ZIP archive's or a gzip file's.
     isArchive(bytes: Uint8Array): boolean;
     // Randomize Stats from seed, the options as their one line of text.
+    // A new seed from the system's entropy, as the window draws one.
+    drawnSeed(): string;
     randomizeStats(records: Uint8Array, seed: string, options: string): CoreResult<{ stats: Bytes; teamGap: number | null }>;
     readRandomOptions(text: string): CoreResult<TRandomOptions>;
     // The change list from a to b, as zembrit diff prints it.

@@ -40,13 +40,6 @@ function KeepPresets(presets: Record<string, string>): void {
     }
 }
 
-// Letters and digits no reader takes for others, as the window draws a seed.
-function DrawnSeed(): string {
-    const letters = "abcdefghjkmnpqrstuvwxyz23456789";
-    const drawn = crypto.getRandomValues(new Uint32Array(8));
-    return Array.from(drawn, (n) => letters[n % letters.length]).join("");
-}
-
 function Remembered(): string {
     try {
         return localStorage.getItem(OptionsKey) ?? "";
@@ -126,7 +119,7 @@ export class TRandomizeStats {
             this.ListPresets("");
         }));
         (document.getElementById("randomize-new-seed") as HTMLButtonElement).addEventListener("click", Guarded(() => {
-            this.seed.value = DrawnSeed();
+            this.seed.value = this.core.drawnSeed();
             return this.OptionsChanged();
         }));
         (document.getElementById("randomize-copy-seed") as HTMLButtonElement).addEventListener("click", Guarded(async () => {
@@ -152,7 +145,7 @@ export class TRandomizeStats {
         this.team = team;
         this.member = member;
         this.Name();
-        this.seed.value = DrawnSeed();
+        this.seed.value = this.core.drawnSeed();
         let options: TRandomOptions;
         try {
             options = unwrap(this.core.readRandomOptions(Remembered()));
